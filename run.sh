@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Install what is missing, build, and start Strovan on the bundled sample topology.
+# With no display, Strovan runs headless and its consoles are reached by telnet on loopback.
+cd "$(dirname "$0")"
+source scripts/setup-common.sh
+tesselt_install
+tesselt_build
+
+bin=build/bin
+if [ -x "$bin/strovan" ]; then
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    export QT_QPA_PLATFORM=offscreen
+  fi
+  exec "$bin/strovan" "$@"
+fi
+
+echo
+echo "Strovan itself is not built yet. What this build gives you now:"
+ls -1 "$bin" 2>/dev/null | sed 's/^/  build\/bin\//'
+echo "Run ./test.sh to run every test."

@@ -1,0 +1,35 @@
+# Sourced by run.sh and test.sh: install what is missing, then configure and build.
+set -euo pipefail
+
+TESSELT_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-pdf-dev libqt6opengl6-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libtelnet-dev telnet expect
+)
+
+tesselt_missing_packages() {
+  local missing=() p
+  for p in "${TESSELT_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  printf '%s\n' "${missing[@]}"
+}
+
+tesselt_install() {
+  local missing
+  mapfile -t missing < <(tesselt_missing_packages | sed '/^$/d')
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # ccache only speeds builds up; never fail over it.
+  command -v ccache >/dev/null || "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ccache || true
+}
+
+tesselt_build() {
+  cmake --preset default >/dev/null
+  cmake --build --preset default -- -j"$(nproc)"
+}
