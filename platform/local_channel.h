@@ -1,0 +1,54 @@
+#pragma once
+// Command words between the suite's programs ("qdump", "qexit", "qtmpdone") over a
+// per-user local socket named after application and topic; the stand-in for the
+// desktop's DDE execute. Needs a running Qt event loop (QCoreApplication or
+// QApplication) in both programs.
+//
+// The socket's name also carries the suite data folder, so programs (and tests)
+// running with different TESSELT_HOME folders never meet.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QLocalServer;
+
+namespace platform::local_channel {
+
+// The server side of one application and topic.
+class Server {
+public:
+    Server(std::string app, std::string topic);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // False when another program already serves this application and topic (the
+    // second-instance test) or the socket cannot be made.
+    bool listen();
+    bool listening() const;
+    // Command words compare without regard to case; an unknown word is refused.
+    void on(const std::string& command, std::function<void()> handler);
+
+private:
+    using Handlers = std::map<std::string, std::function<void()>>;
+    std::string app_, topic_;
+    std::shared_ptr<Handlers> handlers_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+// Sends one command word and waits for the server's answer, serving this program's
+// own events (timers, its own server) meanwhile, so exchanges may nest: a handler
+// may itself execute a command on the program that is waiting for it.
+// True when the server ran a handler for the word; false when no server answers,
+// the word is unknown, or timeout_ms passes.
+bool execute(const std::string& app, const std::string& topic, const std::string& command,
+             int timeout_ms = 5000);
+
+bool is_running(const std::string& app, const std::string& topic);
+
+// The socket name used for an application and topic.
+std::string server_name(const std::string& app, const std::string& topic);
+
+}  // namespace platform::local_channel

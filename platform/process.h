@@ -1,0 +1,52 @@
+#pragma once
+// Starting another program: always a program and an argument list, never a shell
+// command line, so names with blanks or quotes in them reach the program intact.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ProcessStarter {
+public:
+    virtual ~ProcessStarter() = default;
+    // Starts the program detached (it outlives us); false when it could not start.
+    // An empty working folder keeps ours.
+    virtual bool start(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& working_folder = {}) = 0;
+};
+
+// QProcess::startDetached.
+class DetachedProcessStarter : public ProcessStarter {
+public:
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               const std::string& working_folder = {}) override;
+};
+
+struct StartedProcess {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string working_folder;
+};
+
+// Records every start and reports the result it was told to.
+class ScriptedProcessStarter : public ProcessStarter {
+public:
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               const std::string& working_folder = {}) override {
+        started_.push_back({program, arguments, working_folder});
+        return succeed_;
+    }
+    void set_result(bool succeed) { succeed_ = succeed; }
+    const std::vector<StartedProcess>& started() const { return started_; }
+
+private:
+    std::vector<StartedProcess> started_;
+    bool succeed_ = true;
+};
+
+ProcessStarter& process_starter();
+// The caller keeps ownership; nullptr returns to DetachedProcessStarter.
+void set_process_starter(ProcessStarter* starter);
+
+}  // namespace platform

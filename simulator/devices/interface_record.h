@@ -1,0 +1,171 @@
+#pragma once
+// One interface of a simulated device: identity, addressing, layer-2,
+// dialer and ISDN, switch-port, OSPF and IS-IS settings and line state.
+// A fresh entry is all empty, 0 or false except Ppp_Authenticated; interface
+// creation gives new interfaces their kind's values.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/fixed_table.h"
+#include "simulator/devices/record_basics.h"
+#include "simulator/devices/route_records.h"
+
+// Spanning-tree values of a switch port; the same layout travels in a BPDU
+// (Packet_Record::STP_Info), so the two copy into each other whole.
+struct Stp_Port_Record {
+    int16_t STP_Time = 0;
+    int16_t STP_Cost = 0;
+    std::string STP_Priority;  // port priority shown ("32"; "100" on 2950/3550)
+    std::string STP_Root_ID;   // designated bridge
+    int16_t STP_Port = 0;
+    std::string STP_Root_Priority;  // "32768"
+
+    friend bool operator==(const Stp_Port_Record&, const Stp_Port_Record&) = default;
+};
+
+// "dialer map" entry.
+struct Dialer_Map_Record {
+    int16_t Broadcast = kFalse;
+    std::string Map_Address;
+    std::string Map_Name;
+    std::string Map_Option;  // stays empty
+    std::string Dial_String;
+
+    friend bool operator==(const Dialer_Map_Record&, const Dialer_Map_Record&) = default;
+};
+
+// "frame-relay map" entry (and maps learned dynamically).
+struct Frame_Map_Record {
+    int16_t Broadcast = kFalse;
+    std::string Map_Dlci;
+    std::string Map_Encapsulation;  // "cisco" unless "ietf" was given
+    std::string Map_Address;
+    std::string Map_Kind;  // "static" for configured maps, "dynamic" otherwise
+
+    friend bool operator==(const Frame_Map_Record&, const Frame_Map_Record&) = default;
+};
+
+// Dialer and ISDN settings of an interface.
+struct Dialer_Record {
+    int16_t Dialer_Group = 0;
+    std::string Dialer_String;
+    std::string Dialer_Pool;
+    std::string Remote_Name;
+    std::string Isdn_Switch_Type;  // the interface's own "isdn switch-type"
+    std::string Spid1;
+    std::string Spid2;
+
+    friend bool operator==(const Dialer_Record&, const Dialer_Record&) = default;
+};
+
+struct Interface_Record {
+    static constexpr int kAccessGroupSlots = 2;   // slot 1 inbound, slot 2 outbound
+    static constexpr int kMaxLmiDlcis = 8;
+    static constexpr int kMaxDialerMaps = 5;
+    static constexpr int kMaxDlcis = 9;
+    static constexpr int kMaxFrameRelayMaps = 10;
+    static constexpr int kDot1qLast = 2;          // slots 0..2: 0 keyword, 1 VLAN number
+
+    static constexpr int kAccessGroupIn = 1;
+    static constexpr int kAccessGroupOut = 2;
+    static constexpr int kDot1qKeyword = 0;
+    static constexpr int kDot1qVlan = 1;
+
+    Interface_Record();
+    Interface_Record(const Interface_Record&);
+    Interface_Record(Interface_Record&&) noexcept;
+    Interface_Record& operator=(const Interface_Record&);
+    Interface_Record& operator=(Interface_Record&&) noexcept;
+    ~Interface_Record();
+
+    platform::FixedTable<std::string, kAccessGroupSlots> Access_Group;
+    platform::FixedTable<std::string, kAccessGroupSlots> Access_Group_Direction;  // "IN" / "OUT"
+    std::string Bandwidth;
+    int16_t Cdp_Enabled = kFalse;
+    std::string Clock_Rate;
+    int16_t Frame_Relay_Connected = kFalse;
+    platform::FixedTable<std::string, kMaxLmiDlcis> Lmi_Dlcis;
+    std::string Description;
+    platform::FixedTable<Dialer_Map_Record, kMaxDialerMaps> Dialer_Maps;
+    int16_t Dialer_Map_Count = 0;
+    int16_t Dlci_Count = 0;
+    platform::FixedTable<std::string, kMaxDlcis> Dlcis;
+    platform::FixedTable<std::string, kMaxDlcis> Dlci_Encapsulation;  // "IETF" or empty
+    std::string Duplex;
+    int16_t Eigrp_Update_Flag = kFalse;
+    std::string Encapsulation;
+    std::string Default_Encapsulation;
+    std::string Fast_Idle;
+    int16_t No_Inverse_Arp = kFalse;
+    int16_t Frame_Map_Count = 0;
+    platform::FixedTable<Frame_Map_Record, kMaxFrameRelayMaps> Frame_Relay_Maps;
+    int16_t Has_Subinterfaces = kFalse;
+    std::string Idle_Timeout;
+    int16_t Igrp_Update_Flag = kFalse;
+    std::string Media;  // "SERIAL", "ETHERNET", "BRI", "LOOPBACK", "SUBINT", "DIALER", "VLAN"
+    std::string Interface_Number;
+    std::string Interface_Name;  // a sub-interface's name carries its ".n" suffix
+    std::string Ip_Address;
+    int16_t Prefix_Length = 0;
+    std::string Network_Address;
+    double Network_Number = 0.0;
+    std::string Ipx_Node;  // network.node
+    std::string Ipx_Encapsulation;
+    std::string Ipx_Network;
+    int16_t Ipx_Enabled = kFalse;  // set by "ipx network"
+    int16_t Ip_Router_Isis = kFalse;
+    std::string Isis_Tag;
+    int16_t Isis_Circuit_Type = 0;  // 1 level-1, 2 level-2-only, 12 level-1-2, 0 none
+    int16_t Cable_Connected = kFalse;
+    int16_t Is_Subinterface = kFalse;
+    int16_t Is_Dce = kFalse;
+    platform::FixedTable<std::string, kDot1qLast, 0> Dot1q;
+    Dialer_Record Dialer;
+    int16_t Layer2_State = 0;
+    std::string Layer2_Type;
+    int16_t Isdn_Call_Counter = 0;  // packets since the last ISDN set-up packet
+    int16_t Isdn_Active = kFalse;   // ISDN line up ("ACTIVE")
+    int16_t Spoofing = kFalse;      // dialled call completed, "up (spoofing)"
+    std::string Line_Protocol;
+    std::string Lmi_Type;
+    std::string Mac_Address;
+    std::string Switchport_Mode;
+    std::string Cat_Port_Text;  // CatOS "set port name"
+    std::string Nat_Side;       // "INSIDE", "OUTSIDE" or empty
+    int16_t Ospf_Enabled = kFalse;
+    int16_t Ospf_Priority = 0;
+    int16_t Ospf_Cost = 0;
+    std::string Ospf_Area;
+    std::string Ospf_Area_Type;
+    std::string Ospf_Dr;   // "0.0.0.0" = none
+    std::string Ospf_Bdr;  // "0.0.0.0" = none
+    std::string Ospf_Network_Type;
+    int16_t Parent_Interface = 0;
+    int16_t Port_Secure_Max_Mac_Count = 0;
+    std::string Ppp_Authentication;  // "CHAP", "PAP" or empty
+    // True unless the last CHAP check on the interface failed; starts true so
+    // that an interface that never checked does not announce a failure.
+    int16_t Ppp_Authenticated = kTrue;
+    int16_t Isdn_Flag = 0;
+    std::string Status;  // "up", "down", "administratively down"
+    int16_t Point_To_Point = kFalse;
+    int16_t Rip_Enabled = kFalse;
+    int16_t Shutdown = kFalse;
+    int16_t Position = 0;
+    std::string Speed;
+    Stp_Port_Record Stp;
+    int16_t Stp_Flag = kFalse;
+    int16_t Stp_Blocked = kFalse;
+    std::string Subnet_Mask;
+    std::string Subinterface_Number;
+    DynTable<Summary_Address_Record> Summary_Addresses;
+    int16_t Switchport_Flag = kFalse;  // -1 = routed port ("no switchport" on a 3550)
+    std::string Trunk_Mode;
+    std::string Trunk_Encapsulation;
+    std::string Trunk_Allowed_Vlans;
+    std::string Vlan;
+    std::string Cat_Port_Name;  // CatOS "set port membership" (not the port's name)
+
+    friend bool operator==(const Interface_Record&, const Interface_Record&) = default;
+};

@@ -1,0 +1,67 @@
+#include "simulator/devices/records.h"
+
+// The large records keep their copy and move operations here, out of line,
+// so that the many files that copy them do not each compile the member-wise
+// copy of a few hundred fields.
+
+Interface_Record::Interface_Record() = default;
+Interface_Record::Interface_Record(const Interface_Record&) = default;
+Interface_Record::Interface_Record(Interface_Record&&) noexcept = default;
+Interface_Record& Interface_Record::operator=(const Interface_Record&) = default;
+Interface_Record& Interface_Record::operator=(Interface_Record&&) noexcept = default;
+Interface_Record::~Interface_Record() = default;
+
+Routing_Record::Routing_Record() = default;
+Routing_Record::Routing_Record(const Routing_Record&) = default;
+Routing_Record::Routing_Record(Routing_Record&&) noexcept = default;
+Routing_Record& Routing_Record::operator=(const Routing_Record&) = default;
+Routing_Record& Routing_Record::operator=(Routing_Record&&) noexcept = default;
+Routing_Record::~Routing_Record() = default;
+
+Packet_Record::Packet_Record() = default;
+Packet_Record::Packet_Record(const Packet_Record&) = default;
+Packet_Record::Packet_Record(Packet_Record&&) noexcept = default;
+Packet_Record& Packet_Record::operator=(const Packet_Record&) = default;
+Packet_Record& Packet_Record::operator=(Packet_Record&&) noexcept = default;
+Packet_Record::~Packet_Record() = default;
+
+Device_Record::Device_Record()
+    : Bgp_Table(kBgpTableSlots),
+      Interfaces(kInterfaceSlots),
+      Routing_Table(kRoutingTableSlots),
+      Candidate_Routes(kCandidateRouteSlots) {}
+Device_Record::Device_Record(const Device_Record&) = default;
+Device_Record::Device_Record(Device_Record&&) noexcept = default;
+Device_Record& Device_Record::operator=(const Device_Record&) = default;
+Device_Record& Device_Record::operator=(Device_Record&&) noexcept = default;
+Device_Record::~Device_Record() = default;
+
+Telnet_Login_Record to_telnet_login(const Telnet_Info_Record& block) {
+    Telnet_Login_Record login;
+    login.Banner = block.Telnet_Banner;
+    login.Telnet_Flag = block.Telnet_Flag;
+    login.Target_Password = block.Vty_State;
+    login.Target_Device = block.Target_Device;
+    login.Target_Hostname = block.Target_Hostname;
+    return login;
+}
+
+Telnet_Info_Record to_telnet_info(const Telnet_Login_Record& login) {
+    Telnet_Info_Record block;
+    block.Telnet_Banner = login.Banner;
+    block.Telnet_Flag = login.Telnet_Flag;
+    block.Vty_State = login.Target_Password;
+    block.Target_Device = login.Target_Device;
+    block.Target_Hostname = login.Target_Hostname;
+    return block;
+}
+
+namespace global {
+
+void Initialize_Device_Record(Device_Record& record) {
+    // The fresh record is what the constructor builds; moving it in replaces
+    // every field, the dynamic tables' bounds included.
+    record = Device_Record{};
+}
+
+}  // namespace global

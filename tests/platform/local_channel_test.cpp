@@ -1,0 +1,84 @@
+#include "platform/local_channel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "platform/test_support.h"
+#include "qt_app.h"
+
+namespace {
+
+namespace channel = platform::local_channel;
+
+class LocalChannel : public ::testing::Test {
+protected:
+    void SetUp() override { ensure_qt_app(); }
+    platform::testing::ScopedSuiteFolders folders;  // the channel names depend on it
+};
+
+TEST_F(LocalChannel, NestedExchangeBetweenTwoPrograms) {
+    // The grader asks the simulator for a dump; the simulator's handler answers the
+    // grader's own topic before its execute returns.
+    std::vector<std::string> events;
+    channel::Server grader("Drillbook", "Grader");
+    channel::Server simulator("Tesselt Strovan", "System");
+    grader.on("qtmpdone", [&] { events.push_back("qtmpdone"); });
+    simulator.on("qdump", [&] {
+        events.push_back("dump");
+        events.push_back(channel::execute("Drillbook", "Grader", "qtmpdone", 5000) ? "answered" : "lost");
+    });
+    ASSERT_TRUE(grader.listen());
+    ASSERT_TRUE(simulator.listen());
+
+    EXPECT_TRUE(channel::execute("tesselt strovan", "system", "QDUMP", 5000));
+    EXPECT_EQ(events, (std::vector<std::string>{"dump", "qtmpdone", "answered"}));
+}
+
+TEST_F(LocalChannel, RefusesUnknownWordsAndAbsentServers) {
+    channel::Server simulator("Strovan", "System");
+    int exits = 0;
+    simulator.on("qexit", [&] { ++exits; });
+    EXPECT_FALSE(channel::is_running("Strovan", "System"));
+    EXPECT_FALSE(channel::execute("Strovan", "System", "qexit", 2000));
+    ASSERT_TRUE(simulator.listen());
+    EXPECT_TRUE(channel::is_running("Strovan", "System"));
+    EXPECT_FALSE(channel::execute("Strovan", "System", "qreboot", 2000));
+    EXPECT_TRUE(channel::execute("Strovan", "System", "qexit", 2000));
+    EXPECT_TRUE(channel::execute("Strovan", "System", "qexit", 2000));
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(LocalChannel, SecondServerOfTheSameNameIsRefused) {
+    channel::Server first("Topocraft", "System");
+    channel::Server second("topocraft", "system");
+    ASSERT_TRUE(first.listen());
+    EXPECT_FALSE(second.listen());
+}
+
+TEST_F(LocalChannel, StaleSocketFileIsReplaced) {
+    std::string path = QDir::tempPath().toStdString() + "/" + channel::server_name("Drillbook", "System");
+    std::ofstream(path) << "left over";
+    channel::Server server("Drillbook", "System");
+    EXPECT_TRUE(server.listen());
+    EXPECT_TRUE(channel::is_running("Drillbook", "System"));
+}
+
+TEST_F(LocalChannel, NamesDependOnTheSuiteFolder) {
+    std::string here = channel::server_name("Strovan", "System");
+    platform::testing::ScopedSuiteFolders other;
+    EXPECT_NE(channel::server_name("Strovan", "System"), here);
+    EXPECT_EQ(channel::server_name("Strovan", "System").find('/'), std::string::npos);
+}
+
+TEST(Process, DetachedStartTakesAnArgumentList) {
+    platform::DetachedProcessStarter starter;
+    EXPECT_TRUE(starter.start("true", {"a b", "\"quoted\""}));
+    EXPECT_FALSE(starter.start("/nonexistent/program", {}));
+}
+
+}  // namespace
