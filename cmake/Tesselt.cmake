@@ -37,3 +37,12 @@ function(tesselt_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Adds each listed folder that has a CMakeLists.txt.
+function(tesselt_subdirectories)
+  foreach(_dir ${ARGN})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/CMakeLists.txt")
+      add_subdirectory(${_dir})
+    endif()
+  endforeach()
+endfunction()
