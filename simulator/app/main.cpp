@@ -1,0 +1,41 @@
+// Strovan, the network simulator.
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/timer_service.h"
+#include "simulator/shell/single_instance.h"
+#include "simulator/shell/startup.h"
+#include "simulator/ui/qt_message_boxes.h"
+#include "simulator/ui/startup_windows.h"
+
+int main(int argc, char* argv[]) {
+    ui::use_offscreen_platform_without_display();
+    QApplication app(argc, argv);
+    // Qt has taken its own options out of argv; the rest is Strovan's command line.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+
+    ui::Qt_Message_Boxes qt_boxes;
+    // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
+    if (!ui::runs_without_user()) platform::set_message_boxes(&qt_boxes);
+
+    platform::QtTimerService timers;
+    shell::Channel_Instance_Guard instance(ui::bring_windows_forward);
+    ui::Startup_Windows windows(&qt_boxes);
+
+    shell::Startup_Services services{.instance = instance,
+                                     .message_boxes = platform::message_boxes(),
+                                     .processes = platform::process_starter(),
+                                     .timers = timers,
+                                     .program_folder = platform::program_folder(),
+                                     .seed_random = shell::seed_process_random};
+
+    const shell::Startup_Result startup =
+        frmsystemcheck::Form_Load(shell::command_line_text(arguments), services, windows);
+    if (startup.Outcome != shell::Startup_Outcome::Run) return 0;
+    return app.exec();
+}
