@@ -3,7 +3,7 @@
 # With no display, Strovan runs headless and its consoles are reached by telnet on loopback.
 cd "$(dirname "$0")"
 source scripts/setup-common.sh
-tesselt_install
+tesselt_install "${TESSELT_RUN_PACKAGES[@]}"
 tesselt_build
 
 bin=build/bin

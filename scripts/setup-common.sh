@@ -8,17 +8,22 @@ TESSELT_PACKAGES=(
   libtelnet-dev telnet expect
 )
 
+# Only for showing the windows: fonts for the Korean and Japanese captions and the
+# console's monospace face.
+TESSELT_RUN_PACKAGES=(fonts-noto-cjk fonts-liberation2)
+
 tesselt_missing_packages() {
   local missing=() p
-  for p in "${TESSELT_PACKAGES[@]}"; do
+  for p in "${TESSELT_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   printf '%s\n' "${missing[@]}"
 }
 
+# tesselt_install [extra packages...]
 tesselt_install() {
   local missing
-  mapfile -t missing < <(tesselt_missing_packages | sed '/^$/d')
+  mapfile -t missing < <(tesselt_missing_packages "$@" | sed '/^$/d')
   [ "${#missing[@]}" -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
   local sudo=()

@@ -10,12 +10,14 @@
 #include "platform/timer_service.h"
 #include "simulator/shell/single_instance.h"
 #include "simulator/shell/startup.h"
+#include "simulator/ui/fonts.h"
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/startup_windows.h"
 
 int main(int argc, char* argv[]) {
     ui::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    ui::install_font_substitutions();
     // Qt has taken its own options out of argv; the rest is Strovan's command line.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
