@@ -1,0 +1,167 @@
+# Router global configuration mode. Format: see router-exec.cmd and README.md.
+#
+# Access-list numbers never reach the parser: in this mode the console puts
+# "<1-99>" or "<100-199>" in place of the number, so those tokens are plain
+# keywords here.
+
+[router globmode]
+? access-list = Add an access list entry
+? <1-99>      = IP standard access list
+? <100-199>   = IP extended access list
+? deny        = Specify packets to reject
+? permit      = Specify packets to forward
+
+# Standard lists: a source address with or without wildcard bits, any, or a host.
+# The address with wildcard bits comes first, so "?" after the address lists
+# the wildcard before "<cr>".
+? deny A.B.C.D               = Address to match
+? permit A.B.C.D             = Address to match
+? deny A.B.C.D A.B.C.D       = Wildcard bits
+? permit A.B.C.D A.B.C.D     = Wildcard bits
+? deny any                   = Any source host
+? permit any                 = Any source host
+? deny host                  = A single host address
+? permit host                = A single host address
+? deny host A.B.C.D          = Host address
+? permit host A.B.C.D        = Host address
+
+access-list <1-99> deny A.B.C.D:ip A.B.C.D:wcard
+access-list <1-99> deny A.B.C.D:ip
+access-list <1-99> deny any
+access-list <1-99> deny host A.B.C.D:ip
+access-list <1-99> permit A.B.C.D:ip A.B.C.D:wcard
+access-list <1-99> permit A.B.C.D:ip
+access-list <1-99> permit any
+access-list <1-99> permit host A.B.C.D:ip
+
+# Extended lists, protocol ip: source then destination, each an address with
+# wildcard bits, any, or a host.
+? deny ip                                = Any Internet Protocol
+? permit ip                              = Any Internet Protocol
+? ip A.B.C.D                             = Source address
+? ip A.B.C.D A.B.C.D                     = Source wildcard bits
+? ip any                                 = Any source host
+? deny ip host                           = A single source host
+? permit ip host                         = A single source host
+? ip host A.B.C.D                        = Source address
+? A.B.C.D                                = Destination address
+? any A.B.C.D A.B.C.D                    = Destination wildcard bits
+? host A.B.C.D A.B.C.D A.B.C.D           = Destination wildcard bits
+? ip A.B.C.D A.B.C.D A.B.C.D A.B.C.D     = Destination wildcard bits
+? any                                    = Any destination host
+? host                                   = A single destination host
+? host A.B.C.D                           = Destination address
+
+access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny ip any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ip any any
+access-list <100-199> deny ip any host A.B.C.D:ip
+access-list <100-199> deny ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ip host A.B.C.D:ip any
+access-list <100-199> deny ip host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit ip any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ip any any
+access-list <100-199> permit ip any host A.B.C.D:ip
+access-list <100-199> permit ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ip host A.B.C.D:ip any
+access-list <100-199> permit ip host A.B.C.D:ip host A.B.C.D:ip
+
+? banner      = Define a login banner
+? motd        = Set Message of the Day banner
+? motd LINE   = c banner-text c, where 'c' is a delimiting character
+
+# The first character after "motd" ends the banner typed on the following lines.
+banner motd LINE:line
+
+? controller = Configure a specific controller
+? t1         = T1 controller
+? <0-6>      = Controller unit number
+
+controller t1 <0-6>:word
+
+? enable          = Modify enable password parameters
+? password        = Assign the privileged level password
+? secret          = Assign the privileged level secret
+? password LINE   = The UNENCRYPTED (cleartext) 'enable' password
+? secret LINE     = The UNENCRYPTED (cleartext) 'enable' secret
+? end             = Exit from configure mode
+? exit            = Exit from configure mode
+? hostname        = Set system's network name
+? hostname WORD   = This system's network name
+
+enable password LINE:line
+enable secret LINE:line
+end
+exit
+hostname WORD:word
+
+# Any line whose first word expands to "interface" is executable; the
+# interface executor reads the kind and number itself (so "int e0" works).
+# These records give "?" and TAB their answers.
+? interface                     = Select an interface to configure
+? bri                           = ISDN Basic Rate Interface
+? dialer                        = Dialer interface
+? ethernet                      = IEEE 802.3
+? fastethernet                  = FastEthernet IEEE 802.3
+? gigabitethernet               = GigabitEthernet IEEE 802.3z
+? loopback                      = Loopback interface
+? serial                        = Serial
+? bri <0-6>                     = BRI interface number
+? dialer <0-255>                = Dialer interface number
+? ethernet <0-6>                = Ethernet interface number
+? fastethernet <0-6>            = FastEthernet interface number
+? gigabitethernet <0-6>         = GigabitEthernet interface number
+? loopback <0-2147483647>       = Loopback interface number
+? serial <0-6>                  = Serial interface number
+
+interface bri <0-6>:word
+interface dialer <0-255>:word
+interface ethernet <0-6>:word
+interface fastethernet <0-6>:word
+interface gigabitethernet <0-6>:word
+interface loopback <0-2147483647>:word
+interface serial <0-6>:word
+
+? ip                = Global IP configuration subcommands
+? ip host           = Add an entry to the ip hostname table
+? host WORD         = Name of host
+? host WORD A.B.C.D = Host IP address
+? subnet-zero       = Allow 'subnet zero' subnets
+? ipx               = Novell/IPX global configuration commands
+? routing           = Enable IPX routing
+? H.H.H             = IPX address of this router
+
+ip host WORD:word A.B.C.D:ip
+ip subnet-zero
+ipx routing
+ipx routing H.H.H:word
+
+? no = Negate a command or set its defaults
+
+no hostname
+no ip subnet-zero
+no service password-encryption
+
+? service             = Modify use of network based services
+? password-encryption = Encrypt system passwords
+? timestamps          = Timestamp debug/log messages
+? debug               = Timestamp debug messages
+? log                 = Timestamp log messages
+? uptime              = Timestamp with system uptime
+? username            = Establish User Name Authentication
+? username WORD       = User name
+? username WORD password      = Specify the password for the user
+? username WORD password LINE = The UNENCRYPTED (cleartext) user password
+? version             = Version
+? version WORD        = Version number
+
+service password-encryption
+service timestamps debug uptime
+service timestamps log uptime
+username WORD:word password LINE:line
+version WORD:word

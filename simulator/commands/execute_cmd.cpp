@@ -1,0 +1,167 @@
+#include "simulator/commands/execute_cmd.h"
+
+#include <iterator>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/commands/interface_selection.h"
+#include "simulator/commands/mode_commands.h"
+#include "simulator/console/prepare_to_parse.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/modes.h"
+#include "simulator/show/show_command.h"
+
+namespace execute_cmd {
+
+namespace {
+
+// The executors of the other device families and of named access-list mode.
+// Each comes with its own work; until then it handles nothing.
+using Station_Executor = void (*)(Strovan_State&, Command_Context&);
+using Family_Executor = bool (*)(Strovan_State&, Command_Context&);  // true: handled
+using Named_List_Handler = void (*)(Strovan_State&, Command_Context&);
+
+constexpr Station_Executor kExecute_PC_Command = nullptr;
+constexpr Family_Executor kExecute_Switch_Command = nullptr;      // 1900 style
+constexpr Family_Executor kExecute_New_Switch_Command = nullptr;  // 2950/3550 style
+constexpr Family_Executor kExecute_Big_Switch_Command = nullptr;  // 5000 style
+constexpr Named_List_Handler kAdd_Named_Access_List_Entry = nullptr;
+
+// Order of comparison. The words are all different, so the order decides
+// nothing today, but it is kept as the one place that lists them.
+constexpr Dispatch_Entry kDispatch[] = {
+    {"access-list", nullptr},
+    {"area", nullptr},
+    {"bandwidth", nullptr},
+    {"banner", nullptr},
+    {"boot", nullptr},
+    {"system", nullptr},
+    {"clear", nullptr},
+    {"clock", nullptr},
+    {"configure", Configure_Command},
+    {"config-register", nullptr},
+    {"controller", nullptr},
+    {"cdp", nullptr},
+    {"copy", nullptr},
+    {"debug", nullptr},
+    {"default-router", nullptr},
+    {"default-information", nullptr},
+    {"default-metric", nullptr},
+    {"dns-server", nullptr},
+    {"domain-name", nullptr},
+    {"dialer", nullptr},
+    {"dialer-group", nullptr},
+    {"dialer-list", nullptr},
+    {"disable", Disable_Command},
+    {"disconnect", Disconnect_Command},
+    {"distance", nullptr},
+    {"distribute-list", nullptr},
+    {"description", nullptr},
+    {"enable", Enable_Commands},
+    {"exit", Exit_Command},
+    {"end", End_Command},
+    {"erase", nullptr},
+    {"encapsulation", nullptr},
+    {"frame-relay", nullptr},
+    {"framing", nullptr},
+    {"help", nullptr},  // the help text comes from the 2950/3550 executor
+    {"hostname", nullptr},
+    {"interface", Interface_Command},
+    {"ip", nullptr},
+    {"ipx", nullptr},
+    {"isdn", nullptr},
+    {"isis", nullptr},
+    {"is-type", nullptr},
+    {"line", nullptr},
+    {"linecode", nullptr},
+    {"logging", nullptr},
+    {"login", nullptr},
+    {"logout", Logout_Command},
+    {"match", nullptr},
+    {"neighbor", nullptr},
+    {"net", nullptr},
+    {"network", nullptr},
+    {"netbios-name-server", nullptr},
+    {"ntp", nullptr},
+    {"password", nullptr},
+    {"ping", nullptr},
+    {"ppp", nullptr},
+    {"pri-group", nullptr},
+    {"redistribute", nullptr},
+    {"reload", nullptr},
+    {"resume", Resume_Command},
+    {"route-map", nullptr},
+    {"router", nullptr},
+    {"set", nullptr},
+    {"show", Show_Branch},
+    {"shutdown", nullptr},
+    {"synchronization", nullptr},
+    {"telnet", nullptr},
+    {"terminal", Terminal_Command},
+    {"traceroute", nullptr},
+    {"undebug", nullptr},
+    {"username", nullptr},
+    {"version", Version_Command},
+    {"write", nullptr},
+};
+static_assert(std::size(kDispatch) == 73, "the dispatch compares 73 first keywords");
+
+// A switch family's executor ran; when it handled the line the router
+// dispatch is skipped and the expanded words are left empty.
+bool handled_by_family(Family_Executor executor, Strovan_State& state, Command_Context& context) {
+    if (executor == nullptr || !executor(state, context)) return false;
+    for (int k = 1; k <= 6; ++k) context.Expanded_Words[k].clear();
+    return true;
+}
+
+}  // namespace
+
+const Dispatch_Entry* Dispatch_Table_Begin() { return std::begin(kDispatch); }
+const Dispatch_Entry* Dispatch_Table_End() { return std::end(kDispatch); }
+
+Command_Handler Find_Handler(std::string_view first_keyword) {
+    for (const Dispatch_Entry& entry : kDispatch) {
+        if (entry.keyword == first_keyword) return entry.handler;
+    }
+    return nullptr;
+}
+
+void Invalid_Input_Marker(Command_Run& run) { Invalid_Input_Marker(run.device, run.state.Caret_Column); }
+
+void Execute_Command(Strovan_State& state, Command_Context& context) {
+    strovan_log::Procedure procedure("exec cmd");
+    const std::string first_keyword = text::lcase(text::trim_blanks(context.Expanded_Words[1]));
+    const std::string type_word = text::ucase(context.Command_Device_Type);
+
+    if (type_word == "PC" && kExecute_PC_Command != nullptr) kExecute_PC_Command(state, context);
+    if (type_word == "SWITCH1900" && handled_by_family(kExecute_Switch_Command, state, context)) return;
+    if ((type_word == "SWITCH2900" || state.Current_Device_Record().Device_Type == "Switch3550") &&
+        handled_by_family(kExecute_New_Switch_Command, state, context)) {
+        return;
+    }
+    if (type_word == "SWITCH5000" && handled_by_family(kExecute_Big_Switch_Command, state, context)) return;
+
+    // The family executors may have replaced the working copy's contents;
+    // take the reference only now.
+    Device_Record& device = state.Current_Device_Record();
+    if (device.Cli_Mode == global::Mode_Access_List) {
+        if (kAdd_Named_Access_List_Entry != nullptr) kAdd_Named_Access_List_Entry(state, context);
+        return;
+    }
+    device.Acl_Mode_List = 0;
+
+    const Command_Handler handler = Find_Handler(first_keyword);
+    if (handler == nullptr) return;
+    Command_Run run{state, context, device};
+    handler(run);
+}
+
+}  // namespace execute_cmd
+
+void Router_Executors::Execute_Command(Strovan_State& state) {
+    execute_cmd::Execute_Command(state, state.Current_Command_Context);
+}
+
+void Router_Executors::Show_Command(Strovan_State& state) {
+    global::Show_Command(state, state.Current_Command_Context);
+}

@@ -1,0 +1,236 @@
+#include "simulator/commands/mode_commands.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/modes.h"
+#include "simulator/show/show_command.h"
+
+namespace execute_cmd {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+Originator_Session_Closer originator_session_closer = nullptr;
+
+std::string repeat_crlf(int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += kCrLf;
+    return out;
+}
+
+// Every character code one higher (how the enable secret is kept) or one
+// lower (the secret as typed).
+std::string shift_codes(const std::string& word, int delta) {
+    std::string out = word;
+    for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) + delta);
+    return out;
+}
+
+// A word read as a 16-bit number; a failure is logged for the command.
+std::optional<int16_t> word_as_i16(const std::string& word) {
+    const std::optional<int16_t> value = text::to_i16(text::trim_blanks(word));
+    if (!value) {
+        if (text::is_numeric(word)) {
+            strovan_log::log_failure("exec cmd", "", 6, "Overflow");
+        } else {
+            strovan_log::log_failure("exec cmd", "", 13, "Type mismatch");
+        }
+    }
+    return value;
+}
+
+void leave_for_console_login(Device_Record& device) {
+    device.Output_Text = Console_Login_Text();
+    device.Console_State = "WAITING-FOR-A-RETURN";
+    device.Output_Ready = kTrue;
+}
+
+// Positions first..limit take their position as session number again.
+void renumber_sessions(Device_Record& device, int first) {
+    const int limit = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    for (int k = std::max(first, 1); k <= limit; ++k) device.Open_Telnet_Sessions[k].Session_Number = static_cast<int16_t>(k);
+}
+
+// "exit" at the user prompt of a device reached by in-simulation telnet: the
+// session that reached it ends on both sides.
+void close_incoming_telnet_session(Command_Run& run) {
+    Device_Record& device = run.device;
+    const int limit = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+
+    // The entry of the session being closed is the originator's; when the
+    // list holds none for it, the last entry is the one that goes.
+    int closed = limit;
+    for (int k = limit; k >= 1; --k) {
+        if (device.Open_Telnet_Sessions[k].Peer_Device == device.Telnet_Originator) {
+            closed = k;
+            break;
+        }
+    }
+    std::string address;
+    if (closed >= 1) {
+        address = device.Open_Telnet_Sessions[closed].Address;
+        remove_table_entry(device.Open_Telnet_Sessions, device.Open_Telnet_Count, closed);
+        renumber_sessions(device, closed);
+    }
+
+    if (frmDocument* originator = run.state.Device_Form(device.Telnet_Originator, "exec cmd")) {
+        if (originator_session_closer != nullptr) originator_session_closer(*originator);
+    }
+    if (frmDocument* own = run.state.Device_Form(device.Device_Number, "exec cmd")) {
+        own->output_text(kCrLf + "[Connection to " + address + " closed by foreign host]" + kCrLf);
+    }
+    device.Telnet_Originator = 0;
+}
+
+}  // namespace
+
+std::string Console_Login_Text() {
+    return repeat_crlf(10) + "Router con0 is now available" + repeat_crlf(8) + "Press RETURN to get started." +
+           repeat_crlf(4);
+}
+
+void Set_Mode(Device_Record& device, int16_t mode) {
+    device.Cli_Mode = mode;
+    device.Prompt_Suffix = global::prompt_suffix_for(mode);
+}
+
+void Set_Originator_Session_Closer(Originator_Session_Closer closer) { originator_session_closer = closer; }
+
+void Configure_Command(Command_Run& run) {
+    const Command_Context& context = run.context;
+    Device_Record& device = run.device;
+    if (context.Expanded_Words[2] != "terminal" && !context.Command_Words[2].empty()) return;
+    if (context.Command_Words[2].empty()) {
+        device.Output_Text = kCrLf + "Configuring from terminal, memory, or network [terminal]?" + kCrLf +
+                             "Enter configuration commands, one per line.  End with CNTL/Z." + kCrLf;
+    } else {
+        device.Output_Text = kCrLf + "Enter configuration commands, one per line.  End with CNTL/Z.";
+    }
+    device.Output_Ready = kTrue;
+    Set_Mode(device, global::Mode_Global_Config);
+}
+
+void Exit_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    if (device.Cli_Mode == global::Mode_User || device.Cli_Mode == global::Mode_Privileged) {
+        if (device.Cli_Mode == global::Mode_Privileged) Set_Mode(device, global::Mode_User);
+        leave_for_console_login(device);
+    }
+    if (device.Cli_Mode == global::Mode_Global_Config) Set_Mode(device, global::Mode_Privileged);
+    if (device.Cli_Mode == global::Mode_Vlan_Database) {
+        device.Output_Text = kCrLf + "APPLY completed." + kCrLf + "Exiting....";
+        device.Output_Ready = kTrue;
+        Set_Mode(device, global::Mode_Privileged);
+    }
+    if (device.Cli_Mode > global::Mode_Global_Config) Set_Mode(device, global::Mode_Global_Config);
+    if (device.Cli_Mode == global::Mode_User && device.Telnet_Originator != 0) close_incoming_telnet_session(run);
+}
+
+void End_Command(Command_Run& run) { Set_Mode(run.device, global::Mode_Privileged); }
+
+void Disable_Command(Command_Run& run) { Set_Mode(run.device, global::Mode_User); }
+
+void Logout_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    if (device.Cli_Mode > global::Mode_Privileged) return;
+    leave_for_console_login(device);
+    Set_Mode(device, global::Mode_User);
+}
+
+void Disconnect_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    const std::string& word = run.context.Command_Words[2];
+    if (!word.empty() && !text::is_numeric(word)) {
+        Invalid_Input_Marker(run);
+        return;
+    }
+    if (device.Open_Telnet_Count == 0) {
+        device.Output_Text = kCrLf + "% No connections open" + kCrLf;
+        device.Output_Ready = kTrue;
+        return;
+    }
+    const std::optional<int16_t> number = word_as_i16(word);
+    if (!number) return;
+
+    const int limit = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    for (int k = 1; k <= limit; ++k) {
+        if (device.Open_Telnet_Sessions[k].Session_Number != *number) continue;
+        device.Output_Text = kCrLf + "Closing connection to " + device.Open_Telnet_Sessions[k].Address + kCrLf;
+        device.Output_Ready = kTrue;
+        remove_table_entry(device.Open_Telnet_Sessions, device.Open_Telnet_Count, k);
+        renumber_sessions(device, k);
+        return;
+    }
+}
+
+void Resume_Command(Command_Run& run) { run.device.Console_State = "RESUME-TELNET"; }
+
+void Terminal_Command(Command_Run& run) {
+    const Command_Context& context = run.context;
+    if (context.Expanded_Words[2] != "history" || context.Expanded_Words[3] != "size") return;
+    const std::optional<int16_t> size = word_as_i16(context.Command_Words[4]);
+    if (size && *size < 100) run.device.History.History_Size = *size;
+}
+
+void Show_Branch(Command_Run& run) {
+    if (run.device.Device_Type == "pc") return;
+    const Command_Context& context = run.context;
+    // The single-interface display comes with the interface displays; until
+    // then such a line shows nothing.
+    if (context.Expanded_Words[2] == "interfaces" && !context.Command_Words[3].empty()) return;
+    global::Show_Command(run.state, run.context);
+}
+
+void Version_Command(Command_Run& run) {
+    const std::string& word = run.context.Command_Words[2];
+    int16_t& version2 = run.device.Routing.Rip_Version_2;
+    if (word == "2") {
+        version2 = is_true(run.context.Negate_Flag) ? kFalse : kTrue;
+    } else if (word == "1") {
+        version2 = kFalse;
+    }
+}
+
+void Enable_Commands(Command_Run& run) {
+    strovan_log::Procedure procedure("enable commands");
+    const Command_Context& context = run.context;
+    Device_Record& device = run.device;
+    const bool negated = is_true(context.Negate_Flag);
+
+    if (device.Cli_Mode == global::Mode_Global_Config) {
+        const std::string& keyword = context.Expanded_Words[2];
+        const std::string& word = context.Typed_Words[3];
+        if (keyword.empty()) {
+            Set_Mode(device, device.Series == "5000" ? global::Mode_Switch_User : global::Mode_Privileged);
+        } else if (keyword == "password") {
+            if (!negated) {
+                device.Enable_Password = word;
+            } else if (device.Enable_Password == word) {
+                device.Enable_Password.clear();
+            }
+        } else if (keyword == "secret") {
+            if (!negated) {
+                // While a configuration is copied into the running one the
+                // word is kept as given.
+                device.Enable_Secret = is_true(run.state.Copy_To_Running) ? word : shift_codes(word, +1);
+            } else if (shift_codes(device.Enable_Secret, -1) == word) {
+                device.Enable_Secret.clear();
+            }
+        }
+    } else if (device.Cli_Mode == global::Mode_User) {
+        if (text::trim_blanks(device.Enable_Secret).empty() && text::trim_blanks(device.Enable_Password).empty()) {
+            Set_Mode(device, global::Mode_Privileged);
+        } else {
+            device.Password_Attempts = 0;
+            device.Password_State = 1;
+        }
+    }
+}
+
+}  // namespace execute_cmd

@@ -1,0 +1,55 @@
+#include "simulator/console/console_hooks.h"
+
+// Every default does nothing: the part that owns the routine installs the
+// real one, and until then the console behaves as if the routine had nothing
+// to do.
+
+void Executors::Execute_Command(Strovan_State&) {}
+void Executors::Execute_Switch_Command(Strovan_State&) {}
+void Executors::Execute_New_Switch_Command(Strovan_State&) {}
+void Executors::Execute_Big_Switch_Command(Strovan_State&) {}
+void Executors::Show_Command(Strovan_State&) {}
+void Executors::Do_Ping(Strovan_State&, std::string&, std::string&) {}
+
+void Console_Dialogues::password_handle(frmDocument&, int16_t) {}
+void Console_Dialogues::Set_Cat_Password(frmDocument&, int16_t) {}
+void Console_Dialogues::Continue_Extended_Ping(frmDocument&, int16_t&) {}
+void Console_Dialogues::PArse_Setup_KeySTroke(frmDocument&, int16_t&) {}
+void Console_Dialogues::Handle_Yes_No_Prompts(frmDocument&, int16_t) {}
+void Console_Dialogues::Do_Banner(frmDocument&, std::string&) {}
+void Console_Dialogues::Store_History_Line(frmDocument&) {}
+void Console_Dialogues::Previous_History_Entry(frmDocument&) {}
+void Console_Dialogues::Next_History_Entry(frmDocument&) {}
+void Console_Dialogues::Tab_Completion(frmDocument&) {}
+bool Console_Dialogues::Question_Help(frmDocument&, int16_t&) { return true; }
+void Console_Dialogues::Cat_Enter_Help(frmDocument&) {}
+void Console_Dialogues::Do_Reload(frmDocument&) {}
+void Console_Dialogues::LoadRouterConfig(frmDocument&, std::string&) {}
+
+void Telnet_Links::Suspend_Telnet_Session(frmDocument&) {}
+void Telnet_Links::Check_Telnet_Password(frmDocument&) {}
+void Telnet_Links::Return_To_Telnet_Session(frmDocument&, std::string&) {}
+
+void Telnet_Server_Link::Send_To_Slot(int16_t, std::string_view) {}
+
+void Network_Services::ip_ping_execute(frmDocument&) {}
+void Network_Services::switch_ip_ping_execute(frmDocument&) {}
+void Network_Services::ipx_ping_execute(frmDocument&) {}
+void Network_Services::Clear_Arp_Table(frmDocument&) {}
+void Network_Services::Build_Show_Arp(frmDocument&) {}
+void Network_Services::Add_Permanent_MAC(frmDocument&) {}
+void Network_Services::Add_Restricted_MAC(frmDocument&) {}
+void Network_Services::build_mac_table(frmDocument&) {}
+void Network_Services::Delete_NVRAM(frmDocument&) {}
+void Network_Services::Send_NTP_Packet(frmDocument&) {}
+void Network_Services::Send_VTP_Packet(frmDocument&) {}
+void Network_Services::packet_into_panel(Strovan_State&, std::string&, std::string&) {}
+void Network_Services::Timer5Second_Work(frmDocument&) {}
+void Network_Services::TimerCDP_Work(frmDocument&) {}
+void Network_Services::TimerLayer2_Work(frmDocument&) {}
+
+void Routing_Services::set_ip_route(frmDocument&, std::string&, std::string&, std::string&, std::string&) {}
+void Routing_Services::Routes_For_BGP(frmDocument&) {}
+
+void Shell_Links::routergotfocus(int16_t&) {}
+void Shell_Links::Change_Devices(std::string&) {}

@@ -1,0 +1,147 @@
+#pragma once
+// What the device console calls in the other parts of the simulator. Each
+// part installs its implementation in Strovan_State; until one is installed
+// the console runs against the defaults here, which do nothing and log
+// nothing, so a word that no part answers yet leaves no output and no change.
+//
+// The routines keep the names the rest of the simulator knows them by. A
+// routine that works on one device window gets that window; the working copy,
+// the packet and the command context are reached through the window's state
+// (frmDocument::State()).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class frmDocument;
+class Strovan_State;
+
+// Command executors. The console calls Execute_Command once per complete
+// line, on the working copy, and acts on what it leaves there: Output_Text
+// with Output_Ready -1, a follow-up in Console_State. Execute_Command
+// dispatches stations, the three switch families and the named-access-list
+// mode itself; the other entries are there so that each family's executor
+// can be installed on its own.
+class Executors {
+public:
+    virtual ~Executors() = default;
+    virtual void Execute_Command(Strovan_State& state);
+    // 1900 style.
+    virtual void Execute_Switch_Command(Strovan_State& state);
+    // 2950/3550 style.
+    virtual void Execute_New_Switch_Command(Strovan_State& state);
+    // 5000 style.
+    virtual void Execute_Big_Switch_Command(Strovan_State& state);
+    virtual void Show_Command(Strovan_State& state);
+    // The ping builder (IP_Functions.Do_Ping) on the working copy, for the
+    // console's extended ping: host and extra as the command would give them
+    // (extra: "IP,target,count,size,timeout[,source]" while Console_State is
+    // "EXTENDED-PING"). It leaves "PINGING" in Console_State when the packet
+    // is ready, an empty state and its message when it refuses the host.
+    virtual void Do_Ping(Strovan_State& state, std::string& host, std::string& extra);
+};
+
+// The console's own dialogues and helpers that come with the passwords,
+// dialogues, setup, reload, configuration-file and history/help work.
+class Console_Dialogues {
+public:
+    virtual ~Console_Dialogues() = default;
+    // Passwords: every key while Password_State is above 0, and while
+    // Console_State is "Switch-Password" / "Switch-Enable-Password".
+    virtual void password_handle(frmDocument& window, int16_t key);
+    virtual void Set_Cat_Password(frmDocument& window, int16_t key);
+    // "EXTENDED-PING" and "SETUP-WIZARD" take the key and decide what happens
+    // to it; a key left non-zero from the window's own input line is then
+    // edited into that line by the line itself.
+    virtual void Continue_Extended_Ping(frmDocument& window, int16_t& key);
+    virtual void PArse_Setup_KeySTroke(frmDocument& window, int16_t& key);
+    // "YES-NO": the confirmation sees the key first; the console then handles
+    // the same key as an ordinary key.
+    virtual void Handle_Yes_No_Prompts(frmDocument& window, int16_t key);
+    // "BANNER": Enter hands over the line just ended.
+    virtual void Do_Banner(frmDocument& window, std::string& banner_line);
+    // History: Enter offers Command_Line before it runs; Ctrl-P / Ctrl-N
+    // (and the Up / Down arrows) recall into Command_Line.
+    virtual void Store_History_Line(frmDocument& window);
+    virtual void Previous_History_Entry(frmDocument& window);
+    virtual void Next_History_Entry(frmDocument& window);
+    // TAB and "?". Question_Help returns false when it has finished the key
+    // itself (the console then skips its redraw); true lets the redraw run.
+    virtual void Tab_Completion(frmDocument& window);
+    virtual bool Question_Help(frmDocument& window, int16_t& key);
+    // Enter on a "Switch5000" whose line ends in "?" (Command_Line already
+    // without the "?").
+    virtual void Cat_Enter_Help(frmDocument& window);
+    // The "RELOAD" and "LOADING-CONFIG" follow-ups.
+    virtual void Do_Reload(frmDocument& window);
+    virtual void LoadRouterConfig(frmDocument& window, std::string& myfile);
+};
+
+// Telnet between simulated devices.
+class Telnet_Links {
+public:
+    virtual ~Telnet_Links() = default;
+    // Ctrl-^ then "x" on a console telnetted into another device.
+    virtual void Suspend_Telnet_Session(frmDocument& originator);
+    // Enter while Console_State is "TELNET-PASSWORD".
+    virtual void Check_Telnet_Password(frmDocument& originator);
+    // The "RESUME-TELNET" follow-up.
+    virtual void Return_To_Telnet_Session(frmDocument& originator, std::string& session_number);
+};
+
+// The telnet access server for real telnet clients: sends one text to the
+// client of a session slot, one character per byte, unchanged.
+class Telnet_Server_Link {
+public:
+    virtual ~Telnet_Server_Link() = default;
+    virtual void Send_To_Slot(int16_t slot, std::string_view text);
+};
+
+// Packet delivery, switching and network services run as follow-ups and in
+// the window's timers.
+class Network_Services {
+public:
+    virtual ~Network_Services() = default;
+    virtual void ip_ping_execute(frmDocument& window);
+    virtual void switch_ip_ping_execute(frmDocument& window);
+    virtual void ipx_ping_execute(frmDocument& window);
+    virtual void Clear_Arp_Table(frmDocument& window);
+    virtual void Build_Show_Arp(frmDocument& window);
+    virtual void Add_Permanent_MAC(frmDocument& window);
+    virtual void Add_Restricted_MAC(frmDocument& window);
+    virtual void build_mac_table(frmDocument& window);
+    virtual void Delete_NVRAM(frmDocument& window);
+    virtual void Send_NTP_Packet(frmDocument& window);
+    virtual void Send_VTP_Packet(frmDocument& window);
+    // Hands Current_Packet to the far end of the cable on that interface of
+    // the device named "Router" & number.
+    virtual void packet_into_panel(Strovan_State& state, std::string& device_name,
+                                   std::string& interface_name);
+    // The protocol work of the window's timers (the five-second timer's
+    // screen trim is the console's own and runs before this).
+    virtual void Timer5Second_Work(frmDocument& window);
+    virtual void TimerCDP_Work(frmDocument& window);
+    virtual void TimerLayer2_Work(frmDocument& window);
+};
+
+// Routing table and routing protocols.
+class Routing_Services {
+public:
+    virtual ~Routing_Services() = default;
+    // Words 3 to 6 of the command: network, mask, next hop or interface,
+    // distance.
+    virtual void set_ip_route(frmDocument& window, std::string& network, std::string& mask,
+                              std::string& next_hop, std::string& distance);
+    virtual void Routes_For_BGP(frmDocument& window);
+};
+
+// The main window.
+class Shell_Links {
+public:
+    virtual ~Shell_Links() = default;
+    // The input line of window device_number got the focus.
+    virtual void routergotfocus(int16_t& device_number);
+    // Brings forward the window whose caption without its first character is
+    // the text ("PC" becomes "Station").
+    virtual void Change_Devices(std::string& caption);
+};

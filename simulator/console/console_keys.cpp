@@ -1,0 +1,502 @@
+// The keystroke state machine of a device console: every key, from the
+// window, a telnet client or program code, goes through PArse_KeySTroke.
+
+#include <algorithm>
+#include <string>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/modes.h"
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+const std::string kEsc = "\x1b";
+
+constexpr int16_t kCtrlA = 1, kCtrlB = 2, kCtrlC = 3, kCtrlE = 5, kCtrlF = 6, kBackspace = 8, kTab = 9,
+                  kEnter = 13, kCtrlN = 14, kCtrlP = 16, kCtrlZ = 26, kCtrlCaret = 30, kQuestion = 63,
+                  kIgnored = 1039;
+
+std::string escape_left(int16_t count) { return kEsc + "[" + std::to_string(count) + "D"; }
+
+}  // namespace
+
+// ---- Events of the input line ----------------------------------------------------
+
+void frmDocument::bind_telnet_slot() {
+    int16_t slot = 0;
+    const int last = std::min<int>(state_.Telnet_Slot_Count, Strovan_State::kLastTelnetSlot);
+    for (int i = 1; i <= last; ++i) {
+        const Telnet_Session& session = state_.Telnet_Sessions[i];
+        if (session.Bound_Device.empty() || !text::is_numeric(session.Bound_Device)) continue;
+        const auto bound = text::to_i16(session.Bound_Device);
+        if (bound && *bound == Record.Device_Number) slot = session.Socket_Index;
+    }
+    state_.Current_Telnet_Slot = slot;
+}
+
+void frmDocument::txtin_KeyPress(int16_t& KeyAscii) {
+    bind_telnet_slot();
+    PArse_KeySTroke(KeyAscii);
+    if (KeyAscii == 0) return;
+    // A key the console left alone is edited into the line by the line
+    // itself, as a text box does (the extended ping and the setup dialogue
+    // rely on it).
+    std::string line = txtin_.Text;
+    int caret = std::clamp(txtin_.SelStart, 0, static_cast<int>(line.size()));
+    if (KeyAscii == kBackspace) {
+        if (caret > 0) {
+            line.erase(static_cast<std::size_t>(caret - 1), 1);
+            --caret;
+        }
+    } else if (KeyAscii >= 32 && KeyAscii <= 255 && KeyAscii != 127) {
+        line.insert(line.begin() + caret, static_cast<char>(static_cast<unsigned char>(KeyAscii)));
+        ++caret;
+    } else {
+        return;
+    }
+    txtin_.Text = std::move(line);
+    txtin_.SelStart = caret;
+    notify_input();
+}
+
+void frmDocument::txtin_KeyDown(int16_t KeyCode, int16_t /*Shift*/) {
+    bind_telnet_slot();
+    if (KeyCode >= 112 && KeyCode <= 123) {
+        const int n = KeyCode - 111;
+        if (n > state_.Devices_Loaded) return;
+        frmDocument* window = state_.Device_Form(n, "txtin KeyDown");
+        if (window == nullptr) return;
+        if (window->listener_) window->listener_->focus_requested(true);
+        std::string caption = window->Caption;
+        state_.shell().Change_Devices(caption);
+        return;
+    }
+    if (KeyCode == 46) {
+        Handle_Delete_Char();
+        // The window's own box removes the character right of its caret.
+        if (txtin_.SelStart >= 0 && txtin_.SelStart < static_cast<int>(txtin_.Text.size())) {
+            txtin_.Text.erase(static_cast<std::size_t>(txtin_.SelStart), 1);
+            notify_input();
+        }
+    }
+}
+
+void frmDocument::txtin_KeyUp(int16_t KeyCode, int16_t /*Shift*/) {
+    int16_t key = 0;
+    switch (KeyCode) {
+        case 37: key = kCtrlB; break;
+        case 38: key = kCtrlP; break;
+        case 39: key = kCtrlF; break;
+        case 40: key = kCtrlN; break;
+        default: return;
+    }
+    txtin_KeyPress(key);
+}
+
+void frmDocument::txtin_GotFocus() {
+    int16_t number = MyrouterNum;
+    state_.shell().routergotfocus(number);
+    state_.Current_Device_Record().Device_Number = MyrouterNum;
+    Make_Active_Router();
+    notify_input();
+}
+
+void frmDocument::txtout_GotFocus() {
+    if (listener_) listener_->focus_requested(false);
+}
+
+void frmDocument::Type_Text(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') continue;
+        int16_t key = c == '\n' ? kEnter : static_cast<int16_t>(static_cast<unsigned char>(c));
+        txtin_KeyPress(key);
+    }
+}
+
+void frmDocument::Handle_Delete_Char() {
+    std::string& pending = state_.Current_Command_Context.Saved_Input_Lines[0];
+    if (!pending.empty() && Cursor_Offset != 0) {
+        auto cut = [this](std::string& s) {
+            const int length = static_cast<int>(s.size());
+            const int keep_left = std::clamp(length - Cursor_Offset, 0, length);
+            const int keep_right = std::clamp(Cursor_Offset - 1, 0, length - keep_left);
+            s = s.substr(0, static_cast<std::size_t>(keep_left)) +
+                s.substr(static_cast<std::size_t>(length - keep_right));
+        };
+        cut(pending);
+        if (Record.Console_State == "BANNER") {
+            cut(Banner_Line);
+            cut(Typed_Text);
+        }
+        --Cursor_Offset;
+    }
+    if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
+        Update_Telnet_Line(kCrLf + Record.Hostname + Record.Prompt_Suffix + pending);
+        if (Cursor_Offset > 0) Update_Telnet_Individual_Line(escape_left(Cursor_Offset));
+    }
+}
+
+// ---- One key ------------------------------------------------------------------------
+
+void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
+    Strovan_State::Chain_Guard busy(state_.key_depth_);
+    // Keys typed by program code from inside a key (a replayed configuration
+    // that replays itself) must not nest without end either.
+    if (state_.key_depth_ > Strovan_State::kMaxKeyDepth) {
+        strovan_log::log_failure("PArse KeySTroke", "frmDocument", 28, "Out of stack space");
+        KeyAscii = 0;
+        return;
+    }
+
+    // Ctrl-^ then "x" leaves a telnet session to another device.
+    if (KeyAscii == kCtrlCaret) {
+        Telnet_Escape_Armed = kTrue;
+    } else if (KeyAscii == 'x' && Telnet_Escape_Armed == kTrue && Record.Telnet_Target != 0) {
+        state_.telnet_links().Suspend_Telnet_Session(*this);
+        Telnet_Escape_Armed = kFalse;
+        KeyAscii = ' ';
+    } else {
+        Telnet_Escape_Armed = kFalse;
+    }
+
+    // Telnetted into another device: the key belongs to that console. The
+    // sessions form chains, never circles; the depth bound keeps a broken
+    // chain from recursing without end.
+    if (Record.Telnet_Target != 0) {
+        Strovan_State::Chain_Guard chain(state_.forward_depth_);
+        if (chain.too_deep()) {
+            strovan_log::log_failure("PArse KeySTroke", "frmDocument", 28, "Out of stack space");
+            KeyAscii = 0;
+            return;
+        }
+        frmDocument* target = state_.Linked_Form(Record.Telnet_Target, "PArse KeySTroke");
+        if (target == nullptr) {
+            KeyAscii = 0;
+            return;
+        }
+        target->PArse_KeySTroke(KeyAscii);
+        return;
+    }
+
+    if (state_.Telnet_Slot_Count > 0 && Config_Replay_Active != kTrue) {
+        state_.Current_Command_Context = state_.Telnet_Session_Context(state_.Current_Telnet_Slot);
+    }
+
+    if (Record.Console_State == "EXTENDED-PING") {
+        state_.dialogues().Continue_Extended_Ping(*this, KeyAscii);
+        return;
+    }
+    if (Record.Console_State == "SETUP-WIZARD") {
+        state_.dialogues().PArse_Setup_KeySTroke(*this, KeyAscii);
+        return;
+    }
+    if (Record.Console_State == "YES-NO") state_.dialogues().Handle_Yes_No_Prompts(*this, KeyAscii);
+
+    Last_Key = KeyAscii;
+    Command_Line = state_.Current_Command_Context.Saved_Input_Lines[0];
+    if (Record.Console_State == "BANNER" && Banner_Line.empty()) Command_Line.clear();
+
+    if (Record.Paused == kTrue) {
+        continue_pause(KeyAscii);
+        KeyAscii = 0;
+        return;
+    }
+    if (Record.Password_State > 0) {
+        state_.dialogues().password_handle(*this, KeyAscii);
+        KeyAscii = 0;
+        Update_Telnet_Line(kCrLf + txtin_.Text);
+        return;
+    }
+    if (Record.Console_State == "Switch-Password" || Record.Console_State == "Switch-Enable-Password") {
+        state_.dialogues().Set_Cat_Password(*this, KeyAscii);
+        KeyAscii = 0;
+        Update_Telnet_Line(kCrLf + txtin_.Text);
+        return;
+    }
+    if (Record.Console_State == "WAITING-FOR-A-RETURN") {
+        if (KeyAscii != kEnter) {
+            Set_Input_Line("");
+            Command_Line.clear();
+            KeyAscii = 0;
+            return;
+        }
+        output_text(Record.Banner_Motd);
+        if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
+            Update_Telnet_Individual_Line(Record.Banner_Motd);
+        }
+        if (!Record.Console_Password.empty()) {
+            Record.Prompt_Suffix = "Password:";
+            Record.Password_State = 2;
+        }
+        Record.Console_State.clear();
+    }
+
+    dispatch_key(KeyAscii);
+}
+
+void frmDocument::dispatch_key(int16_t& KeyAscii) {
+    const int16_t key = KeyAscii;
+    const int length = static_cast<int>(Command_Line.size());
+    switch (key) {
+        case kCtrlA:
+            Cursor_Offset = static_cast<int16_t>(length);
+            break;
+        case kCtrlB:
+            Cursor_Offset = static_cast<int16_t>(std::min(Cursor_Offset + 1, length));
+            if (state_.Current_Telnet_Slot > 0) Update_Telnet_Individual_Line(kEsc + "[1D");
+            break;
+        case kCtrlC:
+            leave_configuration(false);
+            break;
+        case kCtrlE:
+            Cursor_Offset = 0;
+            break;
+        case kCtrlF:
+            Cursor_Offset = static_cast<int16_t>(std::max(Cursor_Offset - 1, 0));
+            if (state_.Current_Telnet_Slot > 0) Update_Telnet_Individual_Line(kEsc + "[1C");
+            break;
+        case kBackspace:
+            backspace();
+            break;
+        case kTab:
+            state_.dialogues().Tab_Completion(*this);
+            break;
+        case kEnter:
+            if (!enter_key(KeyAscii)) return;
+            break;
+        case kCtrlN:
+            state_.dialogues().Next_History_Entry(*this);
+            break;
+        case kCtrlP:
+            state_.dialogues().Previous_History_Entry(*this);
+            break;
+        case kCtrlZ:
+            leave_configuration(true);
+            break;
+        case kQuestion:
+            if (!state_.dialogues().Question_Help(*this, KeyAscii)) return;
+            break;
+        case kIgnored:
+            break;
+        default:
+            insert_at_caret(key);
+            break;
+    }
+    KeyAscii = key;
+    redraw(KeyAscii);
+}
+
+void frmDocument::insert_at_caret(int16_t KeyAscii) {
+    // Codes outside one byte have no character in the console's code page.
+    if (KeyAscii < 0 || KeyAscii > 255) return;
+    const char c = static_cast<char>(static_cast<unsigned char>(KeyAscii));
+    const int length = static_cast<int>(Command_Line.size());
+    if (Cursor_Offset <= 0) {
+        Command_Line += c;
+        if (state_.Current_Telnet_Slot > 0 && Record.Console_State != "TELNET-PASSWORD") {
+            Update_Telnet_Individual_Line(std::string(1, c));
+        }
+    } else {
+        const int split = std::clamp(length - Cursor_Offset, 0, length);
+        Command_Line.insert(static_cast<std::size_t>(split), 1, c);
+    }
+    if (Record.Console_State == "BANNER") {
+        Banner_Line += c;
+        Typed_Text += c;
+    }
+}
+
+void frmDocument::backspace() {
+    if (Command_Line.empty()) return;
+    if (Cursor_Offset <= 0) {
+        Command_Line.pop_back();
+        if (Record.Console_State == "BANNER") {
+            if (!Banner_Line.empty()) Banner_Line.pop_back();
+            if (!Typed_Text.empty()) Typed_Text.pop_back();
+        }
+        return;
+    }
+    const int length = static_cast<int>(Command_Line.size());
+    const int keep = std::max(length - Cursor_Offset - 1, 0);
+    const int tail = std::min<int>(Cursor_Offset, length);
+    if (keep + tail >= length) return;  // the caret stands at the very start
+    Command_Line = Command_Line.substr(0, static_cast<std::size_t>(keep)) +
+                   Command_Line.substr(static_cast<std::size_t>(length - tail));
+}
+
+// Ctrl-Z (and Ctrl-C, which does not treat the VLAN database apart).
+void frmDocument::leave_configuration(bool vlan_database_apart) {
+    // Ctrl-Z and Ctrl-C also break off a banner being typed (its delimiter
+    // may be a key that never reaches the line); the stored banner stays.
+    if (Record.Console_State == "BANNER") {
+        Record.Console_State.clear();
+        Record.Prompt_Suffix = global::prompt_suffix_for(Record.Cli_Mode);
+        Banner_Line.clear();
+        Typed_Text.clear();
+    }
+    if (Record.Series == "5000") {
+        Record.Cli_Mode = 27;
+        Record.Prompt_Suffix = global::prompt_suffix_for(27);
+        return;
+    }
+    if (vlan_database_apart && Record.Cli_Mode == 33) {
+        output_text(kCrLf + "APPLY completed." + kCrLf + "Exiting....");
+        Record.Cli_Mode = 3;
+        Record.Prompt_Suffix = global::prompt_suffix_for(3);
+        return;
+    }
+    if (Record.Cli_Mode > 3) {
+        Record.Cli_Mode = 3;
+        Record.Prompt_Suffix = global::prompt_suffix_for(3);
+        // The input line still shows the old prompt and the typed text.
+        output_text(kCrLf + txtin_.Text + "^Z" + kCrLf);
+        output_text("%SYS-5-CONFIG_I: Configured from console by console" + kCrLf);
+        state_.Current_Command_Context.Saved_Input_Lines[0].clear();
+        Command_Line.clear();
+    }
+}
+
+void frmDocument::redraw(int16_t& KeyAscii) {
+    const int16_t key = KeyAscii;
+    const Command_Context& context = state_.Current_Command_Context;
+
+    std::string prompt = Prompt();
+    if (text::left(Record.Console_State, 11) == "SKIP-PROMPT") {
+        if (context.Command_Words[4].empty()) {
+            prompt = "Address or name of remote host []?";
+        } else if (context.Command_Words[2] == "tftp") {
+            prompt = "Source filename []?";
+        } else {
+            prompt = "Destination filename []?";
+        }
+    }
+
+    if (Record.Password_State > 0) {
+        Set_Input_Line(Record.Device_Type == "Switch5000" ? "Enter password:" : "Password:");
+    } else if (Record.Console_State == "Switch-Password" || Record.Console_State == "Switch-Enable-Password") {
+        Set_Input_Line("Enter old password:");
+    } else if (state_.Copy_To_Running == kTrue) {
+        Set_Input_Line("");
+    } else if (Record.Console_State == "TELNET-PASSWORD") {
+        // Keeps "Password:", so the typed password is not shown.
+    } else if (Record.Paused == kFalse) {
+        Set_Input_Line(prompt + Command_Line);
+    } else {
+        Set_Input_Line("--MORE--");
+    }
+
+    if (Record.Console_State == "BANNER") {
+        Set_Input_Line(Banner_Line);
+    } else {
+        run_follow_up();
+    }
+
+    txtout_.SelStart = static_cast<int>(txtout_.Text.size());
+    if (state_.Copy_To_Running == kFalse) {
+        Set_Input_Caret(static_cast<int>(txtin_.Text.size()) - Cursor_Offset);
+    }
+
+    if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
+        if (key == kEnter) {
+            Update_Telnet_Individual_Line(kCrLf + txtin_.Text);
+        } else {
+            Update_Telnet_Line(kCrLf + txtin_.Text);
+            if (Cursor_Offset > 0) Update_Telnet_Individual_Line(escape_left(Cursor_Offset));
+        }
+    }
+
+    state_.Current_Command_Context.Saved_Input_Lines[0] = Command_Line;
+    KeyAscii = 0;
+    if (state_.Telnet_Slot_Count > 0) {
+        state_.Telnet_Session_Context(state_.Current_Telnet_Slot) = state_.Current_Command_Context;
+    }
+}
+
+// The work an executor or dialogue named in Console_State, run at the end of
+// every key that reaches the redraw.
+void frmDocument::run_follow_up() {
+    const std::string action = Record.Console_State;
+    Network_Services& network = state_.network();
+    Command_Context& context = state_.Current_Command_Context;
+
+    if (action == "RELOAD") {
+        state_.dialogues().Do_Reload(*this);
+    } else if (action == "IPROUTE") {
+        std::string network_word = context.Command_Words[3];
+        std::string mask = context.Command_Words[4];
+        std::string next_hop = context.Command_Words[5];
+        std::string distance = context.Command_Words[6];
+        state_.routing().set_ip_route(*this, network_word, mask, next_hop, distance);
+        Record.Console_State.clear();
+    } else if (action == "CLEARARP") {
+        network.Clear_Arp_Table(*this);
+    } else if (action == "MAC-PERMANENT") {
+        network.Add_Permanent_MAC(*this);
+    } else if (action == "BGP-UPDATE") {
+        Record.Console_State.clear();
+        state_.routing().Routes_For_BGP(*this);
+    } else if (action == "MAC-RESTRICTED") {
+        network.Add_Restricted_MAC(*this);
+    } else if (action == "SENDVTP") {
+        Record.Console_State.clear();
+        network.Send_VTP_Packet(*this);
+    } else if (action == "RESUME-TELNET") {
+        std::string session_number = context.Command_Words[2];
+        state_.telnet_links().Return_To_Telnet_Session(*this, session_number);
+        Record.Console_State.clear();
+    } else if (action == "LOADING-CONFIG") {
+        Record.Console_State.clear();
+        std::string configuration = state_.Pending_Action_Text;
+        state_.dialogues().LoadRouterConfig(*this, configuration);
+        state_.Copy_To_Running = kFalse;
+        output_text(kCrLf + "445 bytes copied in 0.644 secs (111 bytes/sec)");
+        Set_Input_Line(Prompt());
+    } else if (action == "YES-NO") {
+        Set_Input_Line(state_.Pending_Action_Text);
+    } else if (action == "WAITING-FOR-A-RETURN") {
+        Set_Input_Line("");
+        Command_Line.clear();
+        context.Saved_Input_Lines[0].clear();
+    } else if (action == "PINGING" || action == "TRACEROUTE" || action == "IPXPINGING") {
+        if (action == "IPXPINGING") {
+            network.ipx_ping_execute(*this);
+        } else if (text::left(text::ucase(Record.Device_Type), 6) == "SWITCH") {
+            if (Record.Device_Type == "Switch3550" && Record.Switch_Settings.Ip_Routing == kTrue) {
+                network.ip_ping_execute(*this);
+            } else {
+                network.switch_ip_ping_execute(*this);
+            }
+        } else {
+            network.ip_ping_execute(*this);
+        }
+        if (Record.Output_Ready == kTrue) {
+            const std::string result = Record.Output_Text;
+            output_text(result);
+            Record.Output_Ready = kFalse;
+        }
+    } else if (action == "NTP") {
+        network.Send_NTP_Packet(*this);
+    } else if (action == "DHCP-REQUEST") {
+        Record.Console_State.clear();
+        std::string device_name = "Router" + std::to_string(Record.Device_Number);
+        if (const Interface_Record* port = Record.Interfaces.find(Record.Current_Interface)) {
+            std::string interface_name = port->Interface_Name;
+            network.packet_into_panel(state_, device_name, interface_name);
+        } else {
+            // No interface to send from: the request is not sent.
+            strovan_log::log_failure("PArse KeySTroke", "frmDocument", 9, "Subscript out of range");
+        }
+    } else if (action == "DELETE-NVRAM") {
+        network.Delete_NVRAM(*this);
+    } else if (action == "SHOWARP") {
+        network.Build_Show_Arp(*this);
+    } else if (action == "MAC-TABLE") {
+        network.build_mac_table(*this);
+    } else if (action == "EXTENDED-PING") {
+        Set_Input_Line("Protocol [ip]:");
+    }
+}

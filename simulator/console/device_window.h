@@ -1,0 +1,183 @@
+#pragma once
+// The device window: the console of one simulated device (router, switch or
+// station). It owns the device's record, its screen (txtout) and input line
+// (txtin), the console's window fields and its timers. It draws nothing: a
+// view registers a Console_Listener and renders txtout and txtin, and hands
+// every key to the txtin_Key* handlers.
+//
+// Device output keeps CR LF line ends and the bytes of its code page.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "simulator/console/window_tables.h"
+#include "simulator/devices/device_record.h"
+
+class Strovan_State;
+
+// A text box of the window: its text and the caret position (0 = before the
+// first character, length = after the last).
+struct Text_Box {
+    std::string Text;
+    int SelStart = 0;
+};
+
+// How a view follows the window. Every call comes after the change.
+class Console_Listener {
+public:
+    virtual ~Console_Listener() = default;
+    // Text was appended to the end of txtout.
+    virtual void screen_appended(std::string_view added) {}
+    // txtout was replaced or cut; read it whole.
+    virtual void screen_replaced() {}
+    // txtin's text or caret changed.
+    virtual void input_changed() {}
+    // The window wants the keyboard focus (and to be maximised).
+    virtual void focus_requested(bool maximise) {}
+    // Colours or caption changed.
+    virtual void appearance_changed() {}
+    // The window is being unloaded; the listener must not touch it again.
+    virtual void window_unloaded() {}
+};
+
+class frmDocument {
+public:
+    // Timer intervals in milliseconds.
+    static constexpr int kTimer5SecondInterval = 5000;
+    static constexpr int kTimerCdpInterval = 5000;
+    static constexpr int kTimerLayer2Interval = 2000;
+    // The five-second timer cuts the screen to its last kScreenKeep characters
+    // once it holds more than kScreenLimit.
+    static constexpr std::size_t kScreenLimit = 30000;
+    static constexpr std::size_t kScreenKeep = 20000;
+    // A text pauses at "--MORE--" after this many CR characters.
+    static constexpr int kPageLines = 24;
+
+    explicit frmDocument(Strovan_State& state);
+    ~frmDocument();
+    frmDocument(const frmDocument&) = delete;
+    frmDocument& operator=(const frmDocument&) = delete;
+
+    Strovan_State& State() { return state_; }
+
+    // ---- The device --------------------------------------------------------
+    Device_Record Record;          // the window's own record
+    Window_Tables Tables;          // ARP, MAC, NAT and LSA tables of the window
+    std::string Caption;           // set by the shell (Set_Caption)
+    bool Station_Colours = false;  // black screen, white text
+
+    // ---- Console fields outside the record ---------------------------------
+    std::string Command_Line;  // the typed command while one key is handled
+    int16_t Cursor_Offset = 0;  // characters between the caret and the line's end
+    int16_t Last_Key = 0;
+    int16_t Telnet_Escape_Armed = 0;  // flag: -1 after Ctrl-^ until the next key
+    std::string Banner_Line;
+    std::string Typed_Text;
+    int16_t Reload_Busy = 0;           // flag
+    int16_t Config_Replay_Active = 0;  // flag
+    int16_t MyrouterNum = 0;
+    int16_t Output_Suppressed = 0;     // flag: -1 prints nothing at all
+    // Progress of the 5000-style password change and the extended ping.
+    int16_t Cat_Password_Step = 0;
+    std::string Cat_New_Password;
+    int16_t Ping_Question = 0;  // index of the question being answered, 0..12
+    std::string Ping_Answer, Ping_Target, Ping_Parameters;
+    // Access-list number that the last line preparation replaced.
+    std::string Saved_Acl_Number;
+
+    // ---- Screen and input line ---------------------------------------------
+    const Text_Box& txtout() const { return txtout_; }
+    const Text_Box& txtin() const { return txtin_; }
+    // The input line's text with the caret at its end.
+    void Set_Input_Line(std::string text);
+    void Set_Input_Caret(int position);  // clamped to the text
+    void Append_Screen(std::string_view text);  // caret to the end
+    void Set_Screen(std::string text);          // caret to the end
+    void set_listener(Console_Listener* listener) { listener_ = listener; }
+    void Set_Caption(std::string caption);
+
+    // ---- Lifecycle and identity ---------------------------------------------
+    // A fresh record with the window-load values; starts the timers.
+    void Form_Load();
+    void Form_GotFocus();
+    void Form_Resize();
+    void Add_Router_Series_Model(std::string Series1, std::string Model1);
+    void set_the_router_number(int16_t& n);
+    void set_device_type(std::string& the_type);
+    // type1: "SERIAL", "ETHERNET", "FASTETHERNET", "GIGETHERNET", "BRI" or
+    // "PRI"; number_int: a count ("2") or a slot prefix and a count ("0/2").
+    // Serial ports named in State().Pending_Action_Text (comma-separated)
+    // become DCE ends.
+    void createinterface(std::string type1, std::string number_int);
+    // Working copy := this window's record, and back.
+    void Make_Active_Router();
+    void Make_Router_Active();
+
+    // ---- Output --------------------------------------------------------------
+    void output_text(std::string_view text);
+    void continue_pause(int16_t key);
+    void Update_Telnet_Line(std::string line);
+    void Update_Telnet_Individual_Line(std::string text);
+    void Update_Txtin_for_TElnet(std::string text);
+
+    // ---- Keys ------------------------------------------------------------------
+    // One key of this console, from the window, a telnet client or program
+    // code; a handled key comes back as 0.
+    void PArse_KeySTroke(int16_t& KeyAscii);
+    void Handle_Delete_Char();
+    // The input line's events. KeyPress: character codes (Ctrl-letters 1..26,
+    // Ctrl-^ 30, Enter 13, Backspace 8, TAB 9). KeyDown: F1..F12 (112..123),
+    // Delete (46). KeyUp: the arrows 37..40.
+    void txtin_KeyPress(int16_t& KeyAscii);
+    void txtin_KeyDown(int16_t KeyCode, int16_t Shift);
+    void txtin_KeyUp(int16_t KeyCode, int16_t Shift);
+    void txtin_GotFocus();
+    void txtout_GotFocus();
+    // Types a whole text into the console key by key, as program code does.
+    void Type_Text(std::string_view text);
+
+    // Normalises the line (returned through the argument), fills the current
+    // command context and runs the parser on it.
+    void Prepare_to_Parse(std::string& line);
+
+    // ---- Timers ----------------------------------------------------------------
+    void Timer5Second_Timer();
+    void TimerCDP_Timer();
+    void TimerLayer2_Timer();
+
+    // The prompt: Hostname & Prompt_Suffix.
+    std::string Prompt() const { return Record.Hostname + Record.Prompt_Suffix; }
+
+private:
+    void start_timers();
+    void stop_timers();
+    void notify_input();
+    void bind_telnet_slot();
+    // Steps of one key.
+    void dispatch_key(int16_t& KeyAscii);
+    void insert_at_caret(int16_t KeyAscii);
+    void backspace();
+    void leave_configuration(bool vlan_database_apart);
+    void redraw(int16_t& KeyAscii);
+    void run_follow_up();
+    // Enter. Returns false when the key ended early (no redraw).
+    bool enter_key(int16_t& KeyAscii);
+    void execute_line(const std::string& echo_prompt, bool echo);
+    void run_the_command();
+    void print_caret_message();
+    bool copy_dialogue_answer();
+    void mirror_unpaged(const std::string& text);
+    void send_to_slot(int16_t slot, std::string_view text);
+
+    Strovan_State& state_;
+    Text_Box txtout_;
+    Text_Box txtin_;
+    Console_Listener* listener_ = nullptr;
+    int timer_5second_ = 0;
+    int timer_cdp_ = 0;
+    int timer_layer2_ = 0;
+    bool in_timer_5second_ = false;
+    bool in_timer_cdp_ = false;
+    bool in_timer_layer2_ = false;
+};

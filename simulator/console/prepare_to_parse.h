@@ -1,0 +1,65 @@
+#pragma once
+// Command-line preparation: what a device window does with a typed line before
+// the console asks the parser about it (Enter, "?" and TAB).
+//
+// The line is normalised (runs of blanks become one blank, blanks at both ends
+// go), its words are stored in the command context in three forms, the parse
+// line "<device type> <mode name> <line>" is handed to the parser, and the
+// parser's expanded words come back into the context. Access-list numbers are
+// the one thing the command table cannot describe directly: in global
+// configuration mode of a router the number is replaced by "<1-99>" or
+// "<100-199>" for the parser, and restored in the expanded words.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "simulator/console/command_context.h"
+#include "simulator/console/parser_class.h"
+
+namespace console {
+
+struct Prepared_Line {
+    std::string Parse_Line;     // exactly what the parser was given
+    bool Acl_Rewritten = false;  // the access-list number was replaced by its token
+    bool Words_Dropped = false;  // the line had more than 26 words; the rest is not in the word arrays
+};
+
+// Runs of blanks become one blank; blanks at both ends are removed. Other
+// characters (tabs included) are kept as typed.
+std::string Normalize_Command_Line(std::string_view line);
+
+// The window's part of preparation. `line` holds the normalised line on return.
+// `Saved_Acl_Number` is the window's own, kept from call to call. The context's
+// Action_Argument, Negate_Flag, Command_Device_Type and Saved_Input_Lines are
+// not touched. Every call ends with a fresh parse, so the parser's results
+// always describe this line.
+Prepared_Line Prepare_to_Parse(std::string& line, std::string_view Device_Type, int16_t Cli_Mode,
+                               std::string& Saved_Acl_Number, Command_Context& context, Parser_Class& parser);
+
+// A position in the parse line as a column on the console line, where the
+// prompt (hostname and mode suffix) stands in front of the typed text instead
+// of the device type and mode name. Never left of the prompt's end.
+int16_t Caret_Column_On_Console(int16_t parse_line_position, std::string_view Device_Type, int16_t Cli_Mode,
+                                std::string_view Hostname);
+
+}  // namespace console
+
+namespace execute_cmd {
+
+// Writes "% Invalid input detected at '^' marker." with the caret under the
+// bad character into Output_Text (replacing what was there) and sets
+// Output_Ready. A Caret_Column above 0 is converted from a parse-line position
+// to a console column first and stored back, so a second call for the same
+// command converts the converted column again.
+void Invalid_Input_Marker(int16_t& Caret_Column, std::string_view Device_Type, int16_t Cli_Mode,
+                          std::string_view Hostname, std::string& Output_Text, int16_t& Output_Ready);
+
+// The same on a device record (the working copy while a command runs).
+template <class Record>
+void Invalid_Input_Marker(Record& record, int16_t& Caret_Column) {
+    Invalid_Input_Marker(Caret_Column, record.Device_Type, record.Cli_Mode, record.Hostname, record.Output_Text,
+                         record.Output_Ready);
+}
+
+}  // namespace execute_cmd

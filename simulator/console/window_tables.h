@@ -1,0 +1,69 @@
+#pragma once
+// Tables that every device window keeps beside its device record: the ARP
+// table, the switch MAC table, NAT translations and deferred OSPF link-state
+// sends. The window owns them; the packet, switching and routing code fills
+// them.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/fixed_table.h"
+
+struct Arp_Entry {
+    int16_t Age = 0;
+    std::string Interface_Number;
+    std::string Interface_Name;
+    std::string IP_Address;
+    std::string MAC_Address;
+    std::string Entry_Type;  // "Permanent" for a switch's restricted entry
+    std::string Entry_VLAN;
+
+    friend bool operator==(const Arp_Entry&, const Arp_Entry&) = default;
+};
+
+struct Switch_MAC_Entry {
+    std::string Vlan;
+    std::string MAC_Address;
+    int16_t Port_Index = 0;
+    std::string Entry_Type;  // "STATIC" or empty
+
+    friend bool operator==(const Switch_MAC_Entry&, const Switch_MAC_Entry&) = default;
+};
+
+struct Nat_Translation {
+    std::string Inside_Global;
+    std::string Inside_Local;
+    std::string Outside_Local;
+    std::string Outside_Global;
+    std::string NAT_Protocol;
+
+    friend bool operator==(const Nat_Translation&, const Nat_Translation&) = default;
+};
+
+// A link-state update waiting for its tick; running it empties the slot.
+struct Pending_Lsa {
+    int32_t Due_Tick = 0;
+    std::string Lsa_Text;
+
+    friend bool operator==(const Pending_Lsa&, const Pending_Lsa&) = default;
+};
+
+struct Window_Tables {
+    static constexpr int kArpSlots = 100;
+    static constexpr int kSwitchMacLast = 20;
+    static constexpr int kNatTranslationLast = 5;
+    static constexpr int kPendingLsaLast = 5;
+
+    platform::FixedTable<Arp_Entry, kArpSlots> Arp_Table;
+    int16_t Arp_Count = 0;
+    std::string Arrival_Interface_Name;
+    std::string Arrival_Interface_Number;
+    platform::FixedTable<Switch_MAC_Entry, kSwitchMacLast, 0> Switch_MAC_Table;
+    int16_t Switch_MAC_Count = 0;
+    platform::FixedTable<Nat_Translation, kNatTranslationLast, 0> Nat_Translations;
+    int16_t Nat_Translation_Count = 0;
+    platform::FixedTable<Pending_Lsa, kPendingLsaLast, 0> Pending_Lsas;
+    int32_t CDP_Counter = 0;
+    int16_t Ntp_Send_Count = 0;
+    int16_t Last_Bgp_Update_Time = 0;
+};

@@ -1,0 +1,54 @@
+#include "simulator/shell/handoff_files.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/folders.h"
+#include "platform/shell_ini.h"
+#include "platform/text.h"
+
+namespace shell {
+
+std::filesystem::path connect_file_path() { return platform::suite_data_folder() / Connect_File_Name; }
+std::filesystem::path load_file_path() { return platform::suite_data_folder() / Load_File_Name; }
+
+std::optional<Connect_Request> read_connect_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Connect_Request request;
+    // One line is all the file carries; a line longer than any device word and
+    // number is not read further.
+    constexpr std::size_t Max_Line = 1024;
+    char ch = 0;
+    while (request.line.size() < Max_Line && in.get(ch)) {
+        if (ch == '\r' || ch == '\n') break;
+        request.line.push_back(ch);
+    }
+    const int blank = text::instr(request.line, " ");
+    request.number = text::to_i16(text::trim_blanks(text::mid(request.line, blank + 1)));
+    return request;
+}
+
+std::optional<int> connect_device_number(const Connect_Request& request, int routers, int switches) {
+    if (!request.number) return std::nullopt;
+    int n = *request.number;
+    const char kind = request.line.empty() ? '\0' : request.line[0];
+    if (kind == 'S') n += routers;
+    else if (kind == 'P') n += routers + switches;
+    return n;
+}
+
+Load_Request read_load_file(const std::filesystem::path& path) {
+    Load_Request request;
+    request.Top = global::Read_INI_Long_Value("General", "Top", path.string());
+    request.LoadNWC = global::Read_INI_Long_Value("General", "LoadNWC", path.string());
+    return request;
+}
+
+bool delete_handoff_file(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return !std::filesystem::exists(path, error);
+}
+
+}  // namespace shell

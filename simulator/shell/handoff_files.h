@@ -1,0 +1,50 @@
+#pragma once
+// The hand-off files through which the companion programs drive a running
+// simulator. Both lie in the suite data folder; the main timer reads each one
+// and deletes it.
+//
+//   connect.txt  one line, a device kind word and its number within the kind:
+//                "Switch 2" (written by the designer): bring that device forward.
+//   load.ini     [General] Top=<topology path>, LoadNWC=<configuration set path>
+//                (written by the designer and the lab catalogue): reload.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace shell {
+
+inline constexpr char Connect_File_Name[] = "connect.txt";
+inline constexpr char Load_File_Name[] = "load.ini";
+
+std::filesystem::path connect_file_path();  // <suite data folder>/connect.txt
+std::filesystem::path load_file_path();     // <suite data folder>/load.ini
+
+// The first line of connect.txt as the timer reads it.
+struct Connect_Request {
+    std::string line;                // the first line, without its line end
+    std::optional<int16_t> number;   // the text after the first blank (the whole line
+                                     // when it has none), trimmed, as a 16-bit number
+};
+
+// Nothing when the file cannot be opened. An empty file gives an empty line.
+std::optional<Connect_Request> read_connect_file(const std::filesystem::path& path);
+
+// The device number the line names: "R..." the number itself, "S..." the number
+// after the routers, "P..." after the routers and the switches (the first
+// character compared with case); any other first character leaves the number as
+// it is. Nothing when the line holds no number.
+std::optional<int> connect_device_number(const Connect_Request& request, int routers, int switches);
+
+struct Load_Request {
+    std::string Top;      // topology path; empty when missing
+    std::string LoadNWC;  // configuration set path; empty when missing
+};
+
+Load_Request read_load_file(const std::filesystem::path& path);
+
+// True when no file is left at the path afterwards.
+bool delete_handoff_file(const std::filesystem::path& path);
+
+}  // namespace shell

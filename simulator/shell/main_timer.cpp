@@ -1,0 +1,101 @@
+// Timer1 of the main window: the simulator's seconds counter and the mailbox of
+// the companion programs.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "platform/folders.h"
+#include "platform/timer_service.h"
+#include "simulator/shell/handoff_files.h"
+#include "simulator/shell/shell_routines.h"
+#include "simulator/shell/strovan_shell.h"
+
+namespace shell {
+
+void Strovan_Shell::Start_Timer1() {
+    if (timer1_ != 0 && state_.Timers.active(timer1_)) return;
+    timer1_ = state_.Timers.start(1000, [this] { Timer1_Timer(); });
+}
+
+void Strovan_Shell::Stop_Timer1() {
+    if (timer1_ != 0) state_.Timers.stop(timer1_);
+    timer1_ = 0;
+}
+
+void Strovan_Shell::Timer1_Timer() {
+    if (in_timer1_) return;
+    in_timer1_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{in_timer1_};
+
+    // 1. The seconds counter: 32767 is followed by 2.
+    state_.Tick_Count = platform::next_tick(state_.Tick_Count);
+
+    // 2. Autosave. It borrows the working copy device by device, so it waits
+    // for a tick on which no command is running.
+    if (Autosave_Seconds != 0 && state_.Tick_Count % Autosave_Seconds == 0) autosave_due_ = true;
+    if (autosave_due_ && !Busy()) {
+        autosave_due_ = false;
+        write_autosave();
+    }
+
+    // 3. and 4. The hand-off files; a reload is the tick's last action.
+    read_connect_handoff();
+    read_load_handoff();
+}
+
+void Strovan_Shell::write_autosave() {
+    std::error_code error;
+    const std::filesystem::path autosave = platform::suite_data_folder() / "autosave";
+    std::filesystem::create_directories(autosave, error);
+    if (error) return;  // the next due tick tries again
+    const platform::DateTime today = state_.Clock.now();
+    // Month and day only: each autosave of a day replaces the one before.
+    const std::filesystem::path day = autosave / (std::to_string(today.month) + "-" + std::to_string(today.day));
+    std::filesystem::create_directories(day, error);
+    if (error) return;
+    configuration_sets_->Save_Entire_Config((day / "r.nwc").string());
+}
+
+void Strovan_Shell::read_connect_handoff() {
+    const std::filesystem::path path = connect_file_path();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
+    if (std::optional<Connect_Request> request = read_connect_file(path)) {
+        std::optional<int> n = connect_device_number(*request, Number_Of_Routers, Number_Of_Switches);
+        // A line that names no device window is dropped with its file.
+        if (n && Device_Window(*n) != nullptr) {
+            const int16_t device = static_cast<int16_t>(*n);
+            view_->Bring_Device_Forward(device);
+            state_.Current_Device_Record().Device_Number = device;
+            state_.Pending_Device = device;
+            if (state_.Telnet_Mode == -1) {
+                std::string label = "Device" + std::to_string(device);
+                view_->Open_Telnet_Session(label);
+            }
+        }
+    }
+    delete_handoff_file(path);
+}
+
+void Strovan_Shell::read_load_handoff() {
+    const std::filesystem::path path = load_file_path();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
+    // The reload destroys every device window: never while a command or a wait
+    // runs in one of them. The file stays for a later tick.
+    if (Busy()) return;
+    const Load_Request request = read_load_file(path);
+    Lab_Config_Set = request.LoadNWC;
+    delete_handoff_file(path);
+    if (request.Top.empty() || !std::filesystem::is_regular_file(platform::native_path(request.Top), error)) return;
+    view_->Set_Main_Window_On_Top(true);
+    view_->Set_Main_Window_On_Top(false);
+    Various_Functions::Reload_Topology(*this, request.Top);
+}
+
+}  // namespace shell

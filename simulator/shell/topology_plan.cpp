@@ -1,0 +1,176 @@
+#include "simulator/shell/topology_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace shell {
+namespace {
+
+std::string without_blanks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text)
+        if (ch != ' ') out.push_back(ch);
+    return out;
+}
+
+// The keys each kind of section is read for; the reader notes problems of keys
+// the simulator never reads (positions, tokens) and of the designer's own rules,
+// which do not concern the simulator.
+constexpr std::array<std::string_view, 10> Router_Keys{"Hostname", "Devicename", "Series", "Model", "Serial",
+                                                       "DCE",      "Ethernet",   "FastEthernet", "PRI", "Bri"};
+constexpr std::array<std::string_view, 7> Switch_Keys{"Hostname", "Devicename",   "Series",         "Model",
+                                                      "Ethernet", "FastEthernet", "GigabitEthernet"};
+constexpr std::array<std::string_view, 2> PC_Keys{"Devicename", "Name"};
+constexpr std::array<std::string_view, 3> General_Keys{"NumberOfRouters", "NumberOfSwitches", "NumberOfPCs"};
+
+template <std::size_t N>
+bool read_key(const std::array<std::string_view, N>& keys, const std::string& key) {
+    if (key.empty()) return true;  // the whole section
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](std::string_view k) { return text::equals_ignore_case(k, key); });
+}
+
+template <std::size_t N>
+std::vector<std::string> problems_of(const topology::TopologyFile& topology, const std::string& section,
+                                     const std::array<std::string_view, N>& keys) {
+    std::vector<std::string> out;
+    for (const topology::Problem& p : topology.problems) {
+        if (!text::equals_ignore_case(p.section, section) || !read_key(keys, p.key)) continue;
+        if (p.text.find("designer") != std::string::npos) continue;
+        out.push_back(p.text);
+    }
+    return out;
+}
+
+bool has_problem(const topology::TopologyFile& topology, const std::string& section, std::string_view key) {
+    return std::any_of(topology.problems.begin(), topology.problems.end(), [&](const topology::Problem& p) {
+        return text::equals_ignore_case(p.section, section) && text::equals_ignore_case(p.key, key) &&
+               p.text.find("designer") == std::string::npos;
+    });
+}
+
+// A router's port key as createinterface takes it: each slot item on its own,
+// or the plain count.
+void add_port_calls(std::vector<Interface_Call>& calls, const char* kind, const topology::PortValue& value) {
+    if (value.slot_list) {
+        for (const topology::SlotCount& item : value.slots)
+            calls.push_back({kind, std::to_string(item.slot) + "/" + std::to_string(item.count)});
+    } else {
+        calls.push_back({kind, std::to_string(value.count)});
+    }
+}
+
+Device_Plan plan_router(const topology::TopologyFile& topology, const topology::RouterSection& r, int number) {
+    Device_Plan d;
+    d.kind = Device_Kind::Router;
+    d.number = number;
+    d.index = r.number;
+    d.section = topology::section_name(topology::DeviceKind::Router, r.number);
+    d.caption_text = Router_Caption_Text;
+    d.caption_number = number;
+    d.problems = problems_of(topology, d.section, Router_Keys);
+
+    d.name = r.Devicename;
+    if (d.name.empty()) d.name = without_blanks(r.Hostname);
+    if (d.name.empty()) d.name = "Router" + std::to_string(number);
+
+    d.series = r.Series;
+    d.model = r.Model;
+    if (reads_as_missing(d.series) || reads_as_missing(d.model)) {
+        d.series = "2500";
+        d.model = "2501";
+    }
+    d.device_type = "router";
+    d.dce_list = topology::format_dce_list(r.DCE);
+
+    if (r.PRI != 0) d.interfaces.push_back({"PRI", std::to_string(r.PRI)});
+    add_port_calls(d.interfaces, "SERIAL", r.Serial);
+    add_port_calls(d.interfaces, "ETHERNET", r.Ethernet);
+    add_port_calls(d.interfaces, "FASTETHERNET", r.FastEthernet);
+    add_port_calls(d.interfaces, "BRI", r.Bri);
+    return d;
+}
+
+Device_Plan plan_switch(const topology::TopologyFile& topology, const topology::SwitchSection& w, int number) {
+    Device_Plan d;
+    d.kind = Device_Kind::Switch;
+    d.number = number;
+    d.index = w.number;
+    d.section = topology::section_name(topology::DeviceKind::Switch, w.number);
+    d.caption_text = Switch_Caption_Text;
+    d.caption_number = w.number;
+    d.problems = problems_of(topology, d.section, Switch_Keys);
+
+    d.name = w.Devicename;
+    if (d.name.empty()) d.name = without_blanks(w.Hostname);
+    if (d.name.empty()) d.name = "Switch" + std::to_string(w.number);
+
+    d.series = w.Series;
+    d.model = w.Model;
+    if (reads_as_missing(d.series) || reads_as_missing(d.model)) {
+        d.series = "1900";
+        d.model = "1912";
+    }
+    d.device_type = "Switch" + text::trim_blanks(d.series);
+
+    // A port count the reader could not use gives no call (its problem is
+    // logged); a 1900 always has its twelve Ethernet ports.
+    auto port_call = [&](const char* kind, const char* key, int16_t value) {
+        if (has_problem(topology, d.section, key)) return;
+        d.interfaces.push_back({kind, std::to_string(value)});
+    };
+    if (d.series == "1900") d.interfaces.push_back({"ETHERNET", "12"});
+    else port_call("ETHERNET", "Ethernet", w.Ethernet);
+    port_call("FASTETHERNET", "FastEthernet", w.FastEthernet);
+    port_call("GIGETHERNET", "GigabitEthernet", w.GigabitEthernet);
+    return d;
+}
+
+Device_Plan plan_pc(const topology::TopologyFile& topology, const topology::PcSection& p, int number) {
+    Device_Plan d;
+    d.kind = Device_Kind::PC;
+    d.number = number;
+    d.index = p.number;
+    d.section = topology::section_name(topology::DeviceKind::PC, p.number);
+    d.caption_text = PC_Caption_Text;
+    d.caption_number = p.number;
+    d.problems = problems_of(topology, d.section, PC_Keys);
+
+    d.name = p.Devicename;
+    if (d.name.empty()) d.name = without_blanks(p.Name);
+    if (d.name.empty()) d.name = "PC" + std::to_string(p.number);
+
+    d.device_type = "pc";
+    d.interfaces.push_back({"ETHERNET", "1"});
+    return d;
+}
+
+}  // namespace
+
+bool reads_as_missing(const std::string& value) { return value.size() >= 2 && value[1] == ':'; }
+
+Topology_Plan plan_topology(const topology::TopologyFile& topology) {
+    Topology_Plan plan;
+    plan.file_read = topology.file_read;
+    plan.Number_Of_Routers = std::max<int16_t>(topology.General.NumberOfRouters, 0);
+    plan.Number_Of_Switches = std::max<int16_t>(topology.General.NumberOfSwitches, 0);
+    plan.Number_Of_PCs = std::max<int16_t>(topology.General.NumberOfPCs, 0);
+
+    for (const topology::Problem& p : topology.problems) {
+        if (p.section.empty() || (text::equals_ignore_case(p.section, "General") && read_key(General_Keys, p.key)))
+            plan.problems.push_back(p.text);
+    }
+
+    int number = 0;
+    for (const topology::RouterSection& r : topology.Routers) plan.routers.push_back(plan_router(topology, r, ++number));
+    for (const topology::SwitchSection& w : topology.Switches)
+        plan.switches.push_back(plan_switch(topology, w, ++number));
+    for (const topology::PcSection& p : topology.PCs) plan.pcs.push_back(plan_pc(topology, p, ++number));
+    return plan;
+}
+
+}  // namespace shell

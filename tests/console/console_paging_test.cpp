@@ -1,0 +1,204 @@
+// Console output: "--MORE--" paging, output handed to a telnet originator,
+// mirroring to a telnet client.
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/strovan_log.h"
+#include "tests/console/console_fixture.h"
+
+namespace console_test {
+namespace {
+
+using PagingTest = Console_Test;
+
+std::string lines(int first, int last) {
+    std::string out;
+    for (int i = first; i <= last; ++i) out += "line " + std::to_string(i) + "\r\n";
+    return out;
+}
+
+std::string log_text() {
+    std::ifstream in(strovan_log::log_path());
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST_F(PagingTest, LongOutputPagesAtMore) {
+    frmDocument& router = woken_router();
+    executor.route_output = lines(1, 60);
+
+    std::string shown = printed(router, [&] { type(router, "show ip route\n"); });
+    EXPECT_EQ(shown, "\r\nRouter>show ip route" + lines(1, 24));
+    EXPECT_EQ(input(router), "--MORE--");
+    EXPECT_EQ(router.Record.Paused, -1);
+
+    // Enter: one more line.
+    shown = printed(router, [&] { key(router, 13); });
+    EXPECT_EQ(shown, lines(25, 25));
+    EXPECT_EQ(input(router), "--MORE--");
+
+    // Space: the next page, which pauses again.
+    shown = printed(router, [&] { key(router, ' '); });
+    EXPECT_EQ(shown, lines(26, 49));
+    EXPECT_EQ(router.Record.Paused, -1);
+    EXPECT_EQ(input(router), "--MORE--");
+
+    // Any other key drops the rest and gives the prompt back.
+    shown = printed(router, [&] { key(router, 'q'); });
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(router.Record.Paused, 0);
+    EXPECT_EQ(router.Record.Pending_Output, "");
+    EXPECT_EQ(input(router), "Router>");
+    EXPECT_EQ(router.txtin().SelStart, 7);
+
+    // The next key is ordinary input again.
+    key(router, 's');
+    EXPECT_EQ(input(router), "Router>s");
+}
+
+TEST_F(PagingTest, ThirtyLinesEndWithSpace) {
+    frmDocument& router = woken_router();
+    executor.route_output = lines(1, 30);
+    type(router, "show ip route\n");
+    EXPECT_EQ(router.Record.Pending_Output, lines(25, 30));
+    const std::string shown = printed(router, [&] { key(router, ' '); });
+    EXPECT_EQ(shown, lines(25, 30));
+    EXPECT_EQ(router.Record.Paused, 0);
+    // The last part leaves "--MORE--" until the next key.
+    EXPECT_EQ(input(router), "--MORE--");
+    key(router, 'x');
+    EXPECT_EQ(input(router), "Router>x");
+}
+
+TEST_F(PagingTest, PageBoundaries) {
+    struct Case {
+        std::string text;
+        bool pauses;
+        std::string pending;
+    };
+    const std::vector<Case> cases = {
+        {lines(1, 23), false, ""},
+        {lines(1, 24), true, ""},
+        {lines(1, 25), true, lines(25, 25)},
+        {std::string(40, '\n'), false, ""},
+        {lines(1, 23) + "tail", false, ""},
+    };
+    for (const Case& c : cases) {
+        frmDocument& window = new_router();
+        const std::string shown = printed(window, [&] { window.output_text(c.text); });
+        EXPECT_EQ(window.Record.Paused, c.pauses ? -1 : 0);
+        EXPECT_EQ(window.Record.Pending_Output, c.pending);
+        EXPECT_EQ(shown, c.text.substr(0, c.text.size() - c.pending.size()));
+    }
+}
+
+TEST_F(PagingTest, EnterEndsThePauseWhenNoLineIsLeft) {
+    frmDocument& router = woken_router();
+    router.output_text(lines(1, 24));
+    ASSERT_EQ(router.Record.Paused, -1);
+    key(router, 13);
+    EXPECT_EQ(router.Record.Paused, 0);
+}
+
+TEST_F(PagingTest, SuppressedOutputPrintsNothingAnywhere) {
+    frmDocument& a = new_router();
+    frmDocument& b = new_router();
+    b.Record.Telnet_Originator = 1;
+    b.Output_Suppressed = -1;
+    const std::string before_a = screen(a), before_b = screen(b);
+    b.output_text(lines(1, 30));
+    EXPECT_EQ(screen(a), before_a);
+    EXPECT_EQ(screen(b), before_b);
+    EXPECT_EQ(b.Record.Paused, 0);
+}
+
+TEST_F(PagingTest, TelnetTargetPrintsOnItsOriginator) {
+    frmDocument& a = new_router();
+    frmDocument& b = new_router();
+    b.Record.Telnet_Originator = 1;
+
+    std::string on_b = printed(b, [&] {
+        const std::string on_a = printed(a, [&] { b.output_text("hello\r\n"); });
+        EXPECT_EQ(on_a, "hello\r\n");
+    });
+    EXPECT_EQ(on_b, "");
+
+    // A paged text is shown on both; each pauses on its own copy.
+    on_b = printed(b, [&] {
+        const std::string on_a = printed(a, [&] { b.output_text(lines(1, 30)); });
+        EXPECT_EQ(on_a, lines(1, 24));
+    });
+    EXPECT_EQ(on_b, lines(1, 24));
+    EXPECT_EQ(a.Record.Paused, -1);
+    EXPECT_EQ(b.Record.Paused, -1);
+}
+
+TEST_F(PagingTest, ACircleOfOriginatorsEnds) {
+    frmDocument& a = new_router();
+    frmDocument& b = new_router();
+    a.Record.Telnet_Originator = 2;
+    b.Record.Telnet_Originator = 1;
+    a.output_text("round and round\r\n");
+    a.output_text(lines(1, 30));
+    EXPECT_NE(log_text().find("Output Text() - frmDocument - 28 - Out of stack space"), std::string::npos);
+
+    // An originator that names no window stops the text.
+    frmDocument& c = new_router();
+    c.Record.Telnet_Originator = 150;
+    const std::string shown = printed(c, [&] { c.output_text("lost\r\n"); });
+    EXPECT_EQ(shown, "");
+    EXPECT_NE(log_text().find("Output Text() - frmDocument - 91 - "), std::string::npos);
+}
+
+TEST_F(PagingTest, MirrorsToTheAttachedClient) {
+    Recording_Telnet_Server server;
+    state.set_telnet_server(&server);
+    frmDocument& router = woken_router();
+    state.Telnet_Slot_Count = 1;
+    state.Telnet_Sessions[1].Bound_Device = "01";
+    state.Telnet_Sessions[1].Socket_Index = 1;
+
+    type(router, "a");
+    ASSERT_FALSE(server.sent.empty());
+    EXPECT_EQ(server.sent.front(), std::make_pair(int16_t{1}, std::string("a")));
+    EXPECT_EQ(server.sent.back(), std::make_pair(int16_t{1}, std::string("\r\nRouter>a")));
+
+    server.sent.clear();
+    key(router, 8);
+    type(router, "show version\n");
+    // The echo of Enter is not sent (the client echoed the line itself); the
+    // command's output is, then the new prompt.
+    std::vector<std::string> texts;
+    for (const auto& [slot, text] : server.sent) {
+        EXPECT_EQ(slot, 1);
+        texts.push_back(text);
+    }
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "\r\nTesselt IOS Software, Version 12.1\r\n\r\n");
+    EXPECT_EQ(texts.back(), "\r\nRouter>");
+    // The line itself went once, as the redraw of its last letter.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("\r\nRouter>show version")), 1);
+    state.set_telnet_server(nullptr);
+}
+
+TEST_F(PagingTest, OutputOfAnotherDeviceReachesItsOwnClient) {
+    Recording_Telnet_Server server;
+    state.set_telnet_server(&server);
+    new_router();
+    frmDocument& two = new_router();
+    state.Telnet_Slot_Count = 2;
+    state.Telnet_Sessions[1].Bound_Device = "1";
+    state.Telnet_Sessions[2].Bound_Device = "2";
+    state.Current_Telnet_Slot = 1;
+    two.Last_Key = 0;
+    two.output_text("debug line");
+    ASSERT_EQ(server.sent.size(), 1u);
+    EXPECT_EQ(server.sent[0], std::make_pair(int16_t{2}, std::string("debug line\r\n")));
+    state.set_telnet_server(nullptr);
+}
+
+}  // namespace
+}  // namespace console_test

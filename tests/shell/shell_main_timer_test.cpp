@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "simulator/shell/handoff_files.h"
+#include "simulator/shell/shell_routines.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using shell_test::Topology_Text;
+
+class ShellMainTimer : public shell_test::Shell_Fixture {
+protected:
+    void write_file(const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    // Three routers and two switches, each with one Ethernet port.
+    Topology_Text five_devices() {
+        Topology_Text t;
+        t.general(3, 2, 1, 0);
+        for (int n = 1; n <= 3; ++n) t.router(n, "2500", "2501", {{"Ethernet", " 1"}});
+        for (int n = 1; n <= 2; ++n) t.switch_(n, "1900", "1912");
+        t.pc(1);
+        return t;
+    }
+};
+
+TEST_F(ShellMainTimer, SecondsCounterWrapsFrom32767To2) {
+    load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
+    shell.Start_Timer1();
+    timers.advance(1000);
+    EXPECT_EQ(state.Tick_Count, 1);
+    timers.advance(2000);
+    EXPECT_EQ(state.Tick_Count, 3);
+
+    state.Tick_Count = 32766;
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        shell.Timer1_Timer();
+        seen.push_back(state.Tick_Count);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{32767, 2, 3, 4}));
+}
+
+TEST_F(ShellMainTimer, AReloadStartsTheCounterAgain) {
+    load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
+    state.Tick_Count = 500;
+    Various_Functions::Reload_Topology(shell, state.Topology_File);
+    EXPECT_EQ(state.Tick_Count, 0);
+    EXPECT_EQ(shell.Reloading_Topology, 0);
+}
+
+TEST_F(ShellMainTimer, AutosaveWritesTheDaySetWhenDue) {
+    load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
+    shell.Autosave_Seconds = 60;
+    shell.Start_Timer1();
+    timers.advance(59000);
+    EXPECT_TRUE(sets.saved.empty());
+    timers.advance(1000);
+    const std::filesystem::path day = folders.home() / "autosave" / "3-7";
+    ASSERT_EQ(sets.saved, (std::vector<std::string>{(day / "r.nwc").string()}));
+    EXPECT_TRUE(std::filesystem::is_directory(day));
+    timers.advance(60000);
+    EXPECT_EQ(sets.saved.size(), 2u);
+
+    // After the wrap the next one falls due when the counter is at 60 again.
+    state.Tick_Count = 32760;  // the last one before the wrap was written here
+    sets.saved.clear();
+    for (int i = 0; i < 66; ++i) shell.Timer1_Timer();
+    EXPECT_EQ(state.Tick_Count, 60);
+    EXPECT_EQ(sets.saved.size(), 1u);
+}
+
+TEST_F(ShellMainTimer, NoAutosaveFolderWithoutAnInterval) {
+    load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
+    for (int i = 0; i < 120; ++i) shell.Timer1_Timer();
+    EXPECT_TRUE(sets.saved.empty());
+    EXPECT_FALSE(std::filesystem::exists(folders.home() / "autosave"));
+}
+
+TEST_F(ShellMainTimer, AutosaveWaitsWhileTheShellIsBusy) {
+    load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
+    shell.Autosave_Seconds = 2;
+    shell.Timer1_Timer();
+    {
+        shell::Strovan_Shell::Busy_Guard busy(shell);
+        shell.Timer1_Timer();  // due, but a command is running
+        EXPECT_TRUE(sets.saved.empty());
+    }
+    shell.Timer1_Timer();
+    EXPECT_EQ(sets.saved.size(), 1u);
+}
+
+TEST_F(ShellMainTimer, ConnectFileBringsTheNamedDeviceForward) {
+    load(five_devices());
+    struct Case {
+        std::string line;
+        std::vector<int> forward;
+        int16_t device;  // current device and pending device afterwards
+    };
+    const std::vector<Case> cases = {
+        {"Switch 2\r\n", {5}, 5},  {"PC 1\r\n", {6}, 6},   {"switch 2\r\n", {2}, 2},
+        {"Router 1\r\n", {1}, 1},  {"Switch 9\r\n", {}, 1}, {"", {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        view.brought_forward.clear();
+        write_file(shell::connect_file_path(), c.line);
+        shell.Timer1_Timer();
+        EXPECT_EQ(view.brought_forward, c.forward);
+        EXPECT_EQ(state.Current_Device_Record().Device_Number, c.device);
+        EXPECT_EQ(state.Pending_Device, c.device);
+        EXPECT_FALSE(std::filesystem::exists(shell::connect_file_path()));
+    }
+    EXPECT_TRUE(view.telnet_sessions.empty());
+}
+
+TEST_F(ShellMainTimer, ConnectFileInTelnetModeStartsTheTelnetProgram) {
+    load(five_devices());
+    state.Telnet_Mode = -1;
+    write_file(shell::connect_file_path(), "Switch 2\r\n");
+    shell.Timer1_Timer();
+    EXPECT_EQ(state.Pending_Device, 5);
+    EXPECT_EQ(view.telnet_sessions, (std::vector<std::string>{"Device5"}));
+}
+
+TEST_F(ShellMainTimer, LoadFileRebuildsTheDevicesWithTheNamedTopology) {
+    load(five_devices());
+    shell.Start_Timer1();
+    timers.advance(5000);
+    const std::string second = write_topology(Topology_Text()
+                                                  .general(1, 0, 1, 1)
+                                                  .router(1, "2600", "2620", {{"FastEthernet", " 1"}})
+                                                  .pc(1)
+                                                  .cable(1, "Ethernet", "Router 1", "Ethernet 0", "PC 1", "Ethernet 0"),
+                                              "second.top");
+    write_file(shell::load_file_path(), "[General]\r\nTop=" + second + "\r\nLoadNWC=/labs/second.nwc\r\n");
+    timers.advance(1000);
+
+    EXPECT_FALSE(std::filesystem::exists(shell::load_file_path()));
+    EXPECT_EQ(view.reloads, 1);
+    EXPECT_EQ(view.on_top, (std::vector<bool>{true, false}));
+    EXPECT_EQ(state.Topology_File, second);
+    EXPECT_EQ(shell.Last_Chosen_File, second);
+    EXPECT_EQ(state.Tick_Count, 0);
+    EXPECT_EQ(state.Devices_Loaded, 2);
+    EXPECT_EQ(window(1).Record.Model, "2620");
+    EXPECT_EQ(window(2).Record.Device_Type, "pc");
+    EXPECT_EQ(shell.Device_Window(3), nullptr);
+    EXPECT_EQ(shell.Cable_Count, 1);
+    EXPECT_EQ(shell.Cable_Table[1].dev1interface, "FastEthernet0/0");
+    EXPECT_EQ(shell.Cable_Table[1].dev2name, "Router2");
+    EXPECT_EQ(shell.Lab_Config_Set, "/labs/second.nwc");
+    EXPECT_EQ(sets.loaded, (std::vector<std::string>{"/labs/second.nwc"}));
+    EXPECT_EQ(companions.sent.size(), 0u);  // a reload tells nobody
+    timers.advance(1000);
+    EXPECT_EQ(state.Tick_Count, 1);
+}
+
+TEST_F(ShellMainTimer, LoadFileNamingAMissingTopologyOnlyKeepsTheSet) {
+    load(five_devices());
+    write_file(shell::load_file_path(),
+               "[General]\r\nTop=" + (folders.home() / "gone.top").string() + "\r\nLoadNWC=/labs/lab.nwc\r\n");
+    shell.Timer1_Timer();
+    EXPECT_FALSE(std::filesystem::exists(shell::load_file_path()));
+    EXPECT_EQ(view.reloads, 0);
+    EXPECT_EQ(state.Devices_Loaded, 6);
+    EXPECT_EQ(shell.Lab_Config_Set, "/labs/lab.nwc");
+    EXPECT_TRUE(sets.loaded.empty());
+}
+
+TEST_F(ShellMainTimer, LoadFileWaitsWhileACommandRuns) {
+    load(five_devices());
+    const std::string second = write_topology(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"), "b.top");
+    write_file(shell::load_file_path(), "[General]\r\nTop=" + second + "\r\n");
+    {
+        shell::Strovan_Shell::Busy_Guard busy(shell);
+        shell.Timer1_Timer();
+        EXPECT_EQ(view.reloads, 0);
+        EXPECT_TRUE(std::filesystem::exists(shell::load_file_path()));
+        EXPECT_NE(shell.Device_Window(6), nullptr);
+    }
+    shell.Timer1_Timer();
+    EXPECT_EQ(view.reloads, 1);
+    EXPECT_EQ(state.Devices_Loaded, 1);
+    EXPECT_FALSE(std::filesystem::exists(shell::load_file_path()));
+}
+
+// A message box inside the load lets the timer run; a load.ini arriving then
+// waits until the load has finished.
+TEST_F(ShellMainTimer, NoReloadFromInsideALoad) {
+    Topology_Text big;
+    big.general(201, 0, 0, 0);
+    for (int n = 1; n <= 201; ++n) big.router(n, "2500", "2501");
+    const std::string small = write_topology(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"), "s.top");
+
+    class Ticking_Boxes : public platform::MessageBoxService {
+    public:
+        shell::Strovan_Shell* shell = nullptr;
+        int boxes = 0;
+        platform::MessageResult show(const std::string&, const std::string&, platform::MessageIcon,
+                                     platform::MessageButtons buttons) override {
+            ++boxes;
+            shell->Timer1_Timer();  // the box's event loop runs the timer
+            return platform::first_button(buttons);
+        }
+    } ticking;
+    ticking.shell = &shell;
+    Strovan_State other(timers, clock, random, ticking);
+    shell::Strovan_Shell busy_shell(other);
+    ticking.shell = &busy_shell;
+    busy_shell.set_view(&view);
+    write_file(shell::load_file_path(), "[General]\r\nTop=" + small + "\r\n");
+    other.Topology_File = write_topology(big, "big.top");
+    busy_shell.Load_Simulation();
+    EXPECT_EQ(ticking.boxes, 1);
+    EXPECT_EQ(view.reloads, 0);
+    EXPECT_EQ(other.Devices_Loaded, 201);
+    busy_shell.Timer1_Timer();
+    EXPECT_EQ(view.reloads, 1);
+    EXPECT_EQ(other.Devices_Loaded, 1);
+}
+
+}  // namespace
