@@ -1,6 +1,9 @@
 // Strovan, the network simulator.
 
 #include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <QtGlobal>
 #include <string>
 #include <vector>
 
@@ -8,15 +11,35 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/timer_service.h"
+#include "simulator/commands/execute_cmd.h"
 #include "simulator/shell/single_instance.h"
 #include "simulator/shell/startup.h"
 #include "simulator/ui/fonts.h"
+#include "simulator/ui/main_window.h"
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/startup_windows.h"
+#include "simulator/ui/termination_signals.h"
+
+namespace {
+
+// For looking at the window without a desktop: TESSELT_SCREENSHOT=<file.png>
+// writes a picture of the main window shortly after it is shown.
+void schedule_screenshot(ui::Startup_Windows& windows) {
+    const QString path = qEnvironmentVariable("TESSELT_SCREENSHOT");
+    if (path.isEmpty()) return;
+    QTimer::singleShot(1500, [&windows, path] {
+        if (ui::frmMain* main = windows.main_window()) {
+            if (!main->grab().save(path)) qWarning("Strovan: could not write the screenshot %s", qPrintable(path));
+        }
+    });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     ui::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    ui::quit_on_termination_signals();
     ui::install_font_substitutions();
     // Qt has taken its own options out of argv; the rest is Strovan's command line.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -27,7 +50,9 @@ int main(int argc, char* argv[]) {
 
     platform::QtTimerService timers;
     shell::Channel_Instance_Guard instance(ui::bring_windows_forward);
-    ui::Startup_Windows windows(&qt_boxes);
+    ui::Startup_Windows windows(timers, &qt_boxes);
+    Router_Executors router_executors;
+    windows.set_executors(&router_executors);
 
     shell::Startup_Services services{.instance = instance,
                                      .message_boxes = platform::message_boxes(),
@@ -39,5 +64,8 @@ int main(int argc, char* argv[]) {
     const shell::Startup_Result startup =
         frmsystemcheck::Form_Load(shell::command_line_text(arguments), services, windows);
     if (startup.Outcome != shell::Startup_Outcome::Run) return 0;
+    // Stopped while it was starting: nothing more to run.
+    if (ui::termination_requested()) return 0;
+    schedule_screenshot(windows);
     return app.exec();
 }

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QWidget>
 #include <QtGlobal>
 
+#include <system_error>
+
+#include "platform/folders.h"
 #include "simulator/shell/language_table.h"
+#include "simulator/ui/main_window.h"
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/splash_window.h"
 
@@ -33,17 +36,14 @@ void bring_windows_forward() {
     }
 }
 
-Placeholder_Main_Window::Placeholder_Main_Window(const shell::Startup_Result& startup) {
-    const auto codepage = shell::language_codepage(startup.Current_Language);
-    setWindowTitle(window_text(shell::frmMain_Caption(startup), codepage));
-    auto* centre = new QLabel(this);
-    centre->setAlignment(Qt::AlignCenter);
-    if (!startup.Topology_File.empty()) centre->setText(QString::fromStdString(startup.Topology_File));
-    setCentralWidget(centre);
-    resize(800, 600);
+std::string default_topology(const std::filesystem::path& program_folder) {
+    const std::filesystem::path sample = program_folder / Default_Topology_File;
+    std::error_code error;
+    return std::filesystem::is_regular_file(sample, error) ? sample.string() : std::string();
 }
 
-Startup_Windows::Startup_Windows(Qt_Message_Boxes* boxes) : boxes_(boxes) {
+Startup_Windows::Startup_Windows(platform::TimerService& timers, Qt_Message_Boxes* boxes)
+    : timers_(timers), boxes_(boxes) {
     // The splash closes before the main window opens; that is no reason to quit.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -57,8 +57,12 @@ std::unique_ptr<shell::Splash_View> Startup_Windows::make_splash(const shell::St
 }
 
 void Startup_Windows::show_main_window(const shell::Startup_Result& startup) {
-    main_window_ = std::make_unique<Placeholder_Main_Window>(startup);
-    main_window_->show();
+    shell::Startup_Result run = startup;
+    if (run.Topology_File.empty()) run.Topology_File = default_topology(run.Program_Folder);
+    main_window_ = std::make_unique<frmMain>(run, Main_Window_Services{.timers = timers_, .executors = executors_});
+    QObject::connect(main_window_.get(), &frmMain::all_windows_unloaded, QCoreApplication::instance(),
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    main_window_->MDIForm_Load();
     QApplication::setQuitOnLastWindowClosed(true);
 }
 

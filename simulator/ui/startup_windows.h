@@ -3,14 +3,23 @@
 // to, bringing them forward when the program is started again, and the choice
 // of Qt platform when there is no display.
 
-#include <QMainWindow>
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "platform/timer_service.h"
+#include "simulator/console/console_hooks.h"
 #include "simulator/shell/startup.h"
 
 namespace ui {
 
 class Qt_Message_Boxes;
+class frmMain;
+
+// The topology a run opens when none was handed in: the sample topology of the
+// program folder, "" when the folder has none.
+inline constexpr char Default_Topology_File[] = "sample.top";
+std::string default_topology(const std::filesystem::path& program_folder);
 
 // Before the QApplication exists: with no display to talk to (and no platform
 // asked for), run on Qt's offscreen platform.
@@ -21,25 +30,30 @@ bool runs_without_user();
 // Raises the program's visible windows; run when another start asks for it.
 void bring_windows_forward();
 
-// Stands in for frmMain until the main window exists: the captioned frame.
-class Placeholder_Main_Window : public QMainWindow {
-    Q_OBJECT
-public:
-    explicit Placeholder_Main_Window(const shell::Startup_Result& startup);
-};
-
 class Startup_Windows : public shell::Startup_Views {
 public:
-    // boxes, when given, learn the run's code page once the language is settled.
-    explicit Startup_Windows(Qt_Message_Boxes* boxes = nullptr);
+    // timers run the main window and its device consoles; boxes, when given,
+    // learn the run's code page once the language is settled.
+    explicit Startup_Windows(platform::TimerService& timers, Qt_Message_Boxes* boxes = nullptr);
     ~Startup_Windows() override;
 
     std::unique_ptr<shell::Splash_View> make_splash(const shell::Startup_Result& startup) override;
+    // Makes frmMain and runs its load (which shows it). With no topology handed
+    // in, the program folder's sample topology is opened. Quitting from the
+    // main window ends the event loop.
     void show_main_window(const shell::Startup_Result& startup) override;
 
+    // Executors for the main window's consoles; set before the main window is shown.
+    void set_executors(Executors* executors) { executors_ = executors; }
+
+    // The main window once it is shown, else nullptr.
+    frmMain* main_window() const { return main_window_.get(); }
+
 private:
+    platform::TimerService& timers_;
     Qt_Message_Boxes* boxes_;
-    std::unique_ptr<Placeholder_Main_Window> main_window_;
+    Executors* executors_ = nullptr;
+    std::unique_ptr<frmMain> main_window_;
 };
 
 }  // namespace ui
