@@ -113,7 +113,7 @@ Parsed<std::vector<Item>> parse_list(std::string_view text, const PairLimits& li
 int PortValue::total() const {
     if (!slot_list) return count;
     int sum = 0;
-    for (const SlotCount& s : slots) sum += s.count;
+    for (const SlotCount& s : items) sum += s.count;
     return sum;
 }
 
@@ -207,7 +207,7 @@ std::string format_slot_list(const std::vector<SlotCount>& items) {
 }
 
 std::string format_port_value(const PortValue& value) {
-    return value.slot_list ? format_slot_list(value.slots) : format_n(value.count);
+    return value.slot_list ? format_slot_list(value.items) : format_n(value.count);
 }
 
 std::string format_dce_list(const std::vector<DceItem>& items) {

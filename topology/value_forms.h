@@ -44,7 +44,7 @@ struct SlotCount {
 struct PortValue {
     bool slot_list = false;        // written as slot/count items
     int16_t count = 0;             // the plain count; 0 for a slot list
-    std::vector<SlotCount> slots;  // the items in file order
+    std::vector<SlotCount> items;  // in file order
     int total() const;             // ports of this kind over all slots
     bool operator==(const PortValue&) const = default;
 };

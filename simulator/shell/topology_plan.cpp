@@ -57,7 +57,7 @@ bool has_problem(const topology::TopologyFile& topology, const std::string& sect
 // or the plain count.
 void add_port_calls(std::vector<Interface_Call>& calls, const char* kind, const topology::PortValue& value) {
     if (value.slot_list) {
-        for (const topology::SlotCount& item : value.slots)
+        for (const topology::SlotCount& item : value.items)
             calls.push_back({kind, std::to_string(item.slot) + "/" + std::to_string(item.count)});
     } else {
         calls.push_back({kind, std::to_string(value.count)});

@@ -25,10 +25,6 @@
 #include <string_view>
 #include <vector>
 
-// The engine headers name a member "slots", which Qt's keyword macro would
-// rewrite when a Qt header came first in the same file.
-#pragma push_macro("slots")
-#undef slots
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -38,7 +34,6 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/shell/startup.h"
 #include "simulator/shell/strovan_shell.h"
-#pragma pop_macro("slots")
 
 #include <QMainWindow>
 #include <QPointer>
@@ -99,6 +94,8 @@ public:
     // Shows the remote control toolbar frmremote, not modal, with its top-left
     // corner at the given screen point.
     virtual void Show_Remote_Toolbar(int left_px, int top_px) {}
+    // A topology reload is about to unload the window and load it again.
+    virtual void Main_Window_Reloading(Strovan_State& state) {}
 };
 
 class frmMain : public QMainWindow, private shell::Shell_View, private Shell_Links {

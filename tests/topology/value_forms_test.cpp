@@ -78,7 +78,7 @@ TEST_P(PortValues, ReadCountOrSlotList) {
     ASSERT_TRUE(r.value) << c.text;
     EXPECT_EQ(r.value->slot_list, c.expected.slot_list) << c.text;
     EXPECT_EQ(r.value->count, c.expected.count) << c.text;
-    EXPECT_EQ(r.value->slots, c.expected.slots) << c.text;
+    EXPECT_EQ(r.value->items, c.expected.items) << c.text;
     EXPECT_EQ(r.errors.size(), c.errors) << c.text;
 }
 
@@ -157,7 +157,7 @@ TEST(ValueForms, WrittenFormsReadBack) {
     std::vector<SlotCount> slots{{0, 2}, {1, 4}};
     EXPECT_EQ(format_slot_list(slots), "0/2,1/4");
     EXPECT_EQ(format_slot_list({}), "");
-    EXPECT_EQ(parse_port_value(format_slot_list(slots)).value->slots, slots);
+    EXPECT_EQ(parse_port_value(format_slot_list(slots)).value->items, slots);
     EXPECT_EQ(format_port_value(PortValue{false, 3, {}}), " 3");
     EXPECT_EQ(format_port_value(PortValue{true, 0, {}}), "");
 
