@@ -20,17 +20,11 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
 #include "simulator/ui/device_window_view.h"
+#include "tests/ui/widgets_app.h"
 
 namespace {
 
-QApplication& ensure_app() {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& ensure_app() { return ui_test::widgets_app(); }
 
 class ConsoleViewTest : public ::testing::Test {
 protected:

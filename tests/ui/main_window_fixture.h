@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "tests/ui/widgets_app.h"
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -35,15 +37,7 @@ namespace main_window_test {
 
 namespace fs = std::filesystem;
 
-// One QApplication for the whole binary, whichever test makes it first.
-inline QApplication& widgets_app() {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
+using ui_test::widgets_app;
 
 // A language table file whose text n is "T<n>" in every column, numbers 0..last.
 inline std::string numbered_table_bytes(int last) {
