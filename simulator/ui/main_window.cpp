@@ -968,6 +968,7 @@ void frmMain::Set_Main_Window_On_Top(bool on_top) {
 void frmMain::Open_Telnet_Session(std::string& label) { parts_->Open_Telnet_Session(*state_, label); }
 
 void frmMain::Reload_Main_Window(shell::Strovan_Shell& shell) {
+    parts_->Main_Window_Reloading(*state_);
     // The unload events of a reload ask nothing and send nothing; the window
     // and its device windows are then built again from the form.
     int16_t cancel = 0;

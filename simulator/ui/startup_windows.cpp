@@ -12,6 +12,7 @@
 #include "simulator/ui/main_window.h"
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/splash_window.h"
+#include "simulator/ui/telnet_access_part.h"
 
 namespace ui {
 
@@ -59,7 +60,10 @@ std::unique_ptr<shell::Splash_View> Startup_Windows::make_splash(const shell::St
 void Startup_Windows::show_main_window(const shell::Startup_Result& startup) {
     shell::Startup_Result run = startup;
     if (run.Topology_File.empty()) run.Topology_File = default_topology(run.Program_Folder);
+    telnet_part_.reset();
     main_window_ = std::make_unique<frmMain>(run, Main_Window_Services{.timers = timers_, .executors = executors_});
+    telnet_part_ = std::make_unique<Telnet_Access_Part>(*main_window_);
+    main_window_->set_parts(telnet_part_.get());
     QObject::connect(main_window_.get(), &frmMain::all_windows_unloaded, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);
     main_window_->MDIForm_Load();

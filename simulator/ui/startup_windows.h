@@ -15,6 +15,7 @@ namespace ui {
 
 class Qt_Message_Boxes;
 class frmMain;
+class Telnet_Access_Part;
 
 // The topology a run opens when none was handed in: the sample topology of the
 // program folder, "" when the folder has none.
@@ -54,6 +55,8 @@ private:
     Qt_Message_Boxes* boxes_;
     Executors* executors_ = nullptr;
     std::unique_ptr<frmMain> main_window_;
+    // Goes before the window whose simulation it serves.
+    std::unique_ptr<Telnet_Access_Part> telnet_part_;
 };
 
 }  // namespace ui

@@ -1,0 +1,180 @@
+#pragma once
+// The telnet access server in process: a headless simulator with routers of
+// the console fixture, the server listening on a free loopback port, and
+// clients that are plain QTcpSockets in the same event loop. Waits pump the
+// event loop until a condition holds or a bound passes; nothing sleeps.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/settings.h"
+#include "simulator/console/telnet_server.h"
+#include "tests/console/console_fixture.h"
+#include "tests/platform/qt_app.h"
+
+namespace telnet_test {
+
+constexpr int kWaitMs = 5000;
+
+// Pumps the event loop until pred() holds; false when the bound passed first.
+template <class Pred>
+bool wait_until(Pred&& pred, int timeout_ms = kWaitMs) {
+    QDeadlineTimer deadline(timeout_ms);
+    while (!pred()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// A port nobody listens on now.
+inline int free_port() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    const int port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// The client's view without the telnet commands the server sent.
+inline std::string without_telnet_commands(const std::string& bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c != 255) {
+            out += bytes[i];
+            continue;
+        }
+        if (i + 1 >= bytes.size()) break;
+        const auto command = static_cast<unsigned char>(bytes[i + 1]);
+        if (command == 255) {
+            out += bytes[i + 1];
+            ++i;
+        } else if (command >= 251 && command <= 254) {
+            i += 2;  // WILL/WONT/DO/DONT option
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A raw TCP client: what it receives piles up in received().
+class Client {
+public:
+    explicit Client(int port, const QHostAddress& host = QHostAddress(QHostAddress::LocalHost)) {
+        QObject::connect(&socket_, &QIODevice::readyRead, &socket_, [this] {
+            const QByteArray bytes = socket_.readAll();
+            received_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        });
+        socket_.connectToHost(host, static_cast<quint16>(port));
+    }
+
+    bool connected() {
+        return wait_until([&] { return socket_.state() == QAbstractSocket::ConnectedState; });
+    }
+    // Closed by the server (or never connected).
+    bool closed_by_server() {
+        return wait_until([&] { return socket_.state() == QAbstractSocket::UnconnectedState; });
+    }
+    void send(std::string_view bytes) {
+        socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        socket_.flush();
+    }
+    void close() {
+        socket_.disconnectFromHost();
+        if (socket_.state() != QAbstractSocket::UnconnectedState) {
+            wait_until([&] { return socket_.state() == QAbstractSocket::UnconnectedState; });
+        }
+    }
+
+    // Raw bytes, telnet commands included.
+    const std::string& received() const { return received_; }
+    // The text: telnet commands taken out.
+    std::string screen() const { return without_telnet_commands(received_); }
+    // Text received since the last mark().
+    std::string since_mark() const { return screen().substr(std::min(mark_, screen().size())); }
+    void mark() { mark_ = screen().size(); }
+
+    bool wait_for(std::string_view text, int timeout_ms = kWaitMs) {
+        return wait_until([&] { return since_mark().find(text) != std::string::npos; }, timeout_ms);
+    }
+    QTcpSocket& socket() { return socket_; }
+
+private:
+    QTcpSocket socket_;
+    std::string received_;
+    std::size_t mark_ = 0;
+};
+
+// The language texts the server sends, easy to find in a stream.
+inline std::optional<std::string> test_language_text(int number) {
+    static const std::map<int, std::string> texts{
+        {175, "Tesselt Strovan v"}, {340, "File Not Found"}, {544, "No telnet program."},
+        {554, "WELCOME"},          {555, "DEVICE MENU"},    {556, "Device"},
+        {557, "Pick one."},        {558, "CONGRATULATIONS"}, {559, "GO BACK"},
+    };
+    const auto found = texts.find(number);
+    if (found == texts.end()) return std::string();
+    return found->second;
+}
+
+class Telnet_Test : public console_test::Console_Test {
+protected:
+    void SetUp() override {
+        Console_Test::SetUp();
+        ensure_qt_app();
+        state.Language_Text = test_language_text;
+        port = free_port();
+        ASSERT_NE(port, 0);
+        platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(port));
+    }
+
+    // The server, listening; the routers exist before it starts.
+    Telnet_Access_Server& start_server() {
+        server = std::make_unique<Telnet_Access_Server>(state);
+        EXPECT_TRUE(server->Enable_Telnet_Access());
+        return *server;
+    }
+
+    // n routers, each with its description for the menus.
+    void add_routers(int n) {
+        for (int i = 0; i < n; ++i) {
+            frmDocument& window = new_router();
+            state.Device_Descriptions[window.MyrouterNum] = "2621 2FE 2S #" + std::to_string(window.MyrouterNum);
+        }
+        state.Total_Devices = state.Devices_Loaded;
+    }
+
+    // A connected client that has its greeting and menu.
+    std::unique_ptr<Client> connect_client() {
+        auto client = std::make_unique<Client>(port);
+        EXPECT_TRUE(client->connected());
+        EXPECT_TRUE(client->wait_for("Pick one.")) << client->screen();
+        client->mark();
+        return client;
+    }
+
+    // A client bound to device n, past its first prompt.
+    std::unique_ptr<Client> bound_client(int n) {
+        auto client = connect_client();
+        client->send(std::to_string(n) + "\r\n");
+        EXPECT_TRUE(client->wait_for("Router>")) << client->screen();
+        client->mark();
+        return client;
+    }
+
+    int port = 0;
+    std::unique_ptr<Telnet_Access_Server> server;
+};
+
+}  // namespace telnet_test

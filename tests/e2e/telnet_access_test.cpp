@@ -1,0 +1,320 @@
+// Strovan's telnet access server as students meet it: the real program on
+// the sample topology, headless, in telnet mode on a free port; the Debian
+// telnet client driven by expect, and plain TCP clients for what a person
+// cannot time (a pasted line, a line split across writes, 200 sessions).
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QLocalServer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/local_channel.h"
+#include "platform/settings.h"
+#include "platform/test_support.h"
+#include "tests/platform/qt_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int start_timeout_ms = 20000;
+constexpr int wait_ms = 10000;
+
+// The English language texts of the server.
+const char kGreeting[] = "Welcome to the Tesselt Strovan telnet access server.";
+const char kMenuHeading[] = "Tesselt Strovan Device Menu";
+const char kMenuEnd[] = "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
+
+void write_program(const fs::path& path, const std::string& script) {
+    std::ofstream(path, std::ios::binary) << script;
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+int free_port() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    return probe.serverPort();
+}
+
+// The text of a telnet stream: IAC commands out.
+std::string without_telnet_commands(const std::string& bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) != 255) {
+            out += bytes[i];
+        } else if (i + 1 < bytes.size()) {
+            const auto command = static_cast<unsigned char>(bytes[i + 1]);
+            if (command == 255) out += bytes[i + 1];
+            i += command >= 251 && command <= 254 ? 2 : 1;
+        }
+    }
+    return out;
+}
+
+class Client {
+public:
+    explicit Client(int port) {
+        QObject::connect(&socket_, &QIODevice::readyRead, &socket_, [this] {
+            const QByteArray bytes = socket_.readAll();
+            received_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        });
+        socket_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    }
+    bool connected() {
+        return QTest::qWaitFor([&] { return socket_.state() == QAbstractSocket::ConnectedState; }, wait_ms);
+    }
+    bool closed_by_server() {
+        return QTest::qWaitFor([&] { return socket_.state() == QAbstractSocket::UnconnectedState; }, wait_ms);
+    }
+    void send(std::string_view bytes) {
+        socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        socket_.flush();
+    }
+    void close() {
+        socket_.disconnectFromHost();
+        if (socket_.state() != QAbstractSocket::UnconnectedState) closed_by_server();
+    }
+    std::string screen() const { return without_telnet_commands(received_); }
+    std::string since_mark() const { return screen().substr(std::min(mark_, screen().size())); }
+    void mark() { mark_ = screen().size(); }
+    bool wait_for(std::string_view text) {
+        return QTest::qWaitFor([&] { return since_mark().find(text) != std::string::npos; }, wait_ms);
+    }
+    const std::string& received() const { return received_; }
+    // The greeting came; false as soon as the server closed instead.
+    bool greeted() {
+        (void)QTest::qWaitFor(
+            [&] {
+                return screen().find(kGreeting) != std::string::npos ||
+                       socket_.state() == QAbstractSocket::UnconnectedState;
+            },
+            wait_ms);
+        return screen().find(kGreeting) != std::string::npos;
+    }
+
+private:
+    QTcpSocket socket_;
+    std::string received_;
+    std::size_t mark_ = 0;
+};
+
+class TelnetAccess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_qt_app();
+        fs::create_directories(program);
+        const fs::path built = TESSELT_PROGRAM_DIR;
+        fs::copy_file(built / "strovan", program / "strovan");
+        fs::permissions(program / "strovan", fs::perms::owner_all);
+        for (const char* data : {"strovanlang.bdb", "mscon43.dll", "sample.top"}) {
+            if (fs::exists(built / data)) fs::copy_file(built / data, program / data);
+        }
+        if (!fs::exists(program / "sample.top"))
+            fs::copy_file(fs::path(TESSELT_SOURCE_DIR) / "data/topologies/sample.top", program / "sample.top");
+        write_program(program / "drillbook", "#!/bin/sh\nexit 0\n");
+        write_program(program / "topocraft", "#!/bin/sh\nexit 0\n");
+        platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
+        platform::SaveSetting("Tesselt Strovan", "Settings", "TelnetVer", "YES");
+        port = free_port();
+        ASSERT_NE(port, 0);
+        platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(port));
+    }
+
+    void TearDown() override {
+        if (strovan && strovan->state() != QProcess::NotRunning) {
+            strovan->kill();
+            strovan->waitForFinished(wait_ms);
+        }
+        QLocalServer::removeServer(
+            QString::fromStdString(platform::local_channel::server_name("Tesselt Strovan", "instance")));
+    }
+
+    // Starts the program and waits until its telnet port takes clients.
+    void start() {
+        strovan = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        strovan->setProcessEnvironment(env);
+        strovan->setWorkingDirectory(QString::fromStdString(folders.home().string()));
+        strovan->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        strovan->start(QString::fromStdString((program / "strovan").string()), {});
+        ASSERT_TRUE(strovan->waitForStarted(start_timeout_ms));
+        const bool listening = QTest::qWaitFor(
+            [&] {
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+                const bool up = probe.waitForConnected(200);
+                probe.abort();
+                return up || strovan->state() == QProcess::NotRunning;
+            },
+            start_timeout_ms);
+        ASSERT_TRUE(listening && strovan->state() == QProcess::Running)
+            << strovan->readAllStandardError().toStdString();
+    }
+
+    std::unique_ptr<Client> at_menu() {
+        auto client = std::make_unique<Client>(port);
+        EXPECT_TRUE(client->connected());
+        EXPECT_TRUE(client->wait_for(kMenuEnd)) << client->screen();
+        client->mark();
+        return client;
+    }
+
+    // Bound to device n (0: the number is typed already); returns the prompt
+    // its console showed.
+    std::string bind(Client& client, int n) {
+        client.send((n > 0 ? std::to_string(n) : std::string()) + "\r\n");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return client.since_mark().find('>') != std::string::npos; }, wait_ms))
+            << client.since_mark();
+        const std::string seen = client.since_mark();
+        const std::size_t end = seen.rfind('>');
+        const std::size_t begin = seen.rfind('\n', end);
+        client.mark();
+        if (end == std::string::npos || begin == std::string::npos) return {};
+        return seen.substr(begin + 1, end - begin);
+    }
+
+    platform::testing::ScopedSuiteFolders folders;
+    fs::path program = folders.root() / "program";
+    std::unique_ptr<QProcess> strovan;
+    int port = 0;
+};
+
+TEST_F(TelnetAccess, ARealTelnetClientWorksAtAConsole) {
+    const QString expect = QStandardPaths::findExecutable(QStringLiteral("expect"));
+    if (expect.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("telnet")).isEmpty()) {
+        GTEST_SKIP() << "expect or telnet is not installed";
+    }
+    start();
+    QProcess session;
+    session.setProcessChannelMode(QProcess::MergedChannels);
+    session.start(expect, {QStringLiteral(TESSELT_SOURCE_DIR "/tests/e2e/telnet_session.exp"), QString::number(port),
+                           kGreeting, kMenuHeading, kMenuEnd, QStringLiteral("configure terminal"),
+                           QStringLiteral("Enter configuration commands, one per line.")});
+    ASSERT_TRUE(session.waitForStarted());
+    ASSERT_TRUE(session.waitForFinished(60000)) << session.readAll().toStdString();
+    const std::string report = session.readAll().toStdString();
+    EXPECT_EQ(session.exitCode(), 0) << report;
+    EXPECT_NE(report.find("OK "), std::string::npos) << report;
+}
+
+TEST_F(TelnetAccess, PastedAndSplitLinesReachTheConsoleWhole) {
+    start();
+    auto client = at_menu();
+    const std::string prompt = bind(*client, 1);
+    ASSERT_FALSE(prompt.empty());
+    const std::string host = prompt.substr(0, prompt.size() - 1);
+    client->send("enable\r\n");
+    ASSERT_TRUE(client->wait_for(host + "#")) << client->since_mark();
+    // Split across writes, the line end too.
+    client->mark();
+    for (const char* piece : {"confi", "gure ter", "minal\r", "\n"}) client->send(piece);
+    ASSERT_TRUE(client->wait_for("Enter configuration commands")) << client->since_mark();
+    ASSERT_TRUE(client->wait_for(host + "(config)#")) << client->since_mark();
+    // Pasted in one write.
+    client->mark();
+    client->send("exit\r\n");
+    ASSERT_TRUE(client->wait_for("\r\n" + host + "#")) << client->since_mark();
+    // Ctrl-Q: the return menu.
+    client->mark();
+    client->send("\x11");
+    ASSERT_TRUE(client->wait_for(kMenuEnd)) << client->since_mark();
+    std::string return_menu;
+    for (int i = 0; i < 15; ++i) return_menu += "\r\n";
+    EXPECT_NE(client->since_mark().find(return_menu + kMenuHeading), std::string::npos);
+}
+
+TEST_F(TelnetAccess, TwoClientsAtTheMenuDoNotMixTheirTyping) {
+    start();
+    auto a = at_menu();
+    auto b = at_menu();
+    a->send("1");
+    b->send("2");
+    ASSERT_TRUE(a->wait_for("Device Number?1"));
+    ASSERT_TRUE(b->wait_for("Device Number?2"));
+    EXPECT_FALSE(bind(*a, 0).empty());
+    EXPECT_FALSE(bind(*b, 0).empty());
+    EXPECT_EQ(a->screen().find("Device Number?12"), std::string::npos);
+    EXPECT_EQ(b->screen().find("Device Number?21"), std::string::npos);
+}
+
+TEST_F(TelnetAccess, TwoHundredSessionsThenANewOne) {
+    start();
+    {
+        std::vector<std::unique_ptr<Client>> clients;
+        for (int i = 0; i < 200; ++i) clients.push_back(at_menu());
+        Client refused(port);
+        EXPECT_TRUE(refused.closed_by_server());
+        EXPECT_EQ(refused.received(), "");
+        for (auto& client : clients) client->close();
+    }
+    // Once the server has seen the closes, a newcomer gets the menu.
+    std::unique_ptr<Client> newcomer;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            newcomer = std::make_unique<Client>(port);
+            return newcomer->greeted();
+        },
+        wait_ms));
+    EXPECT_TRUE(newcomer->wait_for(kMenuEnd)) << newcomer->screen();
+}
+
+TEST_F(TelnetAccess, OneStudentRefusesASecondConnectionUntilTheFirstCloses) {
+    start();
+    // Read at every connection request; the start's probe may still be
+    // closing, so the first gets in on a retry.
+    platform::SaveSetting("tesselttest", "Strovan", "OneStudent", "TRUE");
+    std::unique_ptr<Client> first;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            first = std::make_unique<Client>(port);
+            return first->greeted();
+        },
+        wait_ms));
+    Client second(port);
+    EXPECT_TRUE(second.closed_by_server());
+    EXPECT_EQ(second.received(), "");
+    first->close();
+    std::unique_ptr<Client> third;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            third = std::make_unique<Client>(port);
+            return third->greeted();
+        },
+        wait_ms));
+}
+
+TEST_F(TelnetAccess, SoakLeavesTheSimulatorResponsive) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    start();
+    QProcess soak;
+    soak.setProcessChannelMode(QProcess::MergedChannels);
+    soak.start(python, {QStringLiteral(TESSELT_SOURCE_DIR "/scripts/telnet_soak.py"), QStringLiteral("--port"),
+                        QString::number(port), QStringLiteral("--clients"), QStringLiteral("50"),
+                        QStringLiteral("--lines"), QStringLiteral("100"), QStringLiteral("--duration"),
+                        QStringLiteral("10"), QStringLiteral("--devices"), QStringLiteral("3")});
+    ASSERT_TRUE(soak.waitForStarted());
+    ASSERT_TRUE(soak.waitForFinished(120000)) << soak.readAll().toStdString();
+    const std::string report = soak.readAll().toStdString();
+    EXPECT_EQ(soak.exitCode(), 0) << report;
+    EXPECT_EQ(strovan->state(), QProcess::Running);
+}
+
+}  // namespace

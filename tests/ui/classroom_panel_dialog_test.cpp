@@ -1,0 +1,112 @@
+// The Classroom Control Panel's window: it shows what the model read, hands
+// the controls back on its buttons, and cannot be left but by Exit.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/settings.h"
+#include "platform/test_support.h"
+#include "platform/timer_service.h"
+#include "simulator/console/classroom_panel.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/console/telnet_server.h"
+#include "simulator/ui/classroom_panel_dialog.h"
+
+namespace {
+
+QApplication& widgets() {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+    return *static_cast<QApplication*>(QCoreApplication::instance());
+}
+
+class ClassroomPanelDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { widgets(); }
+
+    platform::testing::ScopedSuiteFolders folders;
+    platform::ManualTimerService timers;
+    platform::FixedWallClock clock{platform::DateTime{2024, 3, 7, 14, 5, 9}};
+    platform::SeededRandom random{7};
+    platform::ScriptedMessageBoxes boxes;
+    Strovan_State state{timers, clock, random, boxes};
+    Telnet_Access_Server server{state};
+    int16_t autosave_seconds = 90;
+    Classroom_Panel panel{state, server, autosave_seconds};
+};
+
+TEST_F(ClassroomPanelDialogTest, ShowsTheSettingsAndWritesThemOnExit) {
+    platform::SaveSetting("tesselttest", "Strovan", "portnum", "2323");
+    Telnet_Session& session = state.Telnet_Sessions[3];
+    session.Bound_Device = "2";
+    session.Active = -1;
+    session.Socket_Index = 3;
+    session.Remote_Address = "10.0.0.7";
+    state.Telnet_Slot_Count = 3;
+
+    ui::Classroom_Panel_Dialog dialog(panel);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dialog.txt_port_num()->text(), "2323");
+    EXPECT_TRUE(dialog.check_Save_configs()->isChecked());
+    EXPECT_EQ(dialog.txt_timer_configs()->text(), "1.5");
+    EXPECT_FALSE(dialog.checkone_student()->isChecked());
+    ASSERT_EQ(dialog.ListBox1()->count(), 1);
+    EXPECT_EQ(dialog.ListBox1()->item(0)->text().toStdString(), Classroom_Panel::Session_Row(3, session));
+
+    // Escape does not close it.
+    dialog.show();
+    dialog.reject();
+    EXPECT_TRUE(dialog.isVisible());
+
+    dialog.txt_port_num()->setText("2424");
+    dialog.checkone_student()->setChecked(true);
+    dialog.check_listen_all()->setChecked(true);
+    dialog.Command5()->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(platform::GetSetting("tesselttest", "Strovan", "portnum"), "2424");
+    EXPECT_EQ(platform::GetSetting("tesselttest", "Strovan", "OneStudent"), "TRUE");
+    EXPECT_EQ(platform::GetSetting("tesselttest", "Strovan", "ListenAll"), "TRUE");
+    EXPECT_EQ(platform::GetSetting("tesselttest", "Strovan", "savetimer"), "120");
+    EXPECT_EQ(autosave_seconds, 120);
+}
+
+TEST_F(ClassroomPanelDialogTest, KillSessionTakesTheSelectedRow) {
+    for (int16_t slot : {2, 5}) {
+        Telnet_Session& session = state.Telnet_Sessions[slot];
+        session.Bound_Device = std::to_string(slot);
+        session.Active = -1;
+        session.Socket_Index = slot;
+        session.Remote_Address = "127.0.0.1";
+    }
+    state.Telnet_Slot_Count = 5;
+    ui::Classroom_Panel_Dialog dialog(panel);
+    ASSERT_EQ(dialog.ListBox1()->count(), 2);
+    dialog.ListBox1()->setCurrentRow(1);
+    boxes.queue_answer(platform::MessageResult::Yes);
+    dialog.CommandButton1()->click();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Ok to close Session #2");
+    EXPECT_EQ(state.Telnet_Sessions[5], Telnet_Session{});
+    EXPECT_EQ(dialog.ListBox1()->count(), 1);
+
+    // A refused minutes box keeps the panel open.
+    dialog.show();
+    dialog.check_Save_configs()->setChecked(true);
+    dialog.txt_timer_configs()->setText("600");
+    dialog.Command5()->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+}  // namespace
