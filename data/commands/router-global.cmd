@@ -145,7 +145,13 @@ ipx routing H.H.H:word
 
 no hostname
 no ip subnet-zero
+no scheduler allocate
 no service password-encryption
+
+? scheduler          = Scheduler parameters
+? scheduler allocate = Guarantee CPU time for processes
+
+scheduler allocate
 
 ? service             = Modify use of network based services
 ? password-encryption = Encrypt system passwords

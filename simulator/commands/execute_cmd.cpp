@@ -4,6 +4,7 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/commands/identity_commands.h"
 #include "simulator/commands/interface_selection.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/console/prepare_to_parse.h"
@@ -65,7 +66,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"frame-relay", nullptr},
     {"framing", nullptr},
     {"help", nullptr},  // the help text comes from the 2950/3550 executor
-    {"hostname", nullptr},
+    {"hostname", Hostname_Command},
     {"interface", Interface_Command},
     {"ip", nullptr},
     {"ipx", nullptr},

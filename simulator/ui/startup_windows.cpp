@@ -60,6 +60,9 @@ std::unique_ptr<shell::Splash_View> Startup_Windows::make_splash(const shell::St
 void Startup_Windows::show_main_window(const shell::Startup_Result& startup) {
     shell::Startup_Result run = startup;
     if (run.Topology_File.empty()) run.Topology_File = default_topology(run.Program_Folder);
+    // With no screen the consoles are only reachable by telnet: run in telnet
+    // mode for this run without storing it as the user's choice.
+    if (runs_without_user()) run.Telnet_Mode = -1;
     telnet_part_.reset();
     main_window_ = std::make_unique<frmMain>(run, Main_Window_Services{.timers = timers_, .executors = executors_});
     telnet_part_ = std::make_unique<Telnet_Access_Part>(*main_window_);

@@ -51,6 +51,28 @@ TEST_F(Typed_Lines_Test, SubinterfacesOnA2600) {
     EXPECT_TRUE(is_true(device().Interfaces[4].Point_To_Point));
 }
 
+TEST_F(Typed_Lines_Test, HostnameNamesThePromptAndTheRunningConfiguration) {
+    struct Step {
+        std::string line;
+        std::string prompt;
+    };
+    const Step steps[] = {
+        {"enable", "Router#"},
+        {"conf t", "Router(config)#"},
+        {"hostname R1", "R1(config)#"},
+        {"hostname ROUTER", "R1(config)#"},  // the factory name keeps the one set
+        {"no hostname R1", "Router(config)#"},
+        {"hostname Edge-2", "Edge-2(config)#"},
+        {"end", "Edge-2#"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line);
+        EXPECT_TRUE(type_line(step.line).accepted);
+        EXPECT_EQ(prompt(), step.prompt);
+    }
+    EXPECT_NE(type_line("show running-config").output.find("\r\nhostname Edge-2\r\n"), std::string::npos);
+}
+
 TEST_F(Typed_Lines_Test, ExitFromPrivilegedModeWaitsForReturn) {
     type_line("enable");
     const Typed_Result result = type_line("exit");

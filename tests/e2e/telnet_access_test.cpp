@@ -240,6 +240,22 @@ TEST_F(TelnetAccess, PastedAndSplitLinesReachTheConsoleWhole) {
     EXPECT_NE(client->since_mark().find(return_menu + kMenuHeading), std::string::npos);
 }
 
+// A headless run serves its consoles by telnet even when the stored choice is
+// window mode, and a command typed there changes the device.
+TEST_F(TelnetAccess, HeadlessWindowModeServesConsolesAndHostnameTakes) {
+    platform::SaveSetting("Tesselt Strovan", "Settings", "TelnetVer", "NO");
+    start();
+    auto client = at_menu();
+    ASSERT_EQ(bind(*client, 1), "Router>");
+    for (const char* line : {"en\r\n", "conf t\r\n", "hostname R1\r\n", "end\r\n"}) client->send(line);
+    ASSERT_TRUE(client->wait_for("\r\nR1#")) << client->since_mark();
+    client->mark();
+    client->send("sh run\r\n");
+    ASSERT_TRUE(client->wait_for("hostname R1\r\n")) << client->since_mark();
+    EXPECT_TRUE(client->wait_for("end\r\n")) << client->since_mark();
+    EXPECT_EQ(platform::GetSetting("Tesselt Strovan", "Settings", "TelnetVer", ""), "NO");
+}
+
 TEST_F(TelnetAccess, TwoClientsAtTheMenuDoNotMixTheirTyping) {
     start();
     auto a = at_menu();

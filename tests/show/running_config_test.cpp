@@ -22,7 +22,9 @@ const std::string kFreshRouter =
     "!\r\n!\r\n!\r\n"
     "ip subnet-zero\r\n"
     "!\r\n!\r\n!\r\n"
-    "!\r\n";
+    "!\r\n"
+    "no scheduler allocate\r\n"
+    "end\r\n";
 
 // The builder's text for the record, in display or save form.
 std::string built(Device_Record device, bool save_form) {
@@ -30,10 +32,10 @@ std::string built(Device_Record device, bool save_form) {
     return global::Build_Running_Config(device);
 }
 
-// The text between "hostname" and the closing "!" of the global lines.
+// The text between "hostname" and the trailer.
 std::string global_lines(const std::string& text) {
     const std::size_t start = text.find("\r\n", text.find("hostname ")) + 2;
-    return text.substr(start);
+    return text.substr(start, text.rfind("no scheduler allocate\r\n") - start);
 }
 
 class Running_Config_Test : public Command_Test {
