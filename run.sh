@@ -10,6 +10,8 @@ bin=build/bin
 if [ -x "$bin/strovan" ]; then
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     export QT_QPA_PLATFORM=offscreen
+    echo "No display: Strovan runs headless. Reach the consoles with 'telnet 127.0.0.1 <port>'"
+    echo "(portnum of [tesselttest/Strovan] in settings.ini, 23 by default). Ctrl-C stops it."
   fi
   exec "$bin/strovan" "$@"
 fi
