@@ -171,6 +171,14 @@ std::string rtrim(std::string_view s) {
 
 std::string trim_blanks(std::string_view s) { return rtrim(ltrim(s)); }
 
+std::string without_blanks(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != ' ') out.push_back(c);
+    return out;
+}
+
 int instr(int start1, std::string_view haystack, std::string_view needle) {
     if (start1 < 1) start1 = 1;
     auto start = static_cast<std::size_t>(start1 - 1);

@@ -49,6 +49,8 @@ std::string str_number(double x);
 std::string trim_blanks(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
+// Every blank out, wherever it stands ("Router 1" -> "Router1").
+std::string without_blanks(std::string_view s);
 
 // Position (from 1) of needle in haystack at or after position start1, 0 when
 // absent. An empty needle is found at start1 when start1 lies within the haystack.

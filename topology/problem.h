@@ -4,6 +4,7 @@
 // (the designer gives up on a bad position; the simulator never reads positions).
 
 #include <string>
+#include <string_view>
 
 namespace topology {
 
@@ -16,5 +17,15 @@ struct Problem {
 
 // Builds the complete message from its parts.
 Problem make_problem(std::string section, std::string key, int line, const std::string& message);
+
+// A value as the messages show it: in double quotes.
+inline std::string in_quotes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
+    return out;
+}
 
 }  // namespace topology

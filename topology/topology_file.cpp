@@ -14,15 +14,6 @@ namespace {
 // larger is not a topology and is not read into memory.
 constexpr std::uintmax_t Max_File_Bytes = 16u * 1024u * 1024u;
 
-std::string in_quotes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.push_back('"');
-    out.append(text);
-    out.push_back('"');
-    return out;
-}
-
 class Reader {
 public:
     Reader(TopologyFile& file, const ReadOptions& options) : file_(file), options_(options) {}
@@ -143,24 +134,31 @@ private:
         return false;
     }
 
+    // The keys routers and switches share, in the order their problems are noted;
+    // the Series is read before the ports, which a router's port reader checks against.
+    template <class Section, class ReadPort>
+    void read_device_keys(Section& d, const std::string& s, ReadPort read_port) {
+        d.Hostname = get(s, "Hostname");
+        d.Devicename = get(s, "Devicename");
+        d.Series = get(s, "Series");
+        d.Model = get(s, "Model");
+        d.Ethernet = read_port("Ethernet");
+        d.FastEthernet = read_port("FastEthernet");
+        d.GigabitEthernet = read_port("GigabitEthernet");
+        d.Token = read_port("Token");
+        d.Serial = read_port("Serial");
+        d.Bri = read_port("Bri");
+        d.xpos = position(s, "xpos");
+        d.ypos = position(s, "ypos");
+    }
+
     RouterSection read_router(int n) {
         RouterSection r;
         r.number = n;
         std::string s = section_name(DeviceKind::Router, n);
         r.present = open_section(s, "NumberOfRouters", file_.General.NumberOfRouters);
         if (!r.present) return r;
-        r.Hostname = get(s, "Hostname");
-        r.Devicename = get(s, "Devicename");
-        r.Series = get(s, "Series");
-        r.Model = get(s, "Model");
-        r.Ethernet = port_value(r, s, "Ethernet");
-        r.FastEthernet = port_value(r, s, "FastEthernet");
-        r.GigabitEthernet = port_value(r, s, "GigabitEthernet");
-        r.Token = port_value(r, s, "Token");
-        r.Serial = port_value(r, s, "Serial");
-        r.Bri = port_value(r, s, "Bri");
-        r.xpos = position(s, "xpos");
-        r.ypos = position(s, "ypos");
+        read_device_keys(r, s, [&](std::string_view key) { return port_value(r, s, key); });
         Parsed<std::vector<DceItem>> dce = parse_dce_list(get(s, "DCE"));
         report(s, "DCE", dce);
         r.DCE = dce.value.value_or(std::vector<DceItem>{});
@@ -179,18 +177,7 @@ private:
         std::string s = section_name(DeviceKind::Switch, n);
         w.present = open_section(s, "NumberOfSwitches", file_.General.NumberOfSwitches);
         if (!w.present) return w;
-        w.Hostname = get(s, "Hostname");
-        w.Devicename = get(s, "Devicename");
-        w.Series = get(s, "Series");
-        w.Model = get(s, "Model");
-        w.Ethernet = port_count(s, "Ethernet");
-        w.FastEthernet = port_count(s, "FastEthernet");
-        w.GigabitEthernet = port_count(s, "GigabitEthernet");
-        w.Token = port_count(s, "Token");
-        w.Serial = port_count(s, "Serial");
-        w.Bri = port_count(s, "Bri");
-        w.xpos = position(s, "xpos");
-        w.ypos = position(s, "ypos");
+        read_device_keys(w, s, [&](std::string_view key) { return port_count(s, key); });
         return w;
     }
 

@@ -1,18 +1,10 @@
 #include "topology/value_forms.h"
 
 #include "platform/text.h"
+#include "topology/problem.h"
 
 namespace topology {
 namespace {
-
-std::string in_quotes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.push_back('"');
-    out.append(text);
-    out.push_back('"');
-    return out;
-}
 
 // Whole-number conversion with the reason for a failure.
 template <class T>

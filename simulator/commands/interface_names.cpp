@@ -15,14 +15,6 @@ std::optional<char> char_at(const std::string& word, int position) {
     return word[static_cast<std::size_t>(position - 1)];
 }
 
-std::string without_blanks(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (char c : word)
-        if (c != ' ') out += c;
-    return out;
-}
-
 // The name wanted when the number is part of the type word itself ("e0",
 // "fa0/12", "s0/0.1", "bri0:1"); nothing when a character it needs lies
 // before the start of the word.
@@ -117,7 +109,7 @@ std::string Strip_Interface_Type(std::string& word) {
         case 'V': type = "VLAN"; break;
         default: break;
     }
-    word = without_blanks(word);
+    word = text::without_blanks(word);
     const std::string upper = text::ucase(word);
     std::size_t position = 0;
     while (position < upper.size() && position < type.size() && upper[position] == type[position]) ++position;

@@ -26,13 +26,6 @@ char first_letter_upper(const std::string& word) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string without_blanks(const std::string& word) {
-    std::string out;
-    for (char c : word)
-        if (c != ' ') out += c;
-    return out;
-}
-
 std::string without_dots(const std::string& word) {
     std::string out;
     for (char c : word)
@@ -94,7 +87,7 @@ Type_Letter type_for_letter(char letter) {
 void find_by_name(const Device_Record& device, const std::string& wanted, Interface_Selection& selection) {
     const int16_t limit = Various_Functions::interface_slot_limit(device);
     for (int16_t slot = 1; slot <= limit; ++slot) {
-        if (without_blanks(device.Interfaces[slot].Interface_Name) == wanted) {
+        if (text::without_blanks(device.Interfaces[slot].Interface_Name) == wanted) {
             selection.Found = true;
             selection.Index = slot;
         }
@@ -275,13 +268,13 @@ Interface_Selection Parse_Subinterface(Device_Record& device, const Command_Cont
         wanted = type_word + word_b;
         number_text = after_first_dot(word_b);
     }
-    wanted = without_blanks(wanted);
+    wanted = text::without_blanks(wanted);
     const std::string parent_name = wanted.substr(0, wanted.find('.'));
 
     // S4: the parent by name.
     const int16_t limit = Various_Functions::interface_slot_limit(device);
     for (int16_t slot = 1; slot <= limit; ++slot) {
-        if (text::ucase(without_blanks(device.Interfaces[slot].Interface_Name)) == parent_name) {
+        if (text::ucase(text::without_blanks(device.Interfaces[slot].Interface_Name)) == parent_name) {
             selection.Found = true;
             selection.Index = slot;
             break;

@@ -1,6 +1,7 @@
 // The physical interfaces of a new device, made once per interface kind while
 // the shell builds the device from its topology section.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,32 @@ bool holds(const std::vector<std::string>& list, const std::string& word) {
         if (entry == word) return true;
     }
     return false;
+}
+
+// What a new interface of each kind starts with on its line.
+struct Line_Start {
+    const char* media;
+    const char* layer2_type;
+    const char* encapsulation;      // the default one and the one in use
+    const char* ipx_encapsulation;  // nullptr: left as it is
+    const char* bandwidth;          // nullptr: left as it is
+    int16_t ospf_cost;
+};
+
+constexpr Line_Start Serial_Start{"SERIAL", "HDLC", "HDLC", "HDLC", "1544", 64};
+constexpr Line_Start Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "10000", 100};
+constexpr Line_Start Fast_Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "100000", 10};
+constexpr Line_Start Gigabit_Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", nullptr, "100000000", 1};
+constexpr Line_Start Bri_Start{"BRI", "HDLC", "HDLC", nullptr, nullptr, 1500};
+
+void start_line(Interface_Record& port, const Line_Start& start) {
+    port.Media = start.media;
+    port.Layer2_Type = start.layer2_type;
+    port.Default_Encapsulation = start.encapsulation;
+    port.Encapsulation = start.encapsulation;
+    if (start.ipx_encapsulation) port.Ipx_Encapsulation = start.ipx_encapsulation;
+    if (start.bandwidth) port.Bandwidth = start.bandwidth;
+    port.Ospf_Cost = start.ospf_cost;
 }
 
 bool starts_with_switch(const std::string& device_type) { return text::left(text::ucase(device_type), 6) == "SWITCH"; }
@@ -99,15 +126,9 @@ void frmDocument::createinterface(std::string type1, std::string number_int) {
         if (type1 == "SERIAL") {
             Interface_Record* port = next_interface();
             if (!port) break;
-            port->Media = "SERIAL";
+            start_line(*port, Serial_Start);
             port->Interface_Name = "Serial" + prefix + i_minus_1;
             port->Interface_Number = i_minus_1;
-            port->Layer2_Type = "HDLC";
-            port->Default_Encapsulation = "HDLC";
-            port->Encapsulation = "HDLC";
-            port->Ipx_Encapsulation = "HDLC";
-            port->Bandwidth = "1544";
-            port->Ospf_Cost = 64;
             port->Lmi_Type = "CISCO";
             // A slot router names its DCE ends slot/port: only its own slot's form
             // counts, or slot 0's "0/1" would make Serial1/1 a DCE end as well.
@@ -118,15 +139,9 @@ void frmDocument::createinterface(std::string type1, std::string number_int) {
         } else if (type1 == "ETHERNET") {
             Interface_Record* port = next_interface();
             if (!port) break;
-            port->Media = "ETHERNET";
+            start_line(*port, Ethernet_Start);
             port->Interface_Name = is_switch ? "Ethernet0/" + std::to_string(i) : "Ethernet" + prefix + i_minus_1;
             port->Interface_Number = i_minus_1;
-            port->Layer2_Type = "ETHERNET";
-            port->Default_Encapsulation = "ARPA";
-            port->Encapsulation = "ARPA";
-            port->Ipx_Encapsulation = "NOVELL-ETHER";
-            port->Bandwidth = "10000";
-            port->Ospf_Cost = 100;
             port->Vlan = "1";
             port->Mac_Address = random_mac(state_.Random);
             if (is_switch) {
@@ -143,7 +158,7 @@ void frmDocument::createinterface(std::string type1, std::string number_int) {
         } else if (type1 == "FASTETHERNET") {
             Interface_Record* port = next_interface();
             if (!port) break;
-            port->Media = "ETHERNET";
+            start_line(*port, Fast_Ethernet_Start);
             if (type_upper == "SWITCH1900") {
                 port->Interface_Name = "FastEthernet0/" + std::to_string(i + 25);
             } else if (type_upper == "SWITCH2900" || type_upper == "SWITCH3550") {
@@ -155,26 +170,15 @@ void frmDocument::createinterface(std::string type1, std::string number_int) {
                 port->Interface_Name = "FastEthernet" + prefix + i_minus_1;
             }
             port->Interface_Number = device.Series == "2600" ? i_minus_1 : std::to_string(device.Interface_Count);
-            port->Layer2_Type = "ETHERNET";
-            port->Default_Encapsulation = "ARPA";
-            port->Encapsulation = "ARPA";
-            port->Ipx_Encapsulation = "NOVELL-ETHER";
-            port->Bandwidth = "100000";
-            port->Ospf_Cost = 10;
             port->Mac_Address = random_mac(state_.Random);
             port->Trunk_Mode = "Off";
             if (device.Model == "5002") port->Trunk_Allowed_Vlans = "1-1005";
         } else if (type1 == "GIGETHERNET") {
             Interface_Record* port = next_interface();
             if (!port) break;
-            port->Media = "ETHERNET";
+            start_line(*port, Gigabit_Ethernet_Start);
             port->Interface_Name = "GigabitEthernet0/" + std::to_string(i);
             port->Interface_Number = std::to_string(device.Interface_Count);
-            port->Layer2_Type = "ETHERNET";
-            port->Default_Encapsulation = "ARPA";
-            port->Encapsulation = "ARPA";
-            port->Bandwidth = "100000000";
-            port->Ospf_Cost = 1;
             port->Mac_Address = random_mac(state_.Random);
             port->Trunk_Mode = "Off";
         } else if (type1 == "BRI") {
@@ -183,13 +187,10 @@ void frmDocument::createinterface(std::string type1, std::string number_int) {
             for (int part = 0; part < 3; ++part) {
                 Interface_Record* channel = next_interface();
                 if (!channel) break;
-                channel->Media = "BRI";
+                start_line(*channel, Bri_Start);
                 channel->Interface_Name = name + suffixes[part];
                 channel->Interface_Number = std::to_string(3 * i - 2 + part);
-                channel->Layer2_Type = "HDLC";
-                channel->Default_Encapsulation = "HDLC";
-                channel->Encapsulation = "HDLC";
-                channel->Ospf_Cost = 1500;
+                // Only the BRI interface itself has an IPX encapsulation, not its B channels.
                 if (part == 0) channel->Ipx_Encapsulation = "HDLC";
             }
         } else if (type1 == "PRI") {

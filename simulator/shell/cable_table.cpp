@@ -24,14 +24,6 @@ std::string replace_all(std::string text, std::string_view what, std::string_vie
     return text;
 }
 
-std::string without_blanks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text)
-        if (ch != ' ') out.push_back(ch);
-    return out;
-}
-
 // Keys of a connector section that the cable reader uses; a cloud's own keys
 // are the patch panel's business.
 constexpr std::array<std::string_view, 13> Cable_Keys{
@@ -120,10 +112,10 @@ void read_connector_ini_info(const topology::TopologyFile& topology, Cable_Table
         apply_fast_ethernet_router_rule(record.dev1name, record.dev1interface, links, k);
         apply_fast_ethernet_router_rule(record.dev2name, record.dev2interface, links, k);
 
-        record.dev1name = without_blanks(record.dev1name);
-        record.dev2name = without_blanks(record.dev2name);
-        record.dev1interface = without_blanks(record.dev1interface);
-        record.dev2interface = without_blanks(record.dev2interface);
+        record.dev1name = text::without_blanks(record.dev1name);
+        record.dev2name = text::without_blanks(record.dev2name);
+        record.dev1interface = text::without_blanks(record.dev1interface);
+        record.dev2interface = text::without_blanks(record.dev2interface);
 
         const std::string kind = text::ucase(record.connectortype);
         if (kind == "BRI" || kind == "ISDN") {

@@ -9,14 +9,6 @@
 namespace shell {
 namespace {
 
-std::string without_blanks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text)
-        if (ch != ' ') out.push_back(ch);
-    return out;
-}
-
 // The keys each kind of section is read for; the reader notes problems of keys
 // the simulator never reads (positions, tokens) and of the designer's own rules,
 // which do not concern the simulator.
@@ -64,26 +56,45 @@ void add_port_calls(std::vector<Interface_Call>& calls, const char* kind, const 
     }
 }
 
-Device_Plan plan_router(const topology::TopologyFile& topology, const topology::RouterSection& r, int number) {
+// Where a device's plan stands, and the problems of the keys its kind is read for.
+template <std::size_t N>
+Device_Plan plan_head(const topology::TopologyFile& topology, Device_Kind kind, topology::DeviceKind section_kind,
+                      int number, int index, const std::array<std::string_view, N>& keys) {
     Device_Plan d;
-    d.kind = Device_Kind::Router;
+    d.kind = kind;
     d.number = number;
-    d.index = r.number;
-    d.section = topology::section_name(topology::DeviceKind::Router, r.number);
+    d.index = index;
+    d.section = topology::section_name(section_kind, index);
+    d.problems = problems_of(topology, d.section, keys);
+    return d;
+}
+
+// The Devicename, else the host name without its blanks, else the fallback.
+std::string device_name(const std::string& devicename, std::string_view host_name, const std::string& fallback) {
+    std::string name = devicename;
+    if (name.empty()) name = text::without_blanks(host_name);
+    if (name.empty()) name = fallback;
+    return name;
+}
+
+// Series and model as read, or the kind's pair when either reads as missing.
+void set_series(Device_Plan& d, const std::string& series, const std::string& model, const char* default_series,
+                const char* default_model) {
+    d.series = series;
+    d.model = model;
+    if (reads_as_missing(d.series) || reads_as_missing(d.model)) {
+        d.series = default_series;
+        d.model = default_model;
+    }
+}
+
+Device_Plan plan_router(const topology::TopologyFile& topology, const topology::RouterSection& r, int number) {
+    Device_Plan d =
+        plan_head(topology, Device_Kind::Router, topology::DeviceKind::Router, number, r.number, Router_Keys);
     d.caption_text = Router_Caption_Text;
     d.caption_number = number;
-    d.problems = problems_of(topology, d.section, Router_Keys);
-
-    d.name = r.Devicename;
-    if (d.name.empty()) d.name = without_blanks(r.Hostname);
-    if (d.name.empty()) d.name = "Router" + std::to_string(number);
-
-    d.series = r.Series;
-    d.model = r.Model;
-    if (reads_as_missing(d.series) || reads_as_missing(d.model)) {
-        d.series = "2500";
-        d.model = "2501";
-    }
+    d.name = device_name(r.Devicename, r.Hostname, "Router" + std::to_string(number));
+    set_series(d, r.Series, r.Model, "2500", "2501");
     d.device_type = "router";
     d.dce_list = topology::format_dce_list(r.DCE);
 
@@ -96,25 +107,12 @@ Device_Plan plan_router(const topology::TopologyFile& topology, const topology::
 }
 
 Device_Plan plan_switch(const topology::TopologyFile& topology, const topology::SwitchSection& w, int number) {
-    Device_Plan d;
-    d.kind = Device_Kind::Switch;
-    d.number = number;
-    d.index = w.number;
-    d.section = topology::section_name(topology::DeviceKind::Switch, w.number);
+    Device_Plan d =
+        plan_head(topology, Device_Kind::Switch, topology::DeviceKind::Switch, number, w.number, Switch_Keys);
     d.caption_text = Switch_Caption_Text;
     d.caption_number = w.number;
-    d.problems = problems_of(topology, d.section, Switch_Keys);
-
-    d.name = w.Devicename;
-    if (d.name.empty()) d.name = without_blanks(w.Hostname);
-    if (d.name.empty()) d.name = "Switch" + std::to_string(w.number);
-
-    d.series = w.Series;
-    d.model = w.Model;
-    if (reads_as_missing(d.series) || reads_as_missing(d.model)) {
-        d.series = "1900";
-        d.model = "1912";
-    }
+    d.name = device_name(w.Devicename, w.Hostname, "Switch" + std::to_string(w.number));
+    set_series(d, w.Series, w.Model, "1900", "1912");
     d.device_type = "Switch" + text::trim_blanks(d.series);
 
     // A port count the reader could not use gives no call (its problem is
@@ -131,19 +129,10 @@ Device_Plan plan_switch(const topology::TopologyFile& topology, const topology::
 }
 
 Device_Plan plan_pc(const topology::TopologyFile& topology, const topology::PcSection& p, int number) {
-    Device_Plan d;
-    d.kind = Device_Kind::PC;
-    d.number = number;
-    d.index = p.number;
-    d.section = topology::section_name(topology::DeviceKind::PC, p.number);
+    Device_Plan d = plan_head(topology, Device_Kind::PC, topology::DeviceKind::PC, number, p.number, PC_Keys);
     d.caption_text = PC_Caption_Text;
     d.caption_number = p.number;
-    d.problems = problems_of(topology, d.section, PC_Keys);
-
-    d.name = p.Devicename;
-    if (d.name.empty()) d.name = without_blanks(p.Name);
-    if (d.name.empty()) d.name = "PC" + std::to_string(p.number);
-
+    d.name = device_name(p.Devicename, p.Name, "PC" + std::to_string(p.number));
     d.device_type = "pc";
     d.interfaces.push_back({"ETHERNET", "1"});
     return d;

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QLocalServer>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -18,19 +16,14 @@
 #include "platform/local_channel.h"
 #include "platform/settings.h"
 #include "platform/test_support.h"
-#include "tests/platform/qt_app.h"
+#include "tests/e2e/e2e_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int start_timeout_ms = 20000;
-constexpr int end_timeout_ms = 10000;
-
-void write_program(const fs::path& path, const std::string& script) {
-    std::ofstream(path, std::ios::binary) << script;
-    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-}
+using e2e::end_timeout_ms;
+using e2e::start_timeout_ms;
+using e2e::write_program;
 
 bool channel_running() { return platform::local_channel::is_running("Tesselt Strovan", "instance"); }
 
@@ -38,54 +31,19 @@ class StrovanStartup : public ::testing::Test {
 protected:
     void SetUp() override {
         ensure_qt_app();
-        fs::create_directories(program);
-        const fs::path built = TESSELT_PROGRAM_DIR;
-        fs::copy_file(built / "strovan", program / "strovan");
-        fs::permissions(program / "strovan", fs::perms::owner_all);
-        if (fs::exists(built / "strovanlang.bdb")) fs::copy_file(built / "strovanlang.bdb", program / "strovanlang.bdb");
-        write_program(program / "drillbook", "#!/bin/sh\nexit 0\n");
-        write_program(program / "topocraft", "#!/bin/sh\nexit 0\n");
+        e2e::make_program_folder(program);
     }
 
     void TearDown() override {
-        for (auto& process : processes) {
-            if (process->state() == QProcess::NotRunning) continue;
-            process->kill();
-            process->waitForFinished(end_timeout_ms);
-        }
-        // A killed program leaves its socket file behind.
-        QLocalServer::removeServer(
-            QString::fromStdString(platform::local_channel::server_name("Tesselt Strovan", "instance")));
-    }
-
-    // The test's own TESSELT_HOME and TESSELT_CONFIG, no display.
-    QProcessEnvironment environment(bool ask_offscreen = true) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        if (ask_offscreen) env.insert("QT_QPA_PLATFORM", "offscreen");
-        return env;
+        for (auto& process : processes) e2e::end_if_running(*process);
+        e2e::remove_instance_socket();
     }
 
     QProcess& start(const QStringList& arguments = {}, bool ask_offscreen = true) {
         processes.push_back(std::make_unique<QProcess>());
         QProcess& process = *processes.back();
-        process.setProcessEnvironment(environment(ask_offscreen));
-        process.setWorkingDirectory(QString::fromStdString(folders.home().string()));
-        process.start(QString::fromStdString((program / "strovan").string()), arguments);
-        EXPECT_TRUE(process.waitForStarted(start_timeout_ms));
+        EXPECT_TRUE(e2e::start_headless(process, program, folders.home(), arguments, ask_offscreen));
         return process;
-    }
-
-    // Collects what a running program writes to stderr until text shows up.
-    bool wait_for_stderr(QProcess& process, QByteArray& seen, const char* text) {
-        return QTest::qWaitFor(
-            [&] {
-                seen += process.readAllStandardError();
-                return seen.contains(text);
-            },
-            end_timeout_ms);
     }
 
     platform::testing::ScopedSuiteFolders folders;
@@ -129,7 +87,8 @@ TEST_F(StrovanStartup, SecondStartBringsTheFirstForwardAndEnds) {
     EXPECT_EQ(second.exitCode(), 0);
 
     QByteArray seen;
-    EXPECT_TRUE(wait_for_stderr(first, seen, "brought forward by another start")) << seen.toStdString();
+    EXPECT_TRUE(e2e::wait_for_stderr(first, seen, "brought forward by another start", end_timeout_ms))
+        << seen.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
     // The second start ended before it settled a language.
     EXPECT_EQ(platform::GetSetting("tesselt", "Settings", "language"), "");

@@ -7,10 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QLocalServer>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QTest>
 
 #include <csignal>
 #include <filesystem>
@@ -23,69 +20,37 @@
 #include "platform/local_channel.h"
 #include "platform/settings.h"
 #include "platform/test_support.h"
-#include "tests/platform/qt_app.h"
+#include "tests/e2e/e2e_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int start_timeout_ms = 20000;
-constexpr int end_timeout_ms = 10000;
-
-void write_program(const fs::path& path, const std::string& script) {
-    std::ofstream(path, std::ios::binary) << script;
-    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-}
+using e2e::end_timeout_ms;
+using e2e::start_timeout_ms;
 
 class StrovanTopologyRun : public ::testing::Test {
 protected:
     void SetUp() override {
         ensure_qt_app();
-        fs::create_directories(program);
-        const fs::path built = TESSELT_PROGRAM_DIR;
-        fs::copy_file(built / "strovan", program / "strovan");
-        fs::permissions(program / "strovan", fs::perms::owner_all);
-        for (const char* data : {"strovanlang.bdb", "mscon43.dll", "sample.top"}) {
-            if (fs::exists(built / data)) fs::copy_file(built / data, program / data);
-        }
-        // The sample topology is part of the source tree; the build copies it.
-        if (!fs::exists(program / "sample.top"))
-            fs::copy_file(fs::path(TESSELT_SOURCE_DIR) / "data/topologies/sample.top", program / "sample.top");
-        write_program(program / "drillbook", "#!/bin/sh\nexit 0\n");
-        write_program(program / "topocraft", "#!/bin/sh\nexit 0\n");
+        e2e::make_program_folder(program);
+        e2e::copy_sample_topology(program);
         platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
     }
 
     void TearDown() override {
-        if (strovan && strovan->state() != QProcess::NotRunning) {
-            strovan->kill();
-            strovan->waitForFinished(end_timeout_ms);
-        }
-        QLocalServer::removeServer(
-            QString::fromStdString(platform::local_channel::server_name("Tesselt Strovan", "instance")));
+        if (strovan) e2e::end_if_running(*strovan);
+        e2e::remove_instance_socket();
     }
 
     QProcess& start() {
         strovan = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        strovan->setProcessEnvironment(env);
-        strovan->setWorkingDirectory(QString::fromStdString(folders.home().string()));
-        strovan->start(QString::fromStdString((program / "strovan").string()), {});
-        EXPECT_TRUE(strovan->waitForStarted(start_timeout_ms));
+        EXPECT_TRUE(e2e::start_headless(*strovan, program, folders.home()));
         return *strovan;
     }
 
     // Waits until the program's stderr shows text; everything read is kept in seen.
     bool wait_for_stderr(const std::string& text, int timeout_ms = start_timeout_ms) {
-        return QTest::qWaitFor(
-            [&] {
-                seen += strovan->readAllStandardError();
-                return seen.contains(QByteArray::fromStdString(text));
-            },
-            timeout_ms);
+        return e2e::wait_for_stderr(*strovan, seen, text, timeout_ms);
     }
 
     static std::string loaded_line(const fs::path& topology, int windows) {

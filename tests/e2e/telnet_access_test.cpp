@@ -7,48 +7,33 @@
 
 #include <QByteArray>
 #include <QHostAddress>
-#include <QLocalServer>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/local_channel.h"
 #include "platform/settings.h"
 #include "platform/test_support.h"
-#include "tests/platform/qt_app.h"
+#include "tests/e2e/e2e_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int start_timeout_ms = 20000;
-constexpr int wait_ms = 10000;
+using e2e::free_port;
+using e2e::start_timeout_ms;
+constexpr int wait_ms = e2e::end_timeout_ms;
 
 // The English language texts of the server.
 const char kGreeting[] = "Welcome to the Tesselt Strovan telnet access server.";
 const char kMenuHeading[] = "Tesselt Strovan Device Menu";
 const char kMenuEnd[] = "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
-
-void write_program(const fs::path& path, const std::string& script) {
-    std::ofstream(path, std::ios::binary) << script;
-    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-}
-
-int free_port() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-    return probe.serverPort();
-}
 
 // The text of a telnet stream: IAC commands out.
 std::string without_telnet_commands(const std::string& bytes) {
@@ -116,17 +101,8 @@ class TelnetAccess : public ::testing::Test {
 protected:
     void SetUp() override {
         ensure_qt_app();
-        fs::create_directories(program);
-        const fs::path built = TESSELT_PROGRAM_DIR;
-        fs::copy_file(built / "strovan", program / "strovan");
-        fs::permissions(program / "strovan", fs::perms::owner_all);
-        for (const char* data : {"strovanlang.bdb", "mscon43.dll", "sample.top"}) {
-            if (fs::exists(built / data)) fs::copy_file(built / data, program / data);
-        }
-        if (!fs::exists(program / "sample.top"))
-            fs::copy_file(fs::path(TESSELT_SOURCE_DIR) / "data/topologies/sample.top", program / "sample.top");
-        write_program(program / "drillbook", "#!/bin/sh\nexit 0\n");
-        write_program(program / "topocraft", "#!/bin/sh\nexit 0\n");
+        e2e::make_program_folder(program);
+        e2e::copy_sample_topology(program);
         platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
         platform::SaveSetting("Tesselt Strovan", "Settings", "TelnetVer", "YES");
         port = free_port();
@@ -135,26 +111,15 @@ protected:
     }
 
     void TearDown() override {
-        if (strovan && strovan->state() != QProcess::NotRunning) {
-            strovan->kill();
-            strovan->waitForFinished(wait_ms);
-        }
-        QLocalServer::removeServer(
-            QString::fromStdString(platform::local_channel::server_name("Tesselt Strovan", "instance")));
+        if (strovan) e2e::end_if_running(*strovan);
+        e2e::remove_instance_socket();
     }
 
     // Starts the program and waits until its telnet port takes clients.
     void start() {
         strovan = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        strovan->setProcessEnvironment(env);
-        strovan->setWorkingDirectory(QString::fromStdString(folders.home().string()));
         strovan->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        strovan->start(QString::fromStdString((program / "strovan").string()), {});
-        ASSERT_TRUE(strovan->waitForStarted(start_timeout_ms));
+        ASSERT_TRUE(e2e::start_headless(*strovan, program, folders.home()));
         const bool listening = QTest::qWaitFor(
             [&] {
                 QTcpSocket probe;

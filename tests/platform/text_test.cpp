@@ -87,6 +87,9 @@ TEST(Text, TrimOnlyBlanks) {
     EXPECT_EQ(text::ltrim("  a "), "a ");
     EXPECT_EQ(text::rtrim("  a "), "  a");
     EXPECT_EQ(text::trim_blanks("   "), "");
+    EXPECT_EQ(text::without_blanks(" Fast  Ethernet 0/1 "), "FastEthernet0/1");
+    EXPECT_EQ(text::without_blanks("\ta\t"), "\ta\t");
+    EXPECT_EQ(text::without_blanks("   "), "");
 }
 
 TEST(Text, OneBasedPositionsAndSubstrings) {

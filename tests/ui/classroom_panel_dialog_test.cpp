@@ -18,21 +18,13 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/console/telnet_server.h"
 #include "simulator/ui/classroom_panel_dialog.h"
+#include "tests/ui/widgets_app.h"
 
 namespace {
 
-QApplication& widgets() {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
-
 class ClassroomPanelDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { widgets(); }
+    void SetUp() override { ui_test::widgets_app(); }
 
     platform::testing::ScopedSuiteFolders folders;
     platform::ManualTimerService timers;

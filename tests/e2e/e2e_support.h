@@ -1,0 +1,107 @@
+#pragma once
+// What the end-to-end tests share: a temporary program folder holding a copy
+// of the built strovan with stand-ins for its companion programs, and a
+// headless start of it there.
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QLocalServer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/local_channel.h"
+#include "tests/platform/qt_app.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+constexpr int start_timeout_ms = 20000;
+constexpr int end_timeout_ms = 10000;
+
+// A shell script the program can start as one of its companions.
+inline void write_program(const fs::path& path, const std::string& script) {
+    std::ofstream(path, std::ios::binary) << script;
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+// A fresh program folder: the built program, its language table, and
+// companions that start and end at once, so none of the real ones runs.
+inline void make_program_folder(const fs::path& program) {
+    fs::create_directories(program);
+    const fs::path built = TESSELT_PROGRAM_DIR;
+    fs::copy_file(built / "strovan", program / "strovan");
+    fs::permissions(program / "strovan", fs::perms::owner_all);
+    if (fs::exists(built / "strovanlang.bdb")) fs::copy_file(built / "strovanlang.bdb", program / "strovanlang.bdb");
+    write_program(program / "drillbook", "#!/bin/sh\nexit 0\n");
+    write_program(program / "topocraft", "#!/bin/sh\nexit 0\n");
+}
+
+// The data the program opens a topology with, the bundled sample included.
+inline void copy_sample_topology(const fs::path& program) {
+    const fs::path built = TESSELT_PROGRAM_DIR;
+    for (const char* data : {"mscon43.dll", "sample.top"}) {
+        if (fs::exists(built / data)) fs::copy_file(built / data, program / data);
+    }
+    // The sample topology is part of the source tree; the build copies it.
+    if (!fs::exists(program / "sample.top"))
+        fs::copy_file(fs::path(TESSELT_SOURCE_DIR) / "data/topologies/sample.top", program / "sample.top");
+}
+
+// The test's own environment without a display; offscreen unless the program
+// is to find that out for itself.
+inline QProcessEnvironment headless_environment(bool ask_offscreen = true) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    if (ask_offscreen) env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+// Starts program/strovan headless in the working folder; true once it runs.
+inline bool start_headless(QProcess& process, const fs::path& program, const fs::path& working_folder,
+                           const QStringList& arguments = {}, bool ask_offscreen = true) {
+    process.setProcessEnvironment(headless_environment(ask_offscreen));
+    process.setWorkingDirectory(QString::fromStdString(working_folder.string()));
+    process.start(QString::fromStdString((program / "strovan").string()), arguments);
+    return process.waitForStarted(start_timeout_ms);
+}
+
+inline void end_if_running(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.kill();
+    process.waitForFinished(end_timeout_ms);
+}
+
+// A killed program leaves its instance socket file behind.
+inline void remove_instance_socket() {
+    QLocalServer::removeServer(
+        QString::fromStdString(platform::local_channel::server_name("Tesselt Strovan", "instance")));
+}
+
+// Collects what a running program writes to stderr until text shows up.
+inline bool wait_for_stderr(QProcess& process, QByteArray& seen, const std::string& text, int timeout_ms) {
+    return QTest::qWaitFor(
+        [&] {
+            seen += process.readAllStandardError();
+            return seen.contains(QByteArray::fromStdString(text));
+        },
+        timeout_ms);
+}
+
+// A local port nobody listens on just now.
+inline int free_port() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    return probe.serverPort();
+}
+
+}  // namespace e2e
