@@ -96,6 +96,9 @@ public:
     void Set_Screen(std::string text);          // caret to the end
     void set_listener(Console_Listener* listener) { listener_ = listener; }
     void Set_Caption(std::string caption);
+    // The device's model and its topology interfaces counted by kind
+    // ("2501:1E 2S"; "PC 1E" for a station); also kept in Device_Summary.
+    std::string Return_My_model_and_componenets();
 
     // ---- Lifecycle and identity ---------------------------------------------
     // A fresh record with the window-load values; starts the timers.

@@ -31,6 +31,7 @@
 #include "platform/process.h"
 #include "platform/timer_service.h"
 #include "simulator/console/console_hooks.h"
+#include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/shell/startup.h"
 #include "simulator/shell/strovan_shell.h"
@@ -82,7 +83,9 @@ public:
     virtual void Initialize_STP_Interfaces_To_Defaults(frmDocument& window) {}
     virtual void Find_Ports_That_Are_Connected(frmDocument& window) {}
     // The device's description for the telnet device menus.
-    virtual std::string Return_My_model_and_componenets(frmDocument& window) { return {}; }
+    virtual std::string Return_My_model_and_componenets(frmDocument& window) {
+        return window.Return_My_model_and_componenets();
+    }
     // The patch panel window: loaded (its keepalive timer runs from then on) and hidden.
     virtual void Load_Patch_Panel() {}
     // Various_Functions.Find_Telnet_Program: fills Telnet_Command.

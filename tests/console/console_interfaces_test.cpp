@@ -121,6 +121,32 @@ TEST_F(InterfaceTest, SerialPortsInTheDceListAreDceEnds) {
     }
 }
 
+TEST_F(InterfaceTest, SummaryCountsTheTopologyInterfacesByKind) {
+    struct Case {
+        std::string model;
+        std::vector<std::pair<std::string, std::string>> kinds;  // kind, count
+        std::string type;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "router", "2501:1E 2S"},
+        {"2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}}, "router", "2503:1E 2S 1B"},
+        {"2621", {{"FASTETHERNET", "2"}, {"SERIAL", "0/2"}}, "router", "2621:2S 2Fe"},
+        {"2600", {}, "router", "2600:"},
+        {"2950", {{"FASTETHERNET", "2"}, {"GIGETHERNET", "2"}}, "Switch2900", "2950:2Fe"},
+        {"", {{"ETHERNET", "1"}}, "pc", "PC 1E"},
+    };
+    for (const Case& c : cases) {
+        frmDocument& device = *state.Add_Device_Window();
+        device.Record.Device_Type = c.type == "router" || c.type == "pc" ? "" : c.type;
+        device.Add_Router_Series_Model("", c.model);
+        for (const auto& [kind, count] : c.kinds) device.createinterface(kind, count);
+        device.Record.Device_Type = c.type;
+        EXPECT_EQ(device.Return_My_model_and_componenets(), c.expected) << c.model;
+        EXPECT_EQ(device.Record.Device_Summary, c.expected);
+    }
+}
+
 TEST_F(InterfaceTest, RandomAddressesComeFromTheInjectedSource) {
     const std::regex form("000C\\.[1-9][0-9]{3}\\.[1-9][0-9]{3}");
     frmDocument& a = *state.Add_Device_Window();
