@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "simulator/shell/language_table_file.h"
+#include "platform/language_table_file.h"
 #include "tools/langtable/code_page.h"
 
 namespace langtable {
@@ -14,7 +14,7 @@ namespace {
 
 // Two more records than the highest number (heading, and number 0) must still
 // stay within what the loader can count.
-constexpr int highest_number = static_cast<int>(shell::language_record_limit) - 2;
+constexpr int highest_number = static_cast<int>(langfile::language_record_limit) - 2;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -136,13 +136,13 @@ std::string compile_table(const std::vector<Entry>& entries, Problems& problems)
     }
 
     std::string bytes;
-    shell::append_language_record(bytes, heading_record());
+    langfile::append_language_record(bytes, heading_record());
     if (by_number.empty()) return bytes;
 
     const int lowest = by_number.begin()->first == 0 ? 0 : 1;
     const int highest = by_number.rbegin()->first;
     for (int number = lowest; number <= highest; ++number) {
-        shell::LanguageRecord record;
+        langfile::LanguageRecord record;
         record[0] = std::to_string(number);
         const auto found = by_number.find(number);
         if (found != by_number.end()) {
@@ -163,14 +163,14 @@ std::string compile_table(const std::vector<Entry>& entries, Problems& problems)
                 record[column + 2] = std::move(*converted);
             }
         }
-        if (!shell::append_language_record(bytes, record))
+        if (!langfile::append_language_record(bytes, record))
             problems.push_back("text " + std::to_string(number) + " is longer than 65535 bytes");
     }
     return bytes;
 }
 
 std::string dump_table(std::string_view bytes, DumpOptions options) {
-    const auto read = shell::read_language_records(bytes);
+    const auto read = langfile::read_language_records(bytes);
     std::string out;
     for (const auto& record : read.records) {
         const std::string_view number = trim(record[0]);
@@ -197,7 +197,7 @@ std::string dump_table(std::string_view bytes, DumpOptions options) {
         out += "\n";
     }
     if (read.over_limit)
-        out += "# the records after record " + std::to_string(shell::language_record_limit) +
+        out += "# the records after record " + std::to_string(langfile::language_record_limit) +
                " are beyond what the simulator reads\n";
     if (read.trailing_bytes > 0)
         out += "# " + std::to_string(read.trailing_bytes) + " bytes at the end do not form a whole record\n";

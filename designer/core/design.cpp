@@ -1,0 +1,152 @@
+#include "designer/core/design.h"
+
+#include <utility>
+
+namespace designer {
+
+namespace {
+
+const char* host_word(Device_Kind kind) {
+    switch (kind) {
+        case Device_Kind::Router: return "Router ";
+        case Device_Kind::Switch: return "Switch ";
+        case Device_Kind::Station: return "PC ";
+    }
+    return "";
+}
+
+// Moves records number+1..count down one place and clears the last one.
+template <class Table>
+void close_up(Table& table, int number, int count) {
+    for (int i = number; i < count; ++i) table[i] = std::move(table[i + 1]);
+    table[count] = typename Table::value_type{};
+}
+
+}  // namespace
+
+void Design::clear() {
+    Routers.clear();
+    Switches.clear();
+    Stations.clear();
+    Device_Table.clear();
+    Canvas_Lines.clear();
+    Router_Count = Switch_Count = Station_Count = 0;
+    Routers_Deleted = Switches_Deleted = Stations_Deleted = 0;
+    Device_Count = Line_Count = Connection_Count = 0;
+    Current_Router = Current_Switch = Current_Station = Current_Image_Index = 0;
+    Popup_Device_Index = 0;
+    Popup_Device_Kind.clear();
+    Cloud_Connection = 0;
+    Drop_Point = {};
+    Link_Kind.clear();
+    Preselected_Interface.clear();
+    Topology_File_Name.clear();
+    Router_Template = {};
+
+    Canvas.imgRouter1.clear();
+    Canvas.lblHostName.clear();
+    Canvas.imgSwitch1.clear();
+    Canvas.lblSwitchName.clear();
+    Canvas.imgPC1.clear();
+    Canvas.lblPC.clear();
+    Canvas.imgFrame.clear();
+    Canvas.lblframe.clear();
+    Canvas.LineArray.clear();
+    Canvas.lblLine.clear();
+    Canvas.imgBGimage = {};
+    Canvas.Canvas_Color = default_canvas_color;
+}
+
+int16_t Design::count(Device_Kind kind) const {
+    switch (kind) {
+        case Device_Kind::Router: return Router_Count;
+        case Device_Kind::Switch: return Switch_Count;
+        case Device_Kind::Station: return Station_Count;
+    }
+    return 0;
+}
+
+std::string Design::next_host_name(Device_Kind kind) const {
+    int deleted = 0;
+    switch (kind) {
+        case Device_Kind::Router: deleted = Routers_Deleted; break;
+        case Device_Kind::Switch: deleted = Switches_Deleted; break;
+        case Device_Kind::Station: deleted = Stations_Deleted; break;
+    }
+    return host_word(kind) + std::to_string(count(kind) + 1 + deleted);
+}
+
+int Design::add_device(Device_Kind kind, float left, float top) {
+    if (count(kind) >= max_devices_of_a_kind || Device_Count >= max_canvas_devices) return 0;
+    const std::string host = next_host_name(kind);
+    int number = 0;
+    switch (kind) {
+        case Device_Kind::Router:
+            number = Current_Router = ++Router_Count;
+            Routers[number].Hostname = Routers[number].Devicename = host;
+            break;
+        case Device_Kind::Switch:
+            number = Current_Switch = ++Switch_Count;
+            Switches[number].Hostname = Switches[number].Devicename = host;
+            break;
+        case Device_Kind::Station:
+            number = Current_Station = ++Station_Count;
+            Stations[number].Name = Stations[number].Devicename = host;
+            break;
+    }
+    Current_Image_Index = static_cast<int16_t>(number - 1);
+    ++Device_Count;
+    Device_Table[Device_Count] = {host, left, top};
+    return number;
+}
+
+bool Design::remove_device(Device_Kind kind, int number) {
+    const int n = count(kind);
+    if (number < 1 || number > n) return false;
+    std::string host;
+    switch (kind) {
+        case Device_Kind::Router:
+            host = Routers[number].Hostname;
+            close_up(Routers, number, n);
+            --Router_Count;
+            ++Routers_Deleted;
+            break;
+        case Device_Kind::Switch:
+            host = Switches[number].Hostname;
+            close_up(Switches, number, n);
+            --Switch_Count;
+            ++Switches_Deleted;
+            break;
+        case Device_Kind::Station:
+            host = Stations[number].Name;
+            close_up(Stations, number, n);
+            --Station_Count;
+            ++Stations_Deleted;
+            break;
+    }
+    for (int i = 1; i <= Device_Count; ++i) {
+        if (Device_Table[i].Hostname != host) continue;
+        close_up(Device_Table, i, Device_Count);
+        --Device_Count;
+        break;
+    }
+    return true;
+}
+
+std::unique_ptr<Design> make_design() { return std::make_unique<Design>(); }
+
+void Set_Connection_Arrays(Design& design, bool router) {
+    const Router_Template_Record& t = design.Router_Template;
+    auto copy = [&](auto& record) {
+        record.Ethernet_Count = t.Ethernet_Count;
+        record.Serial_Count = t.Serial_Count;
+        record.FastEthernet_Count = t.FastEthernet_Count;
+        record.GigabitEthernet_Count = t.GigabitEthernet_Count;
+        record.Bri_Count = t.Bri_Count;
+        record.Token_Count = t.Token_Count;
+    };
+    if (router) copy(design.Routers[design.Current_Router]);
+    else copy(design.Switches[design.Current_Switch]);
+}
+
+}  // namespace designer
