@@ -92,6 +92,23 @@ TEST_F(TopocraftServices, SlotModulesSetTheSlotCountsAndLists) {
     EXPECT_EQ(router.Slots[2].Ethernet_Count + router.Slots[2].Serial_Count, 0);
 }
 
+TEST_F(TopocraftServices, OneSlotModuleFillsSlotZero) {
+    struct Case { const char* text; int ethernet, serial; std::size_t ethernet_list, serial_list; };
+    const Case cases[] = {{"0,1Ethernet:1Serial", 1, 1, 2, 2}, {"0/2Serial", 0, 2, 0, 3}};
+    for (const auto& c : cases) {
+        design->clear();
+        design->add_device(designer::Device_Kind::Router);
+        design->Router_Template.Slot_Count = 1;
+        EXPECT_TRUE(designer::Apply_Slot_Options(*design, {c.text}));
+        const auto& router = design->Routers[design->Current_Router];
+        EXPECT_EQ(router.Slot_Count, 1) << c.text;
+        EXPECT_EQ(router.Slots[0].Ethernet_Count, c.ethernet) << c.text;
+        EXPECT_EQ(router.Slots[0].Serial_Count, c.serial) << c.text;
+        EXPECT_EQ(router.Slots[0].Ports.Ethernet.size(), c.ethernet_list) << c.text;
+        EXPECT_EQ(router.Slots[0].Ports.Serial.size(), c.serial_list) << c.text;
+    }
+}
+
 TEST_F(TopocraftServices, SlotModuleEdgeCases) {
     design->add_device(designer::Device_Kind::Router);
     design->Router_Template.Slot_Count = 3;
