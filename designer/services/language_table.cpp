@@ -57,6 +57,7 @@ void Load_Language_Table(const std::filesystem::path& program_folder) {
     in.close();
 
     const auto read = langfile::read_language_records(bytes);
+    if (read.over_limit) return fail("Language/readfile", 6, "Overflow");
     auto& texts = Language_Texts.texts();
     texts.assign(read.records.size() + 2, std::string());
     for (const auto& record : read.records) {

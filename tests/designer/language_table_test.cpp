@@ -78,6 +78,17 @@ TEST_F(TopocraftServices, ANumberTooLargeForTheTableIsAnOverflow) {
     EXPECT_NE(log_lines()[0].find("[Loading][Language/writefile] - 6 - Overflow"), std::string::npos);
 }
 
+TEST_F(TopocraftServices, MoreRecordsThanTheLoaderCanCountAreARefusedRead) {
+    designer::Language_Texts.texts() = {"", "kept"};
+    std::string bytes;
+    for (std::size_t i = 0; i <= langfile::language_record_limit; ++i) langfile::append_language_record(bytes, record("1", "x"));
+    write_file(program_folder() / "topocraftlang.bdb", bytes);
+    designer::Load_Language_Table(program_folder());
+    EXPECT_EQ(designer::Language_Texts[1], "kept");
+    ASSERT_EQ(log_lines().size(), 1u);
+    EXPECT_NE(log_lines()[0].find("[Loading][Language/readfile] - 6 - Overflow"), std::string::npos);
+}
+
 // The shipped table.
 
 const fs::path built_folder = TESSELT_PROGRAM_DIR;
