@@ -125,6 +125,20 @@ std::string listing_block(const Interface_Record& port) {
     return out;
 }
 
+// The counters of a channel that never carried traffic.
+void add_idle_counters(std::string& out, const std::string& indent, int resets) {
+    for (const char* line : {"5 minute input rate 0 bits/sec, 0 packets/sec",
+                             "5 minute output rate 0 bits/sec, 0 packets/sec", "0 packets input, 0 bytes, 0 no buffer",
+                             "Received 0 broadcasts, 0 runts, 0 giants, 0 throttles",
+                             "0 input errors, 0 CRC, 0 frame, 0 overrun, 0 ignored, 0 abort",
+                             "0 packets output, 0 bytes, 0 underruns"}) {
+        out += indent + line + kCrLf;
+    }
+    out += indent + "0 output errors, 0 collisions, " + std::to_string(resets) + " interface resets" + kCrLf;
+    out += indent + "0 output buffer failures, 0 output buffers swapped out" + kCrLf;
+    out += indent + "0 carrier transitions" + kCrLf;
+}
+
 std::string pri_channel_block(int channel) {
     std::string out = "Serial0/0:" + std::to_string(channel) +
                       (channel == 23 ? " is up, line protocol is up" : " is down, line protocol is down") + kCrLf;
@@ -139,16 +153,8 @@ std::string pri_channel_block(int channel) {
                     "   Queueing strategy: weighted fair",
                     "   Output queue: 0/1000/64/0 (size/max total/threshold/drops)",
                     "   Conversations  0/0/256 (active/max active/max total)",
-                    "   Reserved Conversations 0/0 (allocated/max allocated)",
-                    "   5 minute input rate 0 bits/sec, 0 packets/sec",
-                    "   5 minute output rate 0 bits/sec, 0 packets/sec",
-                    "   0 packets input, 0 bytes, 0 no buffer",
-                    "   Received 0 broadcasts, 0 runts, 0 giants, 0 throttles",
-                    "   0 input errors, 0 CRC, 0 frame, 0 overrun, 0 ignored, 0 abort",
-                    "   0 packets output, 0 bytes, 0 underruns",
-                    "   0 output errors, 0 collisions, 4 interface resets",
-                    "   0 output buffer failures, 0 output buffers swapped out",
-                    "   0 carrier transitions"});
+                    "   Reserved Conversations 0/0 (allocated/max allocated)"});
+    add_idle_counters(out, "   ", 4);
     out += "   Timeslot(s) Used:" + std::to_string(channel) + ", Transmitter delay is 0 flags" + kCrLf;
     return out;
 }
@@ -165,16 +171,8 @@ void add_second_b_channel(std::string& out) {
                     "  Last input never, output never, output hang never",
                     "  Last clearing of \"show interface\" counters never",
                     "  Queueing strategy: fifo",
-                    "  Output queue 0/40, 0 drops; input queue 0/75, 0 drops",
-                    "     5 minute input rate 0 bits/sec, 0 packets/sec",
-                    "     5 minute output rate 0 bits/sec, 0 packets/sec",
-                    "     0 packets input, 0 bytes, 0 no buffer",
-                    "     Received 0 broadcasts, 0 runts, 0 giants, 0 throttles",
-                    "     0 input errors, 0 CRC, 0 frame, 0 overrun, 0 ignored, 0 abort",
-                    "     0 packets output, 0 bytes, 0 underruns",
-                    "     0 output errors, 0 collisions, 0 interface resets",
-                    "     0 output buffer failures, 0 output buffers swapped out",
-                    "     0 carrier transitions"});
+                    "  Output queue 0/40, 0 drops; input queue 0/75, 0 drops"});
+    add_idle_counters(out, "     ", 0);
 }
 
 }  // namespace
