@@ -40,6 +40,7 @@
 ? fastethernet <0-6>  = FastEthernet interface number
 ? loopback <0-2147483647> = Loopback interface number
 ? serial <0-6>        = Serial interface number
+? interfaces WORD     = Interface name with its number, such as s0 or fa0/0
 ? 1                   = First B channel
 ? 2                   = Second B channel
 ? ipx                 = Novell IPX information
@@ -86,6 +87,8 @@ show interfaces ethernet <0-6>:word
 show interfaces fastethernet <0-6>:word
 show interfaces loopback <0-2147483647>:word
 show interfaces serial <0-6>:word
+show interfaces WORD:word
+show interfaces WORD:word 1 2
 show ipx interface
 show ipx interface brief
 show ipx route
@@ -134,6 +137,7 @@ show version
 ? fastethernet <0-6>  = FastEthernet interface number
 ? loopback <0-2147483647> = Loopback interface number
 ? serial <0-6>        = Serial interface number
+? interfaces WORD     = Interface name with its number, such as s0 or fa0/0
 ? 1                   = First B channel
 ? 2                   = Second B channel
 ? ipx                 = Novell IPX information
@@ -183,6 +187,8 @@ show interfaces ethernet <0-6>:word
 show interfaces fastethernet <0-6>:word
 show interfaces loopback <0-2147483647>:word
 show interfaces serial <0-6>:word
+show interfaces WORD:word
+show interfaces WORD:word 1 2
 show ipx interface
 show ipx interface brief
 show ipx route

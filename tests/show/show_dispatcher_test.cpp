@@ -179,13 +179,19 @@ TEST_F(Show_Dispatcher_Test, TypedLinesAndTheirHelp) {
         {3, "show frame-relay pvc", true, ""},
         {3, "show clns neighbors detail", true, ""},
         {3, "show interfaces bri 0 1 2", true, ""},  // no BRI on a 2501: the caret message
+        {3, "sh int s0", true, "\r\nSerial0 is up, line protocol is up\r\n"},
+        {3, "sh int ser 0", true, "\r\nSerial0 is up, line protocol is up\r\n"},
+        {3, "sh int e0", true, "\r\nEthernet0 is administratively down"},
+        {3, "sh int bri0 1 2", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         device().Cli_Mode = c.mode;
         const Typed_Result result = type_line(c.line);
         EXPECT_EQ(result.accepted, c.accepted);
-        if (c.accepted) EXPECT_EQ(result.output.find(c.starts), 0u) << result.output;
+        if (c.accepted) {
+            EXPECT_EQ(result.output.find(c.starts), 0u) << result.output;
+        }
     }
 
     Parser_Class& parser = real_parser();
