@@ -52,7 +52,7 @@ exit
 logout
 resume
 resume WORD:word
-show version
+show access-lists
 terminal history
 terminal history size <0-256>:word
 
@@ -96,7 +96,6 @@ ping
 ping WORD:word
 resume
 resume WORD:word
-show running-config
-show version
+show access-lists
 terminal history
 terminal history size <0-256>:word

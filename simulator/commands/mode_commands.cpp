@@ -8,6 +8,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
+#include "simulator/show/interface_displays.h"
 #include "simulator/show/show_command.h"
 
 namespace execute_cmd {
@@ -181,9 +182,14 @@ void Terminal_Command(Command_Run& run) {
 void Show_Branch(Command_Run& run) {
     if (run.device.Device_Type == "pc") return;
     const Command_Context& context = run.context;
-    // The single-interface display comes with the interface displays; until
-    // then such a line shows nothing.
-    if (context.Expanded_Words[2] == "interfaces" && !context.Command_Words[3].empty()) return;
+    if (context.Expanded_Words[2] == "interfaces" && !context.Command_Words[3].empty()) {
+        std::string shown =
+            main_bas::Build_Show_Interfaces_Specific(run.state, context.Command_Words[3], context.Command_Words[4]);
+        Device_Record& device = run.state.Current_Device_Record();
+        device.Output_Text = std::move(shown);
+        device.Output_Ready = kTrue;
+        return;
+    }
     global::Show_Command(run.state, run.context);
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/fixed_table.h"
+#include "simulator/devices/device_record.h"
 #include "topology/topology_file.h"
 
 namespace shell {
@@ -69,5 +70,10 @@ void read_connector_ini_info(const topology::TopologyFile& topology, Cable_Table
 // rule and the blank removal). end is 1 or 2: the two ends test different
 // spellings of "Fast Ethernet 0".
 std::string expand_interface_short_forms(std::string interface_text, int end);
+
+// Step one of Find_Ports_That_Are_Connected: Cable_Connected of each
+// topology interface (1..Interface_Count) of the record is -1 when a cable of
+// the table ends at "Router" + its Device_Number and that interface, else 0.
+void Mark_Cabled_Ports(const Cable_Table_Type& Cable_Table, int16_t Cable_Count, Device_Record& record);
 
 }  // namespace shell

@@ -4,8 +4,9 @@
 // The second keyword picks the display, whose text is left in Output_Text of
 // the working copy with Output_Ready -1 (also when nothing matches).
 //
-// The displays arrive one by one; today it answers "running-config", and
-// every other request leaves an empty output.
+// Displays whose subsystems come later (access lists, frame relay,
+// controllers, CLNS and IS-IS, "show ip", "show isdn", "show cdp") answer
+// nothing yet; "show arp" names the console follow-up "SHOWARP".
 
 #include "simulator/console/command_context.h"
 

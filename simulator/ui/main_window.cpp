@@ -594,6 +594,7 @@ void frmMain::MDIForm_Load() {
         const std::string& model = state.Current_Device_Record().Model;
         if (model == "5002" || model == "2950" || model == "1912" || model == "3550")
             parts_->Initialize_STP_Interfaces_To_Defaults(*device);
+        shell::Mark_Cabled_Ports(shell.Cable_Table, shell.Cable_Count, device->Record);
         parts_->Find_Ports_That_Are_Connected(*device);
         state.Device_Descriptions[n] = parts_->Return_My_model_and_componenets(*device);
     }

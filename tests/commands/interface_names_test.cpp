@@ -41,7 +41,9 @@ TEST_F(Interface_Names_Test, ParseInterfaceNameBuildsTheWantedName) {
         {"fastethernet", "0/1", "FastEthernet0/1", "0/1"},
         {"fa0/12", "", "FastEthernet0/12", ""},
         {"fastethernet", "1/0", "FastEthernet0/0", "1/0"},  // the slot number is lost
-        {"serial", "0/1", "Serial1", "0/1"},                // never Serial0/1
+        {"serial", "0/1", "Serial0/1", "0/1"},              // the name with its slot comes first
+        {"s0/1", "", "Serial0/1", ""},
+        {"serial", "1/1", "Serial1", "1/1"},                // no Serial1/1: the older rule
         {"s0.1", "", "Serial0.1", ""},
         {"s0/0.1", "", "Serial0.1", ""},
         {"bri0:1", "", "Bri0:1", ""},

@@ -299,3 +299,151 @@ TEST_F(TelnetAccess, SoakLeavesTheSimulatorResponsive) {
 }
 
 }  // namespace
+
+// The router show displays as a student reads them over telnet: two 2501s
+// cabled Serial0 to Serial0 (R1 the DCE end), a 2621 and a station on R1's
+// Ethernet0.
+class TelnetShowCommands : public TelnetAccess {
+protected:
+    void SetUp() override {
+        TelnetAccess::SetUp();
+        const fs::path lab = folders.home() / "show.top";
+        std::ofstream(lab, std::ios::binary)
+            << "[General]\r\nNumberOfRouters= 3\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 2\r\n"
+               "[Router1]\r\nHostname=Router 1\r\nDevicename=R1\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+               "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nDCE=0/0\r\n"
+               "[Router2]\r\nHostname=Router 2\r\nDevicename=R2\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+               "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nDCE=\r\n"
+               "[Router3]\r\nHostname=Router 3\r\nDevicename=R3\r\nSeries=2600\r\nModel=2621\r\nEthernet=\r\n"
+               "FastEthernet=0/1\r\nGigabitEthernet=\r\nSerial=0/1\r\nBri=\r\nDCE=\r\n"
+               "[PC1]\r\nName=PC 1\r\nDevicename=PC1\r\n"
+               "[Connector1]\r\ndev1name=Router 1\r\ndev2name=Router 2\r\ndev1interface=Serial 0\r\n"
+               "connectortype=Serial\r\ndev2interface=Serial 0\r\n"
+               "[Connector2]\r\ndev1name=PC 1\r\ndev2name=Router 1\r\ndev1interface=Ethernet 0\r\n"
+               "connectortype=Ethernet\r\ndev2interface=Ethernet 0\r\n";
+        std::ofstream(folders.home() / "load.txt") << "show.top\r\n";
+    }
+
+    // Types a line and returns what came back up to the next prompt, pressing
+    // the space bar at every "--MORE--".
+    static std::string shown(Client& client, const std::string& line, const std::string& prompt) {
+        client.mark();
+        client.send(line + "\r\n");
+        std::size_t answered = 0;
+        const bool done = QTest::qWaitFor(
+            [&] {
+                const std::string seen = client.since_mark();
+                if (seen.ends_with("--MORE--") && seen.size() != answered) {
+                    answered = seen.size();
+                    client.send(" ");
+                }
+                return seen.size() > line.size() + prompt.size() &&
+                       (seen.ends_with(prompt) || seen.ends_with(prompt + " "));
+            },
+            wait_ms);
+        EXPECT_TRUE(done) << line << ": " << client.since_mark();
+        const std::string output = client.since_mark();
+        // The key that answers the last "--MORE--" is typed at the prompt.
+        if (output.ends_with(prompt + " ")) {
+            client.send("\b");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.since_mark().ends_with(prompt); }, wait_ms));
+        }
+        return output;
+    }
+
+    static std::size_t count_of(const std::string& text, const std::string& part) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    }
+};
+
+TEST_F(TelnetShowCommands, VersionInterfacesAndTheOtherDisplays) {
+    start();
+    auto r1 = at_menu();
+    ASSERT_EQ(bind(*r1, 1), "Router>");
+
+    const std::string version = shown(*r1, "show version", "\r\nRouter>");
+    EXPECT_NE(version.find("show version\r\n"
+                           "\r\n"
+                           "Tesselt Operating Simulation Software\r\n"
+                           "TOSS (tm) C2500 Software (C2500-Enterprise), Version 12.1, RELEASE SOFTWARE\r\n"
+                           "\r\n"
+                           "TOSS ROM: System Bootstrap, Version 12.2, RELEASE SOFTWARE\r\n"
+                           "Router Uptime Is 0 days, 0 hours, 0 minutes\r\n"
+                           "System restarted by power-on\r\n"
+                           "System image file is \"\"flash:c2500-enterprise.12.1.toss\"\", booted via flash\r\n"
+                           "Tesselt 2500 (TOSS) processor (revision 5.0)\r\n"
+                           "1 Ethernet/IEEE 802.3 interface(s)\r\n"
+                           "2 Serial network interface(s)\r\n"
+                           "\r\n"
+                           "32K bytes of simulated non-volatile configuration memory.\r\n"
+                           "8192K bytes of simulated System flash (Read/Write)\r\n"
+                           "\r\n"
+                           "\r\n"
+                           "Configuration register is 0X2102\r\n"),
+              std::string::npos)
+        << version;
+
+    // The whole listing comes page by page.
+    const std::string all = shown(*r1, "show interfaces", "\r\nRouter>");
+    EXPECT_GE(count_of(all, "--MORE--"), 2u) << all;
+    EXPECT_NE(all.find("Serial0 is administratively down, line protocol is down"), std::string::npos) << all;
+    EXPECT_NE(all.find("Serial1 is administratively down, line protocol is down"), std::string::npos) << all;
+    EXPECT_NE(all.find("Ethernet0 is administratively down, line protocol is down"), std::string::npos) << all;
+    EXPECT_NE(all.find("  Hardware is Lance, address is 000C."), std::string::npos) << all;
+    EXPECT_NE(all.find("  ARP type: ARPA, ARP Timeout 04:00:00"), std::string::npos) << all;
+    EXPECT_LT(all.find("Serial0 is"), all.find("Serial1 is"));
+    EXPECT_LT(all.find("Serial1 is"), all.find("Ethernet0 is"));
+
+    const std::string serial = shown(*r1, "show interfaces serial 0", "\r\nRouter>");
+    EXPECT_NE(serial.find("\r\nSerial0 is administratively down, line protocol is down\r\n"
+                          "  Hardware is HD64570\r\n"
+                          "  MTU 1500 bytes, BW 1544 Kbit, DLY 1000 usec, rely 255/255, load 1/255\r\n"
+                          "  Encapsulation HDLC, loopback not set, keepalive set (10 sec)\r\n"),
+              std::string::npos)
+        << serial;
+
+    const std::string brief = shown(*r1, "show ipx interface brief", "\r\nRouter>");
+    EXPECT_NE(brief.find("\r\nInterface            IPX Network Encapsulation Status                 IPX State\r\n"
+                         "Serial0              unassigned  not config'd  administratively down  n/a\r\n"
+                         "Serial1              unassigned  not config'd  administratively down  n/a\r\n"
+                         "Ethernet0            unassigned  not config'd  administratively down  n/a\r\n"),
+              std::string::npos)
+        << brief;
+
+    EXPECT_NE(shown(*r1, "show sessions", "\r\nRouter>").find("\r\n% No connections open"), std::string::npos);
+    EXPECT_NE(shown(*r1, "show terminal", "\r\nRouter>").find("\r\nHistory size is enabled, history size is 10\r\n"),
+              std::string::npos);
+    EXPECT_NE(shown(*r1, "show flash", "\r\nRouter>").find("\r\n  1   5880916  c2500-js-mz.121-9.T.bin\r\n"),
+              std::string::npos);
+    const std::string clock = shown(*r1, "show clock", "\r\nRouter>");
+    EXPECT_NE(clock.find("\r\n*00:0"), std::string::npos) << clock;
+    EXPECT_NE(clock.find(" UTC March 1 1993"), std::string::npos) << clock;
+    // In user mode the saved configuration is not offered.
+    EXPECT_NE(shown(*r1, "show startup-config", "\r\nRouter>").find("% Invalid input"), std::string::npos);
+
+    r1->mark();
+    r1->send("enable\r\n");
+    ASSERT_TRUE(r1->wait_for("\r\nRouter#")) << r1->since_mark();
+    EXPECT_NE(shown(*r1, "show startup-config", "\r\nRouter#")
+                  .find("\r\n%% Non-volatile configuration memory is not present"),
+              std::string::npos);
+    const std::string history = shown(*r1, "sh history", "\r\nRouter#");
+    EXPECT_NE(history.find("\r\n  show flash\r\n  show clock\r\n"), std::string::npos) << history;
+
+    auto r3 = at_menu();
+    ASSERT_EQ(bind(*r3, 3), "Router>");
+    const std::string version3 = shown(*r3, "show version", "\r\nRouter>");
+    EXPECT_NE(version3.find("\r\nTOSS (tm) C2600 Software (C2600-Enterprise), Version 12.1, RELEASE SOFTWARE\r\n"),
+              std::string::npos)
+        << version3;
+    EXPECT_NE(version3.find("\r\n1 Fast Ethernet/IEEE 802.3 interface(s)\r\n1 Serial network interface(s)\r\n"),
+              std::string::npos)
+        << version3;
+    const std::string fast = shown(*r3, "show interfaces fastethernet 0/0", "\r\nRouter>");
+    EXPECT_NE(fast.find("\r\nFastEthernet0/0 is administratively down"), std::string::npos) << fast;
+    EXPECT_NE(fast.find("\r\n  Auto-duplex, Auto Speed, 100BaseTX/FX\r\n"), std::string::npos) << fast;
+    EXPECT_NE(shown(*r3, "show interfaces serial 0/0", "\r\nRouter>").find("\r\nSerial0/0 is administratively down"),
+              std::string::npos);
+}

@@ -265,3 +265,44 @@ TEST(ShellNormalizeDeviceName, NamesResolveToDeviceNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShellCabledPorts, EveryTopologyInterfaceIsMarkedFromTheCableTable) {
+    shell::Cable_Table_Type table;
+    table[1] = Cable_Record{.dev1name = "Router1", .dev1interface = "Serial0", .connectortype = "Serial",
+                            .dev2name = "Router2", .dev2interface = "Serial0"};
+    table[2] = Cable_Record{.dev1name = "Router3", .dev1interface = "Ethernet0", .connectortype = "Ethernet",
+                            .dev2name = "Router1", .dev2interface = "ethernet0"};
+    table[3] = Cable_Record{.dev1name = "Router1", .dev1interface = "Serial1", .connectortype = "Serial",
+                            .dev2name = "Router2", .dev2interface = "Serial1"};  // beyond the count
+
+    Device_Record router;
+    router.Device_Number = 1;
+    for (const char* name : {"Serial0", "Serial1", "Ethernet0"}) {
+        ++router.Interface_Count;
+        router.Interfaces[router.Interface_Count].Interface_Name = name;
+        router.Interfaces[router.Interface_Count].Cable_Connected = kTrue;
+    }
+    router.Interfaces[4].Interface_Name = "Loopback0";  // a logical interface keeps its flag
+    router.Interfaces[4].Cable_Connected = kTrue;
+    router.Logical_Interface_Count = 1;
+
+    shell::Mark_Cabled_Ports(table, 2, router);
+    EXPECT_EQ(router.Interfaces[1].Cable_Connected, kTrue);
+    EXPECT_EQ(router.Interfaces[2].Cable_Connected, kFalse);
+    EXPECT_EQ(router.Interfaces[3].Cable_Connected, kTrue);
+    EXPECT_EQ(router.Interfaces[4].Cable_Connected, kTrue);
+
+    router.Device_Number = 2;
+    shell::Mark_Cabled_Ports(table, 3, router);
+    EXPECT_EQ(router.Interfaces[1].Cable_Connected, kTrue);
+    EXPECT_EQ(router.Interfaces[2].Cable_Connected, kTrue);
+    EXPECT_EQ(router.Interfaces[3].Cable_Connected, kFalse);
+
+    router.Device_Number = 9;
+    shell::Mark_Cabled_Ports(table, 400, router);  // empty records match nothing
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(router.Interfaces[i].Cable_Connected, kFalse);
+}
+
+}  // namespace

@@ -166,7 +166,7 @@ TEST_F(Running_Config_Test, ShowRunningConfigBuildsTheDisplayForm) {
         {3, "running-config", "\r\nBuilding configuration...\r\n" + built(device(), false)},
         {4, "running-config", "\r\nBuilding configuration...\r\n" + built(device(), false)},
         {2, "running-config", ""},
-        {3, "flash", ""},
+        {3, "whoami", ""},  // a word no row answers
         {3, "", ""},
     };
     for (const Case& c : cases) {

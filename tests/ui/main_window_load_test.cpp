@@ -63,6 +63,19 @@ TEST_F(Main_Window_Test, FourDevicesOpenFourNumberedConsoles) {
     EXPECT_EQ(main.Shell().Cable_Count, 1);
     EXPECT_EQ(main.Shell().Cable_Table[1].dev1name, "Router3");
     EXPECT_EQ(main.Shell().Cable_Table[1].dev2name, "Router4");
+    // Its ends are marked cabled in the windows' own records, no other port.
+    for (int n : {3, 4}) {
+        const std::string& cabled =
+            n == 3 ? main.Shell().Cable_Table[1].dev1interface : main.Shell().Cable_Table[1].dev2interface;
+        const Device_Record& record = main.Shell().Device_Window(n)->Record;
+        int marked = 0;
+        for (int i = 1; i <= record.Interface_Count; ++i) {
+            const Interface_Record& port = record.Interfaces[i];
+            EXPECT_EQ(port.Cable_Connected, to_flag(port.Interface_Name == cabled)) << n << " " << port.Interface_Name;
+            marked += port.Cable_Connected == kTrue ? 1 : 0;
+        }
+        EXPECT_EQ(marked, 1) << n;
+    }
     // Every device got its ports marked and its description; only the switch
     // got the spanning-tree defaults. The working copy holds device 1.
     EXPECT_EQ(parts.port_devices, (std::vector<int>{1, 2, 3, 4}));

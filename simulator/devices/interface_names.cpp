@@ -1,4 +1,4 @@
-#include "simulator/commands/interface_names.h"
+#include "simulator/devices/interface_names.h"
 
 #include <algorithm>
 #include <optional>
@@ -74,6 +74,30 @@ int16_t Parse_Interface_Name(Device_Record& device, std::string& type_word, std:
             return 0;
     }
 
+    const int16_t limit = interface_slot_limit(device);
+    const auto slot_named = [&](const std::string& name) -> int16_t {
+        const std::string name_lower = text::lcase(name);
+        for (int16_t slot = 1; slot <= limit; ++slot) {
+            if (text::lcase(device.Interfaces[slot].Interface_Name) == name_lower) return slot;
+        }
+        return 0;
+    };
+
+    // Slotted routers (2600s) name their ports "Serial0/0": the name with its
+    // slot kept is looked for first, so "serial 0/0" and "s0/0" reach them,
+    // and the older rule below still serves every name it always found.
+    if (letter != 'L' && letter != 'V') {
+        std::string number = number_text;
+        if (number.empty()) {
+            const std::size_t digit = type_word.find_first_of("0123456789");
+            if (digit != std::string::npos) number = type_word.substr(digit);
+        }
+        if (text::instr(number, "/") > 0) {
+            const std::string kind = letter == 'F' ? "FASTETHERNET" : prefix;
+            if (const int16_t slot = slot_named(kind + number); slot != 0) return slot;
+        }
+    }
+
     std::string wanted;
     if (letter == 'L') {
         for (char c : type_word)
@@ -91,12 +115,7 @@ int16_t Parse_Interface_Name(Device_Record& device, std::string& type_word, std:
         wanted = *built;
     }
 
-    const std::string wanted_lower = text::lcase(wanted);
-    const int16_t limit = interface_slot_limit(device);
-    for (int16_t slot = 1; slot <= limit; ++slot) {
-        if (text::lcase(device.Interfaces[slot].Interface_Name) == wanted_lower) return slot;
-    }
-    return 0;
+    return slot_named(wanted);
 }
 
 std::string Strip_Interface_Type(std::string& word) {

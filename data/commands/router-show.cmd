@@ -1,0 +1,206 @@
+# ===========================================================================
+# The "show" command of router user and privileged exec, every display the
+# show dispatcher answers, in the order "?" lists them. The first "show"
+# record of each mode stands in router-exec.cmd ("show access-lists"), so
+# "show" keeps its place in the mode's own list. Words after "show ip",
+# "show isdn" and "show cdp" come with their displays.
+# ===========================================================================
+
+[router usermode]
+? access-lists        = List access lists
+? <1-199>             = Access list number or name
+? arp                 = ARP table
+? clns                = CLNS network information
+? neighbors           = CLNS neighbor adjacencies
+? detail              = Show detailed information
+? clns interface      = CLNS interface status and configuration
+? clock               = Display the system clock
+? controllers         = Interface controller status
+? flash               = display information about flash: file system
+? frame-relay         = Frame-Relay information
+? lmi                 = show frame relay lmi statistics
+? map                 = Frame-Relay map table
+? pvc                 = show frame relay pvc statistics
+? frame-relay route   = show frame relay route
+? svc                 = show frame relay SVC stuff
+? frame-relay traffic = Frame-Relay protocol statistics
+? show history        = Display the session command history
+? hosts               = IP domain-name, lookup style, nameservers, and host table
+? hosts WORD          = Hostname for specific information
+? interfaces          = Interface status and configuration
+? bri                 = ISDN Basic Rate Interface
+? dialer              = Dialer interface
+? ethernet            = IEEE 802.3
+? fastethernet        = FastEthernet IEEE 802.3
+? loopback            = Loopback interface
+? serial              = Serial
+? bri <0-6>           = BRI interface number
+? dialer <0-255>      = Dialer interface number
+? ethernet <0-6>      = Ethernet interface number
+? fastethernet <0-6>  = FastEthernet interface number
+? loopback <0-2147483647> = Loopback interface number
+? serial <0-6>        = Serial interface number
+? interfaces WORD     = Interface name with its number, such as s0 or fa0/0
+? 1                   = First B channel
+? 2                   = Second B channel
+? ipx                 = Novell IPX information
+? ipx interface       = IPX interface status and configuration
+? brief               = Brief summary of IPX interface status and configuration
+? ipx route           = IPX routing table
+? ipx traffic         = IPX protocol statistics
+? isis                = IS-IS routing information
+? database            = IS-IS link state database
+? ntp                 = Network time protocol
+? associations        = NTP associations
+? status              = Status of NTP
+? protocols           = Active network routing protocols
+? sessions            = Information about Telnet connections
+? show terminal       = Display terminal configuration parameters
+? users               = Display information about terminal lines
+
+show access-lists <1-199>:word
+show arp
+show clns interface
+show clns neighbors
+show clns neighbors detail
+show clock
+show controllers
+show controllers bri <0-6>:word
+show controllers ethernet <0-6>:word
+show controllers fastethernet <0-6>:word
+show controllers serial <0-6>:word
+show flash
+show frame-relay lmi
+show frame-relay map
+show frame-relay pvc
+show frame-relay route
+show frame-relay svc
+show frame-relay traffic
+show history
+show hosts
+show hosts WORD:word
+show interfaces
+show interfaces bri <0-6>:word
+show interfaces bri <0-6>:word 1 2
+show interfaces dialer <0-255>:word
+show interfaces ethernet <0-6>:word
+show interfaces fastethernet <0-6>:word
+show interfaces loopback <0-2147483647>:word
+show interfaces serial <0-6>:word
+show interfaces WORD:word
+show interfaces WORD:word 1 2
+show ipx interface
+show ipx interface brief
+show ipx route
+show ipx traffic
+show isis database
+show ntp associations
+show ntp associations detail
+show ntp status
+show protocols
+show sessions
+show terminal
+show users
+show version
+
+[router privmode]
+? access-lists        = List access lists
+? <1-199>             = Access list number or name
+? arp                 = ARP table
+? clns                = CLNS network information
+? neighbors           = CLNS neighbor adjacencies
+? detail              = Show detailed information
+? clns interface      = CLNS interface status and configuration
+? clock               = Display the system clock
+? controllers         = Interface controller status
+? flash               = display information about flash: file system
+? frame-relay         = Frame-Relay information
+? lmi                 = show frame relay lmi statistics
+? map                 = Frame-Relay map table
+? pvc                 = show frame relay pvc statistics
+? frame-relay route   = show frame relay route
+? svc                 = show frame relay SVC stuff
+? frame-relay traffic = Frame-Relay protocol statistics
+? show history        = Display the session command history
+? hosts               = IP domain-name, lookup style, nameservers, and host table
+? hosts WORD          = Hostname for specific information
+? interfaces          = Interface status and configuration
+? bri                 = ISDN Basic Rate Interface
+? dialer              = Dialer interface
+? ethernet            = IEEE 802.3
+? fastethernet        = FastEthernet IEEE 802.3
+? loopback            = Loopback interface
+? serial              = Serial
+? bri <0-6>           = BRI interface number
+? dialer <0-255>      = Dialer interface number
+? ethernet <0-6>      = Ethernet interface number
+? fastethernet <0-6>  = FastEthernet interface number
+? loopback <0-2147483647> = Loopback interface number
+? serial <0-6>        = Serial interface number
+? interfaces WORD     = Interface name with its number, such as s0 or fa0/0
+? 1                   = First B channel
+? 2                   = Second B channel
+? ipx                 = Novell IPX information
+? ipx interface       = IPX interface status and configuration
+? brief               = Brief summary of IPX interface status and configuration
+? ipx route           = IPX routing table
+? ipx traffic         = IPX protocol statistics
+? isis                = IS-IS routing information
+? database            = IS-IS link state database
+? ntp                 = Network time protocol
+? associations        = NTP associations
+? status              = Status of NTP
+? protocols           = Active network routing protocols
+? sessions            = Information about Telnet connections
+? show terminal       = Display terminal configuration parameters
+? users               = Display information about terminal lines
+? configuration       = Contents of Non-Volatile memory
+? startup-config      = Contents of startup configuration
+
+show access-lists <1-199>:word
+show arp
+show clns interface
+show clns neighbors
+show clns neighbors detail
+show clock
+show configuration
+show controllers
+show controllers bri <0-6>:word
+show controllers ethernet <0-6>:word
+show controllers fastethernet <0-6>:word
+show controllers serial <0-6>:word
+show flash
+show frame-relay lmi
+show frame-relay map
+show frame-relay pvc
+show frame-relay route
+show frame-relay svc
+show frame-relay traffic
+show history
+show hosts
+show hosts WORD:word
+show interfaces
+show interfaces bri <0-6>:word
+show interfaces bri <0-6>:word 1 2
+show interfaces dialer <0-255>:word
+show interfaces ethernet <0-6>:word
+show interfaces fastethernet <0-6>:word
+show interfaces loopback <0-2147483647>:word
+show interfaces serial <0-6>:word
+show interfaces WORD:word
+show interfaces WORD:word 1 2
+show ipx interface
+show ipx interface brief
+show ipx route
+show ipx traffic
+show isis database
+show ntp associations
+show ntp associations detail
+show ntp status
+show protocols
+show running-config
+show sessions
+show startup-config
+show terminal
+show users
+show version

@@ -1,0 +1,31 @@
+#include "simulator/show/later_displays.h"
+
+namespace cmds_show {
+
+std::string Build_Show_Access_Lists(const Device_Record&) { return {}; }
+std::string Build_Show_Access_List_Number(const Device_Record&, const std::string&) { return {}; }
+std::string Build_Show_CLNS_Neighbors(const Device_Record&) { return {}; }
+std::string Build_Show_CLNS_Neighbors_Detail(const Device_Record&) { return {}; }
+std::string Build_Show_CLNS_Interface(const Device_Record&) { return {}; }
+std::string Build_Show_ISIS_Database(const Device_Record&) { return {}; }
+std::string Build_Show_Controllers(const Device_Record&) { return {}; }
+std::string Build_Show_Controllers_Serial(const Device_Record&, int16_t) { return {}; }
+std::string Build_Show_Frame_Relay_PVC(const Device_Record&) { return {}; }
+std::string Build_Show_Frame_Relay_Map(const Device_Record&) { return {}; }
+std::string Build_Show_Frame_Relay_LMI(const Device_Record&) { return {}; }
+std::string Build_Show_Frame_Relay_Route(const Device_Record&) { return {}; }
+std::string Build_Show_Frame_Relay_Traffic(const Device_Record&) { return {}; }
+
+}  // namespace cmds_show
+
+namespace show_ip_module {
+void IP_Show(Strovan_State&, Command_Context&) {}
+}  // namespace show_ip_module
+
+namespace isdn {
+void Show_ISDN(Strovan_State&, Command_Context&) {}
+}  // namespace isdn
+
+namespace cdp_module {
+void CDP_Show(Strovan_State&, Command_Context&) {}
+}  // namespace cdp_module
