@@ -220,6 +220,32 @@ TEST_F(He3Codec, LengthZeroPaddingAndTruncationAreNoErrors) {
     EXPECT_EQ(decode(cut).bytes, bytes_of("abcccc"));
 }
 
+TEST_F(He3Codec, LongDataAreasStopAndFailAsShortOnes) {
+    Byte_Buffer input;
+    for (int k = 0; k < 100000; ++k) input.push_back(static_cast<uint8_t>("network area 0\r\n"[k % 16] + k % 5));
+    const Byte_Buffer coded = encode(input).bytes;
+    for (uint32_t length : {1u, 7u, 5000u, 99999u, 100000u}) {
+        Byte_Buffer stream = coded;
+        uint8_t check = 0;
+        for (uint32_t k = 0; k < length; ++k) check ^= input[k];
+        stream[4] = check;
+        for (int k = 0; k < 4; ++k) stream[5 + k] = static_cast<uint8_t>(length >> (8 * k));
+        EXPECT_EQ(decode(stream).bytes, Byte_Buffer(input.begin(), input.begin() + length)) << length;
+    }
+    // One symbol coded "0": 40000 of them, then a bit that leads nowhere.
+    for (size_t data_bytes : {100u, 5000u}) {
+        Byte_Buffer stream = hex("48 45 33 0D 00 00 00 00 00 01 00 61 01 00");
+        stream.resize(stream.size() + data_bytes, 0x00);
+        stream.push_back(0x02);
+        const uint32_t symbols = static_cast<uint32_t>(data_bytes) * 8 + 1;
+        for (int k = 0; k < 4; ++k) stream[5 + k] = static_cast<uint8_t>(symbols >> (8 * k));
+        stream[4] = 'a';
+        EXPECT_EQ(decode(stream).bytes, Byte_Buffer(symbols, 'a'));
+        for (int k = 0; k < 4; ++k) stream[5 + k] = static_cast<uint8_t>((symbols + 1) >> (8 * k));
+        EXPECT_EQ(decode_error(stream).number, 9);
+    }
+}
+
 TEST_F(He3Codec, EncodeRefusesALengthOutsideTheBuffer) {
     clsHuffman coder;
     for (int32_t length : {-1, 4}) {

@@ -14,6 +14,8 @@ namespace {
 constexpr uint8_t kCR = 0x0D;
 constexpr int kMaxNodes = 512;
 constexpr int kMaxCodeLength = 255;
+// Data areas from this length on are decoded through a table of byte walks.
+constexpr size_t kTableFrom = 4096;
 
 [[noreturn]] void fail(int32_t number, const char* source, const char* description) {
     throw Codec_Error(number, source, description);
@@ -272,20 +274,65 @@ void clsHuffman::decode_specific(Byte_Buffer& ByteArray, int32_t ByteLen) {
     const size_t most_symbols = (len - data_start) * 8 / static_cast<size_t>(min_length);
     out.reserve(std::min(static_cast<size_t>(decoded_length), most_symbols));
     const size_t wanted = static_cast<size_t>(decoded_length);
+    auto byte_progress = [&](size_t p) {
+        if ((p + 1) % 10000 == 0) raise_progress(percent(static_cast<double>(p + 1) / ByteLen * 89));
+    };
     int node = 0;
-    for (size_t p = data_start; p < len && out.size() < wanted; ++p) {
-        const uint8_t byte = in[p];
-        for (int k = 0; k < 8; ++k) {
-            node = ((byte >> k) & 1) ? right[node] : left[node];
-            if (node == -1) out_of_range(kSource);
-            if (symbol[node] >= 0) {
-                out.push_back(static_cast<uint8_t>(symbol[node]));
-                node = 0;
-                if (out.size() == wanted) break;
+    if (len - data_start < kTableFrom) {
+        for (size_t p = data_start; p < len && out.size() < wanted; ++p) {
+            const uint8_t byte = in[p];
+            for (int k = 0; k < 8; ++k) {
+                node = ((byte >> k) & 1) ? right[node] : left[node];
+                if (node == -1) out_of_range(kSource);
+                if (symbol[node] >= 0) {
+                    out.push_back(static_cast<uint8_t>(symbol[node]));
+                    node = 0;
+                    if (out.size() == wanted) break;
+                }
+            }
+            if (out.size() == wanted) break;
+            byte_progress(p);
+        }
+    } else {
+        // Long data areas walk the tree a byte at a time: for every node a walk can
+        // rest on and every byte, the symbols met, the node reached, and whether a
+        // bit led to a missing child after those symbols.
+        struct Byte_Walk {
+            uint8_t symbols[8];
+            uint8_t count = 0;
+            bool fails = false;
+            int16_t end = 0;
+        };
+        std::vector<Byte_Walk> walks(static_cast<size_t>(nodes) * 256);
+        for (int from = 0; from < nodes; ++from) {
+            if (symbol[from] >= 0) continue;
+            for (int byte = 0; byte < 256; ++byte) {
+                Byte_Walk& walk = walks[static_cast<size_t>(from) * 256 + static_cast<size_t>(byte)];
+                int at = from;
+                for (int k = 0; k < 8 && !walk.fails; ++k) {
+                    at = ((byte >> k) & 1) ? right[at] : left[at];
+                    if (at == -1) {
+                        walk.fails = true;
+                    } else if (symbol[at] >= 0) {
+                        walk.symbols[walk.count++] = static_cast<uint8_t>(symbol[at]);
+                        at = 0;
+                    }
+                }
+                walk.end = static_cast<int16_t>(walk.fails ? 0 : at);
             }
         }
-        if (out.size() == wanted) break;
-        if ((p + 1) % 10000 == 0) raise_progress(percent(static_cast<double>(p + 1) / ByteLen * 89));
+        for (size_t p = data_start; p < len; ++p) {
+            const Byte_Walk& walk = walks[static_cast<size_t>(node) * 256 + in[p]];
+            const size_t remaining = wanted - out.size();
+            if (walk.count >= remaining) {
+                out.insert(out.end(), walk.symbols, walk.symbols + remaining);
+                break;
+            }
+            if (walk.fails) out_of_range(kSource);
+            out.insert(out.end(), walk.symbols, walk.symbols + walk.count);
+            node = walk.end;
+            byte_progress(p);
+        }
     }
 
     uint8_t sum = 0;
