@@ -91,6 +91,18 @@ bool ends_with_ignore_case(std::string_view name, std::string_view suffix) {
                       });
 }
 
+// Control characters of a refused name as \xNN, so a message shows them.
+std::string printable(std::string_view name) {
+    static const char* const digits = "0123456789ABCDEF";
+    std::string out;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) out += c;
+        else out += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+    }
+    return out;
+}
+
 }  // namespace
 
 size_t Lab_Package::entry_count() const {
@@ -208,7 +220,7 @@ Unpack_Result unpack_package(const Lab_Package& record, const std::string& folde
         if (!target) {
             result.ok = false, result.number = kInvalidPackage;
             result.refused_name = record.name(slot);
-            result.error = "The package names a file outside its folder: " + record.name(slot);
+            result.error = "The package names a file that may not be written: " + printable(record.name(slot));
             return result;
         }
         std::error_code error;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/safe_path.h"
 #include "platform/test_support.h"
 
 namespace {
@@ -68,12 +69,7 @@ protected:
     static void write(const std::string& file, const std::string& content) {
         std::ofstream(file, std::ios::binary) << content;
     }
-    static std::string read(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string read(const std::string& file) { return platform::read_whole_file(file).value_or(""); }
     size_t files() const {
         return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folders.home()),
                                                  std::filesystem::directory_iterator()));

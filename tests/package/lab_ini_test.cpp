@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/folders.h"
+#include "platform/safe_path.h"
 #include "platform/test_support.h"
 
 namespace {
 
-std::string read_all(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string read_all(const std::filesystem::path& path) { return platform::read_whole_file(path).value_or(""); }
 
 class LabIni : public ::testing::Test {
 protected:

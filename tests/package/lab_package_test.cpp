@@ -224,6 +224,14 @@ TEST_F(LabPackage, UnpackWritesUnderTheFolderOnly) {
     EXPECT_TRUE(fs::exists(folder / "bin" / "updates.exe"));
     EXPECT_FALSE(fs::exists(folder / "z.txt"));
     EXPECT_FALSE(fs::exists(folders.home() / "evil.txt"));
+    EXPECT_EQ(result.error, "The package names a file that may not be written: ..\\evil.txt");
+
+    Lab_Package nul;
+    nul.File_Names.push_back(std::string("a\0b\x1f", 4));
+    nul.File_Contents.push_back("x");
+    const labpackage::Unpack_Result refused = labpackage::unpack_package(nul, folder.string());
+    EXPECT_EQ(refused.refused_name, std::string("a\0b\x1f", 4));
+    EXPECT_EQ(refused.error, "The package names a file that may not be written: a\\x00b\\x1F");
 }
 
 }  // namespace

@@ -57,11 +57,15 @@ void clsHuffman::raise_progress(int16_t value) {
     if (Progress) Progress(value);
 }
 
+size_t clsHuffman::start_call(const Byte_Buffer& ByteArray, int32_t ByteLen, const char* source) {
+    last_progress_ = 0;
+    if (ByteLen < 0 || static_cast<size_t>(ByteLen) > ByteArray.size()) out_of_range(source);
+    return static_cast<size_t>(ByteLen);
+}
+
 void clsHuffman::EncodeByte(Byte_Buffer& ByteArray, int32_t ByteLen) {
     static const char* const kSource = "clsHuffman.EncodeByte()";
-    last_progress_ = 0;
-    if (ByteLen < 0 || static_cast<size_t>(ByteLen) > ByteArray.size()) out_of_range(kSource);
-    const size_t len = static_cast<size_t>(ByteLen);
+    const size_t len = start_call(ByteArray, ByteLen, kSource);
     const uint8_t* in = ByteArray.data();
     auto stored_form = [&] {
         Byte_Buffer stored;
@@ -210,9 +214,7 @@ void clsHuffman::DecodeByte(Byte_Buffer& ByteArray, int32_t ByteLen) {
 
 void clsHuffman::decode_specific(Byte_Buffer& ByteArray, int32_t ByteLen) {
     static const char* const kSource = "clsHuffman.DecodeByte()";
-    last_progress_ = 0;
-    if (ByteLen < 0 || static_cast<size_t>(ByteLen) > ByteArray.size()) out_of_range(kSource);
-    const size_t len = static_cast<size_t>(ByteLen);
+    const size_t len = start_call(ByteArray, ByteLen, kSource);
     const uint8_t* in = ByteArray.data();
     if (len < 4) out_of_range(kSource);
     if (in[0] != 'H' || in[1] != 'E' || in[3] != kCR || (in[2] != '0' && in[2] != '3')) {

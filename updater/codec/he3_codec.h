@@ -62,6 +62,8 @@ private:
     void decode_specific(Byte_Buffer& ByteArray, int32_t ByteLen);
     void code_file(const std::string& SourceFile, const std::string& DestFile, bool encode);
     void raise_progress(int16_t value);
+    // Resets the progress of a new call; the length checked against the buffer.
+    size_t start_call(const Byte_Buffer& ByteArray, int32_t ByteLen, const char* source);
 
     Decode_Flavour flavour_;
     int16_t last_progress_ = 0;
