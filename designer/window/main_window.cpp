@@ -566,6 +566,7 @@ void frmMain::Form_Resize(float outer_height, float inner_width, float inner_hei
 }
 
 void frmMain::Form_Resize() {
+    if (ended_) return;
     // 1.
     if (Outer_Height > 7500) {
         TreeView1.Height = Outer_Height - 4095 - 1000;
