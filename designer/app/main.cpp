@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QTimer>
 #include <QtGlobal>
 #include <string>
@@ -97,6 +98,10 @@ int main(int argc, char* argv[]) {
     designer::Main(command_line, services, windows, run);
     if (run.Outcome != designer::Startup_Outcome::Run || ui::termination_requested()) return 0;
     schedule_screenshot(windows);
+    // Logging off closes the designer without its question.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&run](QSessionManager&) {
+        if (run.Main && !run.Main->unloaded()) run.Main->close(designer::Unload_Session_End);
+    });
     const int code = app.exec();
     // A termination signal ends the loop: the window closes without its question.
     if (run.Main && !run.Main->unloaded()) run.Main->close(designer::Unload_Terminated);

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QTreeWidget>
 
 #include "designer/services/language_table.h"
@@ -186,6 +188,26 @@ void Canvas_View::paintEvent(QPaintEvent*) {
     }
 }
 
+bool Canvas_View::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // Every device picture and router name carries the same hint.
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    for (Canvas_Array array : {Canvas_Array::imgRouter1, Canvas_Array::imgSwitch1, Canvas_Array::imgPC1,
+                               Canvas_Array::lblHostName}) {
+        for (int i = 0; i <= model_.upper_bound(array); ++i) {
+            const Canvas_Control* c = model_.control(array, i);
+            if (!c || !c->Visible) continue;
+            if (QRect(px(c->Left), px(c->Top), px(c->Width), px(c->Height)).contains(at)) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ansi_text(model_.Device_Tooltip), this);
+                return true;
+            }
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
 void Canvas_View::mousePressEvent(QMouseEvent* event) {
     model_.Form_MouseDown(event->button() == Qt::RightButton ? 2 : 1);
 }
@@ -327,7 +349,6 @@ void frmMain_View::refresh() {
     place(picture1_, model_.Picture1);
     if (!model_.wbDeviceInfo_Address.empty() && browser_->source().isEmpty())
         browser_->setSource(QUrl(QString::fromStdString(model_.wbDeviceInfo_Address)));
-    if (!model_.Device_Tooltip.empty()) canvas_->setToolTip(QString());
     QFont font(QString::fromStdString(Ui_Font_Name.empty() ? "Times New Roman" : Ui_Font_Name));
     font.setBold(false);
     if (this->font().family() != font.family()) {

@@ -834,33 +834,24 @@ void frmMain::mnu_MRU_Click(int index) {
     caption_for_file();
 }
 
-void frmMain::mnuSave_Click() {
+void frmMain::save_design(bool ask_name) {
     if (design_.Device_Count <= 0) {
         ask("Your current design has no devices.", Program_Title, platform::MessageIcon::Error,
             platform::MessageButtons::Ok);
         return;
     }
     if (!routines_.Topology) return;
-    std::string name = design_.Topology_File_Name;
-    routines_.Topology->Save_Topology(0, name, 0);
+    // Save goes to the design's own file (none yet: the routine asks); Save As starts from no name.
+    std::string name = ask_name ? std::string() : design_.Topology_File_Name;
+    routines_.Topology->Save_Topology(ask_name ? -1 : 0, name, 0);
     if (design_.Topology_File_Name.empty()) return;
     hooks().Update_MRU_List(design_.Topology_File_Name);
     caption_for_file();
 }
 
-void frmMain::mnuSaveAs_Click() {
-    if (design_.Device_Count <= 0) {
-        ask("Your current design has no devices.", Program_Title, platform::MessageIcon::Error,
-            platform::MessageButtons::Ok);
-        return;
-    }
-    if (!routines_.Topology) return;
-    std::string name;
-    routines_.Topology->Save_Topology(-1, name, 0);
-    if (design_.Topology_File_Name.empty()) return;
-    hooks().Update_MRU_List(design_.Topology_File_Name);
-    caption_for_file();
-}
+void frmMain::mnuSave_Click() { save_design(false); }
+
+void frmMain::mnuSaveAs_Click() { save_design(true); }
 
 void frmMain::mnuPrint_Click() {
     if (!routines_.Topology) return;

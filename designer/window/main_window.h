@@ -93,8 +93,8 @@ struct Main_Services {
     std::filesystem::path Data_Folder;  // device.htm and the log live here
     Designer_Instance* Instance = nullptr;
     // The splash's LoadNotice (it lets pending events run); none shows nothing.
-    std::function<void(const std::string&)> Notice;
-    Screen_Size Screen;
+    std::function<void(const std::string&)> Notice = nullptr;
+    Screen_Size Screen = {};
 };
 
 class frmMain {
@@ -118,7 +118,6 @@ public:
     int32_t BackColor = static_cast<int32_t>(0x8000000C);
     float Left = 0, Top = 0;
     float Outer_Width = 11880, Outer_Height = 8310, Inner_Width = 11760, Inner_Height = 7600;
-    bool Minimum_Size_Applied = false;
 
     Form_Box Label1, TreeView1, lblInfo, wbDeviceInfo, Vscroll, Hscroll, Picture1;
     Form_Line sline1, sLine2, sLine3, sline5, sline6;
@@ -203,6 +202,7 @@ public:
 
 private:
     Window_Hooks& hooks();
+    void save_design(bool ask_name);
     bool notice(const std::string& text);
     platform::MessageResult ask(const std::string& text, const std::string& title, platform::MessageIcon icon,
                                 platform::MessageButtons buttons);

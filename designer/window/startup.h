@@ -71,8 +71,8 @@ struct Startup_Services {
     std::filesystem::path Program_Folder;
     std::filesystem::path Data_Folder;
     Designer_Instance* Instance = nullptr;
-    Screen_Size Screen;
-    Installed_Routines Routines;
+    Screen_Size Screen = {};
+    Installed_Routines Routines = {};
 };
 
 struct Designer_Run {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/services/language_table.h"
+#include "designer/services/wait_progress.h"
 #include "designer/window/main_window.h"
 #include "designer/window/startup.h"
 #include "platform/message_box.h"
@@ -480,4 +481,21 @@ TEST_F(TopocraftMainWindow, TheScreenCheckWarnsBelow600Pixels) {
     EXPECT_EQ(boxes.shown()[0].text,
               designer::Language_Texts[266] + " : 1024x576\r\n" + designer::Language_Texts[267]);
     EXPECT_EQ(boxes.shown()[0].title, designer::Language_Texts[268]);
+}
+
+TEST_F(TopocraftMainWindow, MenusTakeNoCommandWhileTheProgressWindowRuns) {
+    designer::frmMain& main = start("");
+    d().add_device(designer::Device_Kind::Router);
+    {
+        designer::Wait_Progress wait;
+        wait.show();
+        EXPECT_TRUE(main.busy());
+        EXPECT_FALSE(main.run_menu("mnuNew"));
+        EXPECT_FALSE(main.run_menu("mnuExit"));
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(main.busy());
+    boxes.queue_answer(MessageResult::Cancel);
+    EXPECT_TRUE(main.run_menu("mnuExit"));
+    EXPECT_FALSE(main.unloaded());
 }
