@@ -520,32 +520,43 @@ void frmMain::Load_Canvas_Controls() {
     }
 }
 
-void frmMain::unload_canvas_controls() {
-    for (int a = 0; a < canvas_array_count; ++a) {
-        const auto array = static_cast<Canvas_Array>(a);
-        for (int i = upper_[a]; i >= 1; --i) {
-            if (array == Canvas_Array::LineArray) *line(i) = Canvas_Line{};
-            else *control(array, i) = Canvas_Control{};
-        }
-        upper_[a] = 0;
-        if (array == Canvas_Array::LineArray) {
-            line(0)->Visible = false;
-        } else {
-            Canvas_Control* first = control(array, 0);
-            first->Visible = false;
-            if (array >= Canvas_Array::lblHostName) first->Caption.clear();
-        }
+int frmMain::unload_array(Canvas_Array array) {
+    const int a = static_cast<int>(array);
+    const int unloaded = upper_[a];
+    for (int i = upper_[a]; i >= 1; --i) {
+        if (array == Canvas_Array::LineArray) *line(i) = Canvas_Line{};
+        else *control(array, i) = Canvas_Control{};
+    }
+    upper_[a] = 0;
+    if (array == Canvas_Array::LineArray) {
+        line(0)->Visible = false;
+    } else {
+        Canvas_Control* first = control(array, 0);
+        first->Visible = false;
+        if (array >= Canvas_Array::lblHostName) first->Caption.clear();
     }
     z_order_.erase(std::remove_if(z_order_.begin(), z_order_.end(),
-                                  [](const Canvas_Element& element) { return element.Index > 0; }),
+                                  [array](const Canvas_Element& element) {
+                                      return element.Array == array && element.Index > 0;
+                                  }),
                    z_order_.end());
+    return unloaded;
+}
+
+int frmMain::unload_line_labels() {
     auto& labels = design_.Canvas.lblLine;
-    if (!labels.empty()) {
-        labels.resize(1);
-        labels[0].Visible = false;
-        labels[0].Caption.clear();
-        labels[0].Tag.clear();
-    }
+    if (labels.empty()) return 0;
+    const int unloaded = static_cast<int>(labels.size()) - 1;
+    labels.resize(1);
+    labels[0].Visible = false;
+    labels[0].Caption.clear();
+    labels[0].Tag.clear();
+    return unloaded;
+}
+
+void frmMain::unload_canvas_controls() {
+    for (int a = 0; a < canvas_array_count; ++a) unload_array(static_cast<Canvas_Array>(a));
+    unload_line_labels();
 }
 
 // ---------------------------------------------------------------------------
@@ -775,16 +786,23 @@ void frmMain::mnuNew_Click() {
     if (view_) view_->show_progress(wait);
     // 3.
     Clear_Interface_Connections(design_);
-    // 5.-7.
+    // 5.-7. Lines first, then each kind's pictures with their name labels.
     wait.StatusText("Clearing Trellan objects");
     wait.BarValue(1);
-    const int steps = upper_bound(Canvas_Array::LineArray) + lines_labels;
-    for (const char* status : {"Clearing Quillet objects", "Clearing Dorvin objects", "Clearing Vortel objects",
-                               "Clearing Moravel objects"}) {
+    wait.BarValue(unload_array(Canvas_Array::LineArray) + unload_line_labels());
+    const std::pair<const char*, std::pair<Canvas_Array, Canvas_Array>> kinds[] = {
+        {"Clearing Quillet objects", {Canvas_Array::imgSwitch1, Canvas_Array::lblSwitchName}},
+        {"Clearing Dorvin objects", {Canvas_Array::imgPC1, Canvas_Array::lblPC}},
+        {"Clearing Vortel objects", {Canvas_Array::imgRouter1, Canvas_Array::lblHostName}},
+        {"Clearing Moravel objects", {Canvas_Array::imgFrame, Canvas_Array::lblframe}},
+    };
+    for (const auto& [status, arrays] : kinds) {
         wait.StatusText(status);
+        const int images = unload_array(arrays.first);
+        unload_array(arrays.second);
+        wait.BarValue(images);
     }
-    unload_canvas_controls();
-    wait.BarValue(steps + 1);
+    wait.BarValue(1);
     wait.StatusText("Adjusting initial object settings");
     wait.BarValue(6);
     // 8.

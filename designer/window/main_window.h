@@ -203,6 +203,9 @@ public:
 private:
     Window_Hooks& hooks();
     void save_design(bool ask_name);
+    // Elements 1 and up of the array unloaded, element 0 hidden; gives how many went.
+    int unload_array(Canvas_Array array);
+    int unload_line_labels();
     bool notice(const std::string& text);
     platform::MessageResult ask(const std::string& text, const std::string& title, platform::MessageIcon icon,
                                 platform::MessageButtons buttons);

@@ -499,3 +499,19 @@ TEST_F(TopocraftMainWindow, MenusTakeNoCommandWhileTheProgressWindowRuns) {
     EXPECT_TRUE(main.run_menu("mnuExit"));
     EXPECT_FALSE(main.unloaded());
 }
+
+TEST_F(TopocraftMainWindow, APaletteNodeThatCannotBeAddedIsLoggedAndTheNextTried) {
+    designer::Palette palette;
+    int error = 0;
+    std::string description;
+    EXPECT_FALSE(palette.add("r9999", "9999", "router", "R9900", error, description));  // no such parent
+    EXPECT_FALSE(palette.add("x", "x", "printer", "", error, description));             // no such picture
+    designer::Populate_TreeView(palette);
+    EXPECT_EQ(palette.nodes().size(), 64u);
+    EXPECT_TRUE(log_lines().empty());
+    designer::Populate_TreeView(palette);  // every key is taken now
+    EXPECT_EQ(palette.nodes().size(), 64u);
+    const auto lines = log_lines();
+    ASSERT_EQ(lines.size(), 64u);
+    EXPECT_NE(lines[0].find("[Loading][PopTree] - 35602 - Key is not unique in collection"), std::string::npos);
+}
