@@ -396,15 +396,21 @@ bool frmMain::Form_Load(const std::string& command_line_text) {
     if (!notice("Menus")) return false;
     apply_captions();
     fill_recent_files();
-    if (const std::string* text = Language_Texts.find(35); text && !text->empty()) Caption = *text;
-    else log_startup_error(subscript_out_of_range, "Subscript out of range");
+    if (const std::string* text = Language_Texts.find(35)) {
+        if (!text->empty()) Caption = *text;
+    } else {
+        log_startup_error(subscript_out_of_range, "Subscript out of range");
+    }
 
     // 12.
     if (tutorial_layout() || design_.File_Mode != 0) {
         Label1.Visible = TreeView1.Visible = lblInfo.Visible = wbDeviceInfo.Visible = false;
         menu("mnuFile")->Visible = menu("mnuHelp")->Visible = menu("mnuAdd")->Visible = false;
-        if (const std::string* text = Language_Texts.find(203); text && !text->empty()) Caption = *text;
-        else log_startup_error(subscript_out_of_range, "Subscript out of range");
+        if (const std::string* text = Language_Texts.find(203)) {
+            if (!text->empty()) Caption = *text;
+        } else {
+            log_startup_error(subscript_out_of_range, "Subscript out of range");
+        }
         Hscroll.Visible = Vscroll.Visible = false;
         sline1.Visible = sLine2.Visible = sLine3.Visible = sline5.Visible = sline6.Visible = false;
     }
