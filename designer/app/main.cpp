@@ -1,0 +1,109 @@
+// Topocraft, the topology designer.
+
+#include <QApplication>
+#include <QPixmap>
+#include <QSessionManager>
+#include <QTimer>
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+#include "designer/services/language_table.h"
+#include "designer/ui/main_window_view.h"
+#include "designer/window/startup.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/timer_service.h"
+#include "simulator/ui/fonts.h"
+#include "simulator/ui/qt_message_boxes.h"
+#include "simulator/ui/termination_signals.h"
+
+namespace {
+
+// With no display to talk to (and no platform asked for), run offscreen.
+void use_offscreen_platform_without_display() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool runs_without_user() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// Qt dialogs in the code page of the language the run settled on.
+class Designer_Message_Boxes : public platform::MessageBoxService {
+public:
+    platform::MessageResult show(const std::string& text, const std::string& title, platform::MessageIcon icon,
+                                 platform::MessageButtons buttons) override {
+        boxes_.set_codepage(designer::language_codepage(designer::Language_Name));
+        return boxes_.show(text, title, icon, buttons);
+    }
+
+private:
+    ui::Qt_Message_Boxes boxes_;
+};
+
+void bring_windows_forward() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        if (window->isMinimized()) window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+// For looking at the window without a desktop: TESSELT_SCREENSHOT=<file.png>
+// writes a picture of the main window shortly after it is shown.
+void schedule_screenshot(designer::Qt_Startup_Windows& windows) {
+    const QString path = qEnvironmentVariable("TESSELT_SCREENSHOT");
+    if (path.isEmpty()) return;
+    QTimer::singleShot(1500, [&windows, path] {
+        if (designer::frmMain_View* main = windows.main_window()) {
+            if (!main->grab().save(path)) qWarning("Topocraft: could not write the screenshot %s", qPrintable(path));
+        }
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    use_offscreen_platform_without_display();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::quit_on_termination_signals();
+    ui::install_font_substitutions();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string command_line;
+    for (const std::string& argument : arguments) command_line += (command_line.empty() ? "" : " ") + argument;
+
+    Designer_Message_Boxes qt_boxes;
+    // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
+    if (!runs_without_user()) platform::set_message_boxes(&qt_boxes);
+
+    platform::QtTimerService timers;
+    designer::Channel_Designer_Instance instance(timers, bring_windows_forward);
+    // The run outlives the windows that show it.
+    designer::Designer_Run run;
+    designer::Qt_Startup_Windows windows;
+    designer::Startup_Services services{.Boxes = platform::message_boxes(),
+                                        .Processes = platform::process_starter(),
+                                        .Timers = timers,
+                                        .Program_Folder = platform::program_folder(),
+                                        .Data_Folder = platform::suite_data_folder(),
+                                        .Instance = &instance,
+                                        .Screen = designer::primary_screen_size()};
+    designer::Main(command_line, services, windows, run);
+    if (run.Outcome != designer::Startup_Outcome::Run || ui::termination_requested()) return 0;
+    schedule_screenshot(windows);
+    // Logging off closes the designer without its question.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&run](QSessionManager&) {
+        if (run.Main && !run.Main->unloaded()) run.Main->close(designer::Unload_Session_End);
+    });
+    const int code = app.exec();
+    // A termination signal ends the loop: the window closes without its question.
+    if (run.Main && !run.Main->unloaded()) run.Main->close(designer::Unload_Terminated);
+    return code;
+}

@@ -1,0 +1,476 @@
+#include "designer/ui/main_window_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QTreeWidget>
+
+#include "designer/services/language_table.h"
+#include "designer/services/wait_progress.h"
+#include "designer/ui/wait_window.h"
+#include "platform/codepage.h"
+
+namespace designer {
+
+namespace {
+
+constexpr double twips_per_pixel = 15.0;
+int px(float twips) { return static_cast<int>(twips / twips_per_pixel + (twips >= 0 ? 0.5 : -0.5)); }
+float twips(int pixels) { return static_cast<float>(pixels * twips_per_pixel); }
+
+QColor vb_color(int32_t value) {
+    // System colours (high bit set) take the desktop's: the application workspace and window text.
+    if (value == static_cast<int32_t>(0x8000000C)) return QColor(171, 171, 171);
+    if (value == static_cast<int32_t>(0x80000008)) return QColor(Qt::black);
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+void draw_router(QPainter& p, const QRectF& r) {
+    p.setBrush(QColor(40, 110, 190));
+    p.setPen(QPen(QColor(20, 50, 100), 1.5));
+    const QRectF body = r.adjusted(r.width() * 0.05, r.height() * 0.25, -r.width() * 0.05, -r.height() * 0.25);
+    p.drawEllipse(body);
+    p.setPen(QPen(Qt::white, std::max(1.5, r.width() / 16)));
+    const QPointF c = body.center();
+    const double w = body.width() * 0.3, h = body.height() * 0.25;
+    p.drawLine(c - QPointF(w, h), c + QPointF(w, h));
+    p.drawLine(c - QPointF(w, -h), c + QPointF(w, -h));
+}
+
+void draw_switch(QPainter& p, const QRectF& r) {
+    p.setBrush(QColor(30, 140, 120));
+    p.setPen(QPen(QColor(15, 70, 60), 1.5));
+    const QRectF body = r.adjusted(r.width() * 0.02, r.height() * 0.3, -r.width() * 0.02, -r.height() * 0.3);
+    p.drawRoundedRect(body, 3, 3);
+    p.setPen(QPen(Qt::white, std::max(1.5, r.width() / 18)));
+    const double y1 = body.top() + body.height() * 0.35, y2 = body.top() + body.height() * 0.65;
+    p.drawLine(QPointF(body.left() + body.width() * 0.2, y1), QPointF(body.right() - body.width() * 0.2, y1));
+    p.drawLine(QPointF(body.left() + body.width() * 0.2, y2), QPointF(body.right() - body.width() * 0.2, y2));
+}
+
+void draw_pc(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    p.setBrush(QColor(220, 220, 220));
+    const QRectF screen = r.adjusted(r.width() * 0.12, r.height() * 0.1, -r.width() * 0.12, -r.height() * 0.35);
+    p.drawRect(screen);
+    p.setBrush(QColor(90, 150, 220));
+    p.drawRect(screen.adjusted(screen.width() * 0.1, screen.height() * 0.12, -screen.width() * 0.1,
+                               -screen.height() * 0.12));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(r.left() + r.width() * 0.25, r.bottom() - r.height() * 0.28, r.width() * 0.5,
+                      r.height() * 0.16));
+}
+
+void draw_connector(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(200, 0, 0), std::max(2.0, r.width() / 10)));
+    p.drawLine(QPointF(r.left() + r.width() * 0.15, r.bottom() - r.height() * 0.2),
+               QPointF(r.right() - r.width() * 0.15, r.top() + r.height() * 0.2));
+    p.setBrush(QColor(120, 120, 120));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.15, r.bottom() - r.height() * 0.2), r.width() / 8, r.width() / 8);
+    p.drawEllipse(QPointF(r.right() - r.width() * 0.15, r.top() + r.height() * 0.2), r.width() / 8, r.width() / 8);
+}
+
+void draw_cloud(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(90, 90, 90), 1.5));
+    p.setBrush(QColor(245, 245, 250));
+    QPainterPath path;
+    path.addEllipse(r.adjusted(0, r.height() * 0.3, -r.width() * 0.5, 0));
+    path.addEllipse(r.adjusted(r.width() * 0.2, 0, -r.width() * 0.2, -r.height() * 0.2));
+    path.addEllipse(r.adjusted(r.width() * 0.5, r.height() * 0.3, 0, 0));
+    p.drawPath(path.simplified());
+}
+
+void draw_image(QPainter& p, const std::string& image, const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (image == "router") draw_router(p, r);
+    else if (image == "switch") draw_switch(p, r);
+    else if (image == "pc") draw_pc(p, r);
+    else if (image == "connector") draw_connector(p, r);
+    else draw_cloud(p, r);
+    p.restore();
+}
+
+const char* image_of(Canvas_Array array) {
+    switch (array) {
+        case Canvas_Array::imgRouter1: return "router";
+        case Canvas_Array::imgSwitch1: return "switch";
+        case Canvas_Array::imgPC1: return "pc";
+        case Canvas_Array::imgFrame: return "cloud";
+        default: return nullptr;
+    }
+}
+
+// Menu and popup captions keep "&" for the accelerator, as Qt does.
+QString ansi_text(const std::string& bytes) {
+    return QString::fromStdString(codepage::to_utf8(bytes, language_codepage(Language_Name)));
+}
+
+}  // namespace
+
+QIcon palette_icon(const std::string& image) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    draw_image(painter, image, QRectF(1, 1, 30, 30));
+    return QIcon(pixmap);
+}
+
+Screen_Size primary_screen_size() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return {screen->size().width(), screen->size().height()};
+}
+
+// ---------------------------------------------------------------------------
+
+Canvas_View::Canvas_View(frmMain& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName("Canvas");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas_View::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), vb_color(model_.BackColor));
+    const Canvas_Model& canvas = model_.design().Canvas;
+    if (canvas.imgBGimage.Visible && !canvas.imgBGimage.Picture.empty()) {
+        QPixmap picture(QString::fromStdString(canvas.imgBGimage.Picture));
+        if (!picture.isNull())
+            p.drawPixmap(QRect(px(canvas.imgBGimage.Left), px(canvas.imgBGimage.Top), px(canvas.imgBGimage.Width),
+                               px(canvas.imgBGimage.Height)),
+                         picture);
+    }
+    for (const Canvas_Element& element : model_.z_order()) {
+        if (element.Array == Canvas_Array::LineArray) {
+            const Canvas_Line* l = model_.line(element.Index);
+            if (!l || !l->Visible) continue;
+            p.setPen(QPen(vb_color(l->Color), 2));
+            p.drawLine(QPointF(px(l->X1), px(l->Y1)), QPointF(px(l->X2), px(l->Y2)));
+            continue;
+        }
+        const Canvas_Control* c = model_.control(element.Array, element.Index);
+        if (!c || !c->Visible) continue;
+        const QRectF r(px(c->Left), px(c->Top), px(c->Width), px(c->Height));
+        if (const char* image = image_of(element.Array)) {
+            draw_image(p, image, r);
+        } else {
+            p.setPen(vb_color(c->Color));
+            p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, ansi_text(c->Caption));
+        }
+    }
+    for (const Canvas_Control& label : canvas.lblLine) {
+        if (!label.Visible) continue;
+        p.setPen(vb_color(label.Color));
+        p.drawText(QRectF(px(label.Left), px(label.Top), px(label.Width), px(label.Height)), ansi_text(label.Caption));
+    }
+    const QColor separator(0xC0, 0xC0, 0xC0);
+    for (const Form_Line* line : {&model_.sline1, &model_.sLine2, &model_.sLine3, &model_.sline5, &model_.sline6}) {
+        if (!line->Visible) continue;
+        p.setPen(QPen(separator, std::max(1, line->BorderWidth)));
+        p.drawLine(QPointF(px(line->X1), px(line->Y1)), QPointF(px(line->X2), px(line->Y2)));
+    }
+}
+
+bool Canvas_View::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // Every device picture and router name carries the same hint.
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    for (Canvas_Array array : {Canvas_Array::imgRouter1, Canvas_Array::imgSwitch1, Canvas_Array::imgPC1,
+                               Canvas_Array::lblHostName}) {
+        for (int i = 0; i <= model_.upper_bound(array); ++i) {
+            const Canvas_Control* c = model_.control(array, i);
+            if (!c || !c->Visible) continue;
+            if (QRect(px(c->Left), px(c->Top), px(c->Width), px(c->Height)).contains(at)) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ansi_text(model_.Device_Tooltip), this);
+                return true;
+            }
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
+void Canvas_View::mousePressEvent(QMouseEvent* event) {
+    model_.Form_MouseDown(event->button() == Qt::RightButton ? 2 : 1);
+}
+
+void Canvas_View::mouseReleaseEvent(QMouseEvent* event) {
+    model_.Form_MouseUp(event->button() == Qt::RightButton ? 2 : 1);
+}
+
+// ---------------------------------------------------------------------------
+
+frmMain_View::frmMain_View(frmMain& model) : model_(model) {
+    setObjectName("frmMain");
+    form_ = new QWidget(this);
+    setCentralWidget(form_);
+    canvas_ = new Canvas_View(model_, form_);
+    label1_ = new QLabel(form_);
+    label1_->setObjectName("Label1");
+    tree_ = new QTreeWidget(form_);
+    tree_->setObjectName("TreeView1");
+    tree_->setHeaderHidden(true);
+    tree_->setColumnCount(1);
+    tree_->setIconSize(QSize(20, 20));
+    info_ = new QLabel(form_);
+    info_->setObjectName("lblInfo");
+    browser_ = new QTextBrowser(form_);
+    browser_->setObjectName("wbDeviceInfo");
+    hscroll_ = new QScrollBar(Qt::Horizontal, form_);
+    hscroll_->setObjectName("Hscroll");
+    vscroll_ = new QScrollBar(Qt::Vertical, form_);
+    vscroll_->setObjectName("Vscroll");
+    picture1_ = new QWidget(form_);
+    picture1_->setObjectName("Picture1");
+    picture1_->setAutoFillBackground(true);
+    for (QScrollBar* bar : {hscroll_, vscroll_}) {
+        bar->setRange(0, 100);
+        bar->setSingleStep(1);
+        bar->setPageStep(10);
+    }
+    connect(hscroll_, &QScrollBar::valueChanged, this, [this](int value) {
+        model_.Hscroll_Value = static_cast<int16_t>(value);
+        model_.Hscroll_Scroll();
+    });
+    connect(vscroll_, &QScrollBar::valueChanged, this, [this](int value) {
+        model_.Vscroll_Value = static_cast<int16_t>(value);
+        if (model_.routines().Hooks) model_.routines().Hooks->Vscroll_Scroll();
+    });
+    build_menus();
+    form_->installEventFilter(this);
+    resize(px(model_.Outer_Width), px(model_.Outer_Height));
+}
+
+bool frmMain_View::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_ && event->type() == QEvent::Resize) report_size();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+frmMain_View::~frmMain_View() { model_.set_view(nullptr); }
+
+QString frmMain_View::text(const std::string& ansi) const { return ansi_text(ansi); }
+
+QMenu* frmMain_View::menu(const std::string& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void frmMain_View::build_menus() {
+    for (const Menu_Item& item : model_.Menus) {
+        if (!item.Parent.empty()) continue;
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QString::fromStdString(item.Name));
+        menus_[item.Name] = menu;
+        const bool popup = !item.Visible;  // popups are hidden in the bar from the start
+        if (!popup) {
+            menuBar()->addMenu(menu);
+            actions_[item.Name] = menu->menuAction();
+        }
+        for (const Menu_Item* entry : model_.entries(item.Name)) {
+            QAction* action = entry->Separator ? menu->addSeparator() : menu->addAction(QString());
+            action->setObjectName(QString::fromStdString(entry->Name));
+            actions_[entry->Name] = action;
+            if (entry->Separator) continue;
+            const std::string name = entry->Name;
+            // Queued, so a command never runs inside the menu's own event handling.
+            connect(action, &QAction::triggered, this, [this, name] {
+                QTimer::singleShot(0, this, [this, name] { model_.run_menu(name); });
+            });
+        }
+    }
+}
+
+void frmMain_View::build_palette() {
+    tree_->clear();
+    std::map<std::string, QTreeWidgetItem*> items;
+    for (const Palette_Node& node : model_.TreeView.nodes()) {
+        QTreeWidgetItem* item = nullptr;
+        if (node.Parent.empty()) {
+            item = new QTreeWidgetItem(tree_);
+        } else {
+            auto parent = items.find(node.Parent);
+            if (parent == items.end()) continue;
+            item = new QTreeWidgetItem(parent->second);
+        }
+        item->setText(0, ansi_text(node.Text));
+        item->setData(0, Qt::UserRole, QString::fromStdString(node.Key));
+        item->setIcon(0, palette_icon(node.Image));
+        item->setExpanded(node.Expanded);
+        items[node.Key] = item;
+    }
+    palette_built_ = true;
+}
+
+void frmMain_View::place(QWidget* widget, const Form_Box& box) {
+    widget->setVisible(box.Visible);
+    widget->setGeometry(px(box.Left), px(box.Top), std::max(1, px(box.Width)), std::max(1, px(box.Height)));
+}
+
+void frmMain_View::refresh() {
+    setWindowTitle(ansi_text(model_.Caption));
+    for (const Menu_Item& item : model_.Menus) {
+        auto it = actions_.find(item.Name);
+        if (it == actions_.end()) continue;
+        QAction* action = it->second;
+        if (!item.Separator) action->setText(ansi_text(item.Caption));
+        action->setVisible(item.Visible);
+        action->setEnabled(item.Enabled);
+    }
+    for (auto& [name, menu] : menus_) menu->setTitle(actions_.count(name) ? actions_[name]->text() : QString());
+    label1_->setText(ansi_text(model_.Label1.Caption));
+    info_->setText(ansi_text(model_.lblInfo.Caption));
+    if (!palette_built_ && !model_.TreeView.nodes().empty()) build_palette();
+    canvas_->setGeometry(0, 0, form_->width(), form_->height());
+    canvas_->lower();
+    place(label1_, model_.Label1);
+    place(tree_, model_.TreeView1);
+    place(info_, model_.lblInfo);
+    place(browser_, model_.wbDeviceInfo);
+    place(hscroll_, model_.Hscroll);
+    place(vscroll_, model_.Vscroll);
+    place(picture1_, model_.Picture1);
+    if (!model_.wbDeviceInfo_Address.empty() && browser_->source().isEmpty())
+        browser_->setSource(QUrl(QString::fromStdString(model_.wbDeviceInfo_Address)));
+    QFont font(QString::fromStdString(Ui_Font_Name.empty() ? "Times New Roman" : Ui_Font_Name));
+    font.setBold(false);
+    if (this->font().family() != font.family()) {
+        setFont(font);
+        menuBar()->setFont(font);
+        for (auto& [name, menu] : menus_) menu->setFont(font);
+    }
+    canvas_->update();
+}
+
+void frmMain_View::show_popup(const std::string& popup) {
+    if (QMenu* menu = this->menu(popup)) menu->popup(QCursor::pos());
+}
+
+void frmMain_View::show_window() {
+    if (model_.design().File_Mode != 0) resize(std::max(px(model_.Outer_Width), 320), std::max(px(model_.Outer_Height), 240));
+    else resize(px(model_.Outer_Width), px(model_.Outer_Height));
+    move(px(model_.Left), px(model_.Top));
+    show();
+    shown_once_ = true;
+    report_size();
+    refresh();
+}
+
+void frmMain_View::end_program() {
+    if (ending_) return;
+    ending_ = true;
+    emit ended();
+    QTimer::singleShot(0, this, [this] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != this) window->close();
+        hide();
+        QCoreApplication::quit();
+    });
+}
+
+void frmMain_View::show_progress(Wait_Progress& progress) {
+    wait_ = std::make_unique<frmWait>(progress, this);
+    progress.set_changed_handler([this] {
+        if (wait_) wait_->refresh();
+    });
+    wait_->show();
+}
+
+void frmMain_View::hide_progress() { wait_.reset(); }
+
+void frmMain_View::closeEvent(QCloseEvent* event) {
+    if (ending_ || model_.unloaded() || model_.close(Unload_Form_Control)) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void frmMain_View::report_size() {
+    if (!shown_once_) return;
+    model_.Form_Resize(twips(frameGeometry().height()), twips(form_->width()), twips(form_->height()));
+}
+
+
+// ---------------------------------------------------------------------------
+
+frmSplash_View::frmSplash_View(Splash& model)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), model_(model), notice_(new QLabel(this)) {
+    setObjectName("frmSplash");
+    setFixedSize(px(6000), px(4065));
+    notice_->setObjectName("lblNotice");
+    notice_->setGeometry(px(120), static_cast<int>(height() * 0.85), width() - px(240), px(375));
+    notice_->setStyleSheet("color: white; background: transparent;");
+    notice_->setText(QString::fromStdString(model_.LoadNotice().empty() ? "Loading..." : model_.LoadNotice()));
+    model_.Changed = [this] {
+        notice_->setText(QString::fromStdString(model_.LoadNotice()));
+        notice_->repaint();
+    };
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2);
+    }
+}
+
+void frmSplash_View::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, QColor(20, 60, 120));
+    gradient.setColorAt(1, QColor(10, 25, 55));
+    p.fillRect(rect(), gradient);
+    draw_image(p, "router", QRectF(width() * 0.1, height() * 0.2, 80, 80));
+    draw_image(p, "switch", QRectF(width() * 0.4, height() * 0.45, 80, 80));
+    draw_image(p, "pc", QRectF(width() * 0.7, height() * 0.2, 70, 70));
+    p.setPen(QPen(QColor(200, 200, 200), 2));
+    p.drawLine(QPointF(width() * 0.1 + 40, height() * 0.2 + 40), QPointF(width() * 0.4 + 40, height() * 0.45 + 40));
+    p.drawLine(QPointF(width() * 0.7 + 35, height() * 0.2 + 35), QPointF(width() * 0.4 + 40, height() * 0.45 + 40));
+    QFont title = font();
+    title.setPointSize(20);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, static_cast<int>(height() * 0.62), width(), 40), Qt::AlignCenter, Program_Title);
+}
+
+// ---------------------------------------------------------------------------
+
+Qt_Startup_Windows::Qt_Startup_Windows() = default;
+Qt_Startup_Windows::~Qt_Startup_Windows() = default;
+
+void Qt_Startup_Windows::show_splash(Splash& splash) {
+    splash_ = std::make_unique<frmSplash_View>(splash);
+    splash_->show();
+    splash_->repaint();
+}
+
+bool Qt_Startup_Windows::splash_visible() const { return splash_ && splash_->isVisible(); }
+
+void Qt_Startup_Windows::unload_splash() { splash_.reset(); }
+
+Main_View* Qt_Startup_Windows::make_main_view(frmMain& model) {
+    main_ = std::make_unique<frmMain_View>(model);
+    return main_.get();
+}
+
+void Qt_Startup_Windows::show_main_window() {
+    if (main_) main_->show_window();
+}
+
+}  // namespace designer

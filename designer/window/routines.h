@@ -1,0 +1,82 @@
+#pragma once
+// Routines of the main window that other parts of the designer build. Each part
+// installs one interface; until it is installed the menu entries that need it
+// stay disabled and the start-up skips it. The window hooks do nothing until the
+// main-window services fill them.
+
+#include <functional>
+#include <string>
+
+namespace designer {
+
+class frmMain;
+
+// Topology files: open, save, print, the hand-off to the simulator and the
+// start-up read of a topology named on the command line.
+class Topology_Routines {
+public:
+    virtual ~Topology_Routines() = default;
+    virtual void Open_Top(std::string& path) = 0;
+    virtual void Save_Topology(int ask_name, std::string& file_name, int write_new) = 0;
+    // 3 when there is nothing to print.
+    virtual int Print_Topology() = 0;
+    virtual void Load_Into_Strovan() = 0;
+    // False when the user declined to convert an old-form file.
+    virtual bool Convert_Old_Design() = 0;
+    // The readers in their order: colours, routers, switches, PCs, links, background.
+    virtual void Read_Startup_Topology() = 0;
+};
+
+// The device wizard, the legend and the About box.
+class Dialog_Routines {
+public:
+    virtual ~Dialog_Routines() = default;
+    virtual void Show_Device_Wizard() = 0;
+    virtual void Show_Legend() = 0;
+    virtual void Show_About() = 0;
+};
+
+// The connection wizard and the cloud's DLCI dialog.
+class Connection_Routines {
+public:
+    virtual ~Connection_Routines() = default;
+    virtual void Show_Connection_Wizard() = 0;
+    virtual void Show_FrameRelay_Params() = 0;
+};
+
+// Main-window services filled in later; each does nothing here.
+class Window_Hooks {
+public:
+    virtual ~Window_Hooks() = default;
+    virtual void Apply_Program_Mode(const std::string& /*word*/) {}
+    virtual void Update_MRU_List(std::string& /*path*/) {}
+    virtual void Reset_Background() {}
+    // Opens a document with the desktop's program for its type, maximised.
+    virtual void Shell_Open_Document(const std::string& /*path*/) {}
+    virtual void Hscroll_Change() {}
+    virtual void Vscroll_Scroll() {}
+    virtual void Vscroll_Change() {}
+    // Empties the lists of the device information dialog.
+    virtual void Clear_Device_Stats_Lists() {}
+};
+
+struct Installed_Routines {
+    Topology_Routines* Topology = nullptr;
+    Dialog_Routines* Dialogs = nullptr;
+    Connection_Routines* Connections = nullptr;
+    Window_Hooks* Hooks = nullptr;  // none: the do-nothing hooks
+};
+
+// One designer of each kind: a normal designer brings an earlier normal one
+// forward and ends; a viewer replaces an earlier viewer. The two kinds never meet.
+class Designer_Instance {
+public:
+    virtual ~Designer_Instance() = default;
+    // A normal designer. False when another runs; it has been asked to come forward.
+    virtual bool claim_editor() = 0;
+    // A viewer: an earlier viewer is told "qexit" and its place taken. True when
+    // there was one. Every command word that reaches this viewer goes to on_command.
+    virtual bool claim_viewer(std::function<void(const std::string&)> on_command) = 0;
+};
+
+}  // namespace designer

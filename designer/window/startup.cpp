@@ -1,0 +1,154 @@
+#include "designer/window/startup.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "platform/error_maintenance.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace designer {
+
+const char* const First_Run_Message =
+    "Welcome to the Tesselt Topocraft.  Since this is the first time you are running the program we would like "
+    "to run a system runtime checker. This program will verify you have all the important runtimes required to "
+    "execute this program.\r\n\r\nThe Tesselt Topocraft will exit while this program runs.  Click ok to continue.";
+
+namespace {
+
+constexpr int settle_wait_ms = 2000;
+constexpr int shown_wait_ms = 1000;
+constexpr int viewer_handover_ms = 5000;
+constexpr int poll_ms = 50;
+
+bool names_regular_file(const std::string& command_line) {
+    if (command_line.empty()) return false;
+    std::error_code error;
+    const std::filesystem::path path(command_line);
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    // A hidden file does not count.
+    const std::string name = path.filename().string();
+    return name.empty() || name[0] != '.';
+}
+
+}  // namespace
+
+void Splash::LoadNotice(const std::string& text) {
+    if (!display_on_) return;
+    notice_ = "Loading... " + text::trim_blanks(text);
+    history_.push_back(notice_);
+    if (Changed) Changed();
+    if (Let_Events_Run) Let_Events_Run();
+}
+
+int64_t steady_clock_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void wait_serving_events_for(platform::TimerService& timers, const Monotonic_Clock& clock, int wait_ms) {
+    const int64_t end = clock() + wait_ms;
+    for (int64_t now = clock(); now < end; now = clock())
+        timers.wait_serving_events(static_cast<int>(std::min<int64_t>(end - now, poll_ms)));
+}
+
+void Main(const std::string& command_line, Startup_Services& services, Startup_Windows& windows, Designer_Run& run) {
+    // 1.
+    ErrorMaintenance::Init_Error_Log(ErrorMaintenance::topocraft_names);
+    ErrorMaintenance::install_table_fault_hook();
+
+    // 2.-3.
+    Splash& splash = run.Splash_Form;
+    splash.Let_Events_Run = [&services] { services.Timers.wait_serving_events(0); };
+    if (text::trim_blanks(command_line).empty() || !names_regular_file(command_line)) {
+        splash.SetDisplayOn(true);
+        windows.show_splash(splash);
+    }
+
+    // 4.-5. The first run hands over to Rigcheck, which records the check.
+    const std::filesystem::path rigcheck = services.Program_Folder / Rigcheck_File;
+    std::error_code error;
+    if (platform::GetSetting("tesselt", "settings", "syscheck").empty() &&
+        std::filesystem::is_regular_file(rigcheck, error)) {
+        services.Boxes.show(First_Run_Message, Program_Title, platform::MessageIcon::None,
+                            platform::MessageButtons::Ok);
+        services.Processes.start(rigcheck.string(), {});
+        windows.unload_splash();
+        run.First_Run_Handover = true;
+        run.Outcome = Startup_Outcome::End;
+        return;
+    }
+
+    // 6. A shown splash ends the wait at once.
+    const int64_t deadline = services.Clock() + settle_wait_ms;
+    while (!windows.splash_visible() && services.Clock() < deadline)
+        services.Timers.wait_serving_events(
+            static_cast<int>(std::min<int64_t>(deadline - services.Clock(), poll_ms)));
+
+    // 7.
+    run.Design_Data = make_design();
+    Main_Services main_services{.Boxes = services.Boxes,
+                                .Timers = services.Timers,
+                                .Program_Folder = services.Program_Folder,
+                                .Data_Folder = services.Data_Folder,
+                                .Instance = services.Instance,
+                                .Notice = [&splash](const std::string& text) { splash.LoadNotice(text); },
+                                .Screen = services.Screen};
+    run.Main = std::make_unique<frmMain>(*run.Design_Data, std::move(main_services));
+    run.Main->set_routines(services.Routines);
+    run.Main->set_view(windows.make_main_view(*run.Main));
+    run.Main->Form_Load(command_line);
+    if (run.Main->ended()) {
+        windows.unload_splash();
+        run.Outcome = Startup_Outcome::End;
+        return;
+    }
+
+    // 8.-10.
+    wait_serving_events_for(services.Timers, services.Clock, shown_wait_ms);
+    if (run.Main->ended()) {
+        windows.unload_splash();
+        run.Outcome = Startup_Outcome::End;
+        return;
+    }
+    windows.show_main_window();
+    windows.unload_splash();
+    run.Main->Form_Resize();
+    if (run.Main->ended()) run.Outcome = Startup_Outcome::End;
+}
+
+// ---------------------------------------------------------------------------
+
+Channel_Designer_Instance::Channel_Designer_Instance(platform::TimerService& timers,
+                                                     std::function<void()> come_forward)
+    : timers_(timers), come_forward_(std::move(come_forward)) {}
+
+bool Channel_Designer_Instance::claim_editor() {
+    server_ = std::make_unique<platform::local_channel::Server>(Channel_App, Editor_Topic);
+    server_->on(Come_Forward_Command, [this] {
+        if (come_forward_) come_forward_();
+    });
+    if (server_->listen()) return true;
+    server_.reset();
+    platform::local_channel::execute(Channel_App, Editor_Topic, Come_Forward_Command);
+    return false;
+}
+
+bool Channel_Designer_Instance::claim_viewer(std::function<void(const std::string&)> on_command) {
+    auto serve = [&] {
+        server_ = std::make_unique<platform::local_channel::Server>(Channel_App, Viewer_Topic);
+        server_->on("qexit", [on_command] { on_command("qexit"); });
+        return server_->listen();
+    };
+    if (serve()) return false;
+    // An earlier viewer: it closes on "qexit"; take the topic once it is free.
+    platform::local_channel::execute(Channel_App, Viewer_Topic, "qexit");
+    for (int waited = 0; waited < viewer_handover_ms; waited += poll_ms) {
+        timers_.wait_serving_events(poll_ms);
+        if (serve()) return true;
+    }
+    server_.reset();
+    return true;
+}
+
+}  // namespace designer

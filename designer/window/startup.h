@@ -1,0 +1,106 @@
+#pragma once
+// The designer's entry Main: the error log, the splash, the first-run hand-off
+// to Rigcheck, then the main window's start-up. It runs over injected services
+// (message boxes, process start, timers, a monotonic clock) so a test drives the
+// whole sequence without a window; the Qt side supplies the windows.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "designer/window/main_window.h"
+#include "platform/local_channel.h"
+#include "platform/process.h"
+
+namespace designer {
+
+inline constexpr char Rigcheck_File[] = "rigcheck";
+// The local channel the simulator reaches a viewer on ("qexit" when it quits).
+inline constexpr char Channel_App[] = "Tesselt Topocraft";
+inline constexpr char Viewer_Topic[] = "tesstopocraft";
+// Normal designers answer on a topic of their own, so the two kinds never meet.
+inline constexpr char Editor_Topic[] = "tesstopocraft-editor";
+inline constexpr char Come_Forward_Command[] = "activate";
+
+extern const char* const First_Run_Message;
+
+// The splash's notice.
+class Splash {
+public:
+    bool SetDisplayOn() const { return display_on_; }
+    void SetDisplayOn(bool on) { display_on_ = on; }
+    // "Loading... " and the trimmed text while the display is on; "" when off.
+    std::string LoadNotice() const { return display_on_ ? notice_ : std::string(); }
+    void LoadNotice(const std::string& text);
+    // Every notice written while the display was on, for tests.
+    const std::vector<std::string>& history() const { return history_; }
+    std::function<void()> Changed;  // the view repaints
+    std::function<void()> Let_Events_Run;
+
+private:
+    bool display_on_ = false;
+    std::string notice_ = "Loading...";
+    std::vector<std::string> history_;
+};
+
+// Milliseconds from a fixed point; never goes back and never wraps at midnight.
+using Monotonic_Clock = std::function<int64_t()>;
+int64_t steady_clock_ms();
+
+// The windows of the start-up, made by the Qt side.
+class Startup_Windows {
+public:
+    virtual ~Startup_Windows() = default;
+    virtual void show_splash(Splash& splash) = 0;
+    virtual bool splash_visible() const = 0;
+    virtual void unload_splash() = 0;
+    // The main window's view over the model; the model exists until the program ends.
+    virtual Main_View* make_main_view(frmMain& model) = 0;
+    virtual void show_main_window() = 0;
+};
+
+enum class Startup_Outcome { Run, End };
+
+struct Startup_Services {
+    platform::MessageBoxService& Boxes;
+    platform::ProcessStarter& Processes;
+    platform::TimerService& Timers;
+    Monotonic_Clock Clock = steady_clock_ms;
+    std::filesystem::path Program_Folder;
+    std::filesystem::path Data_Folder;
+    Designer_Instance* Instance = nullptr;
+    Screen_Size Screen = {};
+    Installed_Routines Routines = {};
+};
+
+struct Designer_Run {
+    std::unique_ptr<Design> Design_Data;
+    std::unique_ptr<frmMain> Main;
+    Splash Splash_Form;
+    Startup_Outcome Outcome = Startup_Outcome::Run;
+    bool First_Run_Handover = false;
+};
+
+// The whole start-up; the run keeps the design and the main window for the
+// program's lifetime. Outcome End: nothing is left to run.
+void Main(const std::string& command_line, Startup_Services& services, Startup_Windows& windows, Designer_Run& run);
+
+// Waits until wait_ms have passed by the clock, letting events run meanwhile.
+void wait_serving_events_for(platform::TimerService& timers, const Monotonic_Clock& clock, int wait_ms);
+
+// One designer of each kind over the local channel.
+class Channel_Designer_Instance : public Designer_Instance {
+public:
+    Channel_Designer_Instance(platform::TimerService& timers, std::function<void()> come_forward);
+    bool claim_editor() override;
+    bool claim_viewer(std::function<void(const std::string&)> on_command) override;
+
+private:
+    platform::TimerService& timers_;
+    std::function<void()> come_forward_;
+    std::unique_ptr<platform::local_channel::Server> server_;
+};
+
+}  // namespace designer

@@ -1,0 +1,144 @@
+// The designer's start-up on its real Qt windows (offscreen), from the built
+// program folder: pictures of the main window, its menus, the opened palette
+// and the viewer, for English and Japanese, into designer-samples/startup/
+// beside the program folder, with index.txt (picture, TAB, caption).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "designer/services/language_table.h"
+#include "designer/ui/main_window_view.h"
+#include "designer/window/startup.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+#include "platform/timer_service.h"
+#include "simulator/ui/fonts.h"
+#include "tests/designer/topocraft_services_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& widgets_app() {
+    static int argc = 1;
+    static char name[] = "designer_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    (void)app;
+    static bool fonts = (ui::install_font_substitutions(), true);
+    (void)fonts;
+    return *static_cast<QApplication*>(QCoreApplication::instance());
+}
+
+std::string without_ampersand(std::string caption) {
+    std::string kept;
+    for (char c : caption)
+        if (c != '&') kept += c;
+    return kept;
+}
+
+// The window with an open menu drawn where it pops up.
+QImage with_menu(QWidget& window, QMenu& menu) {
+    const QPoint at = window.mapToGlobal(QPoint(0, 0));
+    const QRect window_rect(QPoint(0, 0), window.size());
+    const QRect menu_rect(menu.pos() - at, menu.size());
+    const QRect all = window_rect.united(menu_rect);
+    QImage image(all.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPixmap(-all.topLeft(), window.grab());
+    painter.drawPixmap(menu_rect.topLeft() - all.topLeft(), menu.grab());
+    return image;
+}
+
+class TopocraftStartup : public TopocraftServices {
+protected:
+    void SetUp() override {
+        TopocraftServices::SetUp();
+        widgets_app();
+    }
+
+    designer::Startup_Services services() {
+        return {.Boxes = boxes,
+                .Processes = processes,
+                .Timers = timers,
+                .Program_Folder = TESSELT_PROGRAM_DIR,
+                .Data_Folder = folders.home()};
+    }
+
+    void take_pictures(const std::string& language, const std::string& folder_name) {
+        platform::SaveSetting("tesselt", "Settings", "language", language);
+        const fs::path out = fs::path(TESSELT_PROGRAM_DIR).parent_path() / "designer-samples" / "startup" / folder_name;
+        fs::create_directories(out);
+        std::ofstream index(out / "index.txt", std::ios::binary | std::ios::trunc);
+        auto utf8 = [&](const std::string& ansi) {
+            return codepage::to_utf8(ansi, designer::language_codepage(language));
+        };
+        {
+            designer::Designer_Run run;
+            designer::Qt_Startup_Windows windows;
+            auto s = services();
+            designer::Main("", s, windows, run);
+            ASSERT_EQ(run.Outcome, designer::Startup_Outcome::Run);
+            designer::frmMain_View* view = windows.main_window();
+            ASSERT_NE(view, nullptr);
+            QApplication::processEvents();
+            EXPECT_EQ(run.Main->Caption, designer::Language_Texts[35]);
+            ASSERT_TRUE(view->grab().save(QString::fromStdString((out / "main.png").string())));
+            index << "main.png\t" << utf8(run.Main->Caption) << "\n";
+            for (const auto& [picture, name] : {std::pair{"menu-file.png", "mnuFile"}, std::pair{"menu-wizard.png", "mnuAdd"},
+                                                std::pair{"menu-help.png", "mnuHelp"}}) {
+                QMenu* menu = view->menu(name);
+                ASSERT_NE(menu, nullptr);
+                view->menuBar()->setActiveAction(menu->menuAction());
+                QApplication::processEvents();
+                ASSERT_TRUE(menu->isVisible()) << name;
+                EXPECT_TRUE(with_menu(*view, *menu).save(QString::fromStdString((out / picture).string())));
+                menu->hide();
+                view->menuBar()->setActiveAction(nullptr);
+                QApplication::processEvents();
+                index << picture << "\t" << utf8(without_ampersand(run.Main->menu(name)->Caption)) << "\n";
+            }
+            for (int i = 0; i < view->TreeView1()->topLevelItemCount(); ++i)
+                view->TreeView1()->topLevelItem(i)->setExpanded(true);
+            QApplication::processEvents();
+            EXPECT_EQ(view->TreeView1()->topLevelItemCount(), 4);
+            EXPECT_TRUE(view->grab().save(QString::fromStdString((out / "palette.png").string())));
+            index << "palette.png\t" << utf8(run.Main->Caption) << "\n";
+        }
+        {
+            designer::Designer_Run run;
+            designer::Qt_Startup_Windows windows;
+            auto s = services();
+            const fs::path sample = fs::path(TESSELT_PROGRAM_DIR) / "sample.top";
+            designer::Main(sample.string(), s, windows, run);
+            ASSERT_EQ(run.Outcome, designer::Startup_Outcome::Run);
+            QApplication::processEvents();
+            EXPECT_EQ(run.Main->Caption, designer::Language_Texts[203] + "      [sample.top]");
+            EXPECT_TRUE(windows.main_window()->grab().save(QString::fromStdString((out / "viewer.png").string())));
+            index << "viewer.png\t" << utf8(run.Main->Caption) << "\n";
+        }
+        EXPECT_TRUE(boxes.shown().empty());
+    }
+
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedProcessStarter processes;
+    platform::QtTimerService timers;
+};
+
+}  // namespace
+
+TEST_F(TopocraftStartup, EnglishPictures) { take_pictures("English", "English"); }
+
+TEST_F(TopocraftStartup, JapanesePictures) { take_pictures("Japanese", "Japanese"); }

@@ -1,0 +1,121 @@
+// Topocraft as the simulator and a user meet it: the real program, copied into
+// a temporary program folder, started headless with its own suite data and
+// settings folders.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/local_channel.h"
+#include "platform/settings.h"
+#include "platform/test_support.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::end_timeout_ms;
+using e2e::start_timeout_ms;
+
+constexpr char app[] = "Tesselt Topocraft";
+constexpr char viewer_topic[] = "tesstopocraft";
+constexpr char editor_topic[] = "tesstopocraft-editor";
+
+class TopocraftProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_qt_app();
+        fs::create_directories(program);
+        const fs::path built = TESSELT_PROGRAM_DIR;
+        for (const char* file : {"topocraft", "topocraftlang.bdb", "sample.top"})
+            if (fs::exists(built / file)) fs::copy_file(built / file, program / file);
+        if (!fs::exists(program / "sample.top"))
+            fs::copy_file(fs::path(TESSELT_SOURCE_DIR) / "data/topologies/sample.top", program / "sample.top");
+        fs::copy_file(program / "sample.top", folders.home() / "copy.top");
+        platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
+    }
+
+    void TearDown() override {
+        for (auto& process : processes) e2e::end_if_running(*process);
+        for (const char* topic : {viewer_topic, editor_topic})
+            QLocalServer::removeServer(QString::fromStdString(platform::local_channel::server_name(app, topic)));
+    }
+
+    QProcess& start(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
+        processes.push_back(std::make_unique<QProcess>());
+        QProcess& process = *processes.back();
+        QProcessEnvironment env = e2e::headless_environment();
+        for (const QString& key : extra.keys()) env.insert(key, extra.value(key));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(QString::fromStdString(folders.home().string()));
+        process.start(QString::fromStdString((program / "topocraft").string()), arguments);
+        EXPECT_TRUE(process.waitForStarted(start_timeout_ms));
+        return process;
+    }
+
+    static bool serving(const char* topic) {
+        return QTest::qWaitFor([&] { return platform::local_channel::is_running(app, topic); }, start_timeout_ms);
+    }
+
+    QString viewer_file() const { return QString::fromStdString((folders.home() / "copy.top").string()); }
+
+    platform::testing::ScopedSuiteFolders folders;
+    fs::path program = folders.root() / "program";
+    std::vector<std::unique_ptr<QProcess>> processes;
+};
+
+}  // namespace
+
+TEST_F(TopocraftProgram, AViewerEndsOnQexitWithoutAQuestion) {
+    QProcess& viewer = start({viewer_file()});
+    ASSERT_TRUE(serving(viewer_topic));
+    EXPECT_FALSE(platform::local_channel::execute(app, viewer_topic, "status"));  // answered and ignored
+    EXPECT_EQ(viewer.state(), QProcess::Running);
+    EXPECT_TRUE(platform::local_channel::execute(app, viewer_topic, "QEXIT"));
+    ASSERT_TRUE(viewer.waitForFinished(5000));
+    EXPECT_EQ(viewer.exitCode(), 0);
+    EXPECT_FALSE(viewer.readAllStandardError().contains("Are you sure"));
+}
+
+TEST_F(TopocraftProgram, ASecondViewerEndsTheFirstAndStays) {
+    QProcess& first = start({viewer_file()});
+    ASSERT_TRUE(serving(viewer_topic));
+    QProcess& second = start({viewer_file()});
+    ASSERT_TRUE(first.waitForFinished(start_timeout_ms));
+    ASSERT_TRUE(serving(viewer_topic));
+    QTest::qWait(500);
+    EXPECT_EQ(second.state(), QProcess::Running);
+    EXPECT_TRUE(platform::local_channel::execute(app, viewer_topic, "qexit"));
+    EXPECT_TRUE(second.waitForFinished(end_timeout_ms));
+}
+
+TEST_F(TopocraftProgram, ASecondNormalDesignerEndsAtOnceAndTheViewerIsNotDisturbed) {
+    QProcess& first = start({});
+    ASSERT_TRUE(serving(editor_topic));
+    QProcess& viewer = start({viewer_file()});
+    ASSERT_TRUE(serving(viewer_topic));
+    QProcess& second = start({});
+    ASSERT_TRUE(second.waitForFinished(start_timeout_ms));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(viewer.state(), QProcess::Running);
+}
+
+TEST_F(TopocraftProgram, ALanguageSwitchIsStoredTheLogIsSetUpAndAScreenshotWritten) {
+    const fs::path picture = folders.home() / "shot.png";
+    QProcessEnvironment extra;
+    extra.insert("TESSELT_SCREENSHOT", QString::fromStdString(picture.string()));
+    QProcess& designer = start({"/j"}, extra);
+    ASSERT_TRUE(serving(editor_topic));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(picture) && fs::file_size(picture) > 0; }, start_timeout_ms));
+    EXPECT_EQ(platform::GetSetting("tesselt", "Settings", "language"), "Japanese");
+    EXPECT_EQ(platform::GetSetting("tesselt", "settings", "topocraftefs"), "524288");
+    EXPECT_TRUE(fs::exists(folders.home() / "log" / "topocraft_error.log"));
+    designer.terminate();  // a termination signal closes without the question
+    EXPECT_TRUE(designer.waitForFinished(end_timeout_ms));
+}
