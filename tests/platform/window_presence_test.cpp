@@ -28,9 +28,11 @@ class WindowPresence : public ::testing::Test {
 protected:
     void SetUp() override { ensure_qt_app(); }
 
+    // Asked to quit, a program takes its socket files with it; killed, it leaves them.
     void TearDown() override {
+        for (const std::string& title : first_titles) presence::post(title, "quit");
         for (auto& program : programs) {
-            program->kill();
+            if (!QTest::qWaitFor([&] { return program->state() == QProcess::NotRunning; }, wait_ms)) program->kill();
             program->waitForFinished(wait_ms);
         }
     }
@@ -38,6 +40,7 @@ protected:
     // Another program announcing these titles; running once it has said so.
     QProcess& announce_elsewhere(const QStringList& titles) {
         programs.push_back(std::make_unique<QProcess>());
+        first_titles.push_back(titles.front().toStdString());
         QProcess& program = *programs.back();
         program.start(QCoreApplication::applicationDirPath() + "/window_presence_helper", titles);
         EXPECT_TRUE(wait_for_line(program, "ready"));
@@ -57,6 +60,7 @@ protected:
 
     platform::testing::ScopedSuiteFolders folders;  // the titles are per suite data folder
     std::vector<std::unique_ptr<QProcess>> programs;
+    std::vector<std::string> first_titles;
 };
 
 TEST_F(WindowPresence, ListsOtherProgramsTitlesNewestFirstButNotItsOwn) {
