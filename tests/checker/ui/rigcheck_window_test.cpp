@@ -12,6 +12,7 @@
 
 #include "platform/settings.h"
 #include "tests/checker/checker_fixture.h"
+#include "tests/ui/widgets_app.h"
 
 namespace {
 
@@ -20,19 +21,10 @@ using checker_test::install_library;
 using checker_test::write_file;
 namespace fs = std::filesystem;
 
-QApplication& widgets_app() {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "checker_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
-
 class RigcheckWindow : public ::testing::Test, protected checker_test::Checker_Test {
 protected:
     void SetUp() override {
-        widgets_app();
+        ui_test::widgets_app();
         install_library(libraries, "libQt6Core.so.6", "libQt6Core.so.6.4.2");
         install_library(libraries, "libQt6Gui.so.6", "libQt6Gui.so.6.4.2");
         write_file(program / "mscon43.dll", "table");
