@@ -18,16 +18,19 @@ struct Counting_Bar : Bar_Progress {
     std::vector<int> steps;
 };
 
-const Placeholder_Folders folders{"/opt/tesselt", "/usr/lib/x86_64-linux-gnu", "/usr"};
+const Placeholder_Folders test_folders{"/opt/tesselt", "/usr/lib/x86_64-linux-gnu", "/usr"};
+
+// Each test with its own program folder and settings.
+class ComponentList : public ::testing::Test, protected checker_test::Checker_Test {};
 
 Component_Table read(const std::string& list) {
     Component_Table table = new_component_table();
     Counting_Bar bar;
-    read_component_list(list, folders, table, bar);
+    read_component_list(list, test_folders, table, bar);
     return table;
 }
 
-TEST(ComponentList, ASecondProductTakesOverWhatItsTagsDoNotSet) {
+TEST_F(ComponentList, ASecondProductTakesOverWhatItsTagsDoNotSet) {
     const Component_Table table = read(
         "<systemSearch><product name=\"First\">"
         "<registryEntry root=\"HKEY_CURRENT_USER\" key=\"\\Software\\VB and VBA Program Settings\\tesselt\\Settings\" "
@@ -54,7 +57,7 @@ TEST(ComponentList, ASecondProductTakesOverWhatItsTagsDoNotSet) {
     EXPECT_EQ(table[2].Display_Name, "");  // the empty last slot
 }
 
-TEST(ComponentList, AProductWithoutANameIsReplacedByTheNext) {
+TEST_F(ComponentList, AProductWithoutANameIsReplacedByTheNext) {
     const Component_Table table = read(
         "<product name=\"One\"></product><product><fileEntry name=\"x\"/></product>"
         "<product name=\"Three\"></product>");
@@ -64,7 +67,7 @@ TEST(ComponentList, AProductWithoutANameIsReplacedByTheNext) {
     EXPECT_EQ(table[1].File_Name, "x");  // carried over from the nameless one
 }
 
-TEST(ComponentList, ATagSpreadOverSeveralLinesIsReadWhole) {
+TEST_F(ComponentList, ATagSpreadOverSeveralLinesIsReadWhole) {
     const Component_Table table = read(
         "junk before <product\r\n   name=\"Split\"\r\n>\r\ntext <fileEntry\r\nname=\"libx.so.2\"\r\n"
         "dir=\"%WINDIR%\\lib\\\"\r\nversion=\"2.0.0.0\"/>\r\n</product\r\n>");
@@ -75,13 +78,13 @@ TEST(ComponentList, ATagSpreadOverSeveralLinesIsReadWhole) {
     EXPECT_EQ(table[0].Version, "2.0.0.0");
 }
 
-TEST(ComponentList, AListWithoutProductsLeavesOneEmptyComponent) {
+TEST_F(ComponentList, AListWithoutProductsLeavesOneEmptyComponent) {
     const Component_Table table = read("<systemSearch>\r\n<product name=\"never stored\">\r\n</systemSearch>");
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0].Display_Name, "");
 }
 
-TEST(ComponentList, GetAttributeRules) {
+TEST_F(ComponentList, GetAttributeRules) {
     struct Case {
         const char* tag;
         int kind;
@@ -110,10 +113,10 @@ TEST(ComponentList, GetAttributeRules) {
         {"<product name=\"x\">", 10, ""},
         {"<product name=\"x\">", -1, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Get_Attribute(c.tag, c.kind, folders), c.value) << c.tag;
+    for (const Case& c : cases) EXPECT_EQ(Get_Attribute(c.tag, c.kind, test_folders), c.value) << c.tag;
 }
 
-TEST(ComponentList, RootsAndTypesOutsideTheirTablesBecomeZero) {
+TEST_F(ComponentList, RootsAndTypesOutsideTheirTablesBecomeZero) {
     const Component_Table table = read(
         "<product name=\"A\"><registryEntry root=\"hkey_current_user\" type=\"\" data=\"x\"/></product>"
         "<product name=\"B\"><registryEntry root=\"-2147483647\" type=\"REG_FOO\" data=\"x\"/></product>"
@@ -127,7 +130,7 @@ TEST(ComponentList, RootsAndTypesOutsideTheirTablesBecomeZero) {
     EXPECT_EQ(table[2].Value_Type, 3);
 }
 
-TEST(ComponentList, VersionPartRules) {
+TEST_F(ComponentList, VersionPartRules) {
     struct Case {
         const char* version;
         int parts[4];
@@ -148,9 +151,7 @@ TEST(ComponentList, VersionPartRules) {
     EXPECT_EQ(Version_Part(-1, "1.2.3.4"), 0);
 }
 
-class ComponentListFile : public ::testing::Test, protected checker_test::Checker_Test {};
-
-TEST_F(ComponentListFile, AMissingListIsError110) {
+TEST_F(ComponentList, AMissingListIsError110) {
     Component_Table table = new_component_table();
     Counting_Bar bar;
     EXPECT_EQ(Read_File_Specs(program, services().folders, table, bar, boxes), Specs_Not_Opened);
@@ -164,7 +165,7 @@ TEST_F(ComponentListFile, AMissingListIsError110) {
     EXPECT_EQ(Read_File_Specs(program, services().folders, table, bar, boxes), Specs_Not_Opened);
 }
 
-TEST_F(ComponentListFile, TheBarAdvancesByOnePerTag) {
+TEST_F(ComponentList, TheBarAdvancesByOnePerTag) {
     write_file(program / List_File, "<systemSearch><product name=\"A\"></product></systemSearch>");
     Component_Table table = new_component_table();
     Counting_Bar bar;
@@ -174,7 +175,7 @@ TEST_F(ComponentListFile, TheBarAdvancesByOnePerTag) {
     EXPECT_EQ(table[0].Display_Name, "A");
 }
 
-TEST_F(ComponentListFile, PlaceholderFoldersOfTheProgram) {
+TEST_F(ComponentList, PlaceholderFoldersOfTheProgram) {
     const Placeholder_Folders found = placeholder_folders(program.string() + "/");
     EXPECT_EQ(found.Tesseltdir, program.string());
     EXPECT_FALSE(found.Systemdir.empty());
