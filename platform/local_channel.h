@@ -10,7 +10,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QLocalServer;
 
@@ -30,10 +32,18 @@ public:
     bool listening() const;
     // Command words compare without regard to case; an unknown word is refused.
     void on(const std::string& command, std::function<void()> handler);
+    // A word answered with a text (one line; line breaks are dropped) rather than "ok".
+    void on_query(const std::string& word, std::function<std::string()> answer);
+
+    const std::string& name() const { return name_; }
+
+    struct Handlers {
+        std::map<std::string, std::function<void()>> commands;
+        std::map<std::string, std::function<std::string()>> queries;
+    };
 
 private:
-    using Handlers = std::map<std::string, std::function<void()>>;
-    std::string app_, topic_;
+    std::string app_, topic_, name_;
     std::shared_ptr<Handlers> handlers_;
     std::unique_ptr<QLocalServer> server_;
 };
@@ -46,9 +56,22 @@ private:
 bool execute(const std::string& app, const std::string& topic, const std::string& command,
              int timeout_ms = 5000);
 
+// Asks a server one word and returns its answer: the text of a query word, "ok" for a
+// command word it ran. Nothing when no server answers, the word is unknown, or
+// timeout_ms passes. Events are served while waiting, as for execute.
+std::optional<std::string> query(const std::string& app, const std::string& topic, const std::string& word,
+                                 int timeout_ms = 5000);
+// The same, addressed by socket name (as servers_of_topic lists them).
+std::optional<std::string> query_server(const std::string& name, const std::string& word, int timeout_ms = 5000);
+
 bool is_running(const std::string& app, const std::string& topic);
 
-// The socket name used for an application and topic.
+// The socket name used for an application and topic. Long names keep their first
+// letters and a checksum of the whole, so two long names stay apart.
 std::string server_name(const std::string& app, const std::string& topic);
+
+// The socket names of every server of this user and suite data folder on that
+// topic, whatever their application; some may be left by programs that ended.
+std::vector<std::string> servers_of_topic(const std::string& topic);
 
 }  // namespace platform::local_channel

@@ -16,22 +16,11 @@
 #include "platform/process.h"
 #include "platform/timer_service.h"
 #include "simulator/ui/fonts.h"
-#include "simulator/ui/qt_message_boxes.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/qt_message_boxes.h"
 #include "simulator/ui/termination_signals.h"
 
 namespace {
-
-// With no display to talk to (and no platform asked for), run offscreen.
-void use_offscreen_platform_without_display() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-bool runs_without_user() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
 
 // Qt dialogs in the code page of the language the run settled on.
 class Designer_Message_Boxes : public platform::MessageBoxService {
@@ -43,7 +32,7 @@ public:
     }
 
 private:
-    ui::Qt_Message_Boxes boxes_;
+    platform::qt::Qt_Message_Boxes boxes_;
 };
 
 void bring_windows_forward() {
@@ -70,7 +59,7 @@ void schedule_screenshot(designer::Qt_Startup_Windows& windows) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    use_offscreen_platform_without_display();
+    platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::quit_on_termination_signals();
@@ -81,7 +70,7 @@ int main(int argc, char* argv[]) {
 
     Designer_Message_Boxes qt_boxes;
     // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
-    if (!runs_without_user()) platform::set_message_boxes(&qt_boxes);
+    if (!platform::qt::runs_without_user()) platform::set_message_boxes(&qt_boxes);
 
     platform::QtTimerService timers;
     designer::Channel_Designer_Instance instance(timers, bring_windows_forward);

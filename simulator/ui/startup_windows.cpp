@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/folders.h"
+#include "platform/ui/headless.h"
 #include "simulator/shell/language_table.h"
 #include "simulator/ui/main_window.h"
 #include "simulator/ui/qt_message_boxes.h"
@@ -16,16 +17,9 @@
 
 namespace ui {
 
-void use_offscreen_platform_without_display() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+void use_offscreen_platform_without_display() { platform::qt::use_offscreen_platform_without_display(); }
 
-bool runs_without_user() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
+bool runs_without_user() { return platform::qt::runs_without_user(); }
 
 void bring_windows_forward() {
     qInfo("%s: brought forward by another start", shell::Program_Title);

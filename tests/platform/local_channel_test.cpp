@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,35 @@ TEST_F(LocalChannel, NamesDependOnTheSuiteFolder) {
     platform::testing::ScopedSuiteFolders other;
     EXPECT_NE(channel::server_name("Strovan", "System"), here);
     EXPECT_EQ(channel::server_name("Strovan", "System").find('/'), std::string::npos);
+}
+
+TEST_F(LocalChannel, QueryWordsAnswerWithTheirText) {
+    channel::Server window("Tesselt Rigcheck", "window");
+    int shown = 0;
+    window.on("show", [&] { ++shown; });
+    window.on_query("title", [] { return std::string("Tesselt Rigcheck\r\n"); });
+    window.on_query("empty", [] { return std::string(); });
+    window.on_query("word", [] { return std::string("unknown"); });
+    EXPECT_FALSE(channel::query("Tesselt Rigcheck", "window", "title", 2000));
+    ASSERT_TRUE(window.listen());
+
+    EXPECT_EQ(channel::query("tesselt rigcheck", "WINDOW", "TITLE", 2000), "Tesselt Rigcheck");
+    EXPECT_EQ(channel::query("Tesselt Rigcheck", "window", "empty", 2000), "");
+    EXPECT_EQ(channel::query("Tesselt Rigcheck", "window", "word", 2000), "unknown");
+    EXPECT_EQ(channel::query("Tesselt Rigcheck", "window", "show", 2000), "ok");
+    EXPECT_EQ(channel::query("Tesselt Rigcheck", "window", "hide", 2000), std::nullopt);
+    EXPECT_TRUE(channel::execute("Tesselt Rigcheck", "window", "title", 2000));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(channel::servers_of_topic("window"), std::vector<std::string>{window.name()});
+    EXPECT_EQ(channel::servers_of_topic("instance"), std::vector<std::string>{});
+}
+
+TEST_F(LocalChannel, LongNamesStayApartAndShort) {
+    const std::string a = channel::server_name("Tesselt Strovan 6 -- Control Panel", "window");
+    const std::string b = channel::server_name("Tesselt Strovan 6 -- Control Panel 2", "window");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a, channel::server_name("TESSELT STROVAN 6 -- CONTROL PANEL", "Window"));
+    EXPECT_LE(a.size(), channel::server_name("Strovan", "System").size() + 2 * 24);
 }
 
 TEST(Process, DetachedStartTakesAnArgumentList) {

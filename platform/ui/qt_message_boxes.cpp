@@ -1,11 +1,11 @@
-#include "simulator/ui/qt_message_boxes.h"
+#include "platform/ui/qt_message_boxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <utility>
 #include <vector>
 
-namespace ui {
+namespace platform::qt {
 namespace {
 
 using platform::MessageButtons;
@@ -76,4 +76,4 @@ platform::MessageResult Qt_Message_Boxes::show(const std::string& text, const st
     return escape_result(buttons);
 }
 
-}  // namespace ui
+}  // namespace platform::qt

@@ -1,0 +1,55 @@
+// Rigcheck, the runtime component checker.
+
+#include <QApplication>
+#include <QObject>
+#include <csignal>
+
+#include "checker/system_check.h"
+#include "checker/ui/rigcheck_windows.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/qt_desktop_opener.h"
+#include "platform/ui/qt_message_boxes.h"
+#include "platform/window_presence.h"
+
+int main(int argc, char* argv[]) {
+    // Started by another program, we may outlive the pipe it gave us for stderr:
+    // a message written there then must not end the check.
+    std::signal(SIGPIPE, SIG_IGN);
+    platform::qt::use_offscreen_platform_without_display();
+    QApplication app(argc, argv);
+
+    platform::qt::Qt_Message_Boxes qt_boxes;
+    // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
+    if (!platform::qt::runs_without_user()) platform::set_message_boxes(&qt_boxes);
+    platform::qt::Qt_Desktop_Opener opener;
+    platform::set_desktop_opener(&opener);
+
+    const auto program_folder = platform::program_folder();
+    checker_ui::Rigcheck_Windows windows({.message_boxes = platform::message_boxes(),
+                                          .processes = platform::process_starter(),
+                                          .opener = platform::desktop_opener(),
+                                          .clock = platform::wall_clock(),
+                                          .program_folder = program_folder,
+                                          .folders = checker::placeholder_folders(program_folder)});
+    QObject::connect(&windows, &checker_ui::Rigcheck_Windows::all_unloaded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
+    // Others find the main window by its title once the first check has ended.
+    platform::window_presence::Announcement presence;
+    presence.on_show([&windows] {
+        windows.main_window().show();
+        windows.main_window().raise();
+        windows.main_window().activateWindow();
+    });
+    presence.on_close([&windows] { windows.main_window().close(); });
+    presence.on_quit([] { QCoreApplication::quit(); });
+    windows.check().on_first_check_ended([&presence] { presence.announce(checker::Window_Title); });
+
+    windows.Start_Rigcheck();
+    if (windows.unloaded()) return 0;
+    return app.exec();
+}

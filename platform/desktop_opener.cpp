@@ -1,0 +1,49 @@
+#include "platform/desktop_opener.h"
+
+#include <QString>
+#include <QUrl>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+class StderrDesktopOpener : public DesktopOpener {
+protected:
+    bool open_url(const std::string& url) override {
+        std::fprintf(stderr, "[open] %s\n", url.c_str());
+        return false;
+    }
+};
+
+DesktopOpener*& installed() {
+    static DesktopOpener* opener = nullptr;
+    return opener;
+}
+
+QUrl web_url(const std::string& address) {
+    QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty())
+        return {};
+    return url;
+}
+
+}  // namespace
+
+bool is_web_address(const std::string& address) { return !web_url(address).isEmpty(); }
+
+bool DesktopOpener::open_web(const std::string& address) {
+    const QUrl url = web_url(address);
+    if (url.isEmpty()) return false;
+    return open_url(url.toString(QUrl::FullyEncoded).toStdString());
+}
+
+DesktopOpener& desktop_opener() {
+    static StderrDesktopOpener fallback;
+    return installed() ? *installed() : fallback;
+}
+
+void set_desktop_opener(DesktopOpener* opener) { installed() = opener; }
+
+}  // namespace platform

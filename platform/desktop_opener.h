@@ -1,0 +1,49 @@
+#pragma once
+// Opening a location with the desktop's own handler (the web browser for a web
+// page). The GUI installs its Qt form at start (platform/ui/qt_desktop_opener.h),
+// tests install ScriptedDesktopOpener. Until something is installed a request is
+// written to stderr and refused.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class DesktopOpener {
+public:
+    virtual ~DesktopOpener() = default;
+    // A web page in the user's browser. Only http and https addresses are passed
+    // on: a location read from a file must not run a program or open a local file
+    // by naming another scheme. False when refused or nothing took it.
+    bool open_web(const std::string& address);
+
+protected:
+    // The checked location, as a URL.
+    virtual bool open_url(const std::string& url) = 0;
+};
+
+// True for an http or https address with a host (scheme in any case).
+bool is_web_address(const std::string& address);
+
+// Records every URL it was given and reports the result it was told to.
+class ScriptedDesktopOpener : public DesktopOpener {
+public:
+    const std::vector<std::string>& opened() const { return opened_; }
+    void set_result(bool succeed) { succeed_ = succeed; }
+
+protected:
+    bool open_url(const std::string& url) override {
+        opened_.push_back(url);
+        return succeed_;
+    }
+
+private:
+    std::vector<std::string> opened_;
+    bool succeed_ = true;
+};
+
+DesktopOpener& desktop_opener();
+// The caller keeps ownership; nullptr returns to the stderr fallback.
+void set_desktop_opener(DesktopOpener* opener);
+
+}  // namespace platform

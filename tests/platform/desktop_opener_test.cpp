@@ -1,0 +1,49 @@
+#include "platform/desktop_opener.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(DesktopOpener, OpensOnlyHttpAndHttpsAddresses) {
+    struct Case {
+        const char* address;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://www.tesselt.example/runtime/", true},
+        {"http://www.tesselt.example/a?b=c", true},
+        {"HTTPS://WWW.TESSELT.EXAMPLE/", true},
+        {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},
+        {"C:\\Windows\\notepad.exe", false},
+        {"javascript:alert(1)", false},
+        {"ftp://files.tesselt.example/runtime.tar", false},
+        {"http://", false},
+        {"https:relative/path", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        platform::ScriptedDesktopOpener opener;
+        EXPECT_EQ(opener.open_web(c.address), c.opened) << c.address;
+        EXPECT_EQ(opener.opened().size(), c.opened ? 1u : 0u) << c.address;
+        EXPECT_EQ(platform::is_web_address(c.address), c.opened) << c.address;
+    }
+}
+
+TEST(DesktopOpener, ReportsWhatTheDesktopDid) {
+    platform::ScriptedDesktopOpener opener;
+    opener.set_result(false);
+    EXPECT_FALSE(opener.open_web("https://www.tesselt.example/"));
+    EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://www.tesselt.example/"});
+
+    platform::set_desktop_opener(&opener);
+    EXPECT_EQ(&platform::desktop_opener(), &opener);
+    platform::set_desktop_opener(nullptr);
+    EXPECT_NE(&platform::desktop_opener(), &opener);
+    EXPECT_FALSE(platform::desktop_opener().open_web("https://www.tesselt.example/"));
+}
+
+}  // namespace
