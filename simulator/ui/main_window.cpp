@@ -576,7 +576,9 @@ void frmMain::MDIForm_Load() {
     else log_load_failure(6, "Overflow");
     Setup_Toolbar_Buttons();
     parts_->Find_Telnet_Program(state);
-    if (int error = 0; !focus_device_window(1, false, false, &error)) {
+    // The telnet interface hides every device window by design, so there is no
+    // window to give the focus to: that is no failure and is not logged.
+    if (int error = 0; state.Telnet_Mode == 0 && !focus_device_window(1, false, false, &error)) {
         log_load_failure(error, error == Error_Subscript ? "Subscript out of range" : "Invalid procedure call or argument");
     }
     global::Initialize_Mode_Tables();

@@ -293,8 +293,8 @@ TEST_F(Main_Window_Test, TelnetModeHidesTheConsolesAndNarrowsTheWindowToAStrip) 
     EXPECT_EQ(parts.remote_toolbar_at, (std::vector<std::pair<int, int>>{{543, 109}}));
     EXPECT_EQ(main.frameGeometry().topLeft(), QPoint(3, 3));
     EXPECT_FALSE(main.isMaximized());
-    // Window 1 could not take the focus.
-    EXPECT_NE(log_text().find("load frmMain() - frmMain - 5 - "), std::string::npos) << log_text();
+    // The hidden windows are not asked to take the focus: nothing failed, nothing is logged.
+    EXPECT_EQ(log_text().find("load frmMain()"), std::string::npos) << log_text();
 
     // A device chosen from a list gets the next telnet connection; no window comes forward.
     main.control("tbToolBar.Buttons(15).ButtonMenus(1)")->trigger();
