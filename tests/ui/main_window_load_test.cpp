@@ -189,6 +189,21 @@ TEST_F(Main_Window_Test, CommandsOfOtherPartsWaitDisabledUntilInstalled) {
     EXPECT_EQ(about, 2);
 }
 
+// Qt keeps scaled copies of every icon it has shown in its pixmap cache, keyed
+// by the icon: a reload must show the same icons, not new ones each time.
+TEST_F(Main_Window_Test, AReloadShowsTheSamePictures) {
+    ui::frmMain& main = load();
+    const qint64 router = main.device_sub_window(1)->windowIcon().cacheKey();
+    const qint64 button = main.control("tbToolBar.Buttons(14)")->icon().cacheKey();
+    for (int reload = 0; reload < 3; ++reload) {
+        Various_Functions::Reload_Topology(main.Shell(), startup.Topology_File);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(main.device_sub_window(1)->windowIcon().cacheKey(), router);
+        EXPECT_EQ(main.device_sub_window(2)->windowIcon().cacheKey(), router);
+        EXPECT_EQ(main.control("tbToolBar.Buttons(14)")->icon().cacheKey(), button);
+    }
+}
+
 TEST_F(Main_Window_Test, DevicesComeForwardFromTheMenusAndTheToolbar) {
     ui::frmMain& main = load();
     struct Case {
