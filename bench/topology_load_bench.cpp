@@ -85,22 +85,30 @@ std::string big_topology() {
     return t;
 }
 
-void BM_LoadTwoHundredDeviceTopology(benchmark::State& bench) {
-    platform::testing::ScopedSuiteFolders folders;
-    const std::string path = (folders.home() / "big.top").string();
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << big_topology();
+// A headless simulator shell over a topology written into its own suite folder.
+struct Headless_Shell {
+    explicit Headless_Shell(const std::string& topology_text)
+        : path((folders.home() / "bench.top").string()) {
+        std::ofstream(path, std::ios::binary) << topology_text;
     }
+    platform::testing::ScopedSuiteFolders folders;
+    std::string path;
     platform::ManualTimerService timers;
     platform::FixedWallClock clock;
-    platform::SeededRandom random(1);
+    platform::SeededRandom random{1};
     platform::ScriptedMessageBoxes boxes;
-    Strovan_State state(timers, clock, random, boxes);
-    shell::Strovan_Shell shell(state);
+    Strovan_State state{timers, clock, random, boxes};
+    shell::Strovan_Shell shell{state};
+};
+
+void BM_LoadTwoHundredDeviceTopology(benchmark::State& bench) {
+    Headless_Shell h(big_topology());
+    Strovan_State& state = h.state;
+    shell::Strovan_Shell& shell = h.shell;
+    const std::string& path = h.path;
     state.Topology_File = path;
     shell.Load_Simulation();
-    if (state.Devices_Loaded != 200 || shell.Cable_Count != 200 || !boxes.shown().empty()) {
+    if (state.Devices_Loaded != 200 || shell.Cable_Count != 200 || !h.boxes.shown().empty()) {
         bench.SkipWithError("the topology did not load whole");
         return;
     }
@@ -158,15 +166,10 @@ BENCHMARK(BM_RefuseA16MBTopologyFile)->Unit(benchmark::kMicrosecond);
 
 // The whole load as Strovan does it, from the file, with 100,000 keys in one section.
 void BM_LoadTopologyWith100000Keys(benchmark::State& bench) {
-    platform::testing::ScopedSuiteFolders folders;
-    const std::string path = (folders.home() / "keys.top").string();
-    std::ofstream(path, std::ios::binary) << keys_topology(100000, SIZE_MAX);
-    platform::ManualTimerService timers;
-    platform::FixedWallClock clock;
-    platform::SeededRandom random(1);
-    platform::ScriptedMessageBoxes boxes;
-    Strovan_State state(timers, clock, random, boxes);
-    shell::Strovan_Shell shell(state);
+    Headless_Shell h(keys_topology(100000, SIZE_MAX));
+    Strovan_State& state = h.state;
+    shell::Strovan_Shell& shell = h.shell;
+    const std::string& path = h.path;
     for (auto _ : bench) {
         Various_Functions::Reload_Topology(shell, path);
         benchmark::DoNotOptimize(state.Devices_Loaded);
@@ -184,15 +187,9 @@ long resident_kb() {
 // Resident size after 40 reloads against the size after the first 10, when
 // every allocator pool has reached its working size.
 void BM_FortyReloadsOfTwoHundredDevices(benchmark::State& bench) {
-    platform::testing::ScopedSuiteFolders folders;
-    const std::string path = (folders.home() / "big.top").string();
-    std::ofstream(path, std::ios::binary) << big_topology();
-    platform::ManualTimerService timers;
-    platform::FixedWallClock clock;
-    platform::SeededRandom random(1);
-    platform::ScriptedMessageBoxes boxes;
-    Strovan_State state(timers, clock, random, boxes);
-    shell::Strovan_Shell shell(state);
+    Headless_Shell h(big_topology());
+    shell::Strovan_Shell& shell = h.shell;
+    const std::string& path = h.path;
     long growth = 0, after_warm_up = 0;
     for (auto _ : bench) {
         for (int reload = 1; reload <= 50; ++reload) {

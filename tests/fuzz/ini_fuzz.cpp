@@ -16,9 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     const topology::IniDocument doc = topology::IniDocument::parse(bytes);
-    for (const topology::IniSection& section : doc.sections())
+    // Every key of the first section of a name is found (later ones of the name are never read).
+    for (const topology::IniSection& section : doc.sections()) {
+        if (doc.find_section(section.name) != &section) continue;
         for (const topology::IniEntry& entry : section.entries)
             if (!doc.find_entry(section.name, entry.key)) __builtin_trap();
+    }
 
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     const auto before = platform::ini::read_value(file, "General", "Top");
