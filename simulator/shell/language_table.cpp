@@ -32,7 +32,7 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path, Lo
         case platform::File_Read_Status::Read: return std::move(read.bytes);
         case platform::File_Read_Status::Missing:
         case platform::File_Read_Status::Not_A_File: failure = {53, "File not found"}; break;
-        case platform::File_Read_Status::Unreadable: failure = {75, "Path/File access error"}; break;
+        case platform::File_Read_Status::Unreadable: failure = {70, "Permission denied"}; break;
         case platform::File_Read_Status::Too_Large: failure = {7, "Out of memory"}; break;
     }
     return std::nullopt;
