@@ -22,6 +22,11 @@ public:
         int switches = bounded(file_.General.NumberOfSwitches, Max_Switches, "NumberOfSwitches");
         int pcs = bounded(file_.General.NumberOfPCs, Max_PCs, "NumberOfPCs");
         int connectors = bounded(file_.General.NumberOfConnectors, Max_Connectors, "NumberOfConnectors");
+        // Sections are large (a connector holds its whole DLCI table): no regrowth.
+        file_.Routers.reserve(static_cast<std::size_t>(routers));
+        file_.Switches.reserve(static_cast<std::size_t>(switches));
+        file_.PCs.reserve(static_cast<std::size_t>(pcs));
+        file_.Connectors.reserve(static_cast<std::size_t>(connectors));
         for (int n = 1; n <= routers; ++n) file_.Routers.push_back(read_router(n));
         for (int n = 1; n <= switches; ++n) file_.Switches.push_back(read_switch(n));
         for (int n = 1; n <= pcs; ++n) file_.PCs.push_back(read_pc(n));
