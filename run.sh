@@ -8,6 +8,12 @@ tesselt_build
 
 bin=build/bin
 if [ -x "$bin/strovan" ]; then
+  # Hand Strovan the bundled sample topology, as Topocraft and Drillbook hand
+  # theirs (load.txt in the suite data folder), unless something else is handed in.
+  suite="${TESSELT_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tesselt}"
+  if [ -f "$bin/sample.top" ] && [ ! -e "$suite/load.txt" ]; then
+    mkdir -p "$suite" && printf '%s\n' "$(pwd)/$bin/sample.top" > "$suite/load.txt"
+  fi
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     export QT_QPA_PLATFORM=offscreen
     echo "No display: Strovan runs headless. Reach the consoles with 'telnet 127.0.0.1 <port>'"

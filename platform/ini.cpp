@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/file_read.h"
 #include "platform/text.h"
 
 namespace platform::ini {
@@ -28,12 +28,13 @@ std::string_view trim_space(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
+// INI files here are settings and hand-off files of a few kilobytes.
+constexpr std::uintmax_t Max_Ini_Bytes = 16u * 1024u * 1024u;
+
 std::optional<std::string> read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    File_Read read = read_regular_file(path, Max_Ini_Bytes);
+    if (!read) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 Document parse(const std::string& content) {
@@ -46,6 +47,12 @@ Document parse(const std::string& content) {
         if (nl == std::string::npos) {
             line.text = content.substr(pos);
             pos = content.size();
+            // A stray CR at the very end is the start of a line end, as it is
+            // on every other line: it is no part of the last key's value.
+            if (!line.text.empty() && line.text.back() == '\r') {
+                line.text.pop_back();
+                line.end = "\r";
+            }
         } else {
             std::size_t text_end = (nl > pos && content[nl - 1] == '\r') ? nl - 1 : nl;
             line.text = content.substr(pos, text_end - pos);
@@ -139,6 +146,14 @@ bool save(const std::string& path, const Document& doc) {
     return !error;
 }
 
+void remove_lines(Document& doc, const std::vector<bool>& drop) {
+    std::vector<Line> kept;
+    kept.reserve(doc.lines.size());
+    for (std::size_t i = 0; i < doc.lines.size(); ++i)
+        if (!drop[i]) kept.push_back(std::move(doc.lines[i]));
+    doc.lines = std::move(kept);
+}
+
 bool has_line_break(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 bool valid_names(std::string_view section, std::string_view key) {
@@ -148,9 +163,27 @@ bool valid_names(std::string_view section, std::string_view key) {
            trim_space(key).front() != '[';
 }
 
-// Makes sure the line before an appended one ends with a line end.
+// Makes sure the line before an appended one ends with a whole line end; its
+// own bytes stay as they are (a lone CR there becomes CR LF).
 void end_last_line(Document& doc) {
-    if (!doc.lines.empty() && doc.lines.back().end.empty()) doc.lines.back().end = doc.line_end;
+    if (doc.lines.empty()) return;
+    std::string& end = doc.lines.back().end;
+    if (end.empty()) end = doc.line_end;
+    else if (end == "\r") end = "\r\n";
+}
+
+// Every section of that name: a name given twice in a file is one section to
+// a reader that stops at the first, and must go whole when it is deleted.
+std::vector<Span> find_sections(const Document& doc, std::string_view section) {
+    std::vector<Span> spans;
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
+        auto name = header_name(doc.lines[i].text);
+        if (!name) continue;
+        if (!spans.empty() && spans.back().last == 0) spans.back().last = i;
+        if (text::equals_ignore_case(*name, trim_space(section))) spans.push_back(Span{i + 1, 0});
+    }
+    if (!spans.empty() && spans.back().last == 0) spans.back().last = doc.lines.size();
+    return spans;
 }
 
 }  // namespace
@@ -206,21 +239,40 @@ bool write_value(const std::string& path, std::string_view section, std::string_
 
 bool delete_key(const std::string& path, std::string_view section, std::string_view key) {
     auto doc = load(path);
-    if (!doc) return true;
-    std::size_t at = find_key(*doc, find_section(*doc, section), key);
-    if (at == std::string::npos) return true;
-    doc->lines.erase(doc->lines.begin() + static_cast<std::ptrdiff_t>(at));
-    return save(path, *doc);
+    if (!doc) {
+        std::error_code error;
+        return !std::filesystem::exists(path, error);  // a file we cannot read may still hold it
+    }
+    std::vector<bool> drop(doc->lines.size(), false);
+    bool found = false;
+    for (const Span& span : find_sections(*doc, section)) {
+        for (std::size_t i = span.first; i < span.last; ++i) {
+            auto name = key_name(doc->lines[i].text);
+            if (name && text::equals_ignore_case(*name, trim_space(key))) drop[i] = found = true;
+        }
+    }
+    if (!found) return true;
+    remove_lines(*doc, drop);
+    if (!save(path, *doc)) return false;
+    // Success means the key no longer reads, whatever else touched the file.
+    return !read_value(path, section, key).has_value();
 }
 
 bool delete_section(const std::string& path, std::string_view section) {
     auto doc = load(path);
-    if (!doc) return true;
-    Span span = find_section(*doc, section);
-    if (span.first == std::string::npos) return true;
-    doc->lines.erase(doc->lines.begin() + static_cast<std::ptrdiff_t>(span.first - 1),
-                     doc->lines.begin() + static_cast<std::ptrdiff_t>(span.last));
-    return save(path, *doc);
+    if (!doc) {
+        std::error_code error;
+        return !std::filesystem::exists(path, error);
+    }
+    std::vector<bool> drop(doc->lines.size(), false);
+    const std::vector<Span> spans = find_sections(*doc, section);
+    if (spans.empty()) return true;
+    for (const Span& span : spans)
+        for (std::size_t i = span.first - 1; i < span.last; ++i) drop[i] = true;
+    remove_lines(*doc, drop);
+    if (!save(path, *doc)) return false;
+    auto after = load(path);
+    return after && find_sections(*after, section).empty();
 }
 
 }  // namespace platform::ini

@@ -7,7 +7,8 @@
 // - lines starting with ";" are comments;
 // - a write replaces the first matching key line, or adds the key at the end of
 //   its section, or adds the section at the end of the file; every other line,
-//   comments and the file's line ends included, stays as it was. A missing file
+//   comments and the file's line ends included, stays byte for byte as it was
+//   (a CR ending the file's last line counts as its line end). A missing file
 //   is created (its folder is not). New files use CR LF line ends, as the
 //   desktop's files do; an existing file keeps its own.
 // Paths are taken as given; callers map "\" paths with platform::native_path.
@@ -35,7 +36,9 @@ std::vector<std::pair<std::string, std::string>> read_section(const std::string&
 bool write_value(const std::string& path, std::string_view section, std::string_view key,
                  std::string_view value);
 
-// True when the file no longer holds the key (or section); a missing file holds none.
+// Every copy of the key in every section of that name goes (or every section of
+// that name). True only when the file no longer holds it; a missing file holds
+// none, a file that cannot be read or written may still hold it.
 bool delete_key(const std::string& path, std::string_view section, std::string_view key);
 bool delete_section(const std::string& path, std::string_view section);
 

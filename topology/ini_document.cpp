@@ -82,18 +82,16 @@ IniDocument IniDocument::parse(std::string_view bytes) {
                                               "a key before the first section is not read"));
             continue;
         }
+        std::string value(unquote(trim_space(t.substr(eq + 1))));
         if (current_is_first) {
-            for (const IniEntry& earlier : current->entries)
-                if (text::equals_ignore_case(earlier.key, key)) {
-                    doc.notes_.push_back(make_problem(
-                        current->name, key, line_number,
-                        "key given again; only the one of line " + std::to_string(earlier.line) +
-                            " is read"));
-                    break;
-                }
+            auto [it, inserted] = current->first_entry.try_emplace(text::lcase(key), current->entries.size());
+            if (!inserted)
+                doc.notes_.push_back(make_problem(current->name, key, line_number,
+                                                  "key given again; only the one of line " +
+                                                      std::to_string(current->entries[it->second].line) +
+                                                      " is read"));
         }
-        current->entries.push_back(
-            IniEntry{std::move(key), std::string(unquote(trim_space(t.substr(eq + 1)))), line_number});
+        current->entries.push_back(IniEntry{std::move(key), std::move(value), line_number});
     }
     return doc;
 }
@@ -106,10 +104,8 @@ const IniSection* IniDocument::find_section(std::string_view name) const {
 const IniEntry* IniDocument::find_entry(std::string_view section, std::string_view key) const {
     const IniSection* s = find_section(section);
     if (!s) return nullptr;
-    std::string_view wanted = trim_space(key);
-    for (const IniEntry& e : s->entries)
-        if (text::equals_ignore_case(e.key, wanted)) return &e;
-    return nullptr;
+    auto it = s->first_entry.find(text::lcase(trim_space(key)));
+    return it == s->first_entry.end() ? nullptr : &s->entries[it->second];
 }
 
 std::string IniDocument::value(std::string_view section, std::string_view key) const {

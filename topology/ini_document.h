@@ -35,6 +35,9 @@ struct IniSection {
     std::string name;  // as written, trimmed
     int line = 0;
     std::vector<IniEntry> entries;  // file order; duplicates of a key are kept but never found
+    // Lower-cased key -> index in entries of its first entry, so a lookup costs
+    // the same in a section of ten keys as in one of a hundred thousand.
+    std::unordered_map<std::string, std::size_t> first_entry;
 };
 
 class IniDocument {

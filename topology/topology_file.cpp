@@ -1,18 +1,15 @@
 #include "topology/topology_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "platform/file_read.h"
 #include "platform/text.h"
 
 namespace topology {
 namespace {
 
-// A topology of every device the readers allow stays far below this; anything
-// larger is not a topology and is not read into memory.
-constexpr std::uintmax_t Max_File_Bytes = 16u * 1024u * 1024u;
+// A topology of every device and connector the readers allow (about 1,600
+// sections) stays far below this; anything larger is not a topology and is not
+// read into memory, so no file can hold the program up for long.
 
 class Reader {
 public:
@@ -25,6 +22,11 @@ public:
         int switches = bounded(file_.General.NumberOfSwitches, Max_Switches, "NumberOfSwitches");
         int pcs = bounded(file_.General.NumberOfPCs, Max_PCs, "NumberOfPCs");
         int connectors = bounded(file_.General.NumberOfConnectors, Max_Connectors, "NumberOfConnectors");
+        // Sections are large (a connector holds its whole DLCI table): no regrowth.
+        file_.Routers.reserve(static_cast<std::size_t>(routers));
+        file_.Switches.reserve(static_cast<std::size_t>(switches));
+        file_.PCs.reserve(static_cast<std::size_t>(pcs));
+        file_.Connectors.reserve(static_cast<std::size_t>(connectors));
         for (int n = 1; n <= routers; ++n) file_.Routers.push_back(read_router(n));
         for (int n = 1; n <= switches; ++n) file_.Switches.push_back(read_switch(n));
         for (int n = 1; n <= pcs; ++n) file_.PCs.push_back(read_pc(n));
@@ -368,32 +370,16 @@ TopologyFile read_topology_text(std::string_view bytes, const ReadOptions& optio
 }
 
 TopologyFile read_topology_file(const std::string& path, const ReadOptions& options) {
-    std::error_code error;
-    bool directory = std::filesystem::is_directory(path, error);
-    std::ifstream in;
-    if (!directory) in.open(path, std::ios::binary);
-    if (directory || !in) {
+    platform::File_Read read = platform::read_regular_file(path, Max_Topology_Bytes);
+    if (!read) {
         TopologyFile file;
-        file.problems.push_back(make_problem("", "", 0, "cannot open " + in_quotes(path)));
+        file.problems.push_back(make_problem("", "", 0,
+                                             read.status == platform::File_Read_Status::Too_Large
+                                                 ? read.error
+                                                 : "cannot open " + in_quotes(path) + ": " + read.error));
         return file;
     }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || static_cast<std::uintmax_t>(size) > Max_File_Bytes) {
-        TopologyFile file;
-        file.problems.push_back(make_problem(
-            "", "", 0, in_quotes(path) + " is larger than " + std::to_string(Max_File_Bytes) + " bytes; not read"));
-        return file;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        TopologyFile file;
-        file.problems.push_back(make_problem("", "", 0, "cannot read " + in_quotes(path)));
-        return file;
-    }
-    return read_topology_text(content.str(), options);
+    return read_topology_text(read.bytes, options);
 }
 
 }  // namespace topology

@@ -174,8 +174,12 @@ struct TopologyFile {
     int device_count() const;
 };
 
-// Reads the whole file once. A file that cannot be read gives file_read false,
-// all counts 0 and one problem.
+// The largest topology file read (a sane bound for the biggest design).
+inline constexpr std::uintmax_t Max_Topology_Bytes = 4u * 1024u * 1024u;
+
+// Reads the whole file once. A file that cannot be read (missing, a folder,
+// larger than Max_Topology_Bytes) gives file_read false, all counts 0 and one
+// problem that says why.
 TopologyFile read_topology_file(const std::string& path, const ReadOptions& options = {});
 
 // The same from bytes already in memory.

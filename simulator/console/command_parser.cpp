@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/folders.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -19,7 +20,14 @@ std::filesystem::path Command_Table_Path() {
 
 Parser_Class& Command_Parser() {
     std::unique_ptr<Parser_Class>& parser = shared_parser();
-    if (!parser) parser = std::make_unique<Parser_Class>(Command_Table_Path());
+    if (!parser) {
+        parser = std::make_unique<Parser_Class>(Command_Table_Path());
+        // Without its table every console refuses every line; the user must know why.
+        if (!parser->load_problem().empty())
+            platform::message_boxes().show(Command_Table_Problem_Text + parser->load_problem(),
+                                           Command_Table_Problem_Title, platform::MessageIcon::Error,
+                                           platform::MessageButtons::Ok);
+    }
     return *parser;
 }
 

@@ -4,8 +4,9 @@
 // Command_Parser() returns it. The first call creates it from mscon43.dll in
 // the program folder; the main window makes that call while it loads, so the
 // table is read once at start and any problem with the file is logged then.
-// When the file is missing the parser still exists with an empty table: every
-// line is then invalid and "?" offers nothing, but no console fails.
+// When the file is missing or damaged the parser still exists with an empty table: every
+// line is then invalid and "?" offers nothing, but no console fails; a message
+// tells the user once.
 //
 // Tests and tools may install a parser over a table of their own.
 
@@ -15,6 +16,13 @@
 #include "simulator/console/parser_class.h"
 
 Parser_Class& Command_Parser();
+
+// The message shown when the first Command_Parser() call meets a problem with
+// the table file (followed by the problem itself).
+inline constexpr char Command_Table_Problem_Text[] =
+    "The command table could not be loaded, so the device consoles will accept no command. "
+    "Reinstall the program to repair it.\r\n\r\n";
+inline constexpr char Command_Table_Problem_Title[] = "Command table";
 
 // The table file the first Command_Parser() call reads.
 std::filesystem::path Command_Table_Path();

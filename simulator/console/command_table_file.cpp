@@ -1,7 +1,6 @@
 #include "simulator/console/command_table_file.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/file_read.h"
 
 namespace command_table {
 
@@ -83,15 +82,15 @@ Read_Result read_table_bytes(std::string_view bytes) {
 }
 
 Read_Result read_table_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    platform::File_Read read = platform::read_regular_file(file, Max_File_Bytes);
+    if (!read) {
         Read_Result result;
-        result.status = Read_Status::Missing;
-        result.error = "cannot open " + file.string();
+        result.status = read.status == platform::File_Read_Status::Missing ? Read_Status::Missing
+                                                                           : Read_Status::Unreadable;
+        result.error = read.error;
         return result;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return read_table_bytes(bytes);
+    return read_table_bytes(read.bytes);
 }
 
 void append_record_bytes(std::string& out, const Command_Path_Record& record) {

@@ -54,9 +54,13 @@ inline constexpr std::string_view File_Name = "mscon43.dll";
 
 enum class Read_Status {
     Loaded,        // every record read (a table may still be empty)
-    Missing,       // the file could not be opened
+    Missing,       // no file of that name
+    Unreadable,    // not a regular file, no permission, a read error, or too large
     Too_Many,      // more valid records than the 16-bit count holds
 };
+
+// No table we write comes near this; a larger file is not a command table.
+inline constexpr std::uintmax_t Max_File_Bytes = 64u * 1024u * 1024u;
 
 struct Read_Result {
     Read_Status status = Read_Status::Loaded;

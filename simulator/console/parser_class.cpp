@@ -68,14 +68,22 @@ Parser_Class::Parser_Class(const std::filesystem::path& table_file) {
             load_problem_ = "File not found: " + table_file.string();
             log_load_problem(53, load_problem_);
             break;
+        case command_table::Read_Status::Unreadable:
+            load_problem_ = "Path/File access error: " + read.error;
+            log_load_problem(75, load_problem_);
+            break;
         case command_table::Read_Status::Too_Many:
             load_problem_ = "Overflow: " + read.error;
             log_load_problem(6, load_problem_);
             break;
         case command_table::Read_Status::Loaded:
             if (read.truncated) {
-                load_problem_ = "Input past end of file: " + read.error;
+                // A table cut short (or not a table at all) cannot be trusted
+                // anywhere: its records would be matched in a shifted order.
+                load_problem_ = "Input past end of file: " + table_file.string() + ": " + read.error +
+                                "; no record of the table was loaded";
                 log_load_problem(62, load_problem_);
+                read.records.clear();
             }
             break;
     }

@@ -1,8 +1,9 @@
 #include "simulator/shell/handoff_files.h"
 
-#include <fstream>
+#include <algorithm>
 #include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/shell_ini.h"
 #include "platform/text.h"
@@ -13,17 +14,13 @@ std::filesystem::path connect_file_path() { return platform::suite_data_folder()
 std::filesystem::path load_file_path() { return platform::suite_data_folder() / Load_File_Name; }
 
 std::optional<Connect_Request> read_connect_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Connect_Request request;
-    // One line is all the file carries; a line longer than any device word and
-    // number is not read further.
+    // One line is all the file carries; a file larger than any device word and
+    // number is not read.
     constexpr std::size_t Max_Line = 1024;
-    char ch = 0;
-    while (request.line.size() < Max_Line && in.get(ch)) {
-        if (ch == '\r' || ch == '\n') break;
-        request.line.push_back(ch);
-    }
+    platform::File_Read read = platform::read_regular_file(path, 64 * 1024);
+    if (!read) return std::nullopt;
+    Connect_Request request;
+    request.line = read.bytes.substr(0, std::min(read.bytes.find_first_of("\r\n"), Max_Line));
     const int blank = text::instr(request.line, " ");
     request.number = text::to_i16(text::trim_blanks(text::mid(request.line, blank + 1)));
     return request;

@@ -1,10 +1,8 @@
 #include "simulator/shell/language_table.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/fixed_table.h"
 #include "platform/strovan_log.h"
 #include "platform/text.h"
@@ -25,23 +23,19 @@ void log_load_failure(const LoadFailure& failure) {
     strovan_log::log_failure("Get Lang for ID()", "", failure.number, failure.text);
 }
 
+// No language table comes near this; a larger file is not one.
+constexpr std::uintmax_t Max_Table_Bytes = 16u * 1024u * 1024u;
+
 std::optional<std::string> read_whole_file(const std::filesystem::path& path, LoadFailure& failure) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        failure = {53, "File not found"};
-        return std::nullopt;
+    platform::File_Read read = platform::read_regular_file(path, Max_Table_Bytes);
+    switch (read.status) {
+        case platform::File_Read_Status::Read: return std::move(read.bytes);
+        case platform::File_Read_Status::Missing:
+        case platform::File_Read_Status::Not_A_File: failure = {53, "File not found"}; break;
+        case platform::File_Read_Status::Unreadable: failure = {70, "Permission denied"}; break;
+        case platform::File_Read_Status::Too_Large: failure = {7, "Out of memory"}; break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        failure = {70, "Permission denied"};
-        return std::nullopt;
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        failure = {57, "Device I/O error"};
-        return std::nullopt;
-    }
-    return bytes;
+    return std::nullopt;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #pragma once
-// One running Strovan per user and suite data folder. The first instance serves
-// a local channel; a later start finds it there, sends "activate" and ends, and
-// the first brings its window forward. Works whatever the window's caption is.
+// One running Strovan per user and suite data folder. The first instance takes
+// an exclusive lock file in the suite data folder and serves a local channel; a
+// later start finds the lock taken, sends "activate" over the channel and ends,
+// and the first brings its window forward. The lock makes two starts at the
+// same moment safe (exactly one gets it); the channel alone could not, since
+// both may find it free. Works whatever the window's caption is.
 
 #include <functional>
 #include <string>
 
+#include "platform/instance_lock.h"
 #include "platform/local_channel.h"
 #include "simulator/shell/startup.h"
 
@@ -21,6 +25,7 @@ public:
     bool claim() override;
 
 private:
+    platform::Instance_Lock lock_;
     platform::local_channel::Server server_;
     std::function<void()> bring_forward_;
 };

@@ -1,8 +1,8 @@
 #include "simulator/shell/splash.h"
 
-#include <fstream>
 #include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/folders.h"
 #include "simulator/shell/language_table.h"
 
@@ -22,11 +22,10 @@ std::string take_load_hand_in(const std::filesystem::path& folder) {
     const std::filesystem::path hand_in = folder / Load_Hand_In_File;
     if (!is_file(hand_in)) return {};
 
-    std::string line;
-    {
-        std::ifstream in(hand_in, std::ios::binary);
-        std::getline(in, line);
-    }
+    // Only its first line counts; a hand-in larger than any path is not read.
+    constexpr std::uintmax_t Max_Hand_In_Bytes = 64 * 1024;
+    std::string line = platform::read_regular_file(hand_in, Max_Hand_In_Bytes).bytes;
+    if (auto end = line.find('\n'); end != std::string::npos) line.erase(end);
     // Written on the desktop the line ends in CR LF; a lone CR ends it too.
     if (auto end = line.find('\r'); end != std::string::npos) line.erase(end);
     std::error_code ignored;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/text.h"
 
@@ -26,24 +27,39 @@ bool read_key(const std::array<std::string_view, N>& keys, const std::string& ke
                        [&](std::string_view k) { return text::equals_ignore_case(k, key); });
 }
 
-template <std::size_t N>
-std::vector<std::string> problems_of(const topology::TopologyFile& topology, const std::string& section,
-                                     const std::array<std::string_view, N>& keys) {
-    std::vector<std::string> out;
-    for (const topology::Problem& p : topology.problems) {
-        if (!text::equals_ignore_case(p.section, section) || !read_key(keys, p.key)) continue;
-        if (p.text.find("designer") != std::string::npos) continue;
-        out.push_back(p.text);
+// The reader's problems by lower-cased section name, so each device finds its
+// own without going through every problem of the file.
+class Problem_Index {
+public:
+    explicit Problem_Index(const topology::TopologyFile& topology) {
+        for (const topology::Problem& p : topology.problems) {
+            if (p.text.find("designer") != std::string::npos) continue;
+            by_section_[text::lcase(p.section)].push_back(&p);
+        }
     }
-    return out;
-}
 
-bool has_problem(const topology::TopologyFile& topology, const std::string& section, std::string_view key) {
-    return std::any_of(topology.problems.begin(), topology.problems.end(), [&](const topology::Problem& p) {
-        return text::equals_ignore_case(p.section, section) && text::equals_ignore_case(p.key, key) &&
-               p.text.find("designer") == std::string::npos;
-    });
-}
+    template <std::size_t N>
+    std::vector<std::string> problems_of(const std::string& section, const std::array<std::string_view, N>& keys) const {
+        std::vector<std::string> out;
+        for (const topology::Problem* p : of(section))
+            if (read_key(keys, p->key)) out.push_back(p->text);
+        return out;
+    }
+
+    bool has_problem(const std::string& section, std::string_view key) const {
+        const auto& list = of(section);
+        return std::any_of(list.begin(), list.end(),
+                           [&](const topology::Problem* p) { return text::equals_ignore_case(p->key, key); });
+    }
+
+private:
+    const std::vector<const topology::Problem*>& of(const std::string& section) const {
+        static const std::vector<const topology::Problem*> none;
+        auto it = by_section_.find(text::lcase(section));
+        return it == by_section_.end() ? none : it->second;
+    }
+    std::unordered_map<std::string, std::vector<const topology::Problem*>> by_section_;
+};
 
 // A router's port key as createinterface takes it: each slot item on its own,
 // or the plain count.
@@ -58,14 +74,14 @@ void add_port_calls(std::vector<Interface_Call>& calls, const char* kind, const 
 
 // Where a device's plan stands, and the problems of the keys its kind is read for.
 template <std::size_t N>
-Device_Plan plan_head(const topology::TopologyFile& topology, Device_Kind kind, topology::DeviceKind section_kind,
+Device_Plan plan_head(const Problem_Index& problems, Device_Kind kind, topology::DeviceKind section_kind,
                       int number, int index, const std::array<std::string_view, N>& keys) {
     Device_Plan d;
     d.kind = kind;
     d.number = number;
     d.index = index;
     d.section = topology::section_name(section_kind, index);
-    d.problems = problems_of(topology, d.section, keys);
+    d.problems = problems.problems_of(d.section, keys);
     return d;
 }
 
@@ -88,9 +104,9 @@ void set_series(Device_Plan& d, const std::string& series, const std::string& mo
     }
 }
 
-Device_Plan plan_router(const topology::TopologyFile& topology, const topology::RouterSection& r, int number) {
+Device_Plan plan_router(const Problem_Index& problems, const topology::RouterSection& r, int number) {
     Device_Plan d =
-        plan_head(topology, Device_Kind::Router, topology::DeviceKind::Router, number, r.number, Router_Keys);
+        plan_head(problems, Device_Kind::Router, topology::DeviceKind::Router, number, r.number, Router_Keys);
     d.caption_text = Router_Caption_Text;
     d.caption_number = number;
     d.name = device_name(r.Devicename, r.Hostname, "Router" + std::to_string(number));
@@ -106,9 +122,9 @@ Device_Plan plan_router(const topology::TopologyFile& topology, const topology::
     return d;
 }
 
-Device_Plan plan_switch(const topology::TopologyFile& topology, const topology::SwitchSection& w, int number) {
+Device_Plan plan_switch(const Problem_Index& problems, const topology::SwitchSection& w, int number) {
     Device_Plan d =
-        plan_head(topology, Device_Kind::Switch, topology::DeviceKind::Switch, number, w.number, Switch_Keys);
+        plan_head(problems, Device_Kind::Switch, topology::DeviceKind::Switch, number, w.number, Switch_Keys);
     d.caption_text = Switch_Caption_Text;
     d.caption_number = w.number;
     d.name = device_name(w.Devicename, w.Hostname, "Switch" + std::to_string(w.number));
@@ -118,7 +134,7 @@ Device_Plan plan_switch(const topology::TopologyFile& topology, const topology::
     // A port count the reader could not use gives no call (its problem is
     // logged); a 1900 always has its twelve Ethernet ports.
     auto port_call = [&](const char* kind, const char* key, int16_t value) {
-        if (has_problem(topology, d.section, key)) return;
+        if (problems.has_problem(d.section, key)) return;
         d.interfaces.push_back({kind, std::to_string(value)});
     };
     if (d.series == "1900") d.interfaces.push_back({"ETHERNET", "12"});
@@ -128,8 +144,8 @@ Device_Plan plan_switch(const topology::TopologyFile& topology, const topology::
     return d;
 }
 
-Device_Plan plan_pc(const topology::TopologyFile& topology, const topology::PcSection& p, int number) {
-    Device_Plan d = plan_head(topology, Device_Kind::PC, topology::DeviceKind::PC, number, p.number, PC_Keys);
+Device_Plan plan_pc(const Problem_Index& problems, const topology::PcSection& p, int number) {
+    Device_Plan d = plan_head(problems, Device_Kind::PC, topology::DeviceKind::PC, number, p.number, PC_Keys);
     d.caption_text = PC_Caption_Text;
     d.caption_number = p.number;
     d.name = device_name(p.Devicename, p.Name, "PC" + std::to_string(p.number));
@@ -145,20 +161,24 @@ bool reads_as_missing(const std::string& value) { return value.size() >= 2 && va
 Topology_Plan plan_topology(const topology::TopologyFile& topology) {
     Topology_Plan plan;
     plan.file_read = topology.file_read;
-    plan.Number_Of_Routers = std::max<int16_t>(topology.General.NumberOfRouters, 0);
-    plan.Number_Of_Switches = std::max<int16_t>(topology.General.NumberOfSwitches, 0);
-    plan.Number_Of_PCs = std::max<int16_t>(topology.General.NumberOfPCs, 0);
+    // Bounded by the sections the reader reads (it logs a count above that), so
+    // no sum of the counts can overflow and every count names real sections.
+    plan.Number_Of_Routers = static_cast<int16_t>(std::clamp<int>(topology.General.NumberOfRouters, 0, topology::Max_Routers));
+    plan.Number_Of_Switches =
+        static_cast<int16_t>(std::clamp<int>(topology.General.NumberOfSwitches, 0, topology::Max_Switches));
+    plan.Number_Of_PCs = static_cast<int16_t>(std::clamp<int>(topology.General.NumberOfPCs, 0, topology::Max_PCs));
 
     for (const topology::Problem& p : topology.problems) {
         if (p.section.empty() || (text::equals_ignore_case(p.section, "General") && read_key(General_Keys, p.key)))
             plan.problems.push_back(p.text);
     }
 
+    const Problem_Index problems(topology);
     int number = 0;
-    for (const topology::RouterSection& r : topology.Routers) plan.routers.push_back(plan_router(topology, r, ++number));
+    for (const topology::RouterSection& r : topology.Routers) plan.routers.push_back(plan_router(problems, r, ++number));
     for (const topology::SwitchSection& w : topology.Switches)
-        plan.switches.push_back(plan_switch(topology, w, ++number));
-    for (const topology::PcSection& p : topology.PCs) plan.pcs.push_back(plan_pc(topology, p, ++number));
+        plan.switches.push_back(plan_switch(problems, w, ++number));
+    for (const topology::PcSection& p : topology.PCs) plan.pcs.push_back(plan_pc(problems, p, ++number));
     return plan;
 }
 

@@ -47,7 +47,8 @@ struct Device_Plan {
 
 struct Topology_Plan {
     bool file_read = false;
-    // The counts of [General] (a negative count is taken as 0).
+    // The counts of [General]: a negative count is taken as 0, one above the
+    // sections the reader reads (201 of each kind) as that number.
     int16_t Number_Of_Routers = 0;
     int16_t Number_Of_Switches = 0;
     int16_t Number_Of_PCs = 0;

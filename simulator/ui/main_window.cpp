@@ -469,7 +469,7 @@ void frmMain::build_toolbar() {
         placeholder->setVisible(false);
     }
     for (const Device_List& list : device_lists) {
-        QAction* button = toolbar_->addAction(toolbar_picture(list.picture), latin(list.button_caption));
+        QAction* button = toolbar_->addAction(picture(list.picture), latin(list.button_caption));
         remember(button_name(list.button), button);
         button->setData(latin(list.button_key));
         auto* entries = new QMenu(toolbar_);
@@ -487,7 +487,7 @@ void frmMain::build_toolbar() {
         connect(button, &QAction::triggered, this, [this, index] { tbToolBar_ButtonClick(index); });
     }
     for (const Plain_Button& plain : plain_buttons) {
-        QAction* button = toolbar_->addAction(toolbar_picture(plain.picture), latin(plain.caption));
+        QAction* button = toolbar_->addAction(picture(plain.picture), latin(plain.caption));
         remember(button_name(plain.index), button);
         button->setData(latin(plain.key));
         button->setCheckable(plain.group);
@@ -576,7 +576,9 @@ void frmMain::MDIForm_Load() {
     else log_load_failure(6, "Overflow");
     Setup_Toolbar_Buttons();
     parts_->Find_Telnet_Program(state);
-    if (int error = 0; !focus_device_window(1, false, false, &error)) {
+    // The telnet interface hides every device window by design, so there is no
+    // window to give the focus to: that is no failure and is not logged.
+    if (int error = 0; state.Telnet_Mode == 0 && !focus_device_window(1, false, false, &error)) {
         log_load_failure(error, error == Error_Subscript ? "Subscript out of range" : "Invalid procedure call or argument");
     }
     global::Initialize_Mode_Tables();
@@ -931,12 +933,18 @@ void frmMain::arrange_tiles(Qt::Orientation orientation) {
 
 // ---- The shell's view ----------------------------------------------------------------------------
 
+const QIcon& frmMain::picture(std::string_view key) {
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) it = pictures_.emplace(std::string(key), toolbar_picture(key)).first;
+    return it->second;
+}
+
 void frmMain::Device_Window_Created(int16_t n, frmDocument& window) {
     if (n < 1 || n > Strovan_State::kMaxDevices) return;
     QMdiSubWindow* sub = strovan_ui::Device_Window_View::add_to_mdi(*mdi_, window);
     subs_[static_cast<std::size_t>(n)] = sub;
     const std::string& type = window.Record.Device_Type;
-    sub->setWindowIcon(toolbar_picture(type == "pc" ? "pc" : type.starts_with("Switch") ? "switch" : "router3"));
+    sub->setWindowIcon(picture(type == "pc" ? "pc" : type.starts_with("Switch") ? "switch" : "router3"));
     if (state_->Telnet_Mode != 0) {
         sub->hide();
         return;

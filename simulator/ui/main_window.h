@@ -36,6 +36,7 @@
 #include "simulator/shell/startup.h"
 #include "simulator/shell/strovan_shell.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -223,6 +224,10 @@ private:
     std::map<std::string, QPointer<QAction>, std::less<>> controls_;
     std::map<std::string, std::function<void()>, std::less<>> commands_;
     std::array<QPointer<QMdiSubWindow>, Strovan_State::kMaxDevices + 1> subs_{};
+    // Each picture is drawn once per window: a fresh QIcon per device window
+    // or per reload would leave its scaled copies in Qt's pixmap cache.
+    const QIcon& picture(std::string_view key);
+    std::map<std::string, QIcon, std::less<>> pictures_;
     bool loading_ = false;
     bool unloading_all_ = false;
 };

@@ -31,12 +31,6 @@ void bring_windows_forward() {
     }
 }
 
-std::string default_topology(const std::filesystem::path& program_folder) {
-    const std::filesystem::path sample = program_folder / Default_Topology_File;
-    std::error_code error;
-    return std::filesystem::is_regular_file(sample, error) ? sample.string() : std::string();
-}
-
 Startup_Windows::Startup_Windows(platform::TimerService& timers, Qt_Message_Boxes* boxes)
     : timers_(timers), boxes_(boxes) {
     // The splash closes before the main window opens; that is no reason to quit.
@@ -53,7 +47,6 @@ std::unique_ptr<shell::Splash_View> Startup_Windows::make_splash(const shell::St
 
 void Startup_Windows::show_main_window(const shell::Startup_Result& startup) {
     shell::Startup_Result run = startup;
-    if (run.Topology_File.empty()) run.Topology_File = default_topology(run.Program_Folder);
     // With no screen the consoles are only reachable by telnet: run in telnet
     // mode for this run without storing it as the user's choice.
     if (runs_without_user()) run.Telnet_Mode = -1;

@@ -17,11 +17,6 @@ class Qt_Message_Boxes;
 class frmMain;
 class Telnet_Access_Part;
 
-// The topology a run opens when none was handed in: the sample topology of the
-// program folder, "" when the folder has none.
-inline constexpr char Default_Topology_File[] = "sample.top";
-std::string default_topology(const std::filesystem::path& program_folder);
-
 // Before the QApplication exists: with no display to talk to (and no platform
 // asked for), run on Qt's offscreen platform.
 void use_offscreen_platform_without_display();

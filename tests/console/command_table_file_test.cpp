@@ -5,17 +5,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "simulator/console/command_parser.h"
 #include "simulator/console/parser_class.h"
 #include "platform/folders.h"
+#include "platform/message_box.h"
 #include "tests/console/table_source.h"
 
 namespace fs = std::filesystem;
@@ -127,18 +130,71 @@ TEST(Table_Bytes, CutFinalRecordIsDroppedWhole) {
     EXPECT_EQ(exact.records.size(), 1u);
 }
 
-TEST_F(Table_File, ParserLoadsTheFileAndLogsACutRecord) {
+TEST_F(Table_File, ParserRefusesACutTableWithALogLine) {
     const std::vector<Command_Path_Record> records = console_test::compile_table(two_commands);
     const std::string whole = command_table::table_bytes(records);
     const fs::path file = write("mscon43.dll", whole.substr(0, whole.size() - 5));
 
     Parser_Class parser(file);
-    EXPECT_EQ(parser.record_count(), 1);
+    EXPECT_EQ(parser.record_count(), 0);
     EXPECT_NE(parser.load_problem(), "");
     EXPECT_NE(log_text().find("Class_Initialize() - Parser_Class - 62 - Input past end of file"), std::string::npos)
         << log_text();
     parser.Parse_Commands("router privmode sh ver");
-    EXPECT_EQ(parser.Full_Command(), "router privmode show version");
+    EXPECT_EQ(parser.Should_Execute(), "False");
+}
+
+// Whatever lies under the table's name, the program goes on with an empty
+// table, one log line and one message.
+TEST_F(Table_File, ADamagedTableGivesAnEmptyTableALogLineAndAMessage) {
+    const std::string whole = command_table::table_bytes(console_test::compile_table(two_commands));
+    std::string random(40000, '\0');
+    uint32_t seed = 12345;
+    for (char& c : random) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }, " - 75 - Path/File access error"},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, " - 75 - Path/File access error"},
+        {"truncated", [&](const fs::path& f) { write(f.filename().string(), whole.substr(0, whole.size() / 2)); },
+         " - 62 - Input past end of file"},
+        {"random bytes", [&](const fs::path& f) { write(f.filename().string(), random); }, " - 62 - Input past end of file"},
+        {"empty", [&](const fs::path& f) { write(f.filename().string(), ""); }, nullptr},
+    };
+    platform::ScriptedMessageBoxes boxes;
+    platform::set_message_boxes(&boxes);
+    platform::set_program_folder(folder_);
+    for (const Case& c : cases) {
+        const fs::path table = folder_ / "mscon43.dll";
+        fs::remove_all(table);
+        fs::remove(folder_ / "Strovan.log");
+        boxes.clear();
+        c.make(table);
+        std::unique_ptr<Parser_Class> earlier = Install_Command_Parser(nullptr);
+        Parser_Class& parser = Command_Parser();
+        EXPECT_EQ(parser.record_count(), 0) << c.name;
+        if (c.logged) {
+            EXPECT_NE(log_text().find(std::string("Class_Initialize() - Parser_Class") + c.logged), std::string::npos)
+                << c.name << ": " << log_text();
+            ASSERT_EQ(boxes.shown().size(), 1u) << c.name;
+            EXPECT_EQ(boxes.shown()[0].title, Command_Table_Problem_Title);
+            EXPECT_NE(boxes.shown()[0].text.find("could not be loaded"), std::string::npos);
+        } else {
+            // An empty file is an empty table, nothing more to say.
+            EXPECT_TRUE(boxes.shown().empty()) << c.name;
+        }
+        parser.Parse_Commands("router privmode show version");
+        EXPECT_EQ(parser.Should_Execute(), "False") << c.name;
+        Install_Command_Parser(std::move(earlier));
+    }
+    platform::set_program_folder({});
+    platform::set_message_boxes(nullptr);
 }
 
 TEST_F(Table_File, MissingFileGivesAnEmptyTableAndALogLine) {

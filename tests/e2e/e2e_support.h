@@ -55,6 +55,12 @@ inline void copy_sample_topology(const fs::path& program) {
         fs::copy_file(fs::path(TESSELT_SOURCE_DIR) / "data/topologies/sample.top", program / "sample.top");
 }
 
+// Hands the sample topology to the next start through load.txt in the suite
+// data folder, as ./run.sh does: without it the program opens no topology.
+inline void hand_in_sample_topology(const fs::path& program, const fs::path& suite_folder) {
+    std::ofstream(suite_folder / "load.txt", std::ios::binary) << (program / "sample.top").string() << "\n";
+}
+
 // The test's own environment without a display; offscreen unless the program
 // is to find that out for itself.
 inline QProcessEnvironment headless_environment(bool ask_offscreen = true) {

@@ -94,6 +94,26 @@ TEST_F(StrovanStartup, SecondStartBringsTheFirstForwardAndEnds) {
     EXPECT_EQ(platform::GetSetting("tesselt", "Settings", "language"), "");
 }
 
+// Started together, exactly one runs: the others find the lock taken and end.
+TEST_F(StrovanStartup, SeveralStartsAtOnceLeaveOneRunning) {
+    platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
+    constexpr int starts = 3;
+    for (int k = 0; k < starts; ++k) start();
+    auto running = [&] {
+        int n = 0;
+        for (auto& process : processes) n += process->state() != QProcess::NotRunning;
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running() == 1; }, start_timeout_ms)) << running();
+    for (auto& process : processes) {
+        if (process->state() != QProcess::NotRunning) continue;
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process->exitCode(), 0);
+    }
+    EXPECT_TRUE(QTest::qWaitFor(channel_running, start_timeout_ms));
+    EXPECT_EQ(running(), 1);
+}
+
 TEST_F(StrovanStartup, WithoutADisplayItRunsOffscreen) {
     platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
     QProcess& strovan = start({}, /*ask_offscreen=*/false);

@@ -1,17 +1,20 @@
 // Strovan running headless on a topology: the real program, copied with its
 // data into a temporary program folder, started offscreen with its own suite
-// data and settings folders. It opens the bundled sample topology when nothing
-// is handed in, keeps running, reloads through load.ini, and ends cleanly on
-// SIGTERM or SIGINT.
+// data and settings folders. It opens the topology handed in through load.txt
+// (the bundled sample, as ./run.sh hands it), keeps running, reloads through
+// load.ini, and ends cleanly on SIGTERM or SIGINT. With nothing handed in it
+// opens an empty main window and hands over to Drillbook.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QProcess>
+#include <QTest>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -42,6 +45,11 @@ protected:
         e2e::remove_instance_socket();
     }
 
+    QProcess& start_with_sample() {
+        e2e::hand_in_sample_topology(program, folders.home());
+        return start();
+    }
+
     QProcess& start() {
         strovan = std::make_unique<QProcess>();
         EXPECT_TRUE(e2e::start_headless(*strovan, program, folders.home()));
@@ -66,7 +74,7 @@ protected:
 TEST_F(StrovanTopologyRun, OpensTheSampleAndRunsUntilASignalEndsIt) {
     for (const int signal_number : {SIGTERM, SIGINT}) {
         seen.clear();
-        QProcess& process = start();
+        QProcess& process = start_with_sample();
         ASSERT_TRUE(wait_for_stderr(loaded_line(program / "sample.top", 5))) << seen.toStdString();
         // The caption pass has written the language back.
         EXPECT_EQ(platform::GetSetting("tesselt", "Settings", "language"), "English");
@@ -83,7 +91,7 @@ TEST_F(StrovanTopologyRun, OpensTheSampleAndRunsUntilASignalEndsIt) {
     }
 }
 
-TEST_F(StrovanTopologyRun, AHandedInTopologyWinsOverTheSample) {
+TEST_F(StrovanTopologyRun, AHandedInTopologyIsOpened) {
     const fs::path lab = folders.home() / "lab.top";
     std::ofstream(lab, std::ios::binary)
         << "[General]\r\nNumberOfRouters= 1\r\n[Router1]\r\nHostname=Router 1\r\nSeries=2500\r\nModel=2501\r\n";
@@ -93,8 +101,34 @@ TEST_F(StrovanTopologyRun, AHandedInTopologyWinsOverTheSample) {
     EXPECT_FALSE(seen.contains("sample.top"));
 }
 
-TEST_F(StrovanTopologyRun, LoadIniReloadsWithAnotherTopology) {
+TEST_F(StrovanTopologyRun, WithoutATopologyTheWindowIsEmptyAndDrillbookIsStarted) {
+    const fs::path marker = folders.home() / "drillbook-ran";
+    e2e::write_program(program / "drillbook", "#!/bin/sh\ntouch '" + marker.string() + "'\n");
     start();
+    ASSERT_TRUE(wait_for_stderr(loaded_line("", 0))) << seen.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(marker); }, end_timeout_ms));
+    EXPECT_EQ(strovan->state(), QProcess::Running);
+}
+
+TEST_F(StrovanTopologyRun, WithoutATopologyOrDrillbookTheMissingDrillbookIsTold) {
+    fs::remove(program / "drillbook");
+    start();
+    ASSERT_TRUE(wait_for_stderr(loaded_line("", 0))) << seen.toStdString();
+    EXPECT_TRUE(seen.contains("The Drillbook could not be found")) << seen.toStdString();
+    EXPECT_EQ(strovan->state(), QProcess::Running);
+}
+
+// Every step of the load works on the sample: the log receives nothing.
+TEST_F(StrovanTopologyRun, LoadingTheSampleLogsNoFailure) {
+    start_with_sample();
+    ASSERT_TRUE(wait_for_stderr(loaded_line(program / "sample.top", 5))) << seen.toStdString();
+    std::ifstream log(folders.home() / "Strovan.log", std::ios::binary);
+    const std::string logged{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(logged, "");
+}
+
+TEST_F(StrovanTopologyRun, LoadIniReloadsWithAnotherTopology) {
+    start_with_sample();
     ASSERT_TRUE(wait_for_stderr(loaded_line(program / "sample.top", 5))) << seen.toStdString();
 
     const fs::path other = folders.home() / "other.top";

@@ -119,6 +119,7 @@ protected:
     void start() {
         strovan = std::make_unique<QProcess>();
         strovan->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        e2e::hand_in_sample_topology(program, folders.home());
         ASSERT_TRUE(e2e::start_headless(*strovan, program, folders.home()));
         const bool listening = QTest::qWaitFor(
             [&] {

@@ -114,6 +114,53 @@ TEST_F(IniFile, DeletesKeysAndSections) {
     EXPECT_TRUE(ini::delete_key((folders.home() / "none.ini").string(), "A", "x"));
 }
 
+TEST_F(IniFile, AWriteKeepsEveryOtherKeyByteExact) {
+    struct Case {
+        const char* before;
+        const char* section;
+        const char* key;
+        const char* after;
+    };
+    const Case cases[] = {
+        // A stray CR ending the last line is its line end, before and after the write.
+        {"[s]\nk=v\r", "t", "x", "[s]\nk=v\r\n[t]\nx=1\n"},
+        {"[s]\nk=v\r", "s", "x", "[s]\nk=v\r\nx=1\n"},
+        {"[s]\r\nk=v\r\r\n[u]\nw= w \n", "u", "x", "[s]\r\nk=v\r\r\n[u]\nw= w \nx=1\r\n"},
+        {"[s]\nk=v", "s", "k2", "[s]\nk=v\nk2=1\n"},
+    };
+    for (const Case& c : cases) {
+        write_all(path, c.before);
+        const auto k_before = ini::read_value(file, "s", "k");
+        const auto w_before = ini::read_value(file, "u", "w");
+        ASSERT_TRUE(ini::write_value(file, c.section, c.key, "1")) << c.before;
+        EXPECT_EQ(read_all(path), c.after) << c.before;
+        EXPECT_EQ(ini::read_value(file, "s", "k"), k_before) << c.before;
+        EXPECT_EQ(ini::read_value(file, "u", "w"), w_before) << c.before;
+    }
+    write_all(path, "[s]\nk=v\r");
+    EXPECT_EQ(ini::read_value(file, "s", "k"), "v");
+}
+
+TEST_F(IniFile, DeletingAKeyRemovesEveryCopy) {
+    write_all(path, "[A]\r\nx=1\r\ny=2\r\nX=3\r\n[B]\r\nx=4\r\n[a]\r\nx=5\r\n");
+    EXPECT_TRUE(ini::delete_key(file, "a", "x"));
+    EXPECT_EQ(read_all(path), "[A]\r\ny=2\r\n[B]\r\nx=4\r\n[a]\r\n");
+    EXPECT_EQ(ini::read_value(file, "A", "x"), std::nullopt);
+    EXPECT_EQ(ini::read_value(file, "B", "x"), "4");
+
+    write_all(path, "[A]\r\nx=1\r\n[B]\r\nz=3\r\n[a]\r\nx=5\r\n");
+    EXPECT_TRUE(ini::delete_section(file, "A"));
+    EXPECT_EQ(read_all(path), "[B]\r\nz=3\r\n");
+}
+
+TEST_F(IniFile, DeletingFromAFileThatCannotBeReadIsNoSuccess) {
+    std::filesystem::create_directory(path);  // a folder where the file should be
+    EXPECT_FALSE(ini::delete_key(file, "A", "x"));
+    EXPECT_FALSE(ini::delete_section(file, "A"));
+    EXPECT_FALSE(ini::write_value(file, "A", "x", "1"));
+    EXPECT_EQ(ini::read_value(file, "A", "x"), std::nullopt);
+}
+
 // ---- the global module's INI routines ----
 
 class GlobalIni : public IniFile {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/test_support.h"
+
 namespace topology {
 
 // Readable failures: a section printed as the keys it holds.
@@ -361,6 +363,22 @@ TEST(TopologyFile, MissingOrEmptyFile) {
     EXPECT_TRUE(empty.file_read);
     EXPECT_EQ(empty.device_count(), 0);
     EXPECT_TRUE(has_problem(empty, "General", "", "section missing"));
+}
+
+TEST(TopologyFile, AFileAboveTheSizeLimitIsRefusedUnread) {
+    platform::testing::ScopedSuiteFolders folders;
+    const std::string path = (folders.home() / "huge.top").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "[General]\r\nNumberOfRouters= 1\r\n";
+        out << std::string(topology::Max_Topology_Bytes, ';');
+    }
+    TopologyFile huge = read_topology_file(path);
+    EXPECT_FALSE(huge.file_read);
+    EXPECT_EQ(huge.General, GeneralSection{});
+    ASSERT_EQ(huge.problems.size(), 1u);
+    EXPECT_NE(huge.problems[0].text.find("a file of its kind may hold; not read"), std::string::npos)
+        << huge.problems[0].text;
 }
 
 TEST(TopologyFile, ConnectorTypesAndClouds) {

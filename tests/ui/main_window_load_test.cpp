@@ -202,6 +202,21 @@ TEST_F(Main_Window_Test, CommandsOfOtherPartsWaitDisabledUntilInstalled) {
     EXPECT_EQ(about, 2);
 }
 
+// Qt keeps scaled copies of every icon it has shown in its pixmap cache, keyed
+// by the icon: a reload must show the same icons, not new ones each time.
+TEST_F(Main_Window_Test, AReloadShowsTheSamePictures) {
+    ui::frmMain& main = load();
+    const qint64 router = main.device_sub_window(1)->windowIcon().cacheKey();
+    const qint64 button = main.control("tbToolBar.Buttons(14)")->icon().cacheKey();
+    for (int reload = 0; reload < 3; ++reload) {
+        Various_Functions::Reload_Topology(main.Shell(), startup.Topology_File);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(main.device_sub_window(1)->windowIcon().cacheKey(), router);
+        EXPECT_EQ(main.device_sub_window(2)->windowIcon().cacheKey(), router);
+        EXPECT_EQ(main.control("tbToolBar.Buttons(14)")->icon().cacheKey(), button);
+    }
+}
+
 TEST_F(Main_Window_Test, DevicesComeForwardFromTheMenusAndTheToolbar) {
     ui::frmMain& main = load();
     struct Case {
@@ -306,8 +321,8 @@ TEST_F(Main_Window_Test, TelnetModeHidesTheConsolesAndNarrowsTheWindowToAStrip) 
     EXPECT_EQ(parts.remote_toolbar_at, (std::vector<std::pair<int, int>>{{543, 109}}));
     EXPECT_EQ(main.frameGeometry().topLeft(), QPoint(3, 3));
     EXPECT_FALSE(main.isMaximized());
-    // Window 1 could not take the focus.
-    EXPECT_NE(log_text().find("load frmMain() - frmMain - 5 - "), std::string::npos) << log_text();
+    // The hidden windows are not asked to take the focus: nothing failed, nothing is logged.
+    EXPECT_EQ(log_text().find("load frmMain()"), std::string::npos) << log_text();
 
     // A device chosen from a list gets the next telnet connection; no window comes forward.
     main.control("tbToolBar.Buttons(15).ButtonMenus(1)")->trigger();
