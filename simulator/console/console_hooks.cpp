@@ -53,3 +53,4 @@ void Routing_Services::Routes_For_BGP(frmDocument&) {}
 
 void Shell_Links::routergotfocus(int16_t&) {}
 void Shell_Links::Change_Devices(std::string&) {}
+void Shell_Links::Show_About_Window() {}

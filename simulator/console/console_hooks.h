@@ -144,4 +144,6 @@ public:
     // Brings forward the window whose caption without its first character is
     // the text ("PC" becomes "Station").
     virtual void Change_Devices(std::string& caption);
+    // The About window, modal; "hostname copyright" at the local keyboard.
+    virtual void Show_About_Window();
 };

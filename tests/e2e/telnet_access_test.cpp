@@ -217,7 +217,15 @@ TEST_F(TelnetAccess, HeadlessWindowModeServesConsolesAndHostnameTakes) {
     client->mark();
     client->send("sh run\r\n");
     ASSERT_TRUE(client->wait_for("hostname R1\r\n")) << client->since_mark();
-    EXPECT_TRUE(client->wait_for("end\r\n")) << client->since_mark();
+    // The text is longer than a page: a blank shows the next one.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (client->since_mark().find("end\r\n") != std::string::npos) return true;
+            client->send(" ");
+            return false;
+        },
+        wait_ms))
+        << client->since_mark();
     EXPECT_EQ(platform::GetSetting("Tesselt Strovan", "Settings", "TelnetVer", ""), "NO");
 }
 

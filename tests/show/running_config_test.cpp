@@ -23,6 +23,26 @@ const std::string kFreshRouter =
     "ip subnet-zero\r\n"
     "!\r\n!\r\n!\r\n"
     "!\r\n"
+    "interface FastEthernet0/0\r\n"
+    " no ip address\r\n"
+    " no ip directed-broadcast\r\n"
+    " shutdown\r\n"
+    "!\r\n"
+    "interface Serial0/0\r\n"
+    " no ip address\r\n"
+    " no ip directed-broadcast\r\n"
+    " shutdown\r\n"
+    "!\r\n"
+    "!\r\n"
+    "ip classless\r\n"
+    "no ip http server\r\n"
+    "!\r\n"
+    "!\r\n"
+    "line con 0\r\n"
+    " transport input none\r\n"
+    "line aux 0\r\n"
+    "line vty 0 4\r\n"
+    "!\r\n"
     "no scheduler allocate\r\n"
     "end\r\n";
 
@@ -32,10 +52,10 @@ std::string built(Device_Record device, bool save_form) {
     return global::Build_Running_Config(device);
 }
 
-// The text between "hostname" and the trailer.
+// The text between "hostname" and the first interface block.
 std::string global_lines(const std::string& text) {
     const std::size_t start = text.find("\r\n", text.find("hostname ")) + 2;
-    return text.substr(start, text.rfind("no scheduler allocate\r\n") - start);
+    return text.substr(start, text.find("\r\ninterface ") + 2 - start);
 }
 
 class Running_Config_Test : public Command_Test {
