@@ -127,7 +127,10 @@ void ppp_lines(const Device_Record& device, const Interface_Record& port, Config
 
 void ipx_nat_lines(const Interface_Record& port, Config_Text& out) {
     if (!port.Ipx_Network.empty()) {
-        out.line(" ipx network " + port.Ipx_Network + " encapsulation " + port.Ipx_Encapsulation);
+        // Logical interfaces start without an IPX encapsulation; a line that
+        // named none would not read back.
+        out.line(" ipx network " + port.Ipx_Network +
+                 (port.Ipx_Encapsulation.empty() ? "" : " encapsulation " + port.Ipx_Encapsulation));
     }
     if (!port.Nat_Side.empty()) out.line(" ip nat " + text::lcase(port.Nat_Side));
 }
