@@ -80,6 +80,8 @@ ip access-group WORD:word in
 ip access-group WORD:word out
 ip address
 ip address A.B.C.D:ip A.B.C.D:mask
+# Any other words reach the command, which says what is wrong with them.
+ip address A.B.C.D:word A.B.C.D:word
 ip directed broadcast
 ip directed-broadcast
 ip nat inside
@@ -192,6 +194,8 @@ ip access-group WORD:word in
 ip access-group WORD:word out
 ip address
 ip address A.B.C.D:ip A.B.C.D:mask
+# Any other words reach the command, which says what is wrong with them.
+ip address A.B.C.D:word A.B.C.D:word
 ip directed-broadcast
 ip nat inside
 ip nat outside
@@ -294,6 +298,8 @@ ip access-group WORD:word in
 ip access-group WORD:word out
 ip address
 ip address A.B.C.D:ip A.B.C.D:mask
+# Any other words reach the command, which says what is wrong with them.
+ip address A.B.C.D:word A.B.C.D:word
 ip directed-broadcast
 ip nat inside
 ip nat outside
@@ -393,6 +399,8 @@ ip access-group WORD:word in
 ip access-group WORD:word out
 ip address
 ip address A.B.C.D:ip A.B.C.D:mask
+# Any other words reach the command, which says what is wrong with them.
+ip address A.B.C.D:word A.B.C.D:word
 ip directed-broadcast
 ip nat inside
 ip nat outside
@@ -504,6 +512,8 @@ ip access-group WORD:word in
 ip access-group WORD:word out
 ip address
 ip address A.B.C.D:ip A.B.C.D:mask
+# Any other words reach the command, which says what is wrong with them.
+ip address A.B.C.D:word A.B.C.D:word
 ip directed-broadcast
 ip nat inside
 ip nat outside
