@@ -50,7 +50,10 @@ void Username_Command(Command_Run& run) {
         return;
     }
     // Five users at most; a sixth takes the fifth's place.
-    if (device.User_Count < 0 || device.User_Count > Device_Record::kMaxUsers) return;
+    if (device.User_Count < 0 || device.User_Count > Device_Record::kMaxUsers) {
+        strovan_log::log_failure("exec cmd", "", 9, "Subscript out of range");
+        return;
+    }
     if (device.User_Count < Device_Record::kMaxUsers) ++device.User_Count;
     device.User_Names[device.User_Count] = context.Typed_Words[2];
     device.User_Passwords[device.User_Count] = context.Typed_Words[4];

@@ -306,8 +306,8 @@ namespace Various_Functions {
 
 namespace {
 
-// The interface a typed next hop names ("serial 0", "s0", "Serial0"), 0 when
-// it names none or is an address.
+// The interface a typed next hop names ("serial 0", "s0", "Serial0/0"), 0
+// when it names none or is an address.
 int16_t interface_of_next_hop(const Device_Record& device, const std::string& next_hop, const std::string& number) {
     if (next_hop.empty() || ip_routines::Is_IP_Valid(std::string_view(next_hop))) return 0;
     // Only a word of an interface type goes to the resolver, which writes a
@@ -316,7 +316,22 @@ int16_t interface_of_next_hop(const Device_Record& device, const std::string& ne
     if (std::string_view("ESBFLV").find(letter) == std::string_view::npos) return 0;
     std::string type_word = next_hop;
     std::string number_text = number;
-    return Parse_Interface_Name(const_cast<Device_Record&>(device), type_word, number_text);
+    if (const int16_t slot = Parse_Interface_Name(const_cast<Device_Record&>(device), type_word, number_text)) return slot;
+    // Slot routers' names keep their slot ("Serial0/0"): the typed type word,
+    // whole or abbreviated, and the typed number.
+    const std::string typed = text::lcase(next_hop + number);
+    const std::size_t digits = typed.find_first_of("0123456789");
+    if (digits == std::string::npos || digits == 0) return 0;
+    const std::string kind = typed.substr(0, digits);
+    const std::string rest = typed.substr(digits);
+    const int16_t limit = interface_slot_limit(device);
+    for (int16_t slot = 1; slot <= limit; ++slot) {
+        const std::string name = text::lcase(device.Interfaces[slot].Interface_Name);
+        const std::size_t name_digits = name.find_first_of("0123456789");
+        if (name_digits == std::string::npos || name.substr(name_digits) != rest) continue;
+        if (name.compare(0, kind.size(), kind) == 0) return slot;
+    }
+    return 0;
 }
 
 bool same_next_hop(const Device_Record& device, const std::string& stored, const std::string& typed,
