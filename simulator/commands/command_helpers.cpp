@@ -23,10 +23,4 @@ std::optional<int16_t> word_as_i16(const std::string& word) {
     return value;
 }
 
-std::string shift_codes(const std::string& word, int delta) {
-    std::string out = word;
-    for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) + delta);
-    return out;
-}
-
 }  // namespace execute_cmd

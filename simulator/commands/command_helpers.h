@@ -30,10 +30,6 @@ void for_each_subinterface(Device_Record& device, int16_t parent, Visit&& visit)
 // the executor would ("exec cmd()").
 std::optional<int16_t> word_as_i16(const std::string& word);
 
-// Every character code one higher (how the enable secret is kept) or one
-// lower (the secret as typed).
-std::string shift_codes(const std::string& word, int delta);
-
 }  // namespace execute_cmd
 
 #include "simulator/commands/interface_names.h"

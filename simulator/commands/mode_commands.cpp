@@ -6,6 +6,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/command_helpers.h"
+#include "simulator/console/console_dialogues.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
@@ -198,8 +199,8 @@ void Enable_Commands(Command_Run& run) {
                 // for any secret; it says nothing about the secret, so a
                 // configuration that holds it keeps the secret there is.
                 const bool display_line = word == "5" && !context.Typed_Words[4].empty();
-                if (!display_line) device.Enable_Secret = shift_codes(word, +1);
-            } else if (shift_codes(device.Enable_Secret, -1) == word) {
+                if (!display_line) device.Enable_Secret = console_passwords::Scramble_Secret(word);
+            } else if (console_passwords::Unscramble_Secret(device.Enable_Secret) == word) {
                 device.Enable_Secret.clear();
             }
         }

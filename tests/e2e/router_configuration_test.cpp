@@ -103,40 +103,12 @@ std::size_t count_of(const std::string& text, const std::string& part) {
     return count;
 }
 
-class RouterConfiguration : public ::testing::Test {
+class RouterConfiguration : public e2e::Telnet_Mode_Test {
 protected:
     void SetUp() override {
-        ensure_qt_app();
-        e2e::make_program_folder(program);
-        e2e::copy_sample_topology(program);
+        Telnet_Mode_Test::SetUp();
         std::ofstream(folders.home() / "lab.top", std::ios::binary) << kTopology;
         std::ofstream(folders.home() / "load.txt") << "lab.top\r\n";
-        platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
-        platform::SaveSetting("Tesselt Strovan", "Settings", "TelnetVer", "YES");
-        port = e2e::free_port();
-        ASSERT_NE(port, 0);
-        platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(port));
-    }
-
-    void TearDown() override {
-        if (strovan) e2e::end_if_running(*strovan);
-        e2e::remove_instance_socket();
-    }
-
-    void start() {
-        strovan = std::make_unique<QProcess>();
-        strovan->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        ASSERT_TRUE(e2e::start_headless(*strovan, program, folders.home()));
-        const bool listening = QTest::qWaitFor(
-            [&] {
-                QTcpSocket probe;
-                probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-                const bool up = probe.waitForConnected(200);
-                probe.abort();
-                return up || strovan->state() == QProcess::NotRunning;
-            },
-            e2e::start_timeout_ms);
-        ASSERT_TRUE(listening && strovan->state() == QProcess::Running);
     }
 
     // A client bound to device n, at its user prompt.
@@ -164,10 +136,6 @@ protected:
         return shown_configuration(client.since_mark());
     }
 
-    platform::testing::ScopedSuiteFolders folders;
-    fs::path program = folders.root() / "program";
-    std::unique_ptr<QProcess> strovan;
-    int port = 0;
 };
 
 TEST_F(RouterConfiguration, SettingsShowReadBackIntoAnotherRouterAndStayOutOfTheLog) {

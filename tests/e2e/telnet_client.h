@@ -3,15 +3,23 @@
 // at device consoles: what it received with the telnet commands taken out,
 // a mark to look only at what came after it, and waits for a text.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QHostAddress>
+#include <QProcess>
 #include <QTcpSocket>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/settings.h"
+#include "platform/test_support.h"
+#include "tests/e2e/e2e_support.h"
 
 namespace e2e {
 
@@ -75,6 +83,50 @@ private:
     std::string received_;
     std::size_t mark_ = 0;
     int wait_ms_;
+};
+
+// The program in telnet mode on a free port, in its own folders; a test
+// may hand it a topology through the suite data folder before start().
+class Telnet_Mode_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_qt_app();
+        make_program_folder(program);
+        copy_sample_topology(program);
+        platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
+        platform::SaveSetting("Tesselt Strovan", "Settings", "TelnetVer", "YES");
+        port = free_port();
+        ASSERT_NE(port, 0);
+        platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(port));
+    }
+
+    void TearDown() override {
+        if (strovan) end_if_running(*strovan);
+        remove_instance_socket();
+    }
+
+    // Starts the program and waits until its telnet port takes clients.
+    void start() {
+        strovan = std::make_unique<QProcess>();
+        strovan->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        ASSERT_TRUE(start_headless(*strovan, program, folders.home()));
+        const bool listening = QTest::qWaitFor(
+            [&] {
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+                const bool up = probe.waitForConnected(200);
+                probe.abort();
+                return up || strovan->state() == QProcess::NotRunning;
+            },
+            start_timeout_ms);
+        ASSERT_TRUE(listening && strovan->state() == QProcess::Running)
+            << strovan->readAllStandardError().toStdString();
+    }
+
+    platform::testing::ScopedSuiteFolders folders;
+    fs::path program = folders.root() / "program";
+    std::unique_ptr<QProcess> strovan;
+    int port = 0;
 };
 
 }  // namespace e2e
