@@ -49,6 +49,8 @@ void Username_Command(Command_Run& run) {
         Various_Functions::Remove_Username(device, context);
         return;
     }
+    // "username NAME" alone is there for its negated form.
+    if (context.Expanded_Words[3] != "password") return;
     // Five users at most; a sixth takes the fifth's place.
     if (device.User_Count < 0 || device.User_Count > Device_Record::kMaxUsers) {
         strovan_log::log_failure("exec cmd", "", 9, "Subscript out of range");

@@ -98,9 +98,11 @@ void Description_Command(Command_Run& run) {
         port->Description.clear();
         return;
     }
+    // The text after the command word; "description" alone (the path of
+    // its negated form) has none and changes nothing.
     const std::string line = text::trim_blanks(run.context.Normalized_Line);
     const std::size_t blank = line.find(' ');
-    port->Description = blank == std::string::npos ? line : line.substr(blank + 1);
+    if (blank != std::string::npos) port->Description = line.substr(blank + 1);
 }
 
 void Encapsulation_Command(Command_Run& run) {

@@ -205,7 +205,7 @@ void Ip_Command(Command_Run& run) {
     } else if (keyword == "host") {
         if (negated) {
             Various_Functions::Remove_IP_Host(device, context.Typed_Words[3]);
-        } else {
+        } else if (!context.Command_Words[4].empty()) {
             Various_Functions::Set_IP_Host(device, context.Typed_Words[3], context.Command_Words[4]);
         }
     } else if (keyword == "http") {

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(Configuration_Test, UsersAreAddedReplacedAndRemovedByExactName) {
-    typed({"username a password pa", "username b password pb", "no username A", "no username a"});
+    typed({"username a password pa", "username b password pb", "no username A", "no username a", "username c"});
     EXPECT_EQ(device().User_Count, 1);
     EXPECT_EQ(device().User_Names[1], "b");
     EXPECT_EQ(device().User_Passwords[1], "pb");
@@ -173,6 +173,8 @@ TEST_F(Configuration_Test, DescriptionAndBandwidth) {
     EXPECT_EQ(port(1).Description, "Link to HQ");
     EXPECT_EQ(port(1).Bandwidth, "512");
     EXPECT_TRUE(holds(config(), "interface FastEthernet0/0\r\n description Link to HQ\r\n bandwidth 512\r\n"));
+    typed({"description"});
+    EXPECT_EQ(port(1).Description, "Link to HQ");
     typed({"no description", "no bandwidth"});
     EXPECT_EQ(port(1).Description, "");
     EXPECT_EQ(port(1).Bandwidth, "100000");  // the kind's own again
@@ -263,7 +265,7 @@ TEST_F(Configuration_Test, AddressesKeepTheirNetworkWhenRemoved) {
 }
 
 TEST_F(Configuration_Test, HostTable) {
-    typed({"ip host Name 10.0.0.1", "ip host other 10.0.0.2", "ip host Name 10.0.0.3"});
+    typed({"ip host Name 10.0.0.1", "ip host other 10.0.0.2", "ip host Name 10.0.0.3", "ip host third"});
     EXPECT_EQ(device().Ip_Host_Count, 2);
     EXPECT_EQ(device().Ip_Hosts[1].Address, "10.0.0.3");
     EXPECT_EQ(Various_Functions::Lookup_IP_Host(device(), "name"), "10.0.0.3");
