@@ -88,6 +88,7 @@ ip nat inside
 ip nat outside
 ip ospf cost
 ip ospf cost <1-65535>:word
+ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
@@ -98,6 +99,7 @@ ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc
@@ -114,9 +116,12 @@ no ip directed-broadcast
 no ip nat inside
 no ip nat outside
 no ip ospf cost
+no ip ospf network
 no ip ospf priority
+no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+no ipx network
 no shutdown
 shutdown
 
@@ -201,6 +206,7 @@ ip nat inside
 ip nat outside
 ip ospf cost
 ip ospf cost <1-65535>:word
+ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
@@ -211,6 +217,7 @@ ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc
@@ -227,9 +234,12 @@ no ip directed-broadcast
 no ip nat inside
 no ip nat outside
 no ip ospf cost
+no ip ospf network
 no ip ospf priority
+no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+no ipx network
 no shutdown
 shutdown
 
@@ -305,6 +315,7 @@ ip nat inside
 ip nat outside
 ip ospf cost
 ip ospf cost <1-65535>:word
+ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
@@ -315,6 +326,7 @@ ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc
@@ -330,9 +342,12 @@ no ip directed-broadcast
 no ip nat inside
 no ip nat outside
 no ip ospf cost
+no ip ospf network
 no ip ospf priority
+no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+no ipx network
 no shutdown
 shutdown
 
@@ -406,6 +421,7 @@ ip nat inside
 ip nat outside
 ip ospf cost
 ip ospf cost <1-65535>:word
+ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
@@ -416,6 +432,7 @@ ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc
@@ -431,9 +448,12 @@ no ip directed-broadcast
 no ip nat inside
 no ip nat outside
 no ip ospf cost
+no ip ospf network
 no ip ospf priority
+no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+no ipx network
 no shutdown
 shutdown
 
@@ -519,6 +539,7 @@ ip nat inside
 ip nat outside
 ip ospf cost
 ip ospf cost <1-65535>:word
+ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
@@ -529,6 +550,7 @@ ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc
@@ -544,8 +566,11 @@ no ip directed-broadcast
 no ip nat inside
 no ip nat outside
 no ip ospf cost
+no ip ospf network
 no ip ospf priority
+no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
+no ipx network
 no shutdown
 shutdown

@@ -78,7 +78,8 @@ void ospf_setting(Command_Run& run, Interface_Record& port) {
     const Command_Context& context = run.context;
     const std::string& keyword = context.Expanded_Words[3];
     if (keyword == "network") {
-        port.Ospf_Network_Type = text::ucase(context.Expanded_Words[4]);
+        // The negated form is the only way to take the type off again.
+        port.Ospf_Network_Type = is_true(context.Negate_Flag) ? "" : text::ucase(context.Expanded_Words[4]);
         return;
     }
     if (is_true(context.Negate_Flag)) {
@@ -216,8 +217,10 @@ void Ip_Command(Command_Run& run) {
         if (port != nullptr) summary_address(run, *port);
     } else if (keyword == "router") {
         if (port != nullptr && context.Expanded_Words[3] == "isis") {
-            port->Isis_Tag = context.Command_Words[4];
-            port->Ip_Router_Isis = kTrue;
+            // "no ip router isis" is the only way to take IS-IS off the
+            // interface again.
+            port->Isis_Tag = negated ? "" : context.Command_Words[4];
+            port->Ip_Router_Isis = to_flag(!negated);
         }
     } else if (keyword == "route") {
         static_route(run);
@@ -238,9 +241,17 @@ void Ipx_Command(Command_Run& run) {
         }
         return;
     }
-    Interface_Record* port = current_interface(device);
-    if (keyword != "network" || device.Cli_Mode <= global::Mode_Global_Config || port == nullptr) {
+    if (keyword != "network" || device.Cli_Mode <= global::Mode_Global_Config) {
         Invalid_Input_Marker(run);
+        return;
+    }
+    Interface_Record* port = current_interface(device);
+    if (port == nullptr) return;
+    if (is_true(context.Negate_Flag)) {
+        // The negated form takes the network off the interface again.
+        port->Ipx_Network.clear();
+        port->Ipx_Node.clear();
+        port->Ipx_Enabled = kFalse;
         return;
     }
     if (!is_true(device.Ipx_Routing)) {

@@ -287,7 +287,9 @@ TEST_F(Configuration_Test, OspfSettingsAndTheirNegations) {
     EXPECT_EQ(port(2).Ospf_Cost, 50);
     EXPECT_EQ(port(2).Ospf_Priority, 5);
     EXPECT_EQ(port(2).Ospf_Network_Type, "POINT-TO-POINT");
-    typed({"no ip ospf priority"});
+    typed({"no ip ospf network"});
+    EXPECT_EQ(port(2).Ospf_Network_Type, "");
+    typed({"ip ospf network point-to-point", "no ip ospf priority"});
     EXPECT_EQ(port(2).Ospf_Priority, 1);
     EXPECT_EQ(port(2).Ospf_Cost, 50);
     typed({"no ip ospf cost"});
@@ -365,6 +367,13 @@ TEST_F(Configuration_Test, IpxRoutingAndNetworks) {
     typed({"interface fa0/0", "ipx network 2b encapsulation sap"});
     EXPECT_EQ(port(1).Ipx_Node, "2B.000C.1234.5670");
     EXPECT_EQ(port(1).Ipx_Encapsulation, "SAP");
+    typed({"interface loopback 1", "ip router isis tag1"});
+    EXPECT_EQ(port(4).Ip_Router_Isis, kTrue);
+    typed({"no ip router isis"});
+    EXPECT_EQ(port(4).Ip_Router_Isis, kFalse);
+    typed({"interface s0/0", "no ipx network"});
+    EXPECT_EQ(port(2).Ipx_Network, "");
+    EXPECT_EQ(port(2).Ipx_Enabled, kFalse);
     typed({"no ipx routing"});
     EXPECT_EQ(device().Ipx_Routing, kFalse);
     EXPECT_EQ(port(1).Ipx_Network, "2b");
@@ -526,6 +535,26 @@ TEST_F(Configuration_Test, ClearCommands) {
     ASSERT_EQ(serial.Frame_Map_Count, 1);
     EXPECT_EQ(serial.Frame_Relay_Maps[1].Map_Dlci, "103");
     EXPECT_EQ(typed({"clear counters"}), "");
+}
+
+// Counts the About windows asked for.
+class About_Counter : public Shell_Links {
+public:
+    void Show_About_Window() override { ++shown; }
+    int shown = 0;
+};
+
+TEST_F(Configuration_Test, TheAboutWindowAnswersOnlyTheLocalKeyboard) {
+    About_Counter shell;
+    state.set_shell(&shell);
+    typed({"hostname copyright"});
+    EXPECT_EQ(shell.shown, 1);
+    state.Current_Telnet_Slot = 3;
+    typed({"hostname copyright"});
+    EXPECT_EQ(shell.shown, 1);
+    EXPECT_EQ(device().Hostname, "copyright");
+    state.Current_Telnet_Slot = 0;
+    state.set_shell(nullptr);
 }
 
 TEST_F(Configuration_Test, EnableSecretIsKeptShiftedWhateverTheSource) {
