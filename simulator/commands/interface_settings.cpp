@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 #include "simulator/commands/command_helpers.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_defaults.h"
 #include "simulator/devices/modes.h"
 
@@ -30,7 +32,8 @@ void for_each_b_channel(Device_Record& device, Visit&& visit) {
     }
 }
 
-void shut(Device_Record& device, Interface_Record& port) {
+void shut(Command_Run& run, Interface_Record& port) {
+    Device_Record& device = run.device;
     if (is_true(port.Shutdown)) return;
     port.Shutdown = kTrue;
     std::string text = kCrLf + "%LINK-5-CHANGED: Interface " + port.Interface_Name +
@@ -47,6 +50,9 @@ void shut(Device_Record& device, Interface_Record& port) {
         text += kCrLf + stamp + " IPCP: State is Closed" + kCrLf + stamp + " CDPCP: State is Closed" + kCrLf +
                 stamp + " PPP: Phase is TERMINATING [0 sess, 1 load]" + kCrLf + stamp + " LCP: State is Closed" +
                 kCrLf + stamp + " PPP: Phase is DOWN [0 sess, 1 load]" + kCrLf + stamp + " IPCP: Remove route to ";
+        if (frmDocument* window = run.state.Device_Form(device.Device_Number)) {
+            text += run.state.network().Return_Arp_Entry(*window, device.Current_Interface);
+        }
     }
     reply(device, text);
     if (is_bri(port)) {
@@ -159,7 +165,7 @@ void Shutdown_Command(Command_Run& run) {
     if (is_true(run.context.Negate_Flag)) {
         open(run.device, *port);
     } else {
-        shut(run.device, *port);
+        shut(run, *port);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "simulator/commands/command_helpers.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/console/console_dialogues.h"
+#include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/devices/modes.h"
@@ -212,9 +213,16 @@ void Clear_Command(Command_Run& run) {
                 }
             }
         }
+    } else if (w2 == "ip" && w3 == "nat" && context.Expanded_Words[4] == "translation" &&
+               context.Expanded_Words[5] == "*") {
+        if (frmDocument* window = run.state.Device_Form(device.Device_Number)) {
+            run.state.network().Clear_IP_NAT_Translations(*window);
+        }
+    } else if (w2 == "ip" && w3 == "bgp" && context.Expanded_Words[4] == "*") {
+        if (frmDocument* window = run.state.Device_Form(device.Device_Number)) {
+            run.state.routing().Refresh_BGP_Routes(*window);
+        }
     }
-    // "clear ip nat translation *" and "clear ip bgp *" come with address
-    // translation and BGP.
 }
 
 }  // namespace execute_cmd

@@ -153,6 +153,15 @@ TEST_F(Configuration_Test, ShutdownAnswersOnlyWhenTheStateChanges) {
               "\r\n23:46:41: %FR-5-DLCICHANGE: Interface Serial0/0- DLCI 103 state changed to DELETED ");
 }
 
+TEST_F(Configuration_Test, ShutdownWithPppDebuggingTellsTheNegotiation) {
+    typed({"interface s0/0", "encapsulation ppp", "no shutdown"});
+    device().Debug_Ppp_Negotiation = kTrue;
+    const std::string shown = typed({"shutdown"});
+    EXPECT_TRUE(holds(shown, "\r\n00:05:39: Se0/0 IPCP: State is Closed\r\n"));
+    EXPECT_TRUE(holds(shown, "\r\n00:05:39: Se0/0 PPP: Phase is DOWN [0 sess, 1 load]"
+                             "\r\n00:05:39: Se0/0 IPCP: Remove route to "));
+}
+
 TEST_F(Configuration_Test, ShutdownOfABriTakesItsChannels) {
     add_port("Bri0", "BRI", "0", "", "HDLC", "HDLC");
     add_port("Bri0:1", "BRI", "1", "", "HDLC", "HDLC");
