@@ -113,7 +113,7 @@ terminal history size <0-256>:word
 ? WORD WORD          = File name
 ? debug              = Debugging functions (see also 'undebug')
 ? all                = Enable all debugging
-? dialer             = Dial on Demand
+? debug dialer       = Dial on Demand
 ? events             = Dial on demand events
 ? packets            = Dial on demand packets
 ? debug ip           = IP information
