@@ -78,24 +78,125 @@ terminal history size <0-256>:word
 ? history            = Enable and control the command history function
 ? size               = Set history buffer size
 ? <0-256>            = Size of history buffer
+? clear              = Reset functions
+? arp-cache          = Clear the entire ARP cache
+? counters           = Clear counters on one or all interfaces
+? clear frame-relay  = Clear frame relay
+? inarp              = Clear inverse ARP entries from the map table
+? clear ip           = IP
+? clear ip bgp       = Clear BGP connections
+? bgp *              = Clear all peers
+? clear ip nat       = Clear NAT
+? translation        = Clear dynamic translation
+? translation *      = Delete all dynamic translations
+? clear ip route     = Delete route table entries
+? route *            = Delete all routes
+? clock              = Manage the system clock
+? set                = Set the time and date
+? hh:mm:ss           = Current Time
+? <1-31>             = Day of the month
+? MONTH              = Month of the year
+? <1993-2035>        = Year
+? copy               = Copy from one file to another
+? copy running-config = Copy from current system configuration
+? copy startup-config = Copy from startup configuration
+? copy tftp          = Copy from tftp: file system
+? running-config startup-config = Copy to startup configuration
+? tftp startup-config = Copy to startup configuration
+? running-config tftp = Copy to tftp: file system
+? startup-config tftp = Copy to tftp: file system
+? startup-config running-config = Update (merge with) current system configuration
+? tftp running-config = Update (merge with) current system configuration
+? tftp WORD          = Address or name of remote host
+? running-config WORD = Address or name of remote host
+? startup-config WORD = Address or name of remote host
+? WORD WORD          = File name
+? debug              = Debugging functions (see also 'undebug')
+? all                = Enable all debugging
+? debug dialer       = Dial on Demand
+? events             = Dial on demand events
+? packets            = Dial on demand packets
+? debug ip           = IP information
+? igrp               = IGRP information
+? igrp events        = IGRP protocol events
+? transactions       = IGRP protocol transactions
+? rip                = RIP protocol transactions
+? isdn               = ISDN information
+? q931               = ISDN Q931 packets
+? ppp                = PPP (Point to Point Protocol) information
+? negotiation        = Protocol parameter negotiation
+? nvram:             = Erase nvram: filesystem
+? no                 = Disable debugging functions
+? reload             = Halt and perform a cold restart
+? in                 = Reload after a time interval
+? mmm                = Delay before reload (mmm or hhh:mm)
+? LINE               = Reason for reload
+? undebug            = Disable debugging functions (see also 'debug')
+? undebug all        = Disable all debugging
+? write              = Write running configuration to memory, network, or terminal
+? write erase        = Erase NV memory
+? memory             = Write to NV memory
+? write terminal     = Write to terminal
 
+clear arp-cache
+clear counters
+clear frame-relay inarp
+clear ip bgp *
+clear ip nat translation *
+clear ip route *
+clock set hh:mm:ss:word <1-31>:word MONTH:word <1993-2035>:word
 # "configure" alone asks where the configuration comes from.
 configure
 configure memory
 configure terminal
+copy running-config startup-config
+copy running-config tftp
+copy running-config tftp WORD:word WORD:word
+copy startup-config running-config
+copy startup-config tftp
+copy startup-config tftp WORD:word WORD:word
+copy tftp running-config
+copy tftp running-config WORD:word WORD:word
+copy tftp startup-config
+copy tftp startup-config WORD:word WORD:word
+debug all
+debug dialer events
+debug dialer packets
+debug ip igrp events
+debug ip igrp transactions
+debug ip rip
+debug isdn q931
+debug ppp negotiation
 disable
 disconnect
 disconnect WORD:word
 enable
 # Asks "[confirm]" before the saved configuration goes.
 erase startup-config
+erase nvram:
 exit
 logout
+no debug all
+no debug dialer events
+no debug dialer packets
+no debug ip igrp events
+no debug ip igrp transactions
+no debug ip rip
+no debug isdn q931
+no debug ppp negotiation
 # "ping" alone asks the extended ping's questions.
 ping
 ping WORD:word
+reload
+reload in mmm:word
+reload in mmm:word LINE:line
 resume
 resume WORD:word
 show access-lists
 terminal history
 terminal history size <0-256>:word
+undebug all
+write
+write erase
+write memory
+write terminal

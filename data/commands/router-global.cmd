@@ -78,6 +78,17 @@ access-list <100-199> permit ip host A.B.C.D:ip host A.B.C.D:ip
 # The first character after "motd" ends the banner typed on the following lines.
 banner motd LINE:line
 
+? boot        = Modify system boot parameters
+? boot system = System image file
+? system LINE = File name and options of the system image
+
+boot system LINE:line
+
+? config-register            = Define the configuration register
+? config-register 0x0-0xFFFF = Config register number
+
+config-register 0x0-0xFFFF:word
+
 ? controller = Configure a specific controller
 ? t1         = T1 controller
 ? <0-6>      = Controller unit number
@@ -99,6 +110,7 @@ enable secret LINE:line
 end
 exit
 hostname WORD:word
+hostname
 
 # Any line whose first word expands to "interface" is executable; the
 # interface executor reads the kind and number itself (so "int e0" works).
@@ -132,21 +144,93 @@ interface serial <0-6>:word
 ? host WORD         = Name of host
 ? host WORD A.B.C.D = Host IP address
 ? subnet-zero       = Allow 'subnet zero' subnets
+? classless         = Follow classless routing forwarding rules
+? http              = HTTP server configuration
+? http server       = Enable HTTP server
+? route             = Establish static routes
+? route A.B.C.D     = Destination prefix
+? route A.B.C.D A.B.C.D = Destination prefix mask
+? route A.B.C.D A.B.C.D A.B.C.D = Forwarding router's address
+? <1-255>           = Distance metric for this route
 ? ipx               = Novell/IPX global configuration commands
 ? routing           = Enable IPX routing
 ? H.H.H             = IPX address of this router
 
+ip classless
 ip host WORD:word A.B.C.D:ip
+ip host WORD:word
+ip http server
+ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip
+ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip <1-255>:word
+ip route A.B.C.D:ip A.B.C.D:mask bri <0-6>:word
+ip route A.B.C.D:ip A.B.C.D:mask dialer <0-255>:word
+ip route A.B.C.D:ip A.B.C.D:mask ethernet <0-6>:word
+ip route A.B.C.D:ip A.B.C.D:mask fastethernet <0-6>:word
+ip route A.B.C.D:ip A.B.C.D:mask loopback <0-2147483647>:word
+ip route A.B.C.D:ip A.B.C.D:mask serial <0-6>:word
 ip subnet-zero
 ipx routing
 ipx routing H.H.H:word
 
+? line             = Configure a terminal line
+? aux              = Auxiliary line
+? console          = Primary terminal line
+? vty              = Virtual terminal
+? <0-0>            = First Line number
+? vty <0-15>       = First Line number
+? vty <0-15> <1-15> = Last Line number
+? logging          = Modify message logging facilities
+? logging A.B.C.D  = IP address of the logging host
+? facility         = Facility parameter for syslog messages
+? facility WORD    = Facility type
+? history          = Configure syslog history table
+? history WORD     = Logging severity level
+
+line aux <0-0>:word
+line console <0-0>:word
+line vty <0-15>:word
+line vty <0-15>:word <1-15>:word
+logging A.B.C.D:ip
+logging facility WORD:word
+logging history WORD:word
+
 ? no = Negate a command or set its defaults
 
+no boot system LINE:line
+no enable password LINE:line
+no enable secret LINE:line
 no hostname
+no ip host WORD:word
+no ip http server
+no ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip
+no ipx routing
 no ip subnet-zero
 no scheduler allocate
 no service password-encryption
+no username WORD:word
+
+? ntp                          = Configure NTP
+? authenticate                 = Authenticate time sources
+? authentication-key           = Authentication key for trusted time sources
+? authentication-key <1-4294967295> = Key number
+? md5                          = MD5 authentication
+? md5 WORD                     = Authentication key
+? clock-period                 = Length of hardware clock tick
+? clock-period <0-4294967295>  = Unscaled clock period
+? master                       = Act as NTP master clock
+? master <1-15>                = Stratum number
+? ntp server                   = Configure NTP server
+? ntp server A.B.C.D           = IP address of peer
+? trusted-key                  = Key numbers for trusted time sources
+? trusted-key <1-4294967295>   = Key number
+
+ntp authenticate
+ntp authentication-key <1-4294967295>:word md5 WORD:word
+ntp clock-period <0-4294967295>:word
+ntp master
+ntp master <1-15>:word
+ntp server A.B.C.D:ip
+ntp trusted-key <1-4294967295>:word
 
 ? scheduler          = Scheduler parameters
 ? scheduler allocate = Guarantee CPU time for processes
@@ -170,4 +254,5 @@ service password-encryption
 service timestamps debug uptime
 service timestamps log uptime
 username WORD:word password LINE:line
+username WORD:word
 version WORD:word

@@ -3,18 +3,57 @@
 
 # line console
 [router consmode]
-? exit = Exit from line configuration mode
+? exit          = Exit from line configuration mode
+? login         = Enable password checking
+? no            = Negate a command or set its defaults
+? password      = Set a password
+? password LINE = The UNENCRYPTED (cleartext) line password
+? transport     = Define transport protocols for line
+? input         = Define which protocols to use when connecting to the terminal server
+? none          = No protocols
 
 exit
+login
+no login
+no password
+password
+password LINE:line
+transport input none
 
 # line vty
 [router vtymode]
-? exit = Exit from line configuration mode
+? exit          = Exit from line configuration mode
+? login         = Enable password checking
+? no            = Negate a command or set its defaults
+? password      = Set a password
+? password LINE = The UNENCRYPTED (cleartext) line password
+? transport     = Define transport protocols for line
+? input         = Define which protocols to use when connecting to the terminal server
+? none          = No protocols
 
 exit
+login
+no login
+no password
+password
+password LINE:line
+transport input none
 
 # line aux
 [router auxmode]
-? exit = Exit from line configuration mode
+? exit          = Exit from line configuration mode
+? login         = Enable password checking
+? no            = Negate a command or set its defaults
+? password      = Set a password
+? password LINE = The UNENCRYPTED (cleartext) line password
+? transport     = Define transport protocols for line
+? input         = Define which protocols to use when connecting to the terminal server
+? none          = No protocols
 
 exit
+login
+no login
+no password
+password
+password LINE:line
+transport input none

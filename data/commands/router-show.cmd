@@ -14,7 +14,7 @@
 ? neighbors           = CLNS neighbor adjacencies
 ? detail              = Show detailed information
 ? clns interface      = CLNS interface status and configuration
-? clock               = Display the system clock
+? show clock          = Display the system clock
 ? controllers         = Interface controller status
 ? flash               = display information about flash: file system
 ? frame-relay         = Frame-Relay information
@@ -111,7 +111,7 @@ show version
 ? neighbors           = CLNS neighbor adjacencies
 ? detail              = Show detailed information
 ? clns interface      = CLNS interface status and configuration
-? clock               = Display the system clock
+? show clock          = Display the system clock
 ? controllers         = Interface controller status
 ? flash               = display information about flash: file system
 ? frame-relay         = Frame-Relay information

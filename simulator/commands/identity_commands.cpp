@@ -1,8 +1,15 @@
 #include "simulator/commands/identity_commands.h"
 
+#include <optional>
+
+#include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/commands/command_helpers.h"
+#include "simulator/commands/mode_commands.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/devices/ip_routines.h"
+#include "simulator/devices/modes.h"
 #include "simulator/devices/record_basics.h"
 
 namespace execute_cmd {
@@ -13,11 +20,198 @@ void Hostname_Command(Command_Run& run) {
         device.Hostname = "Router";
         return;
     }
-    // "hostname router" (in any case) and the station's "c:" keep the name.
     const std::string word = text::lcase(run.context.Command_Words[2]);
+    // The About window answers only someone at the simulator's own keyboard;
+    // a telnet client cannot see it and would leave the console waiting on it.
+    if ((word == "copyright" || word == "glimvexor") && run.state.Current_Telnet_Slot == 0) {
+        run.state.shell().Show_About_Window();
+    }
+    // "hostname router" (in any case) and the station's "c:" keep the name.
     if (word.empty() || word == "router" || word == "c:") return;
     device.Hostname = run.context.Typed_Words[2];
     if (frmDocument* window = run.state.Device_Form(device.Device_Number)) window->Set_Caption(device.Hostname);
 }
 
+void Banner_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    if (run.context.Expanded_Words[2] != "motd") return;
+    const std::string delimiter = run.context.Command_Words[3];
+    device.Console_State = "BANNER";
+    device.Prompt_Suffix.clear();
+    device.Banner_Delimiter = delimiter;
+    reply(device, kCrLf + "Enter the text followed by the '" + delimiter.substr(0, 1) + "' to finish" + kCrLf);
+}
+
+void Username_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    const Command_Context& context = run.context;
+    if (is_true(context.Negate_Flag)) {
+        Various_Functions::Remove_Username(device, context);
+        return;
+    }
+    // "username NAME" alone is there for its negated form.
+    if (context.Expanded_Words[3] != "password") return;
+    // Five users at most; a sixth takes the fifth's place.
+    if (device.User_Count < 0 || device.User_Count > Device_Record::kMaxUsers) {
+        strovan_log::log_failure("exec cmd", "", 9, "Subscript out of range");
+        return;
+    }
+    if (device.User_Count < Device_Record::kMaxUsers) ++device.User_Count;
+    device.User_Names[device.User_Count] = context.Typed_Words[2];
+    device.User_Passwords[device.User_Count] = context.Typed_Words[4];
+}
+
+void Password_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    // The negated line has no word, so it clears the password.
+    const std::string& word = run.context.Typed_Words[2];
+    switch (device.Cli_Mode) {
+        case global::Mode_Line_Console: device.Console_Password = word; break;
+        case global::Mode_Line_Aux: device.Aux_Password = word; break;
+        case global::Mode_Line_Vty: device.Vty_Password = word; break;
+        default: break;
+    }
+}
+
+void Login_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    // "no login" takes the login away again.
+    const int16_t value = to_flag(!is_true(run.context.Negate_Flag));
+    switch (device.Cli_Mode) {
+        case global::Mode_Line_Vty:
+            device.Vty_Login = value;
+            if (is_true(value) && device.Model == "2950" && device.Vty_Password.empty()) {
+                std::string text;
+                for (int n = 0; n <= 15; ++n) {
+                    text += kCrLf + "login disabled on line " + std::to_string(n) + " until password is set.";
+                }
+                reply(device, text);
+            }
+            break;
+        case global::Mode_Line_Console:
+            device.Console_Login = value;
+            if (is_true(value) && device.Console_Password.empty()) {
+                reply(device, kCrLf + "login disabled on line 0 until password is set.");
+            }
+            break;
+        case global::Mode_Line_Aux: device.Aux_Login = value; break;
+        default: break;
+    }
+}
+
+void Line_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    if (device.Cli_Mode != global::Mode_Global_Config) return;
+    const std::string& kind = run.context.Expanded_Words[2];
+    if (kind == "console") {
+        Set_Mode(device, global::Mode_Line_Console);
+    } else if (kind == "vty") {
+        Set_Mode(device, global::Mode_Line_Vty);
+    } else if (kind == "aux") {
+        Set_Mode(device, global::Mode_Line_Aux);
+    }
+}
+
+void Clock_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    const Command_Context& context = run.context;
+    const std::string& keyword = context.Expanded_Words[2];
+    if (keyword == "set") {
+        Various_Functions::Set_Clock(device, context, run.state.Tick_Count);
+        return;
+    }
+    if (keyword != "rate") return;
+    Interface_Record* port = current_interface(device);
+    if (port == nullptr) return;
+    if (is_true(context.Negate_Flag)) {
+        port->Clock_Rate.clear();
+    } else if (is_true(port->Is_Dce)) {
+        port->Clock_Rate = context.Command_Words[3];
+    }
+}
+
+void Logging_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    const Command_Context& context = run.context;
+    const std::string& keyword = context.Expanded_Words[2];
+    const std::string& value = context.Command_Words[3];
+    if (keyword == "facility" && !value.empty()) {
+        device.Logging.Facility = value;
+    } else if (keyword == "history" && !value.empty()) {
+        device.Logging.History = value;
+    } else if (ip_routines::Is_IP_Valid(std::string_view(context.Command_Words[2]))) {
+        device.Logging.Host = context.Command_Words[2];
+    } else {
+        Invalid_Input_Marker(run);
+    }
+}
+
+void Ntp_Command(Command_Run& run) {
+    Device_Record& device = run.device;
+    const Command_Context& context = run.context;
+    const std::string& keyword = context.Expanded_Words[2];
+    Ntp_Record& ntp = device.Ntp;
+    if (keyword == "server") {
+        if (!ip_routines::Is_IP_Valid(std::string_view(context.Command_Words[3]))) {
+            Invalid_Input_Marker(run);
+            return;
+        }
+        ntp.Server = context.Command_Words[3];
+        device.Console_State = "NTP";
+    } else if (keyword == "authenticate") {
+        ntp.Authenticate = kTrue;
+    } else if (keyword == "trusted-key") {
+        if (const std::optional<int16_t> key = word_as_i16(context.Command_Words[3])) ntp.Trusted_Key = *key;
+    } else if (keyword == "master") {
+        if (const std::optional<int16_t> stratum = word_as_i16(context.Command_Words[3])) ntp.Master_Stratum = *stratum;
+        ntp.Master = kTrue;
+    } else if (keyword == "authentication-key") {
+        // The parser gives the method's full keyword, "md5".
+        if (context.Expanded_Words[4] != "md5" && context.Command_Words[4] != "md") return;
+        if (const std::optional<int16_t> number = word_as_i16(context.Command_Words[3])) {
+            ntp.Authentication_Key_Number = *number;
+            ntp.Authentication_Key = context.Command_Words[5];
+        }
+    }
+}
+
 }  // namespace execute_cmd
+
+namespace Various_Functions {
+
+void Remove_Username(Device_Record& device, const Command_Context& context) {
+    const std::string& name = context.Typed_Words[2];
+    const int16_t count = device.User_Count;
+    if (count < 1 || count > Device_Record::kMaxUsers) return;
+    for (int k = 1; k <= count; ++k) {
+        if (device.User_Names[k] != name) continue;
+        int16_t names = count;
+        remove_table_entry(device.User_Names, names, k);
+        remove_table_entry(device.User_Passwords, device.User_Count, k);
+        return;
+    }
+}
+
+void Set_Clock(Device_Record& device, const Command_Context& context, int16_t tick_count) {
+    const std::string& time = context.Command_Words[3];
+    const std::size_t first = time.find(':');
+    const std::size_t second = first == std::string::npos ? std::string::npos : time.find(':', first + 1);
+    if (second == std::string::npos) {
+        strovan_log::log_failure("exec cmd", "", 5, "Invalid procedure call or argument");
+        return;
+    }
+    const std::optional<int16_t> hours = execute_cmd::word_as_i16(time.substr(0, first));
+    const std::optional<int16_t> minutes = execute_cmd::word_as_i16(time.substr(first + 1, second - first - 1));
+    const std::optional<int16_t> seconds = execute_cmd::word_as_i16(time.substr(second + 1));
+    if (!hours || !minutes || !seconds) return;
+    Clock_Record& clock = device.Clock;
+    clock.Day = context.Command_Words[4];
+    clock.Hour = *hours;
+    clock.Minute = *minutes;
+    clock.Month = context.Typed_Words[5];
+    clock.Second = *seconds;
+    clock.Year = context.Command_Words[6];
+    clock.Set_Stamp = tick_count;
+}
+
+}  // namespace Various_Functions

@@ -5,6 +5,8 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/commands/command_helpers.h"
+#include "simulator/console/console_dialogues.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
@@ -15,35 +17,12 @@ namespace execute_cmd {
 
 namespace {
 
-const std::string kCrLf = "\r\n";
-
 Originator_Session_Closer originator_session_closer = nullptr;
 
 std::string repeat_crlf(int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += kCrLf;
     return out;
-}
-
-// Every character code one higher (how the enable secret is kept) or one
-// lower (the secret as typed).
-std::string shift_codes(const std::string& word, int delta) {
-    std::string out = word;
-    for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) + delta);
-    return out;
-}
-
-// A word read as a 16-bit number; a failure is logged for the command.
-std::optional<int16_t> word_as_i16(const std::string& word) {
-    const std::optional<int16_t> value = text::to_i16(text::trim_blanks(word));
-    if (!value) {
-        if (text::is_numeric(word)) {
-            strovan_log::log_failure("exec cmd", "", 6, "Overflow");
-        } else {
-            strovan_log::log_failure("exec cmd", "", 13, "Type mismatch");
-        }
-    }
-    return value;
 }
 
 void leave_for_console_login(Device_Record& device) {
@@ -222,10 +201,12 @@ void Enable_Commands(Command_Run& run) {
             }
         } else if (keyword == "secret") {
             if (!negated) {
-                // While a configuration is copied into the running one the
-                // word is kept as given.
-                device.Enable_Secret = is_true(run.state.Copy_To_Running) ? word : shift_codes(word, +1);
-            } else if (shift_codes(device.Enable_Secret, -1) == word) {
+                // "enable secret 5 ..." is the line the display form shows
+                // for any secret; it says nothing about the secret, so a
+                // configuration that holds it keeps the secret there is.
+                const bool display_line = word == "5" && !context.Typed_Words[4].empty();
+                if (!display_line) device.Enable_Secret = console_passwords::Scramble_Secret(word);
+            } else if (console_passwords::Unscramble_Secret(device.Enable_Secret) == word) {
                 device.Enable_Secret.clear();
             }
         }

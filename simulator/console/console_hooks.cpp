@@ -36,6 +36,8 @@ void Network_Services::ip_ping_execute(frmDocument&) {}
 void Network_Services::switch_ip_ping_execute(frmDocument&) {}
 void Network_Services::ipx_ping_execute(frmDocument&) {}
 void Network_Services::Clear_Arp_Table(frmDocument&) {}
+void Network_Services::Clear_IP_NAT_Translations(frmDocument&) {}
+std::string Network_Services::Return_Arp_Entry(frmDocument&, int16_t) { return {}; }
 void Network_Services::Build_Show_Arp(frmDocument&) {}
 void Network_Services::Add_Permanent_MAC(frmDocument&) {}
 void Network_Services::Add_Restricted_MAC(frmDocument&) {}
@@ -50,6 +52,8 @@ void Network_Services::TimerLayer2_Work(frmDocument&) {}
 
 void Routing_Services::set_ip_route(frmDocument&, std::string&, std::string&, std::string&, std::string&) {}
 void Routing_Services::Routes_For_BGP(frmDocument&) {}
+void Routing_Services::Refresh_BGP_Routes(frmDocument&) {}
 
 void Shell_Links::routergotfocus(int16_t&) {}
 void Shell_Links::Change_Devices(std::string&) {}
+void Shell_Links::Show_About_Window() {}

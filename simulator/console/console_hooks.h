@@ -106,6 +106,11 @@ public:
     virtual void switch_ip_ping_execute(frmDocument& window);
     virtual void ipx_ping_execute(frmDocument& window);
     virtual void Clear_Arp_Table(frmDocument& window);
+    // "clear ip nat translation *": the window's dynamic NAT translations go.
+    virtual void Clear_IP_NAT_Translations(frmDocument& window);
+    // The address of the last ARP entry learned on that interface slot;
+    // empty when none.
+    virtual std::string Return_Arp_Entry(frmDocument& window, int16_t interface_slot);
     virtual void Build_Show_Arp(frmDocument& window);
     virtual void Add_Permanent_MAC(frmDocument& window);
     virtual void Add_Restricted_MAC(frmDocument& window);
@@ -133,6 +138,9 @@ public:
     virtual void set_ip_route(frmDocument& window, std::string& network, std::string& mask,
                               std::string& next_hop, std::string& distance);
     virtual void Routes_For_BGP(frmDocument& window);
+    // "clear ip bgp *", during the command: the BGP table of the working copy
+    // is emptied and built again.
+    virtual void Refresh_BGP_Routes(frmDocument& window);
 };
 
 // The main window.
@@ -144,4 +152,6 @@ public:
     // Brings forward the window whose caption without its first character is
     // the text ("PC" becomes "Station").
     virtual void Change_Devices(std::string& caption);
+    // The About window, modal; "hostname copyright" at the local keyboard.
+    virtual void Show_About_Window();
 };

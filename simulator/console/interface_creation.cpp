@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/devices/interface_defaults.h"
 
 namespace {
 
@@ -48,22 +49,6 @@ bool holds(const std::vector<std::string>& list, const std::string& word) {
     }
     return false;
 }
-
-// What a new interface of each kind starts with on its line.
-struct Line_Start {
-    const char* media;
-    const char* layer2_type;
-    const char* encapsulation;      // the default one and the one in use
-    const char* ipx_encapsulation;  // nullptr: left as it is
-    const char* bandwidth;          // nullptr: left as it is
-    int16_t ospf_cost;
-};
-
-constexpr Line_Start Serial_Start{"SERIAL", "HDLC", "HDLC", "HDLC", "1544", 64};
-constexpr Line_Start Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "10000", 100};
-constexpr Line_Start Fast_Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "100000", 10};
-constexpr Line_Start Gigabit_Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", nullptr, "100000000", 1};
-constexpr Line_Start Bri_Start{"BRI", "HDLC", "HDLC", nullptr, nullptr, 1500};
 
 void start_line(Interface_Record& port, const Line_Start& start) {
     port.Media = start.media;

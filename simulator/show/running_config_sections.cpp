@@ -1,20 +1,405 @@
-// The sections of the running configuration that follow the global lines.
-// Each is written with the commands whose settings it shows; until then it
-// adds nothing, so the text stays a valid replay script.
+// The sections of the running configuration that follow the global lines:
+// the interface blocks, the routing processes, and the services, lists,
+// lines and closing lines.
 
+#include <algorithm>
+#include <string>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/devices/interface_defaults.h"
 #include "simulator/show/running_config.h"
 
 namespace running_config {
 
-void Append_Loopback_Blocks(const Device_Record&, Config_Text&) {}
-void Append_Main_Interface_Blocks(const Device_Record&, Config_Text&) {}
-void Append_Pri_Channel_Blocks(const Device_Record&, Config_Text&) {}
-void Append_Dialer_Blocks(const Device_Record&, Config_Text&) {}
-void Append_Switch_Section(const Device_Record&, Config_Text&) {}
-void Append_Routing_Processes(const Device_Record&, Config_Text&) {}
-// The services, lists and lines come with their commands; the trailer is
-// written now so that the text already ends as a device's does.
+namespace {
+
+constexpr const char* kLabel = "build running config";
+
+bool is_new_switch(const Device_Record& device) {
+    return device.Device_Type == "Switch2900" || device.Device_Type == "Switch3550";
+}
+
+// The switch-port lines belong to the 2950 and to 3550-style switches.
+bool has_switch_ports(const Device_Record& device) {
+    return device.Model == "2950" || device.Device_Type == "Switch3550";
+}
+
+int physical_count(const Device_Record& device) {
+    return std::clamp<int>(device.Interface_Count, 0, device.Interfaces.last());
+}
+
+int last_slot(const Device_Record& device) {
+    return std::clamp<int>(static_cast<int>(device.Interface_Count) + device.Logical_Interface_Count, 0,
+                           device.Interfaces.last());
+}
+
+void address_line(const Interface_Record& port, Config_Text& out) {
+    out.line(" ip address " + port.Ip_Address + " " + port.Subnet_Mask);
+}
+
+void bandwidth_line(const Interface_Record& port, Config_Text& out) {
+    if (!port.Bandwidth.empty() && port.Bandwidth != Start_Bandwidth(port)) out.line(" bandwidth " + port.Bandwidth);
+}
+
+void summary_lines(const Interface_Record& port, Config_Text& out) {
+    for (const Summary_Address_Record& entry : port.Summary_Addresses) {
+        std::string line = " ip summary-address";
+        if (entry.Summary_Type == "R") {
+            line += " rip ";
+        } else if (entry.Summary_Type == "D") {
+            line += " eigrp " + std::to_string(entry.Summary_AS) + " ";
+        }
+        out.line(line + entry.Address + " " + entry.Mask);
+    }
+}
+
+void isis_lines(const Interface_Record& port, Config_Text& out) {
+    if (port.Ip_Router_Isis == 0) return;
+    out.line(" ip router isis " + port.Isis_Tag);
+    switch (port.Isis_Circuit_Type) {
+        case Routing_Record::kIsisLevel1And2: out.line(" isis circuit-type level-1-2"); break;
+        case Routing_Record::kIsisLevel1: out.line(" isis circuit-type level-1"); break;
+        case Routing_Record::kIsisLevel2Only: out.line(" isis circuit-type level-2-only"); break;
+        default: break;
+    }
+}
+
+void frame_relay_map_lines(const Interface_Record& port, Config_Text& out) {
+    const int maps = std::min<int>(port.Frame_Map_Count, Interface_Record::kMaxFrameRelayMaps);
+    for (int k = 1; k <= maps; ++k) {
+        const Frame_Map_Record& map = port.Frame_Relay_Maps[k];
+        if (map.Map_Kind != "static") continue;
+        out.line(" frame-relay map ip " + map.Map_Address + " " + map.Map_Dlci + (is_true(map.Broadcast) ? " broadcast" : ""));
+    }
+    const int dlcis = std::min<int>(port.Dlci_Count, Interface_Record::kMaxDlcis);
+    for (int k = 1; k <= dlcis; ++k) {
+        out.line(" frame-relay interface-dlci " + port.Dlcis[k] + (port.Dlci_Encapsulation[k] == "IETF" ? " ietf" : ""));
+    }
+    if (is_true(port.No_Inverse_Arp)) out.line(" no frame-relay inverse-arp");
+}
+
+// Both groups: the inbound one first.
+void access_group_lines(const Interface_Record& port, Config_Text& out) {
+    if (!port.Access_Group_Direction[Interface_Record::kAccessGroupIn].empty()) {
+        out.line(" ip access-group " + port.Access_Group[Interface_Record::kAccessGroupIn] + " in");
+    }
+    if (!port.Access_Group_Direction[Interface_Record::kAccessGroupOut].empty()) {
+        out.line(" ip access-group " + port.Access_Group[Interface_Record::kAccessGroupOut] + " out");
+    }
+}
+
+void dialer_map_line(const Dialer_Map_Record& map, Config_Text& out) {
+    std::string line = " dialer map ip " + map.Map_Address;
+    if (is_true(map.Broadcast)) line += " broadcast ";
+    if (!map.Map_Name.empty()) line += (is_true(map.Broadcast) ? "" : " ") + std::string("name ") + map.Map_Name;
+    out.line(line + " " + map.Dial_String);
+}
+
+void bri_dialer_lines(const Interface_Record& port, Config_Text& out) {
+    const Dialer_Record& dialer = port.Dialer;
+    if (!dialer.Dialer_String.empty()) out.line(" dialer string " + dialer.Dialer_String);
+    if (dialer.Dialer_Group > 0) out.line(" dialer-group " + std::to_string(dialer.Dialer_Group));
+    if (!dialer.Isdn_Switch_Type.empty()) out.line(" isdn switch-type " + dialer.Isdn_Switch_Type);
+    if (!dialer.Spid1.empty()) out.line(" isdn spid1 " + dialer.Spid1);
+    if (!dialer.Spid2.empty()) out.line(" isdn spid2 " + dialer.Spid2);
+    if (!port.Idle_Timeout.empty()) out.line(" dialer idle-timeout " + port.Idle_Timeout);
+    if (!port.Fast_Idle.empty()) out.line(" dialer fast-idle " + port.Fast_Idle);
+    if (!dialer.Dialer_Pool.empty()) out.line(" dialer pool-member " + dialer.Dialer_Pool);
+    const int maps = std::min<int>(port.Dialer_Map_Count, Interface_Record::kMaxDialerMaps);
+    for (int k = 1; k <= maps; ++k) dialer_map_line(port.Dialer_Maps[k], out);
+}
+
+// Written whatever the line protocol, so that a saved interface that is down
+// keeps its OSPF settings.
+void ospf_lines(const Device_Record& device, const Interface_Record& port, Config_Text& out) {
+    if (port.Ip_Address.empty() || !is_true(device.Routing.Ospf_Enabled)) return;
+    if (port.Ospf_Cost != 10 && port.Ospf_Cost != 64) out.line(" ip ospf cost " + std::to_string(port.Ospf_Cost));
+    if (port.Ospf_Priority != 1) out.line(" ip ospf priority " + std::to_string(port.Ospf_Priority));
+    if (!port.Ospf_Network_Type.empty()) out.line(" ip ospf network " + text::lcase(port.Ospf_Network_Type));
+}
+
+void ppp_lines(const Device_Record& device, const Interface_Record& port, Config_Text& out) {
+    if (port.Interface_Name == "Bri0" && is_true(device.Pri_Group)) return;
+    if (port.Encapsulation == "PPP") out.line(" encapsulation ppp");
+    if (!port.Ppp_Authentication.empty()) out.line(" ppp authentication " + text::lcase(port.Ppp_Authentication));
+}
+
+void ipx_nat_lines(const Interface_Record& port, Config_Text& out) {
+    if (!port.Ipx_Network.empty()) {
+        // Logical interfaces start without an IPX encapsulation; a line that
+        // named none would not read back.
+        out.line(" ipx network " + port.Ipx_Network +
+                 (port.Ipx_Encapsulation.empty() ? "" : " encapsulation " + port.Ipx_Encapsulation));
+    }
+    if (!port.Nat_Side.empty()) out.line(" ip nat " + text::lcase(port.Nat_Side));
+}
+
+void subinterface_block(const Device_Record& device, const Interface_Record& parent, const Interface_Record& sub,
+                        Config_Text& out) {
+    std::string header = "interface " + parent.Interface_Name + "." + sub.Subinterface_Number;
+    if (is_true(sub.Point_To_Point)) {
+        header += " point-to-point";
+    } else if (sub.Encapsulation != "ARPA") {
+        header += " multipoint";
+    }
+    out.line(header);
+    if (!sub.Description.empty()) out.line(" description " + sub.Description);
+    bandwidth_line(sub, out);
+    if (!sub.Dot1q[Interface_Record::kDot1qVlan].empty()) {
+        out.line(" encapsulation " + sub.Dot1q[Interface_Record::kDot1qKeyword] + " " +
+                 sub.Dot1q[Interface_Record::kDot1qVlan]);
+    }
+    if (!sub.Ip_Address.empty()) address_line(sub, out);
+    summary_lines(sub, out);
+    isis_lines(sub, out);
+    frame_relay_map_lines(sub, out);
+    access_group_lines(sub, out);
+    ospf_lines(device, sub, out);
+    ppp_lines(device, sub, out);
+    ipx_nat_lines(sub, out);
+    if (is_true(sub.Shutdown)) out.line(" shutdown");
+    out.line("!");
+}
+
+void main_block(const Device_Record& device, int slot, Config_Text& out) {
+    const Interface_Record& port = device.Interfaces[slot];
+    const bool switch_ports = has_switch_ports(device);
+    if (port.Media == "SERIAL" || port.Media == "ETHERNET" || port.Media == "BRI") {
+        out.line("interface " + port.Interface_Name);
+    }
+    if (!port.Description.empty()) out.line(" description " + port.Description);
+    bandwidth_line(port, out);
+    if (switch_ports && !port.Switchport_Mode.empty()) out.line(" switchport mode " + port.Switchport_Mode);
+    if (switch_ports && !port.Vlan.empty() && port.Vlan != "1") out.line(" switchport access vlan " + port.Vlan);
+    if (device.Series == "2600" && !port.Dot1q[Interface_Record::kDot1qVlan].empty()) {
+        out.line(" encapsulation " + port.Dot1q[Interface_Record::kDot1qKeyword] + " " +
+                 port.Dot1q[Interface_Record::kDot1qVlan]);
+    }
+    if (!port.Ip_Address.empty()) {
+        address_line(port, out);
+    } else if (device.Device_Type != "Switch2900" &&
+               !(device.Device_Type == "Switch3550" && !is_true(port.Switchport_Flag))) {
+        out.line(" no ip address");
+    }
+    summary_lines(port, out);
+    isis_lines(port, out);
+    if (switch_ports && !port.Speed.empty()) out.line(" speed " + port.Speed);
+    if (switch_ports && !port.Duplex.empty()) out.line(" duplex " + port.Duplex);
+    if (port.Encapsulation != "FRAME-RELAY" && !is_new_switch(device)) out.line(" no ip directed-broadcast");
+    if (!port.Clock_Rate.empty()) out.line(" clock rate " + port.Clock_Rate);
+    if (port.Encapsulation == "FRAME-RELAY") {
+        out.line(std::string(" encapsulation frame-relay") + (port.Layer2_Type == "IETF" ? " ietf" : ""));
+        if (port.Lmi_Type != "cisco") out.line(" frame-relay lmi-type " + port.Lmi_Type);
+        frame_relay_map_lines(port, out);
+    }
+    access_group_lines(port, out);
+    if (port.Media == "BRI" && !is_true(device.Pri_Group)) bri_dialer_lines(port, out);
+    ospf_lines(device, port, out);
+    ppp_lines(device, port, out);
+    ipx_nat_lines(port, out);
+    if (is_true(port.Shutdown)) out.line(" shutdown");
+    out.line("!");
+
+    const int last = last_slot(device);
+    for (int sub = physical_count(device) + 1; sub <= last; ++sub) {
+        if (device.Interfaces[sub].Parent_Interface == slot) subinterface_block(device, port, device.Interfaces[sub], out);
+    }
+}
+
+void nat_lines(const Device_Record& device, Config_Text& out) {
+    const Nat_Record& nat = device.Nat;
+    if (nat.Source_Kind == "STATIC") {
+        out.line("ip nat inside source static " + nat.Static_Local + " " + nat.Static_Global);
+        if (nat.Second_Kind == "STATIC") {
+            out.line("ip nat inside source static " + nat.Second_Static_Local + " " + nat.Second_Static_Global);
+        }
+    } else if (nat.Source_Kind == "LIST") {
+        // A pool named 0 is left out; a named pool is written (and is no
+        // failure).
+        if (text::is_numeric(nat.Pool.Pool_Name) && text::val(nat.Pool.Pool_Name) == 0) return;
+        out.line("ip nat pool " + nat.Pool.Pool_Name + " " + nat.Pool.Pool_Start + " " + nat.Pool.Pool_End +
+                 " netmask " + nat.Pool.Pool_Netmask);
+        out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " pool " + nat.Pool.Pool_Name);
+    } else if (nat.Source_Kind == "INTERFACE") {
+        const Interface_Record* port = device.Interfaces.find(nat.Overload_Interface);
+        if (port == nullptr) {
+            strovan_log::log_failure(kLabel, "", 9, "Subscript out of range");
+            return;
+        }
+        out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " interface " +
+                 port->Interface_Name + " " + (is_true(nat.Overload) ? "overload" : ""));
+    }
+}
+
+void access_list_lines(const Device_Record& device, Config_Text& out) {
+    const int lists = std::min<int>(device.Access_List_Count, Device_Record::kMaxAccessLists);
+    for (const char* type : {"STANDARD", "EXTENDED"}) {
+        for (int k = 1; k <= lists; ++k) {
+            const Access_List_Record& list = device.Access_Lists[k];
+            if (list.List_Type != type) continue;
+            const int entries = std::min<int>(list.Entry_Count, Access_List_Record::kMaxEntries);
+            const bool named = list.List_Type == "EXTENDED" && !list.Name.empty();
+            if (named) out.line("ip access-list extended " + list.Name);
+            for (int e = 1; e <= entries; ++e) out.line((named ? " " : "access-list ") + list.Entry_Text[e]);
+        }
+    }
+}
+
+}  // namespace
+
+void Append_Loopback_Blocks(const Device_Record& device, Config_Text& out) {
+    const int last = last_slot(device);
+    for (int slot = physical_count(device) + 1; slot <= last; ++slot) {
+        const Interface_Record& port = device.Interfaces[slot];
+        if (port.Media != "LOOPBACK") continue;
+        out.line("interface " + port.Interface_Name);
+        if (!port.Description.empty()) out.line(" description " + port.Description);
+        if (!port.Ip_Address.empty()) {
+            address_line(port, out);
+        } else {
+            out.line(" no ip address");
+        }
+        if (!is_new_switch(device)) out.line(" no ip directed broadcast");
+        out.line("!");
+    }
+}
+
+void Append_Main_Interface_Blocks(const Device_Record& device, Config_Text& out) {
+    const int physical = physical_count(device);
+    for (int slot = 1; slot <= physical; ++slot) {
+        main_block(device, slot, out);
+        if (device.Interfaces[slot].Media == "BRI") slot += 2;  // its B channels get no blocks
+    }
+}
+
+void Append_Pri_Channel_Blocks(const Device_Record& device, Config_Text& out) {
+    if (!is_true(device.Pri_Group)) return;
+    for (int n = 0; n <= 23; ++n) {
+        out.line("interface Serial0/0:" + std::to_string(n));
+        out.line(" no ip address");
+        out.line(" no ip directed-broadcast");
+        out.line("!");
+    }
+}
+
+void Append_Dialer_Blocks(const Device_Record& device, Config_Text& out) {
+    const int last = last_slot(device);
+    for (int slot = physical_count(device) + 1; slot <= last; ++slot) {
+        const Interface_Record& port = device.Interfaces[slot];
+        if (text::lcase(text::left(port.Interface_Name, 6)) != "dialer") continue;
+        out.line("interface " + port.Interface_Name);
+        if (port.Ip_Address.empty()) {
+            out.line(" no ip address");
+        } else {
+            address_line(port, out);
+        }
+        if (port.Encapsulation == "PPP") out.line(" encapsulation ppp");
+        const Dialer_Record& dialer = port.Dialer;
+        if (!dialer.Dialer_Pool.empty()) out.line(" dialer pool " + dialer.Dialer_Pool);
+        if (!dialer.Remote_Name.empty()) out.line(" dialer remote-name " + dialer.Remote_Name);
+        if (!dialer.Dialer_String.empty()) out.line(" dialer string " + dialer.Dialer_String);
+        if (dialer.Dialer_Group > 0) out.line(" dialer-group " + std::to_string(dialer.Dialer_Group));
+        if (!port.Ppp_Authentication.empty()) out.line(" ppp authentication " + text::lcase(port.Ppp_Authentication));
+        if (is_true(port.Shutdown)) out.line(" shutdown");
+    }
+}
+
+void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
+    if (!is_new_switch(device)) return;
+    const Switch_Settings& settings = device.Switch_Settings;
+    if (is_true(settings.Vtp_Domain_Set)) out.line(" vtp " + settings.Vtp_Mode);
+    if (!settings.Vtp_Domain.empty()) out.line(" vtp domain " + settings.Vtp_Domain);
+    const int last = last_slot(device);
+    for (int slot = physical_count(device) + 1; slot <= last; ++slot) {
+        const Interface_Record& vlan = device.Interfaces[slot];
+        out.line("interface " + vlan.Interface_Name);
+        if (vlan.Ip_Address.empty()) {
+            out.line(" no ip address");
+            out.line(" no ip route-cache");
+            out.line(" shutdown");
+            continue;
+        }
+        address_line(vlan, out);
+        out.line(" no ip route-cache");
+        if (is_true(vlan.Shutdown)) {
+            out.line(" shutdown");
+        } else if (Is_Save_Form(device)) {
+            out.line(" no shutdown");
+        }
+    }
+    const int vlans = std::min<int>(settings.Vlan_Count, Switch_Settings::kMaxVlans);
+    for (int k = 1; k <= vlans; ++k) {
+        const Vlan_Entry& entry = settings.Vlan_Table[k];
+        out.raw("\r\n");
+        out.line("vlan " + std::to_string(entry.Vlan_Number) + (entry.Vlan_Name.empty() ? "" : " name " + entry.Vlan_Name));
+    }
+}
+
+// The routing processes come with their commands; their closing "!" is
+// written now.
+void Append_Routing_Processes(const Device_Record&, Config_Text& out) { out.line("!"); }
+
 void Append_Services_And_End(const Device_Record& device, Config_Text& out) {
+    nat_lines(device, out);
+    out.line("ip classless");
+    out.line(is_true(device.Ip_Http_Server) ? "ip http server" : "no ip http server");
+    if (device.Model != "2950") {
+        const int routes = std::min<int>(device.Static_Route_Count, Device_Record::kMaxStaticRoutes);
+        for (int k = 1; k <= routes; ++k) {
+            const Static_Route_Entry& route = device.Static_Routes[k];
+            std::string line = "ip route " + route.Network + " " + route.Mask + " " + route.Next_Hop;
+            if (text::val(route.Distance) != 1) line += " " + route.Distance;
+            out.line(line);
+        }
+    }
+    access_list_lines(device, out);
+    out.line("!");
+    const Cdp_Settings_Record& cdp = device.Cdp_Settings;
+    if (!is_true(cdp.Cdp_Advertise_V2)) out.line("no cdp advertise-v2");
+    if (cdp.Cdp_Holdtime != 180) out.line("cdp holdtime " + std::to_string(cdp.Cdp_Holdtime));
+    if (cdp.Cdp_Timer != 60) out.line("cdp timer " + std::to_string(cdp.Cdp_Timer));
+    if (!is_true(cdp.Cdp_Run)) out.line("no cdp run");
+    const int dialer_lists = std::min<int>(device.Dialer_List_Count, Device_Record::kMaxDialerLists);
+    for (int k = 1; k <= dialer_lists; ++k) {
+        const Dialer_List_Record& list = device.Dialer_Lists[k];
+        out.line("dialer-list " + std::to_string(list.List_Number) + " protocol " + list.Protocol + " " + list.Action);
+    }
+    out.line("!");
+    if (!device.Isdn_Switch_Type.empty()) out.line("isdn switch-type " + device.Isdn_Switch_Type);
+    if (!device.Logging.Facility.empty()) out.line("logging facility " + device.Logging.Facility);
+    if (!device.Logging.History.empty()) out.line("logging history " + device.Logging.History);
+    if (!device.Logging.Host.empty()) out.line("logging " + device.Logging.Host);
+    if (!device.Banner_Motd.empty()) {
+        out.line("banner motd ^C");
+        out.line(device.Banner_Motd + "^C");
+    }
+    out.line("line con 0");
+    if (is_true(device.Console_Login)) out.line(" login");
+    out.line(" transport input none");
+    if (!device.Console_Password.empty()) out.line(" password " + device.Console_Password);
+    out.line("line aux 0");
+    if (is_true(device.Aux_Login)) out.line(" login");
+    if (!device.Aux_Password.empty()) out.line(" password " + device.Aux_Password);
+    out.line(device.Model == "2950" ? "line vty 0 15" : "line vty 0 4");
+    if (is_true(device.Vty_Login)) out.line(" login");
+    if (!device.Vty_Password.empty()) out.line(" password " + device.Vty_Password);
+    out.line("!");
+    const Ntp_Record& ntp = device.Ntp;
+    if (is_true(ntp.Master)) out.line("ntp master " + std::to_string(ntp.Master_Stratum));
+    if (is_true(ntp.Authenticate)) out.line("ntp authenticate");
+    if (ntp.Authentication_Key_Number != 0 || !ntp.Authentication_Key.empty()) {
+        out.line("ntp authentication-key " + std::to_string(ntp.Authentication_Key_Number) + " md5 " +
+                 ntp.Authentication_Key);
+    }
+    if (ntp.Trusted_Key != 0) out.line("ntp trusted-key " + std::to_string(ntp.Trusted_Key));
+    if (!ntp.Server.empty()) {
+        out.line("ntp clock-period 17179810");
+        out.line("ntp server " + ntp.Server);
+    }
+    if (!device.Config_Register.empty() && text::lcase(device.Config_Register) != "0x2102") {
+        out.line("config-register " + device.Config_Register);
+    }
     out.line("no scheduler allocate");
     out.line("end");
     if (device.Device_Type == "pc") out.raw("exit");

@@ -48,6 +48,8 @@ protected:
         d.Device_Type = "router";
         d.Series = "2600";
         d.Model = "2621";
+        // What the device window's load step gives every device.
+        d.Cdp_Settings = {kTrue, 60, 180, kTrue};
         add_port("FastEthernet0/0", "ETHERNET", "0", "000C.1234.5670", "ARPA", "ETHERNET");
         add_port("Serial0/0", "SERIAL", "0", "", "HDLC", "HDLC");
     }

@@ -6,6 +6,7 @@
 #include "simulator/commands/mode_commands.h"
 #include "simulator/console/command_parser.h"
 #include "simulator/console/device_window.h"
+#include "simulator/show/running_config.h"
 #include "tests/commands/command_fixture.h"
 
 namespace commands_test {
@@ -103,6 +104,87 @@ TEST_F(Console_Model_Test, ShowRunningConfigPrintsTheBuilderText) {
     const std::string shown = typed(router, "show running-config\n");
     EXPECT_NE(shown.find("\r\nBuilding configuration...\r\n\r\n!\r\nVersion 12.1\r\n"), std::string::npos);
     EXPECT_NE(shown.find("hostname Router\r\n"), std::string::npos);
+}
+
+TEST_F(Console_Model_Test, AddressesIpxAndSubinterfacesAnswerAsTheDeviceDoes) {
+    frmDocument& router = new_2600();
+    typed(router, "enable\nconf t\ninterface fa0/0\nip address 10.1.1.1 255.255.255.0\n");
+    typed(router, "interface s0/0\n");
+    EXPECT_EQ(typed(router, "ip address 10.1.1.2 255.255.255.252\n"),
+              "\r\nRouter(config-if)#ip address 10.1.1.2 255.255.255.252\r\n10.1.1.0 overlaps with FastEthernet0/0\r\n");
+    EXPECT_EQ(typed(router, "ip address 300.1.1.1 255.0.0.0\n"),
+              "\r\nRouter(config-if)#ip address 300.1.1.1 255.0.0.0\r\n% Incomplete command.");
+    EXPECT_EQ(router.Record.Interfaces[2].Ip_Address, "");
+
+    typed(router, "interface fa0/0\n");
+    EXPECT_EQ(typed(router, "ipx network 1a\n"),
+              "\r\nRouter(config-if)#ipx network 1a\r\n%Must give \"ipx routing\" command first\r\n");
+    typed(router, "ipx routing\ninterface fa0/0\nipx network 1a\n");
+    typed(router, "interface fa0/0.10\nencapsulation dot1q 10\nend\n");
+    const std::string config = global::Build_Running_Config(router.Record);
+    EXPECT_NE(config.find("\r\n ipx network 1a encapsulation NOVELL-ETHER\r\n"), std::string::npos) << config;
+    EXPECT_NE(config.find("\r\ninterface FastEthernet0/0.10\r\n encapsulation dot1q 10\r\n"), std::string::npos)
+        << config;
+}
+
+TEST_F(Console_Model_Test, SavingErasingReloadingAndDebugging) {
+    frmDocument& router = new_2600();
+    typed(router, "enable\n");
+    struct Step {
+        std::string keys;
+        std::string shown;  // a part of what the keys add to the screen
+    };
+    const Step steps[] = {
+        {"write\n", "\r\nBuilding configuration...\r\n[OK]\r\n"},
+        // The question waits on the input line; Return confirms it.
+        {"erase startup-config\n", "erase startup-config"},
+        {"\n", "Continue? [confirm]\r\n[OK]\r\nErase of nvram: complete\r\n"},
+        {"write erase\n", "\r\n%% Non-volatile configuration memory is not present\r\n"},
+        {"reload in 90\n", "Reload scheduled in 1 hours and 29 minutes\r\n"},
+        {"reload in 0\n", "% Invalid input detected at '^' marker."},
+        {"debug ip rip\n", "\r\nRIP protocol debugging is on"},
+        {"undebug all\n", "\r\nAll possible debugging has been turned off"},
+        {"conf t\nconfig-register 0x21g2\n", "% Invalid input detected at '^' marker."},
+    };
+    for (const Step& step : steps) {
+        const std::string shown = typed(router, step.keys);
+        EXPECT_NE(shown.find(step.shown), std::string::npos) << step.keys << shown;
+    }
+    EXPECT_EQ(router.Record.Startup_Config, "");
+    EXPECT_EQ(router.Record.Debug_Rip, kFalse);
+    EXPECT_EQ(router.Record.Config_Register, "0X2102");
+    EXPECT_EQ(router.Record.Reload_Reason, "Reload scheduled in 1 hours and 28 minutes\r\nReload reason:    \r\n");
+}
+
+TEST_F(Console_Model_Test, BannerAndEnablePasswordDialogues) {
+    frmDocument& router = new_2600();
+    typed(router, "enable\nconf t\n");
+    EXPECT_NE(typed(router, "banner motd #\n").find("Enter the text followed by the '#' to finish"), std::string::npos);
+    typed(router, "Authorised staff only#\n");
+    EXPECT_EQ(router.Record.Banner_Motd, "Authorised staff only");
+    EXPECT_EQ(router.txtin().Text, "Router(config)#");
+    EXPECT_NE(global::Build_Running_Config(router.Record).find("banner motd ^C\r\nAuthorised staff only^C\r\n"),
+              std::string::npos);
+
+    typed(router, "enable secret Sesame\nend\ndisable\nenable\n");
+    EXPECT_EQ(router.Record.Password_State, 1);
+    typed(router, "Sesame\n");
+    EXPECT_EQ(router.txtin().Text, "Router#");
+}
+
+TEST_F(Console_Model_Test, CopyToTftpAsksForHostAndFileThenPingsTheHost) {
+    frmDocument& router = new_2600();
+    typed(router, "enable\n");
+    typed(router, "copy running-config tftp\n");
+    EXPECT_EQ(router.Record.Console_State, "SKIP-PROMPT-TFTP-RUN");
+    EXPECT_EQ(router.txtin().Text, "Address or name of remote host []?");
+    typed(router, "10.0.0.5\n");
+    EXPECT_EQ(router.txtin().Text, "Destination filename []?");
+    typed(router, "r1.cfg\n");
+    // No ping builder answers yet, so the host is not taken and no transfer
+    // is set up.
+    EXPECT_EQ(state.Tftp_Copy_Out, kFalse);
+    EXPECT_EQ(router.txtin().Text, "Router#");
 }
 
 }  // namespace

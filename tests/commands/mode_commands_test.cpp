@@ -223,10 +223,14 @@ TEST_F(Mode_Commands_Test, EnablePasswordAndSecret) {
     run("no enable secret Cisco");
     EXPECT_EQ(device().Enable_Secret, "");
 
+    // A configuration copied in keeps secrets the way typing does, and the
+    // display form's fixed line changes nothing.
     state.Copy_To_Running = kTrue;
     run("enable secret Cisco");
-    EXPECT_EQ(device().Enable_Secret, "Cisco");
+    EXPECT_EQ(device().Enable_Secret, "Djtdp");
     state.Copy_To_Running = kFalse;
+    run("enable secret 5 $kqw$2314prt$mvc93xz");
+    EXPECT_EQ(device().Enable_Secret, "Djtdp");
 
     run("enable password Pass");
     EXPECT_EQ(device().Enable_Password, "Pass");

@@ -67,7 +67,7 @@ TEST_F(Real_Table, LinesOfEachModeParse) {
         {3, "e", "no", "enable"},  // ambiguous: enable, exit; the first record names the word
         {3, "ex", "yes", "exit"},
         {4, "hostname R1", "yes", "hostname word"},
-        {4, "hostname", "no", "hostname"},
+        {4, "hostname", "yes", "hostname"},  // the path of "no hostname"
         {4, "int fa 0/0", "yes", "interface fastethernet <0-6>"},
         {4, "interface loopback 0", "yes", "interface loopback <0-2147483647>"},
         {4, "int e0", "yes", "interface"},

@@ -21,6 +21,7 @@
 #include "platform/settings.h"
 #include "platform/test_support.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/telnet_client.h"
 
 namespace {
 
@@ -34,21 +35,6 @@ constexpr int wait_ms = e2e::end_timeout_ms;
 const char kGreeting[] = "Welcome to the Tesselt Strovan telnet access server.";
 const char kMenuHeading[] = "Tesselt Strovan Device Menu";
 const char kMenuEnd[] = "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
-
-// The text of a telnet stream: IAC commands out.
-std::string without_telnet_commands(const std::string& bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) != 255) {
-            out += bytes[i];
-        } else if (i + 1 < bytes.size()) {
-            const auto command = static_cast<unsigned char>(bytes[i + 1]);
-            if (command == 255) out += bytes[i + 1];
-            i += command >= 251 && command <= 254 ? 2 : 1;
-        }
-    }
-    return out;
-}
 
 class Client {
 public:
@@ -73,7 +59,7 @@ public:
         socket_.disconnectFromHost();
         if (socket_.state() != QAbstractSocket::UnconnectedState) closed_by_server();
     }
-    std::string screen() const { return without_telnet_commands(received_); }
+    std::string screen() const { return e2e::without_telnet_commands(received_); }
     std::string since_mark() const { return screen().substr(std::min(mark_, screen().size())); }
     void mark() { mark_ = screen().size(); }
     bool wait_for(std::string_view text) {
@@ -97,43 +83,8 @@ private:
     std::size_t mark_ = 0;
 };
 
-class TelnetAccess : public ::testing::Test {
+class TelnetAccess : public e2e::Telnet_Mode_Test {
 protected:
-    void SetUp() override {
-        ensure_qt_app();
-        e2e::make_program_folder(program);
-        e2e::copy_sample_topology(program);
-        platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
-        platform::SaveSetting("Tesselt Strovan", "Settings", "TelnetVer", "YES");
-        port = free_port();
-        ASSERT_NE(port, 0);
-        platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(port));
-    }
-
-    void TearDown() override {
-        if (strovan) e2e::end_if_running(*strovan);
-        e2e::remove_instance_socket();
-    }
-
-    // Starts the program and waits until its telnet port takes clients.
-    void start() {
-        strovan = std::make_unique<QProcess>();
-        strovan->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        e2e::hand_in_sample_topology(program, folders.home());
-        ASSERT_TRUE(e2e::start_headless(*strovan, program, folders.home()));
-        const bool listening = QTest::qWaitFor(
-            [&] {
-                QTcpSocket probe;
-                probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-                const bool up = probe.waitForConnected(200);
-                probe.abort();
-                return up || strovan->state() == QProcess::NotRunning;
-            },
-            start_timeout_ms);
-        ASSERT_TRUE(listening && strovan->state() == QProcess::Running)
-            << strovan->readAllStandardError().toStdString();
-    }
-
     std::unique_ptr<Client> at_menu() {
         auto client = std::make_unique<Client>(port);
         EXPECT_TRUE(client->connected());
@@ -156,10 +107,6 @@ protected:
         return seen.substr(begin + 1, end - begin);
     }
 
-    platform::testing::ScopedSuiteFolders folders;
-    fs::path program = folders.root() / "program";
-    std::unique_ptr<QProcess> strovan;
-    int port = 0;
 };
 
 TEST_F(TelnetAccess, ARealTelnetClientWorksAtAConsole) {
@@ -218,7 +165,15 @@ TEST_F(TelnetAccess, HeadlessWindowModeServesConsolesAndHostnameTakes) {
     client->mark();
     client->send("sh run\r\n");
     ASSERT_TRUE(client->wait_for("hostname R1\r\n")) << client->since_mark();
-    EXPECT_TRUE(client->wait_for("end\r\n")) << client->since_mark();
+    // The text is longer than a page: a blank shows the next one.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (client->since_mark().find("end\r\n") != std::string::npos) return true;
+            client->send(" ");
+            return false;
+        },
+        wait_ms))
+        << client->since_mark();
     EXPECT_EQ(platform::GetSetting("Tesselt Strovan", "Settings", "TelnetVer", ""), "NO");
 }
 

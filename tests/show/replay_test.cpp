@@ -71,7 +71,132 @@ protected:
         }
         EXPECT_GT(lines, 0);
     }
+
+    // As a configuration file is loaded: the interfaces are opened first,
+    // then every line, trimmed, is typed from global configuration mode
+    // ("!" lines are comments).
+    void replay_as_the_loader_does(const std::string& script) {
+        Device_Record& d = device();
+        for (int slot = 1; slot <= d.Interface_Count; ++slot) {
+            Interface_Record& port = d.Interfaces[slot];
+            port.Shutdown = kFalse;
+            port.Status = "up";
+            port.Line_Protocol = "up";
+        }
+        execute_cmd::Set_Mode(d, global::Mode_Global_Config);
+        std::size_t start = 0;
+        while (start < script.size()) {
+            const std::size_t end = script.find("\r\n", start);
+            const std::string line =
+                text::trim_blanks(script.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            start = end == std::string::npos ? script.size() : end + 2;
+            if (line.empty() || line == "!") continue;
+            EXPECT_TRUE(type_line(line).accepted) << line;
+        }
+    }
 };
+
+// Every configuration command, typed as a user would, on a 2600 whose
+// Serial0/0 is a clocking end.
+const char* const kConfiguredRouterLines[] = {
+    "configure terminal",
+    "hostname R1",
+    "enable secret s3cret",
+    "enable password plainpw",
+    "username admin password userpw",
+    "username bob password pw2",
+    "ip host branch 10.0.0.2",
+    "ip http server",
+    "logging facility local7",
+    "logging history warnings",
+    "logging 10.0.0.9",
+    "ntp master 3",
+    "ntp authenticate",
+    "ntp authentication-key 1 md5 keytext",
+    "ntp trusted-key 1",
+    "ntp server 10.0.0.5",
+    "config-register 0x2142",
+    "ipx routing",
+    "line con 0",
+    "password conpw",
+    "login",
+    "line aux 0",
+    "password auxpw",
+    "login",
+    "line vty 0 4",
+    "password vtypw",
+    "login",
+    "interface loopback 0",
+    "description loop back",
+    "ip address 1.1.1.1 255.255.255.255",
+    "interface fa0/0",
+    "description LAN side",
+    "ip address 10.1.1.1 255.255.255.0",
+    "bandwidth 512",
+    "ip access-group 10 in",
+    "ip access-group 20 out",
+    "ip summary-address rip 10.0.0.0 255.0.0.0",
+    "ip summary-address eigrp 100 10.1.0.0 255.255.0.0",
+    "ip router isis tag1",
+    "ipx network 1a encapsulation sap",
+    "no shutdown",
+    "interface fa0/0.10",
+    "encapsulation dot1q 10",
+    "description VLAN ten",
+    "ip address 10.2.2.1 255.255.255.0",
+    "bandwidth 64",
+    "ip access-group 30 out",
+    "ipx network 2b",
+    "shutdown",
+    "interface serial 0/0",
+    "description Link to R2",
+    "ip address 10.0.0.1 255.255.255.252",
+    "clock rate 64000",
+    "encapsulation ppp",
+    "bandwidth 128",
+    "no shutdown",
+    "end",
+};
+
+TEST_F(Replay_Test, ARouterSetByEveryCommandComesBackFromItsSavedForm) {
+    make_2600();
+    device().Interfaces[2].Is_Dce = kTrue;
+    device().Config_Register = "0X2102";
+    device().Cli_Mode = global::Mode_Privileged;
+    for (const char* line : kConfiguredRouterLines) {
+        EXPECT_TRUE(type_line(line).accepted) << line;
+    }
+    const Device_Record configured = device();
+    const std::string script = save_form();
+    for (const char* expected :
+         {"enable secret s3cret\r\n", " ip access-group 10 in\r\n ip access-group 20 out\r\n",
+          " ipx network 1a encapsulation SAP\r\n", "interface FastEthernet0/0.10\r\n description VLAN ten\r\n bandwidth 64\r\n",
+          "ntp master 3\r\nntp authenticate\r\nntp authentication-key 1 md5 keytext\r\nntp trusted-key 1\r\n",
+          "config-register 0x2142\r\nno scheduler allocate\r\n", " clock rate 64000\r\n"}) {
+        EXPECT_NE(script.find(expected), std::string::npos) << expected << script;
+    }
+
+    make_2600();
+    device().Interfaces[2].Is_Dce = kTrue;
+    device().Config_Register = "0X2102";
+    replay_as_the_loader_does(script);
+    EXPECT_EQ(save_form(), script);
+
+    // The same records, but for what belongs to the console rather than to
+    // the configuration.
+    Device_Record replayed = device();
+    replayed.Console_State = configured.Console_State;
+    replayed.Output_Text = configured.Output_Text;
+    replayed.Output_Ready = configured.Output_Ready;
+    replayed.Cli_Mode = configured.Cli_Mode;
+    replayed.Prompt_Suffix = configured.Prompt_Suffix;
+    replayed.Current_Interface = configured.Current_Interface;
+    replayed.History = configured.History;
+    EXPECT_TRUE(replayed == configured);
+    for (int slot = 1; slot <= configured.Interface_Count + configured.Logical_Interface_Count; ++slot) {
+        EXPECT_TRUE(replayed.Interfaces[slot] == configured.Interfaces[slot]) << configured.Interfaces[slot].Interface_Name;
+    }
+}
 
 TEST_F(Replay_Test, EveryLineOfAFreshRoutersSaveFormParses) {
     make_2600();

@@ -1,0 +1,22 @@
+#include "simulator/devices/interface_defaults.h"
+
+const Line_Start* Line_Start_Of(const Interface_Record& port) {
+    if (port.Media == "SERIAL") return &Serial_Start;
+    if (port.Media == "BRI") return &Bri_Start;
+    if (port.Media != "ETHERNET") return nullptr;
+    const std::string& name = port.Interface_Name;
+    if (name.rfind("Ethernet", 0) == 0) return &Ethernet_Start;
+    if (name.rfind("GigabitEthernet", 0) == 0) return &Gigabit_Ethernet_Start;
+    // FastEthernet ports, also those a 5000-style switch names "1/1".
+    return &Fast_Ethernet_Start;
+}
+
+std::string Start_Bandwidth(const Interface_Record& port) {
+    const Line_Start* start = Line_Start_Of(port);
+    return start != nullptr && start->bandwidth != nullptr ? start->bandwidth : "";
+}
+
+int16_t Start_Ospf_Cost(const Interface_Record& port) {
+    const Line_Start* start = Line_Start_Of(port);
+    return start != nullptr ? start->ospf_cost : 0;
+}

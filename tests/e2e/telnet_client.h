@@ -1,0 +1,134 @@
+#pragma once
+// A plain TCP client of Strovan's telnet access server, for tests that type
+// at device consoles: what it received with the telnet commands taken out,
+// a mark to look only at what came after it, and waits for a text.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QHostAddress>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/settings.h"
+#include "platform/test_support.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace e2e {
+
+// The text of a telnet stream: IAC commands out.
+inline std::string without_telnet_commands(const std::string& bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) != 255) {
+            out += bytes[i];
+        } else if (i + 1 < bytes.size()) {
+            const auto command = static_cast<unsigned char>(bytes[i + 1]);
+            if (command == 255) out += bytes[i + 1];
+            i += command >= 251 && command <= 254 ? 2 : 1;
+        }
+    }
+    return out;
+}
+
+class Telnet_Client {
+public:
+    explicit Telnet_Client(int port, int wait_ms) : wait_ms_(wait_ms) {
+        QObject::connect(&socket_, &QIODevice::readyRead, &socket_, [this] {
+            const QByteArray bytes = socket_.readAll();
+            received_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        });
+        socket_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    }
+    bool connected() {
+        return QTest::qWaitFor([&] { return socket_.state() == QAbstractSocket::ConnectedState; }, wait_ms_);
+    }
+    void send(std::string_view bytes) {
+        socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        socket_.flush();
+    }
+    std::string screen() const { return without_telnet_commands(received_); }
+    std::string since_mark() const { return screen().substr(std::min(mark_, screen().size())); }
+    void mark() { mark_ = screen().size(); }
+    bool wait_for(std::string_view text) {
+        return QTest::qWaitFor([&] { return since_mark().find(text) != std::string::npos; }, wait_ms_);
+    }
+    // Waits for the text, paging on with a blank whenever the console stops
+    // at "--MORE--".
+    bool wait_paging(std::string_view text) {
+        std::size_t answered = 0;  // screen size when the last page was asked for
+        return QTest::qWaitFor(
+            [&] {
+                const std::string seen = since_mark();
+                if (seen.find(text) != std::string::npos) return true;
+                const std::size_t more = seen.rfind("--MORE--");
+                if (more != std::string::npos && more >= answered) {
+                    answered = seen.size();
+                    send(" ");
+                }
+                return false;
+            },
+            wait_ms_);
+    }
+
+private:
+    QTcpSocket socket_;
+    std::string received_;
+    std::size_t mark_ = 0;
+    int wait_ms_;
+};
+
+// The program in telnet mode on a free port, in its own folders; a test
+// may hand it a topology through the suite data folder before start().
+class Telnet_Mode_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_qt_app();
+        make_program_folder(program);
+        copy_sample_topology(program);
+        platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
+        platform::SaveSetting("Tesselt Strovan", "Settings", "TelnetVer", "YES");
+        port = free_port();
+        ASSERT_NE(port, 0);
+        platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(port));
+    }
+
+    void TearDown() override {
+        if (strovan) end_if_running(*strovan);
+        remove_instance_socket();
+    }
+
+    // Starts the program and waits until its telnet port takes clients.
+    void start() {
+        strovan = std::make_unique<QProcess>();
+        strovan->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        // A test that names its own topology has written load.txt already.
+        if (!fs::exists(folders.home() / "load.txt")) hand_in_sample_topology(program, folders.home());
+        ASSERT_TRUE(start_headless(*strovan, program, folders.home()));
+        const bool listening = QTest::qWaitFor(
+            [&] {
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+                const bool up = probe.waitForConnected(200);
+                probe.abort();
+                return up || strovan->state() == QProcess::NotRunning;
+            },
+            start_timeout_ms);
+        ASSERT_TRUE(listening && strovan->state() == QProcess::Running)
+            << strovan->readAllStandardError().toStdString();
+    }
+
+    platform::testing::ScopedSuiteFolders folders;
+    fs::path program = folders.root() / "program";
+    std::unique_ptr<QProcess> strovan;
+    int port = 0;
+};
+
+}  // namespace e2e
