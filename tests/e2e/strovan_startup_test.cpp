@@ -32,6 +32,8 @@ protected:
     void SetUp() override {
         ensure_qt_app();
         e2e::make_program_folder(program);
+        // Headless runs serve telnet; a port of their own keeps parallel tests apart.
+        platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(e2e::free_port()));
     }
 
     void TearDown() override {

@@ -38,6 +38,8 @@ protected:
         e2e::make_program_folder(program);
         e2e::copy_sample_topology(program);
         platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
+        // Headless runs serve telnet; a port of their own keeps parallel tests apart.
+        platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(e2e::free_port()));
     }
 
     void TearDown() override {
