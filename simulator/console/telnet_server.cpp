@@ -249,6 +249,10 @@ int Telnet_Access_Server::Open_Session_Count() const {
     return open;
 }
 
+bool Telnet_Access_Server::Output_Waiting(int16_t slot) const {
+    return slot >= 1 && slot <= kLastSlot && connections_[static_cast<std::size_t>(slot)].output_full;
+}
+
 const std::string& Telnet_Access_Server::Menu_Input(int16_t slot) const {
     static const std::string none;
     if (slot < 1 || slot > kLastSlot) return none;
@@ -420,14 +424,16 @@ void Telnet_Access_Server::output_drained(int16_t slot) {
     if (!connection.output_full || connection.socket == nullptr) return;
     if (connection.socket->bytesToWrite() >= static_cast<qint64>(Send_Queue_Limit) / 4) return;
     connection.output_full = false;
-    connection.full_seconds = 0;
     schedule_read(slot);
 }
 
 void Telnet_Access_Server::check_stalled_clients() {
     for (int16_t slot = 1; slot <= kLastSlot; ++slot) {
         Connection& connection = connections_[static_cast<std::size_t>(slot)];
-        if (connection.socket == nullptr || !connection.output_full) {
+        // Behind from the moment its queue filled until it has read it all.
+        const bool behind = connection.socket != nullptr && connection.socket->bytesToWrite() > 0 &&
+                            (connection.output_full || connection.full_seconds > 0);
+        if (!behind) {
             connection.full_seconds = 0;
             continue;
         }

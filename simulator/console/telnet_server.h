@@ -141,6 +141,8 @@ public:
     const std::string& Menu_Input(int16_t slot) const;
     // Sessions with a client connected now.
     int Open_Session_Count() const;
+    // The slot's client has left the send queue full: its keys wait.
+    bool Output_Waiting(int16_t slot) const;
 
 private:
     struct Connection {
