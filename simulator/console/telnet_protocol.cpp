@@ -166,12 +166,6 @@ void Key_Decoder::feed(std::string_view data, std::vector<Client_Key>& keys) {
 
 // ---- Sending ----------------------------------------------------------------------
 
-std::string console_text_to_utf8(std::string_view text, codepage::Codepage from) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return std::string(text);
-    return codepage::to_utf8(text, from);
-}
-
 std::string with_nvt_line_ends(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
@@ -242,7 +236,7 @@ void Telnet_Connection::Receive(std::string_view bytes, std::vector<Client_Key>&
 
 void Telnet_Connection::Send(std::string_view text) {
     if (text.empty()) return;
-    const std::string bytes = with_nvt_line_ends(console_text_to_utf8(text, codepage_));
+    const std::string bytes = with_nvt_line_ends(codepage::to_utf8(text, codepage_));
     if (telnet_ == nullptr) {
         writer_(bytes);
         return;

@@ -114,7 +114,5 @@ private:
 // The bytes that Telnet_Connection::Send writes for a text, IAC doubling
 // aside: every CR not followed by LF becomes CR NUL.
 std::string with_nvt_line_ends(std::string_view text);
-// A console text in UTF-8 (plain ASCII, the usual case, is not converted).
-std::string console_text_to_utf8(std::string_view text, codepage::Codepage from);
 
 }  // namespace telnet_protocol

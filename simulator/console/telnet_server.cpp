@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTcpSocket>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -39,6 +40,7 @@ constexpr qint64 kSocketReadBuffer = 16 * 1024;
 // Keys of a client that may queue behind one of its keys that waits.
 constexpr std::size_t kMaxQueuedKeys = 4096;
 constexpr int kStallCheckMs = 1000;
+constexpr std::chrono::microseconds kTurnBudget{2000};
 
 // The code page of the language texts and device output, for the conversion
 // to the clients' UTF-8.
@@ -376,7 +378,7 @@ void Telnet_Access_Server::Winsock1_DataArrival(int16_t Index) {
     // until it does; the others go on.
     if (connection.output_full) return;
     const uint64_t generation = connection.generation;
-    read_some(Index);
+    if (connection.keys.size() < kMaxQueuedKeys) read_some(Index);
     handle_keys(Index);
     if (connection.generation == generation && connection.socket != nullptr &&
         (connection.socket->bytesAvailable() > 0 || !connection.keys.empty())) {
@@ -456,10 +458,14 @@ void Telnet_Access_Server::handle_keys(int16_t slot) {
     Event_Scope scope(state_);
     connection.handling = true;
     const uint64_t generation = connection.generation;
+    // A turn ends after a few milliseconds of work, so a client whose keys
+    // are costly (help asked a thousand times) never holds up the others.
+    const auto turn_end = std::chrono::steady_clock::now() + kTurnBudget;
     while (connection.generation == generation && !connection.keys.empty()) {
         const Client_Key key = connection.keys.front();
         connection.keys.pop_front();
         handle_key(slot, key);
+        if (std::chrono::steady_clock::now() >= turn_end) break;
     }
     if (connection.generation == generation) connection.handling = false;
 }
