@@ -342,7 +342,10 @@ def main():
             threading.Thread(target=hostile_non_reader, args=(args.host, args.port, 1, stop)),
             threading.Thread(target=hostile_random, args=(args.host, args.port, args.devices, stop)),
         ]
-    helpers.append(threading.Thread(target=prober, args=(args.host, args.port, 1, stop, latencies, errors)))
+    # The prober keeps away from device 1, whose console the hostile clients
+    # may leave paused at "--More--".
+    helpers.append(threading.Thread(target=prober, args=(args.host, args.port, min(2, args.devices), stop,
+                                                         latencies, errors)))
 
     def sample_memory():
         while not stop.is_set():
