@@ -42,6 +42,10 @@ constexpr std::size_t kMaxQueuedKeys = 4096;
 constexpr int kStallCheckMs = 1000;
 constexpr std::chrono::microseconds kTurnBudget{2000};
 
+constexpr int kErrorPermission = 10013;
+constexpr int kErrorAddressInUse = 10048;
+constexpr int kErrorTypeMismatch = 13;
+
 // The code page of the language texts and device output, for the conversion
 // to the clients' UTF-8.
 codepage::Codepage console_codepage(const std::string& language) {
@@ -50,9 +54,6 @@ codepage::Codepage console_codepage(const std::string& language) {
     if (name == "japanese") return codepage::Codepage::Cp932;
     return codepage::Codepage::Cp1252;
 }
-constexpr int kErrorPermission = 10013;
-constexpr int kErrorAddressInUse = 10048;
-constexpr int kErrorTypeMismatch = 13;
 
 std::string repeat(const std::string& text, int times) {
     std::string out;
