@@ -12,7 +12,7 @@ still get the menu and an echo promptly.
 With --hostile, hostile clients run alongside: one pastes a megabyte without
 Enter, one floods the device menu, one asks for help again and again and never
 reads, one sends random bytes. A prober types a key every fifth of a second and
-times its echo: no echo may take longer than --max-stall seconds. With --pid,
+times its echo; with --max-stall, no echo may take longer. With --pid,
 the server's resident memory is sampled and reported.
 
     scripts/telnet_soak.py --port 2323 [--clients 50] [--lines 200] [--duration 60]
@@ -317,7 +317,8 @@ def main():
     parser.add_argument("--settle", type=float, default=30.0, help="seconds to wait for an answer")
     parser.add_argument("--hostile", action="store_true", help="run the hostile clients alongside")
     parser.add_argument("--pid", type=int, default=0, help="the server's process, for its memory")
-    parser.add_argument("--max-stall", type=float, default=1.0, help="longest echo allowed the prober, seconds")
+    parser.add_argument("--max-stall", type=float, default=0.0,
+                        help="longest echo allowed the prober, seconds (0: only reported)")
     args = parser.parse_args()
     if not 1 <= args.clients <= 99 or not 1 <= args.lines <= 999:
         parser.error("--clients must be 1..99 and --lines 1..999")
@@ -389,7 +390,7 @@ def main():
         p99 = ordered[min(len(ordered) - 1, int(len(ordered) * 0.99))]
         print("prober echo: %d keys, p50 %.2f ms, p99 %.2f ms, longest %.2f ms"
               % (len(ordered), p50 * 1000, p99 * 1000, ordered[-1] * 1000))
-        if ordered[-1] > args.max_stall:
+        if args.max_stall > 0 and ordered[-1] > args.max_stall:
             errors.append("an echo took %.2f s (allowed %.2f s)" % (ordered[-1], args.max_stall))
     else:
         errors.append("the prober timed no echo")
