@@ -59,13 +59,24 @@ std::string convert(std::string_view input, const char* to, const char* from, st
     return output;
 }
 
+// Plain ASCII reads the same in every code page here and in UTF-8: the
+// usual text (every keystroke's line) needs no converter.
+bool is_ascii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string to_utf8(std::string_view bytes, Codepage from) {
+    if (is_ascii(bytes)) return std::string(bytes);
     return convert(bytes, "UTF-8", iconv_name(from), "\xEF\xBF\xBD");
 }
 
 std::string from_utf8(std::string_view utf8, Codepage to) {
+    if (is_ascii(utf8)) return std::string(utf8);
     return convert(utf8, iconv_name(to), "UTF-8", "?");
 }
 

@@ -9,7 +9,14 @@ echoes back. At the end each client's screen must show all of its own tokens
 whole and in order, and none of another client's; then a fresh client must
 still get the menu and an echo promptly.
 
+With --hostile, hostile clients run alongside: one pastes a megabyte without
+Enter, one floods the device menu, one asks for help again and again and never
+reads, one sends random bytes. A prober types a key every fifth of a second and
+times its echo; with --max-stall, no echo may take longer. With --pid,
+the server's resident memory is sampled and reported.
+
     scripts/telnet_soak.py --port 2323 [--clients 50] [--lines 200] [--duration 60]
+                           [--hostile] [--pid PID] [--max-stall 1.0]
 
 Exit status 0 when everything arrived, 1 otherwise. Standard library only.
 """
@@ -191,6 +198,114 @@ def probe_responsive(host, port, device, timeout):
         client.close()
 
 
+def resident_mb(pid):
+    try:
+        with open("/proc/%d/status" % pid) as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024.0
+    except OSError:
+        pass
+    return None
+
+
+def hostile_paste(host, port, device, stop):
+    client = Client(90, host, port, device)
+    try:
+        client.wait_for(b"\r\n", 10)
+        client.send(b"%d\r\n" % device)
+        chunk = bytes(b"abcdefghijklmnopqrstuvwxyz"[i % 26] for i in range(65536))
+        for _ in range(16):
+            if stop.is_set():
+                break
+            client.send(chunk)
+    except OSError:
+        pass
+    stop.wait()
+    client.close()
+
+
+def hostile_menu_flood(host, port, stop):
+    client = Client(91, host, port, 1)
+    try:
+        client.wait_for(b"\r\n", 10)
+        while not stop.is_set():
+            client.send(b"7" * 4096)
+            time.sleep(0.05)
+    except OSError:
+        pass
+    client.close()
+
+
+def hostile_non_reader(host, port, device, stop):
+    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    try:
+        sock.connect((host, port))
+        sock.settimeout(0.2)
+        sock.sendall(b"%d\r\n" % device)
+        while not stop.is_set():
+            try:
+                sock.send(b"?" * 1024)
+            except socket.timeout:
+                pass
+            time.sleep(0.02)
+    except OSError:
+        pass  # dropped by the server, as it should be
+    sock.close()
+
+
+def hostile_random(host, port, device, stop):
+    """Random bytes at a console; never a line end or Ctrl-Q, so it stays
+    there and runs no command on the console the others share."""
+    rng = random.Random(4242)
+    allowed = [b for b in range(256) if b not in (10, 13, 17)]
+    client = Client(92, host, port, device)
+    try:
+        client.wait_for(b"\r\n", 10)
+        client.send(b"%d\r\n" % device)
+        while not stop.is_set():
+            client.send(bytes(rng.choice(allowed) for _ in range(512)))
+            time.sleep(0.05)
+    except OSError:
+        pass
+    client.close()
+
+
+def prober(host, port, device, stop, latencies, errors):
+    """Types a key and its erasing at a steady pace and times each echo."""
+    client = Client(98, host, port, device)
+    try:
+        if not client.wait_for(b"\r\n", 10):
+            errors.append("prober: no greeting")
+            return
+        client.send(b"%d\r\n" % device)
+        if not client.wait_for(b">", 10):
+            errors.append("prober: no prompt")
+            return
+        time.sleep(0.2)
+        while not stop.is_set():
+            # The echo is the key, its erasing, or the line redrawn when
+            # another client typed at the console meanwhile: any answer counts.
+            for key in (b"p", b"\x7f"):
+                with client.lock:
+                    before = len(client.received)
+                started = time.monotonic()
+                client.send(key)
+                while True:
+                    with client.lock:
+                        got = len(client.received) > before
+                    if got or time.monotonic() - started > 10:
+                        break
+                    time.sleep(0.0005)
+                latencies.append(time.monotonic() - started)
+            time.sleep(0.2)
+    except OSError as error:
+        errors.append("prober: %s" % error)
+    finally:
+        client.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--host", default="127.0.0.1")
@@ -200,6 +315,10 @@ def main():
     parser.add_argument("--duration", type=float, default=60.0, help="seconds over which each client types")
     parser.add_argument("--devices", type=int, default=1, help="clients spread over devices 1..N")
     parser.add_argument("--settle", type=float, default=30.0, help="seconds to wait for an answer")
+    parser.add_argument("--hostile", action="store_true", help="run the hostile clients alongside")
+    parser.add_argument("--pid", type=int, default=0, help="the server's process, for its memory")
+    parser.add_argument("--max-stall", type=float, default=0.0,
+                        help="longest echo allowed the prober, seconds (0: only reported)")
     args = parser.parse_args()
     if not 1 <= args.clients <= 99 or not 1 <= args.lines <= 999:
         parser.error("--clients must be 1..99 and --lines 1..999")
@@ -213,6 +332,35 @@ def main():
         return 1
 
     errors = []
+    stop = threading.Event()
+    latencies = []
+    memory = []
+    helpers = []
+    if args.hostile:
+        helpers = [
+            threading.Thread(target=hostile_paste, args=(args.host, args.port, 1, stop)),
+            threading.Thread(target=hostile_menu_flood, args=(args.host, args.port, stop)),
+            threading.Thread(target=hostile_non_reader, args=(args.host, args.port, 1, stop)),
+            threading.Thread(target=hostile_random, args=(args.host, args.port, args.devices, stop)),
+        ]
+    # The prober keeps away from device 1, whose console the hostile clients
+    # may leave paused at "--More--".
+    helpers.append(threading.Thread(target=prober, args=(args.host, args.port, min(2, args.devices), stop,
+                                                         latencies, errors)))
+
+    def sample_memory():
+        while not stop.is_set():
+            value = resident_mb(args.pid)
+            if value is not None:
+                memory.append(value)
+            stop.wait(1.0)
+
+    if args.pid:
+        helpers.append(threading.Thread(target=sample_memory))
+    for helper in helpers:
+        helper.daemon = True
+        helper.start()
+
     start = time.monotonic() + 1.0
     threads = [threading.Thread(target=run_client, args=(c, args, start, errors)) for c in clients]
     for thread in threads:
@@ -220,6 +368,9 @@ def main():
     for thread in threads:
         thread.join()
     elapsed = time.monotonic() - start
+    stop.set()
+    for helper in helpers:
+        helper.join(15)
 
     for client in clients:
         errors.extend(check_screen(client, args.lines))
@@ -230,8 +381,22 @@ def main():
         errors.append("a new client got no answer after the soak")
 
     total = args.clients * args.lines
-    print("%d clients, %d lines in %.1f s; a new client answered in %s"
-          % (args.clients, total, elapsed, "-" if answer is None else "%.3f s" % answer))
+    print("%d clients, %d lines in %.1f s%s; a new client answered in %s"
+          % (args.clients, total, elapsed, " with hostile clients" if args.hostile else "",
+             "-" if answer is None else "%.3f s" % answer))
+    if latencies:
+        ordered = sorted(latencies)
+        p50 = ordered[len(ordered) // 2]
+        p99 = ordered[min(len(ordered) - 1, int(len(ordered) * 0.99))]
+        print("prober echo: %d keys, p50 %.2f ms, p99 %.2f ms, longest %.2f ms"
+              % (len(ordered), p50 * 1000, p99 * 1000, ordered[-1] * 1000))
+        if args.max_stall > 0 and ordered[-1] > args.max_stall:
+            errors.append("an echo took %.2f s (allowed %.2f s)" % (ordered[-1], args.max_stall))
+    else:
+        errors.append("the prober timed no echo")
+    if memory:
+        print("server memory: first %.1f MB, last %.1f MB, highest %.1f MB"
+              % (memory[0], memory[-1], max(memory)))
     for error in errors[:20]:
         print("FAIL:", error)
     if len(errors) > 20:

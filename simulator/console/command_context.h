@@ -25,6 +25,9 @@ struct Command_Context {
     std::string Command_Device_Type;
     // Slot 0: the partly typed line of the console session owning this context.
     platform::FixedTable<std::string, 4, 0> Saved_Input_Lines;
+    // The caret of that line (characters between it and the line's end), so
+    // clients sharing a console each keep their own.
+    int16_t Saved_Cursor_Offset = 0;
     // The typed line after blank collapsing and trimming, access-list numbers as typed.
     std::string Normalized_Line;
     // Words 1..26 of the normalised line: lower case / as typed / as expanded

@@ -186,8 +186,11 @@ void Device_Console_Dialogues::Continue_Extended_Ping(frmDocument& window, int16
             } else {
                 window.Ping_Answer.pop_back();
             }
-        } else if (key >= 0 && key <= 255) {
+        } else if (key >= 32 && key <= 255 && key != 127 && window.Ping_Answer.size() < frmDocument::kMaxInputLine) {
             window.Ping_Answer += static_cast<char>(static_cast<unsigned char>(key));
+        } else {
+            // A control key or one too many: no text, in the line either.
+            key = 0;
         }
         if (!attached) caret_to_end(window);
         return;

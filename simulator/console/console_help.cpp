@@ -54,6 +54,13 @@ void type_as_text(frmDocument& window, char c) {
     }
 }
 
+// A reply that dropped a typed word (one that matches nothing) would lose
+// it: the line then stays exactly as typed.
+bool completes_every_word(const std::string& reply, const std::string& line) {
+    if (reply.empty()) return true;
+    return text::split_words(reply).size() >= text::split_words(line).size();
+}
+
 bool typed_as_text(const Device_Record& record) {
     return record.Console_State == "BANNER" || record.Console_State == "TELNET-PASSWORD";
 }
@@ -122,8 +129,10 @@ void Device_Console_Dialogues::Tab_Completion(frmDocument& window) {
     // reply would hold only the words before it, so the line stays as typed.
     if (text::lcase(text::left(line, 2)) == "no") {
         if (line.size() <= 3) return;
-        Parser_Class& parser = ask_parser(window, text::trim_blanks(line.substr(2)));
+        const std::string rest = text::trim_blanks(line.substr(2));
+        Parser_Class& parser = ask_parser(window, rest);
         if (parser.Is_Line_Commmand() == kTrue) return;
+        if (!completes_every_word(parser.Tabbed_Reply(), rest)) return;
         if (!parser.Tabbed_Reply().empty() && parser.Ambiguous() == 0) {
             window.Command_Line = "no " + parser.Tabbed_Reply() + " ";
         } else {
@@ -138,6 +147,7 @@ void Device_Console_Dialogues::Tab_Completion(frmDocument& window) {
     }
     Parser_Class& parser = ask_parser(window, line);
     if (parser.Is_Line_Commmand() == kTrue) return;
+    if (!completes_every_word(parser.Tabbed_Reply(), line)) return;
     if (!parser.Tabbed_Reply().empty() && parser.Ambiguous() == 0) {
         window.Command_Line = parser.Tabbed_Reply() + " ";
     } else {

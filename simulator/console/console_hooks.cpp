@@ -31,6 +31,8 @@ void Telnet_Links::Check_Telnet_Password(frmDocument&) {}
 void Telnet_Links::Return_To_Telnet_Session(frmDocument&, std::string&) {}
 
 void Telnet_Server_Link::Send_To_Slot(int16_t, std::string_view) {}
+int Telnet_Server_Link::Slot_Terminal_Width(int16_t) const { return 80; }
+uint64_t Telnet_Server_Link::Slot_Send_Count(int16_t) const { return 0; }
 
 void Network_Services::ip_ping_execute(frmDocument&) {}
 void Network_Services::switch_ip_ping_execute(frmDocument&) {}

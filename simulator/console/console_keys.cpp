@@ -7,6 +7,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/line_view.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
 
@@ -19,7 +20,9 @@ constexpr int16_t kCtrlA = 1, kCtrlB = 2, kCtrlC = 3, kCtrlE = 5, kCtrlF = 6, kB
                   kEnter = 13, kCtrlN = 14, kCtrlP = 16, kCtrlZ = 26, kCtrlCaret = 30, kQuestion = 63,
                   kIgnored = 1039;
 
-std::string escape_left(int16_t count) { return kEsc + "[" + std::to_string(count) + "D"; }
+std::string escape_left(int count) { return kEsc + "[" + std::to_string(count) + "D"; }
+
+bool printable(int16_t key) { return key >= 32 && key <= 255 && key != 127; }
 
 }  // namespace
 
@@ -118,6 +121,7 @@ void frmDocument::Type_Text(std::string_view text) {
 }
 
 void frmDocument::Handle_Delete_Char() {
+    load_slot_caret();
     std::string& pending = state_.Current_Command_Context.Saved_Input_Lines[0];
     if (!pending.empty() && Cursor_Offset != 0) {
         auto cut = [this](std::string& s) {
@@ -134,10 +138,25 @@ void frmDocument::Handle_Delete_Char() {
         }
         --Cursor_Offset;
     }
+    store_slot_caret();
     if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
-        Update_Telnet_Line(kCrLf + Record.Hostname + Record.Prompt_Suffix + pending);
-        if (Cursor_Offset > 0) Update_Telnet_Individual_Line(escape_left(Cursor_Offset));
+        const std::string prompt = Record.Hostname + Record.Prompt_Suffix;
+        redraw_client_line(prompt + pending, prompt.size());
     }
+}
+
+// A client's caret belongs to its own line: clients sharing a console each
+// keep theirs. The window's keyboard keeps the window's caret.
+void frmDocument::load_slot_caret() {
+    if (state_.Current_Telnet_Slot <= 0 || state_.Telnet_Slot_Count <= 0 || Config_Replay_Active == kTrue) return;
+    const Command_Context& context = state_.Current_Command_Context;
+    const int length = static_cast<int>(context.Saved_Input_Lines[0].size());
+    Cursor_Offset = static_cast<int16_t>(std::clamp<int>(context.Saved_Cursor_Offset, 0, length));
+}
+
+void frmDocument::store_slot_caret() {
+    if (state_.Current_Telnet_Slot <= 0 || state_.Telnet_Slot_Count <= 0 || Config_Replay_Active == kTrue) return;
+    state_.Current_Command_Context.Saved_Cursor_Offset = Cursor_Offset;
 }
 
 // ---- One key ------------------------------------------------------------------------
@@ -184,6 +203,7 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
 
     if (state_.Telnet_Slot_Count > 0 && Config_Replay_Active != kTrue) {
         state_.Current_Command_Context = state_.Telnet_Session_Context(state_.Current_Telnet_Slot);
+        load_slot_caret();
     }
 
     if (Record.Console_State == "EXTENDED-PING") {
@@ -240,6 +260,7 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
 
 void frmDocument::dispatch_key(int16_t& KeyAscii) {
     const int16_t key = KeyAscii;
+    key_refused_ = false;
     const int length = static_cast<int>(Command_Line.size());
     switch (key) {
         case kCtrlA:
@@ -291,15 +312,19 @@ void frmDocument::dispatch_key(int16_t& KeyAscii) {
 }
 
 void frmDocument::insert_at_caret(int16_t KeyAscii) {
+    // Control keys that are not the console's own are no text: typed into a
+    // line they would reach the configuration and every screen showing it.
     // Codes outside one byte have no character in the console's code page.
-    if (KeyAscii < 0 || KeyAscii > 255) return;
+    if (!printable(KeyAscii)) return;
+    // A line longer than any command is refused, as the devices do.
+    if (Command_Line.size() >= kMaxInputLine) {
+        key_refused_ = true;
+        return;
+    }
     const char c = static_cast<char>(static_cast<unsigned char>(KeyAscii));
     const int length = static_cast<int>(Command_Line.size());
     if (Cursor_Offset <= 0) {
         Command_Line += c;
-        if (state_.Current_Telnet_Slot > 0 && Record.Console_State != "TELNET-PASSWORD") {
-            Update_Telnet_Individual_Line(std::string(1, c));
-        }
     } else {
         const int split = std::clamp(length - Cursor_Offset, 0, length);
         Command_Line.insert(static_cast<std::size_t>(split), 1, c);
@@ -403,17 +428,83 @@ void frmDocument::redraw(int16_t& KeyAscii) {
     if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
         if (key == kEnter) {
             Update_Telnet_Individual_Line(kCrLf + txtin_.Text);
+            remember_client_line(state_.Current_Telnet_Slot, txtin_.Text);
         } else {
-            Update_Telnet_Line(kCrLf + txtin_.Text);
-            if (Cursor_Offset > 0) Update_Telnet_Individual_Line(escape_left(Cursor_Offset));
+            mirror_input_line(key);
         }
     }
 
     state_.Current_Command_Context.Saved_Input_Lines[0] = Command_Line;
+    store_slot_caret();
     KeyAscii = 0;
     if (state_.Telnet_Slot_Count > 0) {
         state_.Telnet_Session_Context(state_.Current_Telnet_Slot) = state_.Current_Command_Context;
     }
+}
+
+void frmDocument::mirror_input_line(int16_t key) {
+    const std::string& shown = txtin_.Text;
+    const std::size_t prompt_length = Record.Console_State != "BANNER" && shown.size() >= Command_Line.size() &&
+                                              shown.compare(shown.size() - Command_Line.size(), Command_Line.size(),
+                                                            Command_Line) == 0
+                                          ? shown.size() - Command_Line.size()
+                                          : 0;
+    const int16_t slot = state_.Current_Telnet_Slot;
+    if (slot <= 0 || Record.Telnet_Originator != 0) {
+        redraw_client_line(shown, prompt_length);
+        return;
+    }
+    Telnet_Server_Link& server = state_.telnet_server();
+    const bool unchanged_since = client_line_slot_ == slot && client_line_sends_ == server.Slot_Send_Count(slot);
+    const auto width = static_cast<std::size_t>(server.Slot_Terminal_Width(slot));
+    if (unchanged_since && key_refused_ && shown == client_line_) {
+        send_to_slot(slot, "\a");
+        remember_client_line(slot, shown);
+        notify_input();
+        return;
+    }
+    // One character added or erased at the end of a line that fits: the
+    // echo is that character, or the erasing of it.
+    if (unchanged_since && Cursor_Offset == 0 && printable(key) && shown.size() + 1 < width &&
+        shown.size() == client_line_.size() + 1 && shown.back() == static_cast<char>(key) &&
+        shown.compare(0, client_line_.size(), client_line_) == 0) {
+        send_to_slot(slot, shown.substr(shown.size() - 1));
+        remember_client_line(slot, shown);
+        notify_input();
+        return;
+    }
+    if (unchanged_since && Cursor_Offset == 0 && key == kBackspace && client_line_.size() + 1 < width &&
+        client_line_.size() == shown.size() + 1 && client_line_.compare(0, shown.size(), shown) == 0) {
+        send_to_slot(slot, "\b \b");
+        remember_client_line(slot, shown);
+        notify_input();
+        return;
+    }
+    redraw_client_line(shown, prompt_length);
+}
+
+void frmDocument::redraw_client_line(const std::string& shown, std::size_t prompt_length) {
+    if (Record.Telnet_Originator != 0) {
+        if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Update Telnet Line")) {
+            originator->Update_Txtin_for_TElnet(shown);
+        }
+    }
+    const int16_t slot = state_.Current_Telnet_Slot;
+    if (slot > 0) {
+        const Line_View view =
+            scrolled_line(shown, prompt_length, Cursor_Offset, state_.telnet_server().Slot_Terminal_Width(slot));
+        std::string out = kEsc + "[2K" + kEsc + "[1A" + kCrLf + view.text;
+        if (view.caret_left > 0) out += escape_left(view.caret_left);
+        send_to_slot(slot, out);
+        remember_client_line(slot, shown);
+    }
+    notify_input();
+}
+
+void frmDocument::remember_client_line(int16_t slot, const std::string& shown) {
+    client_line_slot_ = slot;
+    client_line_ = shown;
+    client_line_sends_ = slot > 0 ? state_.telnet_server().Slot_Send_Count(slot) : 0;
 }
 
 // The work an executor or dialogue named in Console_State, run at the end of

@@ -44,8 +44,9 @@ void wipe(std::string& secret) {
 }
 
 void append_key(std::string& entry, int16_t key) {
-    // A code outside one byte has no character in the console's code page.
-    if (key < 0 || key > 255) return;
+    // A code outside one byte has no character in the console's code page;
+    // an entry longer than any line is refused (a paste never grows it).
+    if (key < 0 || key > 255 || entry.size() >= frmDocument::kMaxInputLine) return;
     entry += static_cast<char>(static_cast<unsigned char>(key));
 }
 

@@ -53,6 +53,8 @@ public:
     static constexpr std::size_t kScreenKeep = 20000;
     // A text pauses at "--MORE--" after this many CR characters.
     static constexpr int kPageLines = 24;
+    // Characters an input line takes; more are refused with a bell.
+    static constexpr std::size_t kMaxInputLine = 1024;
 
     explicit frmDocument(Strovan_State& state);
     ~frmDocument();
@@ -172,6 +174,16 @@ private:
     bool copy_dialogue_answer();
     void mirror_unpaged(const std::string& text);
     void send_to_slot(int16_t slot, std::string_view text);
+    // The input line as the client of the current slot (and the window of an
+    // originator) shows it after a key: only what changed when the key added
+    // or erased one character at the end, else the whole line, scrolled to
+    // the client's terminal width.
+    void mirror_input_line(int16_t key);
+    void redraw_client_line(const std::string& shown, std::size_t prompt_length);
+    void remember_client_line(int16_t slot, const std::string& shown);
+    // The caret of the current slot's own line, kept in its saved context.
+    void load_slot_caret();
+    void store_slot_caret();
 
     Strovan_State& state_;
     Text_Box txtout_;
@@ -183,4 +195,11 @@ private:
     bool in_timer_5second_ = false;
     bool in_timer_cdp_ = false;
     bool in_timer_layer2_ = false;
+    // What the client of client_line_slot_ last saw of the input line, and the
+    // server's count of texts sent to it then: when nothing came between, the
+    // next key's echo can build on it.
+    std::string client_line_;
+    int16_t client_line_slot_ = 0;
+    uint64_t client_line_sends_ = 0;
+    bool key_refused_ = false;  // the key would have made the line too long
 };

@@ -2,6 +2,8 @@
 
 #include <libtelnet.h>
 
+#include <algorithm>
+
 namespace telnet_protocol {
 
 namespace {
@@ -9,20 +11,38 @@ namespace {
 constexpr unsigned char kCr = 13, kLf = 10, kNul = 0, kEsc = 27, kDel = 127;
 
 // What we answer when a client asks: we echo and suppress go-ahead; the
-// client may suppress go-ahead too. Every other option is refused.
+// client may suppress go-ahead too and tell its window size. Every other
+// option is refused.
 const telnet_telopt_t kOptions[] = {
     {TELNET_TELOPT_ECHO, TELNET_WILL, TELNET_DONT},
     {TELNET_TELOPT_SGA, TELNET_WILL, TELNET_DO},
+    {TELNET_TELOPT_NAWS, TELNET_WONT, TELNET_DO},
     {-1, 0, 0},
 };
 
+// Parameter bytes kept of one escape sequence: enough for every key.
+constexpr std::size_t kMaxParameters = 8;
+
 Client_Key key(int16_t code) { return {Client_Key::Kind::Key, code}; }
+
+// The length of a UTF-8 character from its first byte; 0 for a byte that
+// cannot start one.
+std::size_t utf8_length(unsigned char c) {
+    if (c >= 0xC2 && c <= 0xDF) return 2;
+    if (c >= 0xE0 && c <= 0xEF) return 3;
+    if (c >= 0xF0 && c <= 0xF4) return 4;
+    return 0;
+}
 
 }  // namespace
 
 // ---- Key_Decoder ------------------------------------------------------------------
 
 void Key_Decoder::text_byte(unsigned char c, std::vector<Client_Key>& keys) {
+    if (c >= 0x80 || !utf8_.empty()) {
+        utf8_byte(c, keys);
+        return;
+    }
     switch (c) {
         case kCr:
             keys.push_back(key(Enter_Key));
@@ -32,7 +52,7 @@ void Key_Decoder::text_byte(unsigned char c, std::vector<Client_Key>& keys) {
             state_ = State::After_Esc;
             return;
         case kDel:
-            keys.push_back({Client_Key::Kind::Delete, 0});
+            keys.push_back(key(Backspace_Key));
             return;
         case kNul:
             // A no-operation on the network virtual terminal.
@@ -41,6 +61,61 @@ void Key_Decoder::text_byte(unsigned char c, std::vector<Client_Key>& keys) {
             keys.push_back(key(c));
             return;
     }
+}
+
+void Key_Decoder::flush_utf8(std::vector<Client_Key>& keys) {
+    const std::string converted = codepage::from_utf8(utf8_, codepage_);
+    for (const char b : converted) keys.push_back(key(static_cast<int16_t>(static_cast<unsigned char>(b))));
+    utf8_.clear();
+    utf8_needed_ = 0;
+}
+
+void Key_Decoder::utf8_byte(unsigned char c, std::vector<Client_Key>& keys) {
+    const bool continuation = c >= 0x80 && c <= 0xBF;
+    if (!utf8_.empty() && !continuation) {
+        // A character cut short: what came of it is no character.
+        utf8_.clear();
+        utf8_needed_ = 0;
+        keys.push_back(key('?'));
+        text_byte(c, keys);
+        return;
+    }
+    if (utf8_.empty()) {
+        utf8_needed_ = utf8_length(c);
+        if (utf8_needed_ == 0) {
+            keys.push_back(key('?'));
+            return;
+        }
+    }
+    utf8_ += static_cast<char>(c);
+    if (utf8_.size() == utf8_needed_) flush_utf8(keys);
+}
+
+void Key_Decoder::end_of_sequence(unsigned char final_byte, std::vector<Client_Key>& keys) {
+    state_ = State::Text;
+    std::string parameters;
+    parameters.swap(parameters_);
+    if (parameters.empty() || parameters == "1") {
+        switch (final_byte) {
+            case 'A': keys.push_back(key(Up_Key)); return;
+            case 'B': keys.push_back(key(Down_Key)); return;
+            case 'C': keys.push_back(key(Right_Key)); return;
+            case 'D': keys.push_back(key(Left_Key)); return;
+            case 'H': keys.push_back(key(Line_Start_Key)); return;
+            case 'F': keys.push_back(key(Line_End_Key)); return;
+            default: break;
+        }
+    }
+    if (final_byte == '~') {
+        if (parameters == "3") {
+            keys.push_back({Client_Key::Kind::Delete, 0});
+        } else if (parameters == "1" || parameters == "7") {
+            keys.push_back(key(Line_Start_Key));
+        } else if (parameters == "4" || parameters == "8") {
+            keys.push_back(key(Line_End_Key));
+        }
+    }
+    // Any other sequence (function keys, mouse, colours) is no console key.
 }
 
 void Key_Decoder::feed(std::string_view data, std::vector<Client_Key>& keys) {
@@ -58,32 +133,33 @@ void Key_Decoder::feed(std::string_view data, std::vector<Client_Key>& keys) {
             case State::After_Esc:
                 if (c == '[') {
                     state_ = State::After_Csi;
+                    parameters_.clear();
+                } else if (c == 'O') {
+                    state_ = State::After_Ss3;
+                    parameters_.clear();
                 } else {
                     keys.push_back(key(kEsc));
                     state_ = State::Text;
                     text_byte(c, keys);
                 }
                 break;
-            case State::After_Csi: {
-                state_ = State::Text;
-                int16_t arrow = 0;
-                switch (c) {
-                    case 'A': arrow = Up_Key; break;
-                    case 'B': arrow = Down_Key; break;
-                    case 'C': arrow = Right_Key; break;
-                    case 'D': arrow = Left_Key; break;
-                    default: break;
-                }
-                if (arrow != 0) {
-                    keys.push_back(key(arrow));
+            case State::After_Ss3:
+                end_of_sequence(c, keys);
+                break;
+            case State::After_Csi:
+                if (c >= 0x40 && c <= 0x7E) {
+                    end_of_sequence(c, keys);
+                } else if (c >= 0x20 && c <= 0x3F) {
+                    // A sequence too long for a key is read to its end all the same.
+                    if (parameters_.size() < kMaxParameters) parameters_ += static_cast<char>(c);
+                    else parameters_ = "overlong";
                 } else {
-                    // Not a cursor key: the characters go in as typed.
-                    keys.push_back(key(kEsc));
-                    keys.push_back(key('['));
+                    // Not part of a sequence: the sequence ends unfinished.
+                    parameters_.clear();
+                    state_ = State::Text;
                     text_byte(c, keys);
                 }
                 break;
-            }
         }
     }
 }
@@ -118,6 +194,15 @@ struct Event_Bridge {
             case TELNET_EV_SEND:
                 connection.writer_(std::string_view(event->data.buffer, event->data.size));
                 break;
+            case TELNET_EV_SUBNEGOTIATION:
+                if (event->sub.telopt == TELNET_TELOPT_NAWS && event->sub.size >= 2) {
+                    const auto* size = reinterpret_cast<const unsigned char*>(event->sub.buffer);
+                    const int width = size[0] * 256 + size[1];
+                    // 0 means the client does not know its width.
+                    connection.width_ = width == 0 ? Default_Terminal_Width
+                                                   : std::clamp(width, Min_Terminal_Width, Max_Terminal_Width);
+                }
+                break;
             default:
                 // Commands (IAC IP, AYT, ...), negotiation results and
                 // subnegotiations carry nothing for a console.
@@ -126,7 +211,8 @@ struct Event_Bridge {
     }
 };
 
-Telnet_Connection::Telnet_Connection(Writer writer) : writer_(std::move(writer)) {
+Telnet_Connection::Telnet_Connection(Writer writer, codepage::Codepage console_codepage)
+    : writer_(std::move(writer)), codepage_(console_codepage), decoder_(console_codepage) {
     telnet_ = telnet_init(kOptions, &Event_Bridge::handle, 0, this);
 }
 
@@ -138,6 +224,7 @@ void Telnet_Connection::Offer_Character_Mode() {
     if (telnet_ == nullptr) return;
     telnet_negotiate(telnet_, TELNET_WILL, TELNET_TELOPT_ECHO);
     telnet_negotiate(telnet_, TELNET_WILL, TELNET_TELOPT_SGA);
+    telnet_negotiate(telnet_, TELNET_DO, TELNET_TELOPT_NAWS);
 }
 
 void Telnet_Connection::Receive(std::string_view bytes, std::vector<Client_Key>& keys) {
@@ -149,7 +236,7 @@ void Telnet_Connection::Receive(std::string_view bytes, std::vector<Client_Key>&
 
 void Telnet_Connection::Send(std::string_view text) {
     if (text.empty()) return;
-    const std::string bytes = with_nvt_line_ends(text);
+    const std::string bytes = with_nvt_line_ends(codepage::to_utf8(text, codepage_));
     if (telnet_ == nullptr) {
         writer_(bytes);
         return;

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QTcpSocket>
+#include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -31,9 +33,27 @@ const std::string kEsc = "\x1b";
 constexpr int kLastSlot = Strovan_State::kLastTelnetSlot;
 
 const char kListenTitle[] = "Telnet Access Server";
+// Bytes of one client read in one turn, and what may wait unread in the
+// socket's own buffer: small enough that a paste never holds up the others.
+constexpr qint64 kReadChunk = 512;
+constexpr qint64 kSocketReadBuffer = 16 * 1024;
+// Keys of a client that may queue behind one of its keys that waits.
+constexpr std::size_t kMaxQueuedKeys = 4096;
+constexpr int kStallCheckMs = 1000;
+constexpr std::chrono::microseconds kTurnBudget{2000};
+
 constexpr int kErrorPermission = 10013;
 constexpr int kErrorAddressInUse = 10048;
 constexpr int kErrorTypeMismatch = 13;
+
+// The code page of the language texts and device output, for the conversion
+// to the clients' UTF-8.
+codepage::Codepage console_codepage(const std::string& language) {
+    const std::string name = text::lcase(language);
+    if (name == "korean") return codepage::Codepage::Cp949;
+    if (name == "japanese") return codepage::Codepage::Cp932;
+    return codepage::Codepage::Cp1252;
+}
 
 std::string repeat(const std::string& text, int times) {
     std::string out;
@@ -142,10 +162,12 @@ Telnet_Access_Server::Telnet_Access_Server(Strovan_State& state) : state_(state)
     listener_.setMaxPendingConnections(kLastSlot);
     QObject::connect(&listener_, &QTcpServer::newConnection, &listener_, [this] { accept_pending(); });
     state_.set_telnet_server(this);
+    stall_timer_ = state_.Timers.start(kStallCheckMs, [this] { check_stalled_clients(); });
 }
 
 Telnet_Access_Server::~Telnet_Access_Server() {
     if (&state_.telnet_server() == this) state_.set_telnet_server(nullptr);
+    state_.Timers.stop(stall_timer_);
     listener_.close();
     for (Connection& connection : connections_) {
         if (connection.socket == nullptr) continue;
@@ -230,6 +252,10 @@ int Telnet_Access_Server::Open_Session_Count() const {
     return open;
 }
 
+bool Telnet_Access_Server::Output_Waiting(int16_t slot) const {
+    return slot >= 1 && slot <= kLastSlot && connections_[static_cast<std::size_t>(slot)].output_full;
+}
+
 const std::string& Telnet_Access_Server::Menu_Input(int16_t slot) const {
     static const std::string none;
     if (slot < 1 || slot > kLastSlot) return none;
@@ -282,18 +308,25 @@ void Telnet_Access_Server::Winsock1_ConnectionRequest(QTcpSocket* socket) {
     connection.keys.clear();
     connection.menu_input.clear();
     connection.handling = false;
+    connection.read_scheduled = false;
+    connection.output_full = false;
+    connection.full_seconds = 0;
     connection.loopback = socket->peerAddress().isLoopback();
     connection.protocol = std::make_unique<telnet_protocol::Telnet_Connection>(
         [this, slot, generation](std::string_view bytes) {
-            Connection& c = connections_[static_cast<std::size_t>(slot)];
-            if (c.generation == generation && c.socket != nullptr) {
-                c.socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
-            }
-        });
+            if (connections_[static_cast<std::size_t>(slot)].generation == generation) write_to_socket(slot, bytes);
+        },
+        console_codepage(state_.Current_Language));
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // What the client sends beyond this waits in the system's buffers, and
+    // then at the client, until its turn comes.
+    socket->setReadBufferSize(kSocketReadBuffer);
     socket->setParent(nullptr);
     QObject::connect(socket, &QIODevice::readyRead, socket, [this, slot, generation] {
         if (connections_[static_cast<std::size_t>(slot)].generation == generation) Winsock1_DataArrival(slot);
+    });
+    QObject::connect(socket, &QIODevice::bytesWritten, socket, [this, slot, generation] {
+        if (connections_[static_cast<std::size_t>(slot)].generation == generation) output_drained(slot);
     });
     QObject::connect(socket, &QAbstractSocket::disconnected, socket, [this, slot, generation] {
         if (connections_[static_cast<std::size_t>(slot)].generation == generation) Winsock1_Close(slot);
@@ -334,17 +367,88 @@ void Telnet_Access_Server::Winsock1_ConnectionRequest(QTcpSocket* socket) {
 
 void Telnet_Access_Server::Winsock1_DataArrival(int16_t Index) {
     Connection& connection = connections_[static_cast<std::size_t>(Index)];
-    const uint64_t generation = connection.generation;
+    connection.read_scheduled = false;
+    if (connection.socket == nullptr || !connection.protocol) return;
     // Bytes that come while this client's keys are handled (inside a wait)
-    // are not announced again: they are taken here once the keys are done.
-    while (connection.generation == generation && connection.socket != nullptr && connection.protocol &&
-           connection.socket->bytesAvailable() > 0) {
-        const QByteArray bytes = connection.socket->readAll();
-        std::vector<Client_Key> keys;
-        connection.protocol->Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                     keys);
-        connection.keys.insert(connection.keys.end(), keys.begin(), keys.end());
-        handle_keys(Index);
+    // queue behind them, up to a bound; the rest is taken once they are done.
+    if (connection.handling) {
+        if (connection.keys.size() < kMaxQueuedKeys) read_some(Index);
+        return;
+    }
+    // A client that does not read what it is sent gets no more keys handled
+    // until it does; the others go on.
+    if (connection.output_full) return;
+    const uint64_t generation = connection.generation;
+    if (connection.keys.size() < kMaxQueuedKeys) read_some(Index);
+    handle_keys(Index);
+    if (connection.generation == generation && connection.socket != nullptr &&
+        (connection.socket->bytesAvailable() > 0 || !connection.keys.empty())) {
+        schedule_read(Index);
+    }
+}
+
+// One portion of what the client sent, turned into queued keys.
+void Telnet_Access_Server::read_some(int16_t slot) {
+    Connection& connection = connections_[static_cast<std::size_t>(slot)];
+    if (connection.socket == nullptr || !connection.protocol || connection.socket->bytesAvailable() <= 0) return;
+    const QByteArray bytes = connection.socket->read(kReadChunk);
+    std::vector<Client_Key> keys;
+    connection.protocol->Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), keys);
+    connection.keys.insert(connection.keys.end(), keys.begin(), keys.end());
+}
+
+// The client's next portion, after every other event waiting now.
+void Telnet_Access_Server::schedule_read(int16_t slot) {
+    Connection& connection = connections_[static_cast<std::size_t>(slot)];
+    if (connection.read_scheduled) return;
+    connection.read_scheduled = true;
+    const uint64_t generation = connection.generation;
+    QTimer::singleShot(0, &listener_, [this, slot, generation] {
+        Connection& c = connections_[static_cast<std::size_t>(slot)];
+        if (c.generation == generation && c.read_scheduled) Winsock1_DataArrival(slot);
+    });
+}
+
+void Telnet_Access_Server::write_to_socket(int16_t slot, std::string_view bytes) {
+    Connection& connection = connections_[static_cast<std::size_t>(slot)];
+    if (connection.socket == nullptr) return;
+    // Past the limit the client has stopped reading: what it would not read
+    // is not kept.
+    if (connection.socket->bytesToWrite() + static_cast<qint64>(bytes.size()) > static_cast<qint64>(Send_Queue_Limit)) {
+        connection.output_full = true;
+        return;
+    }
+    connection.socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (connection.socket->bytesToWrite() >= static_cast<qint64>(Send_Queue_Limit) / 2) connection.output_full = true;
+}
+
+void Telnet_Access_Server::output_drained(int16_t slot) {
+    Connection& connection = connections_[static_cast<std::size_t>(slot)];
+    if (!connection.output_full || connection.socket == nullptr) return;
+    if (connection.socket->bytesToWrite() >= static_cast<qint64>(Send_Queue_Limit) / 4) return;
+    connection.output_full = false;
+    schedule_read(slot);
+}
+
+void Telnet_Access_Server::check_stalled_clients() {
+    for (int16_t slot = 1; slot <= kLastSlot; ++slot) {
+        Connection& connection = connections_[static_cast<std::size_t>(slot)];
+        // Behind from the moment its queue filled until it has read it all.
+        const bool behind = connection.socket != nullptr && connection.socket->bytesToWrite() > 0 &&
+                            (connection.output_full || connection.full_seconds > 0);
+        if (!behind) {
+            connection.full_seconds = 0;
+            continue;
+        }
+        connection.full_seconds += kStallCheckMs / 1000;
+        if (connection.full_seconds < Stalled_Client_Seconds) continue;
+        // What it never read goes with it.
+        strovan_log::log_failure("Winsock1 DataArrival", "frmMain", 0,
+                                 "telnet client " + state_.Telnet_Sessions[slot].Remote_Address +
+                                     " read nothing for " + std::to_string(Stalled_Client_Seconds) +
+                                     " seconds and was disconnected");
+        connection.socket->abort();
+        Winsock1_Close(slot);
     }
 }
 
@@ -355,10 +459,14 @@ void Telnet_Access_Server::handle_keys(int16_t slot) {
     Event_Scope scope(state_);
     connection.handling = true;
     const uint64_t generation = connection.generation;
+    // A turn ends after a few milliseconds of work, so a client whose keys
+    // are costly (help asked a thousand times) never holds up the others.
+    const auto turn_end = std::chrono::steady_clock::now() + kTurnBudget;
     while (connection.generation == generation && !connection.keys.empty()) {
         const Client_Key key = connection.keys.front();
         connection.keys.pop_front();
         handle_key(slot, key);
+        if (std::chrono::steady_clock::now() >= turn_end) break;
     }
     if (connection.generation == generation) connection.handling = false;
 }
@@ -439,6 +547,9 @@ void Telnet_Access_Server::Winsock1_Close(int16_t Index) {
     connection.keys.clear();
     connection.menu_input.clear();
     connection.handling = false;
+    connection.read_scheduled = false;
+    connection.output_full = false;
+    connection.full_seconds = 0;
     connection.loopback = false;
     connection.protocol.reset();
     if (QTcpSocket* socket = connection.socket) {
@@ -460,9 +571,21 @@ void Telnet_Access_Server::Reset_Sessions() {
 
 void Telnet_Access_Server::Send_To_Slot(int16_t slot, std::string_view text) { send(slot, text); }
 
+uint64_t Telnet_Access_Server::Slot_Send_Count(int16_t slot) const {
+    if (slot < 1 || slot > kLastSlot) return 0;
+    return connections_[static_cast<std::size_t>(slot)].sends;
+}
+
+int Telnet_Access_Server::Slot_Terminal_Width(int16_t slot) const {
+    if (slot < 1 || slot > kLastSlot) return telnet_protocol::Default_Terminal_Width;
+    const Connection& connection = connections_[static_cast<std::size_t>(slot)];
+    return connection.protocol ? connection.protocol->Terminal_Width() : telnet_protocol::Default_Terminal_Width;
+}
+
 void Telnet_Access_Server::send(int16_t slot, std::string_view text) {
     if (!slot_open(slot)) return;
     Connection& connection = connections_[static_cast<std::size_t>(slot)];
+    ++connection.sends;
     if (connection.protocol) connection.protocol->Send(text);
 }
 
@@ -518,11 +641,25 @@ void Telnet_Access_Server::Get_Student_Connected(int16_t key, int16_t Index) {
     }
 }
 
+// A key typed into a menu's line: echoed as typed; the line holds a device
+// number, so more than a few characters are ignored, as are control keys.
+void Telnet_Access_Server::menu_key(int16_t slot, int16_t key) {
+    std::string& input = connections_[static_cast<std::size_t>(slot)].menu_input;
+    if (key == telnet_protocol::Backspace_Key) {
+        if (input.empty()) return;
+        input.pop_back();
+        send(slot, "\b \b");
+        return;
+    }
+    if (key < 32 || key > 255 || key == 127 || input.size() >= Menu_Input_Limit) return;
+    input += static_cast<char>(static_cast<unsigned char>(key));
+    send(slot, input.substr(input.size() - 1));
+}
+
 void Telnet_Access_Server::menu_input_device_mode(int16_t slot, int16_t key) {
     std::string& input = connections_[static_cast<std::size_t>(slot)].menu_input;
     if (key != telnet_protocol::Enter_Key) {
-        input += static_cast<char>(static_cast<unsigned char>(key));
-        redraw_prompt_line(slot);
+        menu_key(slot, key);
         return;
     }
     const std::string line = input;
@@ -542,7 +679,6 @@ void Telnet_Access_Server::menu_input_device_mode(int16_t slot, int16_t key) {
 void Telnet_Access_Server::menu_input_student_mode(int16_t slot, int16_t key) {
     Telnet_Session& session = state_.Telnet_Sessions[slot];
     std::string& input = connections_[static_cast<std::size_t>(slot)].menu_input;
-    if (key != telnet_protocol::Enter_Key) input += static_cast<char>(static_cast<unsigned char>(key));
 
     if (session.Student_Mode != kTrue) {
         // The key itself is the student number: no Enter, no redraw.
@@ -560,7 +696,7 @@ void Telnet_Access_Server::menu_input_student_mode(int16_t slot, int16_t key) {
         return;
     }
     if (key != telnet_protocol::Enter_Key) {
-        redraw_prompt_line(slot);
+        menu_key(slot, key);
         return;
     }
     const std::string line = input;

@@ -15,6 +15,12 @@
 // and only a client on this machine is bound to the device that the shell
 // names in Pending_Device.
 //
+// A client gets its turn in small portions, so a paste never holds up the
+// others; what waits for it to read is bounded (Send_Queue_Limit): while that
+// much is queued the server reads nothing more from it, and a client that
+// reads nothing for Stalled_Client_Seconds is disconnected. Texts go out in
+// UTF-8, and what clients type is read as UTF-8.
+//
 // Socket events run on the one thread between console keys and timer ticks,
 // also inside a wait of a running key. A client's keys are handled in the
 // order it sent them, even when one of its keys waits (a ping): the keys that
@@ -58,6 +64,11 @@ inline constexpr int Menu_Device_Word_Text = 556;
 inline constexpr int Menu_Closing_Text = 557;
 inline constexpr int Test_Session_First_Text = 558;
 inline constexpr int Test_Session_Second_Text = 559;
+
+// Bounds on what one client may hold of the server.
+inline constexpr std::size_t Menu_Input_Limit = 16;           // characters typed at a menu
+inline constexpr std::size_t Send_Queue_Limit = 256 * 1024;  // bytes waiting for the client to read
+inline constexpr int Stalled_Client_Seconds = 30;
 
 // Pending_Device value of the telnet setup wizard's test session.
 inline constexpr int16_t Test_Session_Device = 9999;
@@ -118,6 +129,8 @@ public:
 
     // ---- Telnet_Server_Link ---------------------------------------------------------
     void Send_To_Slot(int16_t slot, std::string_view text) override;
+    int Slot_Terminal_Width(int16_t slot) const override;
+    uint64_t Slot_Send_Count(int16_t slot) const override;
 
     // ---- Inspection -----------------------------------------------------------------
     bool Listening() const { return listener_.isListening(); }
@@ -128,6 +141,8 @@ public:
     const std::string& Menu_Input(int16_t slot) const;
     // Sessions with a client connected now.
     int Open_Session_Count() const;
+    // The slot's client has left the send queue full: its keys wait.
+    bool Output_Waiting(int16_t slot) const;
 
 private:
     struct Connection {
@@ -137,6 +152,10 @@ private:
         std::string menu_input;
         bool loopback = false;
         bool handling = false;  // its keys are being handled (perhaps inside a wait)
+        bool read_scheduled = false;
+        bool output_full = false;  // its send queue reached the limit; reading waits
+        int full_seconds = 0;
+        uint64_t sends = 0;  // texts sent to it
         uint64_t generation = 0;
     };
 
@@ -144,6 +163,11 @@ private:
     void Winsock1_ConnectionRequest(QTcpSocket* socket);
     void Winsock1_DataArrival(int16_t Index);
     void Winsock1_Close(int16_t Index);
+    void read_some(int16_t slot);
+    void schedule_read(int16_t slot);
+    void output_drained(int16_t slot);
+    void check_stalled_clients();
+    void write_to_socket(int16_t slot, std::string_view bytes);
     void handle_keys(int16_t slot);
     void handle_key(int16_t slot, const telnet_protocol::Client_Key& key);
     void menu_input_device_mode(int16_t slot, int16_t key);
@@ -153,6 +177,7 @@ private:
     void delete_to_device(frmDocument& window);
     void key_to_device(int device, const telnet_protocol::Client_Key& key);
     void redraw_prompt_line(int16_t slot);
+    void menu_key(int16_t slot, int16_t key);
     void send(int16_t slot, std::string_view text);
     std::string language(int number) const;
     bool slot_open(int slot) const;
@@ -164,4 +189,5 @@ private:
     QTcpServer listener_;
     bool listening_all_ = false;
     std::array<Connection, 201> connections_;
+    int stall_timer_ = 0;
 };

@@ -306,6 +306,18 @@ TEST_F(DialogueTest, ExtendedPingCollectsItsParameters) {
     }
 }
 
+TEST_F(DialogueTest, ExtendedPingAnswersTakeNoControlTextAndHaveALimit) {
+    frmDocument& router = privileged_router();
+    type(router, "ping\n");
+    ASSERT_EQ(router.Record.Console_State, "EXTENDED-PING");
+    type(router, "i\x1b[2Jp");
+    EXPECT_EQ(router.Ping_Answer, "i[2Jp");
+    EXPECT_EQ(input(router), "Protocol [ip]:i[2Jp");
+    router.Ping_Answer.clear();
+    type(router, std::string(frmDocument::kMaxInputLine + 10, 'x'));
+    EXPECT_EQ(router.Ping_Answer.size(), frmDocument::kMaxInputLine);
+}
+
 TEST_F(DialogueTest, ExtendedPingOfASwitchModelUsesTheSwitchSender) {
     frmDocument& router = privileged_router("2900", "2950");
     type(router, "ping\n\n10.1.1.9\n\n\n\n\n\n");

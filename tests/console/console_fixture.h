@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,7 +118,15 @@ public:
 class Recording_Telnet_Server : public Telnet_Server_Link {
 public:
     std::vector<std::pair<int16_t, std::string>> sent;
-    void Send_To_Slot(int16_t slot, std::string_view text) override { sent.emplace_back(slot, std::string(text)); }
+    void Send_To_Slot(int16_t slot, std::string_view text) override {
+        sent.emplace_back(slot, std::string(text));
+        ++sends[slot];
+    }
+    uint64_t Slot_Send_Count(int16_t slot) const override {
+        const auto found = sends.find(slot);
+        return found == sends.end() ? 0 : found->second;
+    }
+    std::map<int16_t, uint64_t> sends;
 };
 
 class Console_Test : public ::testing::Test {

@@ -246,8 +246,9 @@ TEST_F(KeysTest, EditingKeys) {
         {{'a', 'b', 'c', kCtrlB, kCtrlF, kCtrlF, 'd'}, "abcd", 0},
         {{'a', 'b', kBackspace, kBackspace, kBackspace}, "", 0},
         {{'a', 1039, 'b'}, "ab", 0},
-        {{'a', 4, 17, 27}, "a\x04\x11\x1b", 0},
-        {{kCtrlCaret, 'x'}, "\x1ex", 0},
+        // Control keys that are not the console's own are no text.
+        {{'a', 4, 17, 27}, "a", 0},
+        {{kCtrlCaret, 'x'}, "x", 0},
         {{'a', 300, -3}, "a", 0},
     };
     for (const Case& c : cases) {
@@ -494,13 +495,13 @@ TEST_F(KeysWithRecorder, KeysOfATelnetSessionGoToTheTarget) {
     EXPECT_EQ(input(b), "Bee>sh");
     EXPECT_EQ(input(a), "Router>");
 
-    // Ctrl-^ is typed into the target's line; "x" then ends the session and
+    // Ctrl-^ goes to the target (no text there); "x" then ends the session and
     // is handled as a blank on this console.
     key(a, kCtrlCaret);
     key(a, 'x');
     EXPECT_EQ(follow_ups(), std::vector<std::string>{"Suspend_Telnet_Session"});
     EXPECT_EQ(a.Record.Telnet_Target, 0);
-    EXPECT_EQ(input(a), "Router>sh\x1e ");
+    EXPECT_EQ(input(a), "Router>sh ");
 }
 
 TEST_F(KeysTest, ACircleOfTelnetTargetsEnds) {

@@ -161,26 +161,30 @@ TEST_F(PagingTest, MirrorsToTheAttachedClient) {
     state.Telnet_Sessions[1].Bound_Device = "01";
     state.Telnet_Sessions[1].Socket_Index = 1;
 
+    // The client's line is not known yet: the first key redraws it whole.
     type(router, "a");
-    ASSERT_FALSE(server.sent.empty());
-    EXPECT_EQ(server.sent.front(), std::make_pair(int16_t{1}, std::string("a")));
-    EXPECT_EQ(server.sent.back(), std::make_pair(int16_t{1}, std::string("\r\nRouter>a")));
+    ASSERT_EQ(server.sent.size(), 1u);
+    EXPECT_EQ(server.sent.front(), std::make_pair(int16_t{1}, std::string("\x1b[2K\x1b[1A\r\nRouter>a")));
 
     server.sent.clear();
     key(router, 8);
     type(router, "show version\n");
-    // The echo of Enter is not sent (the client echoed the line itself); the
-    // command's output is, then the new prompt.
+    // Each key after that costs what it changed: Backspace erases one
+    // character, a letter is itself. The echo of Enter is not sent (the
+    // client echoed the line itself); the command's output is, then the
+    // new prompt.
     std::vector<std::string> texts;
     for (const auto& [slot, text] : server.sent) {
         EXPECT_EQ(slot, 1);
         texts.push_back(text);
     }
-    ASSERT_GE(texts.size(), 2u);
+    ASSERT_GE(texts.size(), 14u);
+    EXPECT_EQ(texts[0], "\b \b");
+    std::string letters;
+    for (std::size_t i = 1; i <= 12; ++i) letters += texts[i];
+    EXPECT_EQ(letters, "show version");
     EXPECT_EQ(texts[texts.size() - 2], "\r\nTesselt IOS Software, Version 12.1\r\n\r\n");
     EXPECT_EQ(texts.back(), "\r\nRouter>");
-    // The line itself went once, as the redraw of its last letter.
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("\r\nRouter>show version")), 1);
     state.set_telnet_server(nullptr);
 }
 

@@ -10,7 +10,9 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cctype>
 #include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +70,72 @@ inline std::string without_telnet_commands(const std::string& bytes) {
     return out;
 }
 
+// What a terminal of the given width shows after the text (telnet commands
+// already taken out): the rows, the caret's row and column. Knows the few
+// controls the server sends: CR, LF, BS, BEL, ESC [nA/C/D and ESC [2K.
+struct Terminal {
+    std::vector<std::string> rows{std::string()};
+    std::size_t row = 0, column = 0;
+    int width = 80;
+    bool wrapped = false;  // a row ever reached the last column and wrapped
+
+    void feed(const std::string& text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\r') {
+                column = 0;
+            } else if (c == '\n') {
+                if (++row == rows.size()) rows.emplace_back();
+            } else if (c == '\b') {
+                if (column > 0) --column;
+            } else if (c == '\a' || c == '\0') {
+            } else if (c == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+                std::size_t j = i + 2;
+                int n = 0;
+                bool has_n = false;
+                while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+                    n = n * 10 + (text[j] - '0');
+                    has_n = true;
+                    ++j;
+                }
+                if (j >= text.size()) break;
+                if (!has_n) n = 1;
+                switch (text[j]) {
+                    case 'A': row = row >= static_cast<std::size_t>(n) ? row - n : 0; break;
+                    case 'C': column += n; break;
+                    case 'D': column = column >= static_cast<std::size_t>(n) ? column - n : 0; break;
+                    case 'K': rows[row].clear(); break;
+                    default: break;
+                }
+                i = j;
+            } else {
+                if (column >= static_cast<std::size_t>(width)) {
+                    wrapped = true;
+                    column = 0;
+                    if (++row == rows.size()) rows.emplace_back();
+                }
+                std::string& line = rows[row];
+                if (line.size() <= column) line.resize(column + 1, ' ');
+                line[column++] = c;
+            }
+        }
+    }
+    const std::string& line() const { return rows[row]; }
+    // The line's text with trailing blanks taken off.
+    std::string trimmed_line() const {
+        std::string text = line();
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+};
+
+inline Terminal terminal_of(const std::string& text, int width = 80) {
+    Terminal terminal;
+    terminal.width = width;
+    terminal.feed(text);
+    return terminal;
+}
+
 // A raw TCP client: what it receives piles up in received().
 class Client {
 public:
@@ -108,6 +176,11 @@ public:
     bool wait_for(std::string_view text, int timeout_ms = kWaitMs) {
         return wait_until([&] { return since_mark().find(text) != std::string::npos; }, timeout_ms);
     }
+    // Until the caret's line on an 80-column terminal reads line.
+    bool wait_for_line(const std::string& line, int timeout_ms = kWaitMs) {
+        return wait_until([&] { return terminal_of(screen()).trimmed_line() == line; }, timeout_ms);
+    }
+    std::string current_line() const { return terminal_of(screen()).trimmed_line(); }
     QTcpSocket& socket() { return socket_; }
 
 private:

@@ -49,14 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
         Decode_Case{"TwoEntersInARow", {"\r\n\r\n"}, {key(13), key(13)}},
         Decode_Case{"CursorKeys", {"\x1b[A\x1b[B\x1b[C\x1b[D"}, {key(16), key(14), key(6), key(2)}},
         Decode_Case{"CursorKeySplitAcrossReads", {"\x1b", "[", "D"}, {key(2)}},
-        Decode_Case{"OtherEscapeSequenceIsTyped", {"\x1b[Z"}, {key(27), key('['), key('Z')}},
+        Decode_Case{"OtherEscapeSequenceIsDropped", {"\x1b[Zx\x1b[1;5Py"}, {key('x'), key('y')}},
+        Decode_Case{"ApplicationCursorKeys", {"\x1bOA\x1bOD"}, {key(16), key(2)}},
+        Decode_Case{"DeleteKeyDeletesRight", {"a\x1b[3~"}, {key('a'), kDelete}},
+        Decode_Case{"HomeAndEnd", {"\x1b[H\x1b[F\x1b[1~\x1b[4~\x1bOH\x1bOF"},
+                    {key(1), key(5), key(1), key(5), key(1), key(5)}},
+        Decode_Case{"OverlongSequenceIsNoKey", {"\x1b[" + std::string(100, '3') + "~z"}, {key('z')}},
         Decode_Case{"EscapeAndLetter", {"\x1bx"}, {key(27), key('x')}},
         Decode_Case{"EscapeAndEnter", {"\x1b\r\n"}, {key(27), key(13)}},
-        Decode_Case{"DelIsDeleteCharacter", {"a\x7f"}, {key('a'), kDelete}},
+        Decode_Case{"DelAndCtrlHAreBackspace", {"a\x7f\x08"}, {key('a'), key(8), key(8)}},
         Decode_Case{"NulAloneIsNothing", {bytes({'a', 0, 'b'})}, {key('a'), key('b')}},
         Decode_Case{"LineFeedAloneIsAKey", {"\n"}, {key(10)}},
         Decode_Case{"CtrlQAndTheRest", {"\x11" "2\r\n"}, {key(17), key('2'), key(13)}},
-        Decode_Case{"HighBytesStay", {bytes({0xe9, 0xff})}, {key(0xe9), key(0xff)}}),
+        Decode_Case{"Utf8IsReadIntoTheCodePage", {"\xc3\xa9", "\xc3", "\xa0"}, {key(0xe9), key(0xe0)}},
+        Decode_Case{"BytesThatAreNoUtf8AreNoCharacter", {bytes({0xe9, 'x', 0xff})}, {key('?'), key('x'), key('?')}}),
     [](const ::testing::TestParamInfo<Decode_Case>& info) { return std::string(info.param.name); });
 
 // ---- Telnet_Connection ------------------------------------------------------------------
@@ -78,10 +84,10 @@ constexpr int ECHO = 1, SGA = 3, TTYPE = 24, NAWS = 31, LINEMODE = 34;
 
 TEST_F(ConnectionTest, OffersToEchoAndSuppressGoAhead) {
     connection.Offer_Character_Mode();
-    EXPECT_EQ(written, bytes({IAC, WILL, ECHO, IAC, WILL, SGA}));
+    EXPECT_EQ(written, bytes({IAC, WILL, ECHO, IAC, WILL, SGA, IAC, DO, NAWS}));
     // The client's agreement needs no further answer.
     written.clear();
-    EXPECT_TRUE(receive(bytes({IAC, DO, ECHO, IAC, DO, SGA})).empty());
+    EXPECT_TRUE(receive(bytes({IAC, DO, ECHO, IAC, DO, SGA, IAC, WILL, NAWS})).empty());
     EXPECT_EQ(written, "");
 }
 
@@ -89,7 +95,7 @@ TEST_F(ConnectionTest, NegotiationIsAnsweredAndNeverReachesTheConsole) {
     // What a line-mode client sends as it connects, then its first choice.
     const std::string in = bytes({IAC, WILL, TTYPE, IAC, WILL, NAWS, IAC, DO, SGA, IAC, WILL, LINEMODE}) + "2\r\n";
     EXPECT_EQ(receive(in), (std::vector<Client_Key>{key('2'), key(13)}));
-    EXPECT_EQ(written, bytes({IAC, DONT, TTYPE, IAC, DONT, NAWS, IAC, WILL, SGA, IAC, DONT, LINEMODE}));
+    EXPECT_EQ(written, bytes({IAC, DONT, TTYPE, IAC, DO, NAWS, IAC, WILL, SGA, IAC, DONT, LINEMODE}));
 }
 
 TEST_F(ConnectionTest, CommandsAndSubnegotiationsAreTakenOut) {
@@ -105,7 +111,28 @@ TEST_F(ConnectionTest, CommandSplitAcrossReads) {
 }
 
 TEST_F(ConnectionTest, DoubledIacIsTheByte255) {
-    EXPECT_EQ(receive(bytes({IAC, IAC})), (std::vector<Client_Key>{key(255)}));
+    // Read as UTF-8, a lone 255 is no character.
+    EXPECT_EQ(receive(bytes({IAC, IAC})), (std::vector<Client_Key>{key('?')}));
+}
+
+TEST_F(ConnectionTest, TheWindowSizeGivesTheTerminalWidth) {
+    EXPECT_EQ(connection.Terminal_Width(), 80);
+    receive(bytes({IAC, SB, NAWS, 0, 132, 0, 50, IAC, SE}));
+    EXPECT_EQ(connection.Terminal_Width(), 132);
+    receive(bytes({IAC, SB, NAWS, 0, 0, 0, 0, IAC, SE}));
+    EXPECT_EQ(connection.Terminal_Width(), 80);
+    receive(bytes({IAC, SB, NAWS, 0, 5, 0, 5, IAC, SE}));
+    EXPECT_EQ(connection.Terminal_Width(), 20);
+}
+
+TEST_F(ConnectionTest, AnUnendedSubnegotiationIsNotKeptWithoutBound) {
+    // The library gives up on a subnegotiation past its buffer; what follows
+    // is data again, so nothing piles up.
+    std::string in = bytes({IAC, SB, NAWS});
+    in += std::string(200 * 1024, 'a');
+    const std::vector<Client_Key> keys = receive(in);
+    EXPECT_GT(keys.size(), 150u * 1024u);
+    EXPECT_EQ(receive("\r\n"), (std::vector<Client_Key>{key(13)}));
 }
 
 struct Send_Case {
@@ -120,8 +147,10 @@ TEST_F(ConnectionTest, SendsTextAsTheVirtualTerminalWantsIt) {
         {"a\rb", bytes({'a', 13, 0, 'b'})},
         {"end\r", bytes({'e', 'n', 'd', 13, 0})},
         {"\x1b[2K\x1b[1A", "\x1b[2K\x1b[1A"},
-        {bytes({'x', 255, 'y'}), bytes({'x', 255, 255, 'y'})},
-        {bytes({0xe9}), bytes({0xe9})},
+        // In UTF-8 no byte is IAC.
+        {bytes({'x', 255, 'y'}), "x\xc3\xbfy"},
+        // The console's code page goes out as UTF-8.
+        {bytes({0xe9}), "\xc3\xa9"},
     };
     for (const Send_Case& c : cases) {
         written.clear();

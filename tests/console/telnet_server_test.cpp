@@ -63,7 +63,9 @@ TEST_F(TelnetServerTest, GreetsWithTheStartMenuAndBindsTheChosenDevice) {
 
     client.mark();
     client.send("3");
-    ASSERT_TRUE(client.wait_for(prompt_line("3")));
+    // The key is echoed as typed, not the whole prompt again.
+    ASSERT_TRUE(client.wait_for("3"));
+    EXPECT_EQ(client.since_mark(), "3");
     EXPECT_EQ(server->Menu_Input(1), "3");
     client.send("\r\n");
     ASSERT_TRUE(client.wait_for("Router>")) << client.since_mark();
@@ -116,15 +118,15 @@ TEST_F(TelnetServerTest, KeysReachTheConsoleOneByOneAndItsOutputComesBack) {
     add_routers(2);
     start_server();
     auto client = bound_client(1);
-    // Typed one key at a time: each is echoed, and the line redrawn, before
-    // the next goes.
+    // Typed one key at a time: each is echoed as just itself before the
+    // next goes; the line reads as typed.
     std::string typed;
     for (const char c : std::string("enable")) {
         typed += c;
         client->mark();
         client->send(std::string(1, c));
-        ASSERT_TRUE(client->wait_for("Router>" + typed)) << client->since_mark();
-        EXPECT_EQ(client->since_mark().substr(0, 1), std::string(1, c));
+        ASSERT_TRUE(client->wait_for_line("Router>" + typed)) << client->since_mark();
+        EXPECT_EQ(client->since_mark(), std::string(1, c));
     }
     client->send("\r\n");
     ASSERT_TRUE(client->wait_for("Router#")) << client->since_mark();
@@ -155,9 +157,9 @@ TEST_F(TelnetServerTest, ALineSplitAcrossWritesArrivesIntact) {
     start_server();
     auto client = bound_client(1);
     client->send("sh");
-    ASSERT_TRUE(client->wait_for("Router>sh"));
+    ASSERT_TRUE(client->wait_for_line("Router>sh"));
     client->send("ow ver");
-    ASSERT_TRUE(client->wait_for("Router>show ver"));
+    ASSERT_TRUE(client->wait_for_line("Router>show ver"));
     client->send("sion\r");
     ASSERT_TRUE(client->wait_for("Tesselt IOS Software"));
     // The LF that ends the CR in the next write is no key of its own.
@@ -172,8 +174,8 @@ TEST_F(TelnetServerTest, CursorKeysAndDeleteEditTheLine) {
     add_routers(1);
     start_server();
     auto client = bound_client(1);
-    // "shw", Left, "o", Right, " versionX", Left, DEL, Enter.
-    client->send("shw\x1b[Do\x1b[C versionX\x1b[D\x7f\r\n");
+    // "shw", Left, "o", Right, " versionX", Left, Delete, Enter.
+    client->send("shw\x1b[Do\x1b[C versionX\x1b[D\x1b[3~\r\n");
     ASSERT_TRUE(client->wait_for("Tesselt IOS Software")) << client->since_mark();
     ASSERT_EQ(executor.runs.size(), 1u);
     EXPECT_EQ(executor.runs[0].command, "show version");
@@ -195,16 +197,18 @@ TEST_F(TelnetServerTest, TwoClientsAtTheMenuKeepTheirOwnLines) {
     auto a = connect_client();
     auto b = connect_client();
     a->send("1");
-    ASSERT_TRUE(a->wait_for(prompt_line("1")));
+    ASSERT_TRUE(a->wait_for("1"));
     b->send("2");
-    ASSERT_TRUE(b->wait_for(prompt_line("2")));
+    ASSERT_TRUE(b->wait_for("2"));
+    EXPECT_EQ(server->Menu_Input(1), "1");
+    EXPECT_EQ(server->Menu_Input(2), "2");
     a->send("\r\n");
     ASSERT_TRUE(a->wait_for("Router>"));
     b->send("\r\n");
     ASSERT_TRUE(b->wait_for("Router>"));
     EXPECT_EQ(state.Telnet_Sessions[1].Bound_Device, "1");
     EXPECT_EQ(state.Telnet_Sessions[2].Bound_Device, "2");
-    EXPECT_EQ(b->since_mark().find(prompt_line("12")), std::string::npos);
+    EXPECT_EQ(b->since_mark().find("12"), std::string::npos);
 }
 
 TEST_F(TelnetServerTest, ANewClientDoesNotInheritAnotherClientsHalfTypedLine) {
@@ -212,7 +216,7 @@ TEST_F(TelnetServerTest, ANewClientDoesNotInheritAnotherClientsHalfTypedLine) {
     start_server();
     auto a = bound_client(1);
     a->send("show version");
-    ASSERT_TRUE(a->wait_for("Router>show version"));
+    ASSERT_TRUE(a->wait_for_line("Router>show version"));
     // b's first Enter (binding it) runs on an empty line of its own.
     auto b = bound_client(1);
     EXPECT_TRUE(executor.runs.empty());

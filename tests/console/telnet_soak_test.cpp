@@ -1,6 +1,7 @@
 // The soak script against the server in this process: 50 clients typing
 // lines at five consoles for a short while, every line back whole, in order
-// and to its own client, and the server still answering a newcomer.
+// and to its own client, and the server still answering a newcomer, while
+// hostile clients paste, flood the menu, never read and send random bytes.
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,11 +12,11 @@
 namespace telnet_test {
 namespace {
 
-// Short under CTest; TESSELT_SOAK_SECONDS=60 runs the full minute.
+// Short under CTest; TESSELT_SOAK_SECONDS=600 runs ten minutes.
 int soak_seconds() {
     bool ok = false;
     const int seconds = qEnvironmentVariableIntValue("TESSELT_SOAK_SECONDS", &ok);
-    return ok && seconds > 0 ? seconds : 5;
+    return ok && seconds > 0 ? seconds : 10;
 }
 
 using TelnetSoak = Telnet_Test;
@@ -33,7 +34,10 @@ TEST_F(TelnetSoak, FiftyClientsTypingLeaveNothingLostOrMixed) {
                         QString::number(port), QStringLiteral("--clients"), QStringLiteral("50"),
                         QStringLiteral("--lines"), QStringLiteral("200"), QStringLiteral("--duration"),
                         QString::number(seconds), QStringLiteral("--devices"), QStringLiteral("5"),
-                        QStringLiteral("--settle"), QStringLiteral("30")});
+                        QStringLiteral("--settle"), QStringLiteral("30"), QStringLiteral("--hostile"),
+                        QStringLiteral("--pid"), QString::number(QCoreApplication::applicationPid()),
+                        // Generous: a loaded build machine runs the clients too.
+                        QStringLiteral("--max-stall"), QStringLiteral("2.0")});
     ASSERT_TRUE(soak.waitForStarted());
     // The server runs in this event loop while the script types.
     const bool finished =

@@ -183,8 +183,11 @@ TEST_F(TelnetAccess, TwoClientsAtTheMenuDoNotMixTheirTyping) {
     auto b = at_menu();
     a->send("1");
     b->send("2");
-    ASSERT_TRUE(a->wait_for("Device Number?1"));
-    ASSERT_TRUE(b->wait_for("Device Number?2"));
+    // Each key is echoed as itself after the menu's own prompt.
+    ASSERT_TRUE(a->wait_for("1"));
+    ASSERT_TRUE(b->wait_for("2"));
+    EXPECT_NE(a->screen().find(std::string(kMenuEnd) + "1"), std::string::npos);
+    EXPECT_NE(b->screen().find(std::string(kMenuEnd) + "2"), std::string::npos);
     EXPECT_FALSE(bind(*a, 0).empty());
     EXPECT_FALSE(bind(*b, 0).empty());
     EXPECT_EQ(a->screen().find("Device Number?12"), std::string::npos);
