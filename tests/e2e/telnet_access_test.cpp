@@ -305,7 +305,8 @@ protected:
         // The key that answers the last "--MORE--" is typed at the prompt.
         if (output.ends_with(prompt + " ")) {
             client.send("\b");
-            EXPECT_TRUE(QTest::qWaitFor([&] { return client.since_mark().ends_with(prompt); }, wait_ms));
+            // Backspace at the end of the line echoes as "\b \b".
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.since_mark().ends_with(prompt + " \b \b"); }, wait_ms));
         }
         return output;
     }
