@@ -1,9 +1,10 @@
 #include "simulator/routing/route_database.h"
 
+#include <functional>
 #include <limits>
 #include <string>
-#include <unordered_map>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
@@ -18,16 +19,48 @@ constexpr int16_t kCountLimit = std::numeric_limits<int16_t>::max();
 
 // Stores entry at slot count + 1, growing the table when its bound is
 // reached. False (and one log line) only when the 16-bit count is full.
-bool append_counted(DynTable<Route_Entry>& table, int16_t& count, Route_Entry entry, const char* procedure) {
+bool append_counted(DynTable<Route_Entry>& table, int16_t& count, const Route_Entry& entry, const char* procedure) {
     if (count < 0 || count >= kCountLimit) {
         strovan_log::log_failure(procedure, "frmDocument", 6, "Overflow");
         return false;
     }
     if (count >= table.last()) table.redim(count + 1);
     ++count;
-    table[count] = std::move(entry);
+    // Assigned into the slot, whose texts keep their storage.
+    table[count] = entry;
     return true;
 }
+
+// Per network text the best candidate so far, in a flat open-addressing
+// table reused from call to call: the calculation runs twice every five
+// seconds on every router.
+class Best_By_Network {
+public:
+    struct Best {
+        int16_t dist = 0;
+        int32_t metric = 0;
+        int index = 0;  // 0: free slot
+    };
+
+    void reset(int entries) {
+        std::size_t size = 16;
+        while (size < static_cast<std::size_t>(entries) * 2) size *= 2;
+        slots_.assign(size, Best{});
+        mask_ = size - 1;
+    }
+
+    // The slot number of net; its slot is free (index 0) when net is new.
+    std::size_t find(const DynTable<Route_Entry>& candidates, const std::string& net) const {
+        std::size_t at = std::hash<std::string_view>{}(net) & mask_;
+        while (slots_[at].index != 0 && candidates[slots_[at].index].NET_PORTION != net) at = (at + 1) & mask_;
+        return at;
+    }
+    Best& operator[](std::size_t at) { return slots_[at]; }
+
+private:
+    std::vector<Best> slots_;
+    std::size_t mask_ = 0;
+};
 
 }  // namespace
 
@@ -70,8 +103,7 @@ void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now)
         route.Out_Interface_Number = offer.interface_number;
         route.Router_ID = offer.Router_ID;
         route.Created_Time = now;
-        if (append_counted(device.Candidate_Routes, device.Candidate_Route_Count, std::move(route),
-                           "Update Routes()")) {
+        if (append_counted(device.Candidate_Routes, device.Candidate_Route_Count, route, "Update Routes()")) {
             device.Candidate_Index.appended(device.Candidate_Route_Count, key, device.Candidate_Route_Count);
         }
     }
@@ -118,7 +150,6 @@ void Maintain_Routing_Table(Device_Record& device) {
             break;
         }
     }
-    device.Candidate_Index.invalidate();
     Reapply_Summaries(device);
 }
 
@@ -132,28 +163,24 @@ void Calculate_Routing_Table(Device_Record& device) {
     // One forward pass: a candidate is superseded when an earlier one for
     // its network is strictly better (lower distance, or equal distance and
     // lower metric); the winner of a network is the last of its best.
-    struct Best {
-        int16_t dist;
-        int32_t metric;
-        int index;
-    };
-    std::unordered_map<std::string_view, Best> best;
-    best.reserve(static_cast<std::size_t>(count));
+    thread_local Best_By_Network best;
+    thread_local std::vector<std::size_t> slot_of;
+    best.reset(count);
+    slot_of.resize(static_cast<std::size_t>(count) + 1);
     for (int i = 1; i <= count; ++i) {
         Route_Entry& route = device.Candidate_Routes[i];
         route.Superseded = kFalse;
-        const auto [it, added] = best.try_emplace(route.NET_PORTION, Best{route.Admin_Dist, route.metric, i});
-        if (added) continue;
-        Best& b = it->second;
-        if (b.dist < route.Admin_Dist || (b.dist == route.Admin_Dist && b.metric < route.metric)) {
+        slot_of[i] = best.find(device.Candidate_Routes, route.NET_PORTION);
+        Best_By_Network::Best& b = best[slot_of[i]];
+        if (b.index != 0 && (b.dist < route.Admin_Dist || (b.dist == route.Admin_Dist && b.metric < route.metric))) {
             route.Superseded = kTrue;
         } else {
-            b = Best{route.Admin_Dist, route.metric, i};
+            b = {route.Admin_Dist, route.metric, i};
         }
     }
     for (int i = 1; i <= count; ++i) {
         const Route_Entry& route = device.Candidate_Routes[i];
-        if (best.at(route.NET_PORTION).index != i) continue;
+        if (best[slot_of[i]].index != i) continue;
         append_counted(device.Routing_Table, device.Routing_Table_Count, route, "Calculate Routing Table()");
     }
 }

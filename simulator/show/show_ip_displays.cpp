@@ -1,6 +1,7 @@
 #include "simulator/show/show_ip_displays.h"
 
 #include <set>
+#include <unordered_map>
 
 #include "platform/clock.h"
 #include "platform/strovan_log.h"
@@ -315,41 +316,44 @@ std::vector<Classful_Route_Group> Build_Route_Groups(Device_Record& device) {
     std::vector<Classful_Route_Group> groups;
     const int count = device.Routing_Table_Count < device.Routing_Table.last() ? device.Routing_Table_Count
                                                                                 : device.Routing_Table.last();
-    std::set<std::string> seen;
+    const int topology = device.Interface_Count < device.Interfaces.last() ? device.Interface_Count
+                                                                              : device.Interfaces.last();
+    // One pass over the table: a group is opened, with its summaries and
+    // ranges first, where its classful network first appears, and every
+    // route joins its group in table order.
+    std::unordered_map<std::string, std::size_t> group_of;
     for (int i = 1; i <= count; ++i) {
-        const std::string network = ip_routines::Get_Classful_Network(device.Routing_Table[i].NET_PORTION);
-        if (!seen.insert(network).second) continue;
-        Classful_Route_Group group;
-        group.Network = network;
-        const int topology = device.Interface_Count < device.Interfaces.last() ? device.Interface_Count
-                                                                                  : device.Interfaces.last();
-        for (int k = 1; k <= topology; ++k) {
-            for (const Summary_Address_Record& entry : device.Interfaces[k].Summary_Addresses) {
-                if (ip_routines::Get_Classful_Network(entry.Summary_Route.NET_PORTION) != network) continue;
-                if (Route_Summarization::Is_Route_Summarized(entry.Summary_Route, device)) {
-                    group.Routes.push_back(entry.Summary_Route);
+        const Route_Entry& table_route = device.Routing_Table[i];
+        const std::string network = ip_routines::Get_Classful_Network(table_route.NET_PORTION);
+        auto [it, added] = group_of.try_emplace(network, groups.size());
+        if (added) {
+            Classful_Route_Group group;
+            group.Network = network;
+            for (int k = 1; k <= topology; ++k) {
+                for (const Summary_Address_Record& entry : device.Interfaces[k].Summary_Addresses) {
+                    if (ip_routines::Get_Classful_Network(entry.Summary_Route.NET_PORTION) != network) continue;
+                    if (Route_Summarization::Is_Route_Summarized(entry.Summary_Route, device)) {
+                        group.Routes.push_back(entry.Summary_Route);
+                    }
                 }
             }
-        }
-        if (is_true(device.Ospf_Area_Border)) {
-            for (OSPF_Area_Range_Record& range : device.Ospf_Area_Ranges) {
-                if (ip_routines::Get_Classful_Network(range.Network) != network) continue;
-                if (!Route_Summarization::OSPF_Area_Has_Range_Routes(range, device)) continue;
-                Route_Entry mark;
-                mark.Route_Type = "O";
-                mark.NET_PORTION = range.Network;
-                mark.Slash_Mask = std::to_string(ip_routines::Return_Subnet_Slash(range.Mask));
-                mark.Area_Range_Mark = 3;
-                group.Routes.push_back(mark);
+            if (is_true(device.Ospf_Area_Border)) {
+                for (OSPF_Area_Range_Record& range : device.Ospf_Area_Ranges) {
+                    if (ip_routines::Get_Classful_Network(range.Network) != network) continue;
+                    if (!Route_Summarization::OSPF_Area_Has_Range_Routes(range, device)) continue;
+                    Route_Entry mark;
+                    mark.Route_Type = "O";
+                    mark.NET_PORTION = range.Network;
+                    mark.Slash_Mask = std::to_string(ip_routines::Return_Subnet_Slash(range.Mask));
+                    mark.Area_Range_Mark = 3;
+                    group.Routes.push_back(mark);
+                }
             }
+            groups.push_back(std::move(group));
         }
-        for (int j = 1; j <= count; ++j) {
-            const Route_Entry& route = device.Routing_Table[j];
-            if (ip_routines::Get_Classful_Network(route.NET_PORTION) == network) group.Routes.push_back(route);
-        }
-        measure(group);
-        groups.push_back(std::move(group));
+        groups[it->second].Routes.push_back(table_route);
     }
+    for (Classful_Route_Group& group : groups) measure(group);
     return groups;
 }
 
