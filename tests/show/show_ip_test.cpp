@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "simulator/routing/route_database.h"
+#include "simulator/routing/route_summarization.h"
 #include "simulator/show/show_ip_displays.h"
 #include "tests/show/show_fixture.h"
 
@@ -114,6 +115,29 @@ TEST_F(Show_IP_Test, RouteListingLines) {
     const std::size_t at = rip.find("R       10.2.2.0 [120/1] via 10.12.12.2, 00:0");
     ASSERT_NE(at, std::string::npos);
     EXPECT_TRUE(rip.ends_with(", Serial0\r\n"));
+}
+
+TEST_F(Show_IP_Test, SummariesAndAreaRangesListFirstInTheirGroup) {
+    Device_Record& d = device();
+    table({route("C", "10.12.12.0", "24", 0, 1, "", "Serial0"), route("R", "172.16.1.0", "24", 120, 2, "10.12.12.2", "Serial0")});
+    d.Routing.Rip_Networks[1] = "172.16.0.0";
+    d.Routing.Rip_Network_Count = 1;
+    Route_Summarization::Add_Summary_Address(d.Interfaces[1].Summary_Addresses, "172.16.0.0", "255.255.0.0", "rip", "0", d, 1);
+    d.Routing_Table[3] = d.Interfaces[1].Summary_Addresses[1].Summary_Route;
+    d.Routing_Table_Count = 3;
+    Route_Summarization::Collect_Summarized_Routes(d.Interfaces[1].Summary_Addresses[1], d);
+    const std::string listing = route_display();
+    const std::size_t group = listing.find("     172.16.0.0/16 is variably subnetted, 3 subnets\r\nR       172.16.0.0/16 is a summary, 00:00:");
+    EXPECT_NE(group, std::string::npos) << listing;
+
+    // An area range of an area border router is listed while it covers a route.
+    table({route("O", "10.1.1.0", "24", 110, 65, "10.12.12.2", "Serial0")});
+    d.Routing_Table[1].Out_Interface_Number = 1;
+    d.Interfaces[1].Ospf_Area = "1";
+    Route_Summarization::Add_OSPF_Area_Range(d, "10.1.0.0", "255.255.0.0", "1");
+    EXPECT_EQ(route_display().find("is a summary"), std::string::npos);
+    d.Ospf_Area_Border = kTrue;
+    EXPECT_NE(route_display().find("O       10.1.0.0/16 is a summary, 00:00:"), std::string::npos);
 }
 
 TEST_F(Show_IP_Test, OneAddress) {
