@@ -22,19 +22,10 @@ int16_t prefix_of(const Static_Route_Entry& entry) {
     return is_default_route(entry.Network, entry.Mask) ? int16_t{0} : ip_routines::Return_Subnet_Slash(entry.Mask);
 }
 
-// The slot whose record resolves a stored interface-form next hop, 0 when
-// the text is no interface name.
+// The slot a stored interface-form next hop names, 0 when the text is no
+// interface name.
 int16_t interface_of(Device_Record& device, const std::string& next_hop) {
-    const char first = next_hop.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(next_hop[0])));
-    if (first != 'E' && first != 'S' && first != 'B' && first != 'F' && first != 'L' && first != 'V') return 0;
-    const std::string saved_text = device.Output_Text;
-    const int16_t saved_ready = device.Output_Ready;
-    std::string type_word = next_hop;
-    std::string number;
-    const int16_t slot = Various_Functions::Parse_Interface_Name(device, type_word, number);
-    device.Output_Text = saved_text;
-    device.Output_Ready = saved_ready;
-    return slot;
+    return Various_Functions::Find_Interface(device, next_hop, "");
 }
 
 struct Exit {
@@ -153,13 +144,7 @@ std::string set_ip_route(Device_Record& device, std::string& network, std::strin
     }
     Exit interface_form;
     if (valid && !ip_routines::Is_IP_Valid(std::string_view(next_hop))) {
-        std::string type_word = next_hop;
-        std::string number = distance;
-        const std::string saved_text = device.Output_Text;
-        const int16_t saved_ready = device.Output_Ready;
-        const int16_t slot = Various_Functions::Parse_Interface_Name(device, type_word, number);
-        device.Output_Text = saved_text;
-        device.Output_Ready = saved_ready;
+        const int16_t slot = Various_Functions::Find_Interface(device, next_hop, distance);
         if (slot == 0) {
             valid = false;
         } else {

@@ -270,13 +270,7 @@ std::string Build_Show_IP_Int(Device_Record& device) {
 
 std::string Build_Show_IP_Int_Specific(Device_Record& device, const std::string& name_word,
                                        const std::string& number_word) {
-    std::string type_word = name_word;
-    std::string number = number_word;
-    const std::string saved_text = device.Output_Text;
-    const int16_t saved_ready = device.Output_Ready;
-    const int16_t slot = Various_Functions::Parse_Interface_Name(device, type_word, number);
-    device.Output_Text = saved_text;
-    device.Output_Ready = saved_ready;
+    const int16_t slot = Various_Functions::Find_Interface(device, name_word, number_word);
     if (slot == 0) return kCrLf + kCrLf + kInvalidInput + kCrLf;
     return kCrLf + interface_block(device.Interfaces[slot]);
 }

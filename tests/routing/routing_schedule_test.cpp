@@ -64,6 +64,21 @@ protected:
         address(d.Interfaces[3], "10.3.3.3", "255.255.255.0", 24, "10.3.3.0");
         return window;
     }
+
+    // A route learned on Serial0 from R2.
+    static routing::Route_Offer learned(const std::string& net, const std::string& code, int16_t dist,
+                                        int32_t metric) {
+        routing::Route_Offer offer;
+        offer.NET_PORTION = net;
+        offer.Out_Interface = "Serial0";
+        offer.next_hop = "10.23.23.2";
+        offer.Slash_Mask = 16;
+        offer.Admin_Dist = dist;
+        offer.Route_Type = code;
+        offer.metric = metric;
+        offer.interface_number = 1;
+        return offer;
+    }
 };
 
 TEST_F(Line_Test, ALinkThatGoesDownTakesItsRoutesAndComesBackWithThem) {
@@ -98,16 +113,7 @@ TEST_F(Line_Test, AgesRunOnAcrossTheSecondsCounterWrap) {
     state.Tick_Count = 32700;
     frmDocument& window = r3();
     advance_seconds(7);
-    routing::Route_Offer rip;
-    rip.NET_PORTION = "10.9.0.0";
-    rip.Out_Interface = "Serial0";
-    rip.next_hop = "10.23.23.2";
-    rip.Slash_Mask = 16;
-    rip.Admin_Dist = 120;
-    rip.Route_Type = "R";
-    rip.metric = 1;
-    rip.interface_number = 1;
-    routing::update_routes(window.Record, rip, state.Seconds_Count);
+    routing::update_routes(window.Record, learned("10.9.0.0", "R", 120, 1), state.Seconds_Count);
     int removed_after = -1;
     for (int s = 1; s <= 200; ++s) {
         advance_seconds(1);
@@ -127,15 +133,7 @@ TEST_F(Line_Test, AgesRunOnAcrossTheSecondsCounterWrap) {
 TEST_F(Line_Test, AnOspfRouteOfTenHoursShowsItsAge) {
     state.Tick_Count = 30000;
     frmDocument& window = r3();
-    routing::Route_Offer ospf;
-    ospf.NET_PORTION = "172.16.0.0";
-    ospf.Out_Interface = "Serial0";
-    ospf.next_hop = "10.23.23.2";
-    ospf.Slash_Mask = 16;
-    ospf.Admin_Dist = 110;
-    ospf.Route_Type = "O";
-    ospf.metric = 65;
-    ospf.interface_number = 1;
+    const routing::Route_Offer ospf = learned("172.16.0.0", "O", 110, 65);
     routing::update_routes(window.Record, ospf, state.Seconds_Count);
     for (int s = 0; s < 36000; s += 10) {
         advance_seconds(10);
