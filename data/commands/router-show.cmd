@@ -2,8 +2,8 @@
 # The "show" command of router user and privileged exec, every display the
 # show dispatcher answers, in the order "?" lists them. The first "show"
 # record of each mode stands in router-exec.cmd ("show access-lists"), so
-# "show" keeps its place in the mode's own list. Words after "show ip",
-# "show isdn" and "show cdp" come with their displays.
+# "show" keeps its place in the mode's own list. Words after "show isdn"
+# and "show cdp" come with their displays.
 # ===========================================================================
 
 [router usermode]
@@ -43,6 +43,35 @@
 ? interfaces WORD     = Interface name with its number, such as s0 or fa0/0
 ? 1                   = First B channel
 ? 2                   = Second B channel
+? show ip             = IP information
+? ip arp              = IP ARP table
+? bgp                 = BGP information
+? bgp neighbors       = Detailed information on TCP and BGP neighbor connections
+? bgp summary         = Summary of BGP neighbor status
+? eigrp               = IP-EIGRP show commands
+? eigrp interfaces    = IP-EIGRP interfaces
+? eigrp neighbors     = IP-EIGRP neighbors
+? eigrp topology      = IP-EIGRP Topology Table
+? eigrp traffic       = IP-EIGRP Traffic Statistics
+? ip interface        = IP interface status and configuration
+? ip interface brief  = Brief summary of IP status and configuration
+? vlan                = Catalyst Vlans
+? vlan <1-4094>       = Vlan interface number
+? ip interface WORD   = Interface name with its number, such as s0 or fa0/0
+? nat                 = IP NAT information
+? nat statistics      = Translation statistics
+? nat translations    = Translation entries
+? ospf                = OSPF information
+? ospf database       = Database summary
+? ospf interface      = Interface information
+? ospf neighbor       = Neighbor list
+? request-list        = Link state request list
+? retransmission-list = Link state retransmission list
+? summary-address     = Summary-address redistribution Information
+? virtual-links       = Virtual link information
+? ip protocols        = IP routing protocol process parameters and statistics
+? ip route            = IP routing table
+? ip route A.B.C.D    = Network to display information about
 ? ipx                 = Novell IPX information
 ? ipx interface       = IPX interface status and configuration
 ? brief               = Brief summary of IPX interface status and configuration
@@ -89,6 +118,36 @@ show interfaces loopback <0-2147483647>:word
 show interfaces serial <0-6>:word
 show interfaces WORD:word
 show interfaces WORD:word 1 2
+show ip arp
+show ip bgp
+show ip bgp neighbors
+show ip bgp summary
+show ip eigrp interfaces
+show ip eigrp neighbors
+show ip eigrp topology
+show ip eigrp traffic
+show ip interface
+show ip interface brief
+show ip interface ethernet <0-6>:word
+show ip interface fastethernet <0-6>:word
+show ip interface loopback <0-2147483647>:word
+show ip interface serial <0-6>:word
+show ip interface vlan <1-4094>:word
+show ip interface WORD:word
+show ip nat statistics
+show ip nat translations
+show ip ospf
+show ip ospf database
+show ip ospf interface
+show ip ospf neighbor
+show ip ospf neighbor detail
+show ip ospf request-list
+show ip ospf retransmission-list
+show ip ospf summary-address
+show ip ospf virtual-links
+show ip protocols
+show ip route
+show ip route A.B.C.D:word
 show ipx interface
 show ipx interface brief
 show ipx route
@@ -140,6 +199,35 @@ show version
 ? interfaces WORD     = Interface name with its number, such as s0 or fa0/0
 ? 1                   = First B channel
 ? 2                   = Second B channel
+? show ip             = IP information
+? ip arp              = IP ARP table
+? bgp                 = BGP information
+? bgp neighbors       = Detailed information on TCP and BGP neighbor connections
+? bgp summary         = Summary of BGP neighbor status
+? eigrp               = IP-EIGRP show commands
+? eigrp interfaces    = IP-EIGRP interfaces
+? eigrp neighbors     = IP-EIGRP neighbors
+? eigrp topology      = IP-EIGRP Topology Table
+? eigrp traffic       = IP-EIGRP Traffic Statistics
+? ip interface        = IP interface status and configuration
+? ip interface brief  = Brief summary of IP status and configuration
+? vlan                = Catalyst Vlans
+? vlan <1-4094>       = Vlan interface number
+? ip interface WORD   = Interface name with its number, such as s0 or fa0/0
+? nat                 = IP NAT information
+? nat statistics      = Translation statistics
+? nat translations    = Translation entries
+? ospf                = OSPF information
+? ospf database       = Database summary
+? ospf interface      = Interface information
+? ospf neighbor       = Neighbor list
+? request-list        = Link state request list
+? retransmission-list = Link state retransmission list
+? summary-address     = Summary-address redistribution Information
+? virtual-links       = Virtual link information
+? ip protocols        = IP routing protocol process parameters and statistics
+? ip route            = IP routing table
+? ip route A.B.C.D    = Network to display information about
 ? ipx                 = Novell IPX information
 ? ipx interface       = IPX interface status and configuration
 ? brief               = Brief summary of IPX interface status and configuration
@@ -189,6 +277,36 @@ show interfaces loopback <0-2147483647>:word
 show interfaces serial <0-6>:word
 show interfaces WORD:word
 show interfaces WORD:word 1 2
+show ip arp
+show ip bgp
+show ip bgp neighbors
+show ip bgp summary
+show ip eigrp interfaces
+show ip eigrp neighbors
+show ip eigrp topology
+show ip eigrp traffic
+show ip interface
+show ip interface brief
+show ip interface ethernet <0-6>:word
+show ip interface fastethernet <0-6>:word
+show ip interface loopback <0-2147483647>:word
+show ip interface serial <0-6>:word
+show ip interface vlan <1-4094>:word
+show ip interface WORD:word
+show ip nat statistics
+show ip nat translations
+show ip ospf
+show ip ospf database
+show ip ospf interface
+show ip ospf neighbor
+show ip ospf neighbor detail
+show ip ospf request-list
+show ip ospf retransmission-list
+show ip ospf summary-address
+show ip ospf virtual-links
+show ip protocols
+show ip route
+show ip route A.B.C.D:word
 show ipx interface
 show ipx interface brief
 show ipx route

@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "platform/timer_service.h"
 #include "simulator/commands/execute_cmd.h"
+#include "simulator/routing/routing_services.h"
 #include "simulator/shell/single_instance.h"
 #include "simulator/shell/startup.h"
 #include "simulator/ui/fonts.h"
@@ -53,6 +54,8 @@ int main(int argc, char* argv[]) {
     ui::Startup_Windows windows(timers, &qt_boxes);
     Router_Executors router_executors;
     windows.set_executors(&router_executors);
+    Routing_Table_Services routing;
+    windows.set_routing(&routing);
 
     shell::Startup_Services services{.instance = instance,
                                      .message_boxes = platform::message_boxes(),

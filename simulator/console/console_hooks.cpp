@@ -1,5 +1,7 @@
 #include "simulator/console/console_hooks.h"
 
+#include "simulator/console/timer5_schedule.h"
+
 // Every default does nothing: the part that owns the routine installs the
 // real one, and until then the console behaves as if the routine had nothing
 // to do.
@@ -48,13 +50,38 @@ void Network_Services::Delete_NVRAM(frmDocument&) {}
 void Network_Services::Send_NTP_Packet(frmDocument&) {}
 void Network_Services::Send_VTP_Packet(frmDocument&) {}
 void Network_Services::packet_into_panel(Strovan_State&, std::string&, std::string&) {}
-void Network_Services::Timer5Second_Work(frmDocument&) {}
+void Network_Services::Timer5Second_Work(frmDocument& window) { device_timers::Timer5Second_Schedule(window); }
 void Network_Services::TimerCDP_Work(frmDocument&) {}
 void Network_Services::TimerLayer2_Work(frmDocument&) {}
+void Network_Services::Send_STP_BPDU_Packets(frmDocument&) {}
+int16_t Network_Services::Access_List_Allows_Packet_To_Be_Sent(frmDocument&, std::string&) { return -1; }
+int16_t Network_Services::Is_Packet_Interesting(frmDocument&, int16_t, std::string) { return 0; }
+void Network_Services::Output_Debug_Ip_Rip_Sending(frmDocument&, int16_t) {}
 
 void Routing_Services::set_ip_route(frmDocument&, std::string&, std::string&, std::string&, std::string&) {}
 void Routing_Services::Routes_For_BGP(frmDocument&) {}
 void Routing_Services::Refresh_BGP_Routes(frmDocument&) {}
+void Routing_Services::Routes_For_Protocols(frmDocument&, std::string, std::string) {}
+void Routing_Services::Routes_For_ISIS(frmDocument&) {}
+void Routing_Services::Maintain_isis_Neighbors(frmDocument&) {}
+void Routing_Services::Add_OSPF_Routes(frmDocument&) {}
+void Routing_Services::Routes_For_IGRP(frmDocument&) {}
+void Routing_Services::Routes_For_Connected_Interfaces(frmDocument&) {}
+void Routing_Services::OSPF_USABILITY_Function(frmDocument&) {}
+void Routing_Services::Routes_For_EIGRP(frmDocument&) {}
+void Routing_Services::Maintain_Eigrp_Neighbors(frmDocument&) {}
+void Routing_Services::Send_OSPF_HELLO(frmDocument&) {}
+void Routing_Services::Send_ISIS_HELLO(frmDocument&) {}
+void Routing_Services::Maintain_Ospf_Neighbors(frmDocument&) {}
+void Routing_Services::Maintain_BGP_Routing_Table(frmDocument&) {}
+void Routing_Services::Maintain_Routing_Table(frmDocument&) {}
+void Routing_Services::Routes_For_IPX_Connected_Interfaces(frmDocument&) {}
+void Routing_Services::Routes_For_IPX_RIP(frmDocument&) {}
+void Routing_Services::Maintain_IPX_Routing_Table(frmDocument&) {}
+void Routing_Services::Calculate_IPX_Routing_Table(frmDocument&) {}
+void Routing_Services::Calculate_Routing_Table(frmDocument&) {}
+void Routing_Services::Calculate_BGP_Routing_Table(frmDocument&) {}
+void Routing_Services::Send_Packet_Out_Interface_To_Network(frmDocument&, int16_t&) {}
 
 void Shell_Links::routergotfocus(int16_t&) {}
 void Shell_Links::Change_Devices(std::string&) {}

@@ -127,11 +127,22 @@ public:
     // the device named "Router" & number.
     virtual void packet_into_panel(Strovan_State& state, std::string& device_name,
                                    std::string& interface_name);
-    // The protocol work of the window's timers (the five-second timer's
-    // screen trim is the console's own and runs before this).
+    // The protocol work of the window's timers. The default five-second work
+    // is the routing schedule (device_timers::Timer5Second_Schedule); a part
+    // that replaces it calls that schedule from its own.
     virtual void Timer5Second_Work(frmDocument& window);
     virtual void TimerCDP_Work(frmDocument& window);
     virtual void TimerLayer2_Work(frmDocument& window);
+    // Spanning-tree hellos of a switch, every five seconds.
+    virtual void Send_STP_BPDU_Packets(frmDocument& window);
+    // -1 when the window's access list of that number lets Current_Packet out.
+    // Until access lists exist every packet may go.
+    virtual int16_t Access_List_Allows_Packet_To_Be_Sent(frmDocument& window, std::string& list_number);
+    // -1 when the packet may bring up a dial-on-demand link on that
+    // interface. Until dialer lists exist no packet is interesting.
+    virtual int16_t Is_Packet_Interesting(frmDocument& window, int16_t interface_number, std::string protocol);
+    // The "debug ip rip" lines of an update leaving by that interface.
+    virtual void Output_Debug_Ip_Rip_Sending(frmDocument& window, int16_t interface_number);
 };
 
 // Routing table and routing protocols.
@@ -146,6 +157,30 @@ public:
     // "clear ip bgp *", during the command: the BGP table of the working copy
     // is emptied and built again.
     virtual void Refresh_BGP_Routes(frmDocument& window);
+    // The steps of the five-second schedule, on the window's own record.
+    virtual void Routes_For_Protocols(frmDocument& window, std::string protocol, std::string metric);
+    virtual void Routes_For_ISIS(frmDocument& window);
+    virtual void Maintain_isis_Neighbors(frmDocument& window);
+    virtual void Add_OSPF_Routes(frmDocument& window);
+    virtual void Routes_For_IGRP(frmDocument& window);
+    virtual void Routes_For_Connected_Interfaces(frmDocument& window);
+    virtual void OSPF_USABILITY_Function(frmDocument& window);
+    virtual void Routes_For_EIGRP(frmDocument& window);
+    virtual void Maintain_Eigrp_Neighbors(frmDocument& window);
+    virtual void Send_OSPF_HELLO(frmDocument& window);
+    virtual void Send_ISIS_HELLO(frmDocument& window);
+    virtual void Maintain_Ospf_Neighbors(frmDocument& window);
+    virtual void Maintain_BGP_Routing_Table(frmDocument& window);
+    virtual void Maintain_Routing_Table(frmDocument& window);
+    virtual void Routes_For_IPX_Connected_Interfaces(frmDocument& window);
+    virtual void Routes_For_IPX_RIP(frmDocument& window);
+    virtual void Maintain_IPX_Routing_Table(frmDocument& window);
+    virtual void Calculate_IPX_Routing_Table(frmDocument& window);
+    virtual void Calculate_Routing_Table(frmDocument& window);
+    virtual void Calculate_BGP_Routing_Table(frmDocument& window);
+    // Sends Current_Packet out of that interface of the window (a dialer
+    // interface is replaced by its pool member).
+    virtual void Send_Packet_Out_Interface_To_Network(frmDocument& window, int16_t& interface_number);
 };
 
 // The main window.

@@ -290,7 +290,6 @@ struct Reentry_Guard {
 void frmDocument::Timer5Second_Timer() {
     Reentry_Guard guard(in_timer_5second_);
     if (!guard.entered()) return;
-    if (txtout_.Text.size() > kScreenLimit) Set_Screen(txtout_.Text.substr(txtout_.Text.size() - kScreenKeep));
     state_.network().Timer5Second_Work(*this);
 }
 

@@ -151,6 +151,12 @@ public:
     void TimerCDP_Timer();
     void TimerLayer2_Timer();
 
+    // The five-second timer's own counters (its routing schedule), 0 when
+    // the window is created.
+    int16_t Ten_Second_Counter = 0;
+    int16_t Thirty_Second_Counter = 0;
+    int16_t IGRP_Counter = 0;
+
     // The prompt: Hostname & Prompt_Suffix.
     std::string Prompt() const { return Record.Hostname + Record.Prompt_Suffix; }
 

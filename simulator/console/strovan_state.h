@@ -102,6 +102,9 @@ public:
     // Per device number the model-and-interfaces text ("PC 1E" for a station).
     platform::FixedTable<std::string, kMaxDevices, 0> Device_Descriptions;
     int16_t Tick_Count = 0;
+    // Simulated seconds, advanced and reset with Tick_Count but never
+    // wrapping: route creation times, so ages stay right after hours.
+    int32_t Seconds_Count = 0;
     std::string Topology_File;
     std::string Program_Folder;  // with its final backslash
     std::string Current_Language = "English";

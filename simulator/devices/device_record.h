@@ -11,6 +11,7 @@
 #include "simulator/devices/network_records.h"
 #include "simulator/devices/record_basics.h"
 #include "simulator/devices/route_records.h"
+#include "simulator/devices/route_index.h"
 #include "simulator/devices/routing_record.h"
 
 // One numbered or named IP access list; lines in slots 1..Entry_Count.
@@ -298,6 +299,7 @@ struct Device_Record {
     DynTable<Route_Entry> Candidate_Routes;
     int16_t Routing_Table_Count = 0;
     int16_t Candidate_Route_Count = 0;
+    Candidate_Route_Index Candidate_Index;  // lookup cache of Candidate_Routes
     platform::FixedTable<Ipx_Route_Record, kMaxIpxRoutes> Ipx_Routes;
     int16_t Ipx_Route_Count = 0;
     platform::FixedTable<Ipx_Route_Record, kMaxIpxLearnedRoutes> Ipx_Learned_Routes;

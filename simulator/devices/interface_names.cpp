@@ -165,4 +165,13 @@ std::string Return_Lowest_MAC_Address(const Device_Record& device) {
     return lowest;
 }
 
+int16_t Find_Interface(Device_Record& device, std::string type_word, std::string number_text) {
+    const std::string saved_text = device.Output_Text;
+    const int16_t saved_ready = device.Output_Ready;
+    const int16_t slot = Parse_Interface_Name(device, type_word, number_text);
+    device.Output_Text = saved_text;
+    device.Output_Ready = saved_ready;
+    return slot;
+}
+
 }  // namespace Various_Functions

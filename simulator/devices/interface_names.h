@@ -26,6 +26,11 @@ int16_t interface_slot_limit(const Device_Record& device);
 // and V leaves the invalid-input reply in Output_Text.
 int16_t Parse_Interface_Name(Device_Record& device, std::string& type_word, std::string& number_text);
 
+// The same resolution for code that names an interface on its own (a stored
+// route, a display): no reply is left in Output_Text, and the words are not
+// changed.
+int16_t Find_Interface(Device_Record& device, std::string type_word, std::string number_text);
+
 // The typed word without its interface type prefix ("fa0/0.1" gives
 // "0/0.1"); blanks are removed from the word in place.
 std::string Strip_Interface_Type(std::string& word);

@@ -34,6 +34,7 @@ void Strovan_Shell::Timer1_Timer() {
 
     // 1. The seconds counter: 32767 is followed by 2.
     state_.Tick_Count = platform::next_tick(state_.Tick_Count);
+    ++state_.Seconds_Count;
 
     // 2. Autosave. It borrows the working copy device by device, so it waits
     // for a tick on which no command is running.

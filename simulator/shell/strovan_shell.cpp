@@ -68,6 +68,7 @@ void Strovan_Shell::Load_Simulation() {
     // A message box of the load lets Timer1 run; it must not reload under us.
     Busy_Guard busy(*this);
     state_.Tick_Count = 0;
+    state_.Seconds_Count = 0;
     load_topology(state_.Topology_File);
     read_connector_ini_info(state_.Topology_File);
     Normalize_Cable_Ends();

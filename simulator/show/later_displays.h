@@ -1,7 +1,8 @@
 #pragma once
 // Displays the show dispatcher already names but whose subsystems come
-// later: access lists, CLNS and IS-IS, controllers, frame relay, and the
-// "show ip", "show isdn" and "show cdp" families. Each answers nothing until
+// later: access lists, CLNS and IS-IS, controllers, frame relay, the
+// protocol and NAT members of the "show ip" family, and the "show isdn" and
+// "show cdp" families. Each answers nothing until
 // its subsystem fills it in; the dispatcher's rows stay as they are.
 
 #include <cstdint>
@@ -29,12 +30,27 @@ std::string Build_Show_Frame_Relay_LMI(const Device_Record& device);
 std::string Build_Show_Frame_Relay_Route(const Device_Record& device);
 std::string Build_Show_Frame_Relay_Traffic(const Device_Record& device);
 
+// The "show ip" displays of the protocols and of NAT.
+std::string Build_Show_IP_Protocols(const Device_Record& device);
+std::string Build_Show_IP_BGP(const Device_Record& device);
+std::string Build_Show_IP_BGP_Neighbors(const Device_Record& device);
+std::string Build_Show_IP_BGP_Summary(const Device_Record& device);
+std::string Build_Show_EIGRP_Topology(const Device_Record& device);
+std::string Build_Show_EIGRP_Interfaces(const Device_Record& device);
+std::string Build_Show_EIGRP_Neighbors(const Device_Record& device);
+std::string Build_Show_IP_OSPF(const Device_Record& device);
+std::string Build_Show_IP_OSPF_Interface(const Device_Record& device);
+// Reads the interface words from the command context.
+std::string Build_Show_IP_OSPF_Interface_Specific(const Device_Record& device, const Command_Context& context);
+std::string Build_Show_OSPF_Neighbors(const Device_Record& device);
+std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record& device);
+std::string Build_Show_OSPF_Database(const Device_Record& device);
+// word: "statistics" or "translations"; any other word gives "".
+std::string Show_IP_NAt(const Device_Record& device, const std::string& word);
+
 }  // namespace cmds_show
 
 // These store their own output in the working copy.
-namespace show_ip_module {
-void IP_Show(Strovan_State& state, Command_Context& context);
-}
 namespace isdn {
 void Show_ISDN(Strovan_State& state, Command_Context& context);
 }

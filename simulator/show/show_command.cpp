@@ -13,6 +13,7 @@
 #include "simulator/show/later_displays.h"
 #include "simulator/show/running_config.h"
 #include "simulator/show/show_displays.h"
+#include "simulator/show/show_ip_displays.h"
 
 namespace global {
 

@@ -5,8 +5,9 @@
 // the working copy with Output_Ready -1 (also when nothing matches).
 //
 // Displays whose subsystems come later (access lists, frame relay,
-// controllers, CLNS and IS-IS, "show ip", "show isdn", "show cdp") answer
-// nothing yet; "show arp" names the console follow-up "SHOWARP".
+// controllers, CLNS and IS-IS, the protocol members of "show ip", "show isdn",
+// "show cdp") answer nothing yet; "show arp" names the console follow-up
+// "SHOWARP".
 
 #include "simulator/console/command_context.h"
 

@@ -72,6 +72,9 @@ struct Main_Window_Services {
     // The command executors the consoles hand complete lines to; null leaves
     // the console's defaults, which answer nothing.
     Executors* executors = nullptr;
+    // The routing part (route database and routing-table steps); null leaves
+    // the console's defaults.
+    Routing_Services* routing = nullptr;
 };
 
 // What other parts of the simulator do inside the main window's load and its

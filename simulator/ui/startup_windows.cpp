@@ -51,7 +51,7 @@ void Startup_Windows::show_main_window(const shell::Startup_Result& startup) {
     // mode for this run without storing it as the user's choice.
     if (runs_without_user()) run.Telnet_Mode = -1;
     telnet_part_.reset();
-    main_window_ = std::make_unique<frmMain>(run, Main_Window_Services{.timers = timers_, .executors = executors_});
+    main_window_ = std::make_unique<frmMain>(run, Main_Window_Services{.timers = timers_, .executors = executors_, .routing = routing_});
     telnet_part_ = std::make_unique<Telnet_Access_Part>(*main_window_);
     main_window_->set_parts(telnet_part_.get());
     QObject::connect(main_window_.get(), &frmMain::all_windows_unloaded, QCoreApplication::instance(),

@@ -41,6 +41,7 @@ public:
 
     // Executors for the main window's consoles; set before the main window is shown.
     void set_executors(Executors* executors) { executors_ = executors; }
+    void set_routing(Routing_Services* routing) { routing_ = routing; }
 
     // The main window once it is shown, else nullptr.
     frmMain* main_window() const { return main_window_.get(); }
@@ -49,6 +50,7 @@ private:
     platform::TimerService& timers_;
     Qt_Message_Boxes* boxes_;
     Executors* executors_ = nullptr;
+    Routing_Services* routing_ = nullptr;
     std::unique_ptr<frmMain> main_window_;
     // Goes before the window whose simulation it serves.
     std::unique_ptr<Telnet_Access_Part> telnet_part_;

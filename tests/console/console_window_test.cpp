@@ -45,9 +45,9 @@ TEST_F(WindowTest, LoadGivesTheWindowLoadValuesAndStartsTheTimers) {
     EXPECT_EQ(window.Output_Suppressed, 0);
     EXPECT_EQ(window.Tables.Arp_Count, 0);
 
-    // The five-second timer keeps the screen short.
+    // The five-second timer keeps the screen short, every second tick.
     window.Set_Screen(std::string(31000, 'a') + "END");
-    timers.advance(4999);
+    timers.advance(9999);
     EXPECT_EQ(screen(window).size(), 31003u);
     timers.advance(1);
     EXPECT_EQ(screen(window).size(), frmDocument::kScreenKeep);

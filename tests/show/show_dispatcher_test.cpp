@@ -7,6 +7,7 @@
 #include "simulator/show/ipx_displays.h"
 #include "simulator/show/running_config.h"
 #include "simulator/show/show_displays.h"
+#include "simulator/show/show_ip_displays.h"
 #include "tests/console/table_source.h"
 #include "tests/show/show_fixture.h"
 
@@ -75,7 +76,11 @@ TEST_F(Show_Dispatcher_Test, EachWordReachesItsDisplay) {
          {"show", "configuration"},
          [] { return "\r\n%% Non-volatile configuration memory is not present"; }},
         {"show interfaces", {"show", "interfaces"}, [&] { return main_bas::Build_Show_Interfaces(d); }},
-        {"show ip route", {"show", "ip", "route"}, [] { return ""; }},
+        {"show ip route", {"show", "ip", "route"}, [&] {
+             platform::SeededRandom random;
+             Device_Record copy = d;
+             return show_ip_module::Build_Routing_Table(copy, "", {random, 0});
+         }},
         {"show ipx interface brief",
          {"show", "ipx", "interface", "brief"},
          [&] { return Ipx_Module::Build_Show_IPX_Interface_Brief(d); }},

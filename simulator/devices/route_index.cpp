@@ -1,0 +1,63 @@
+#include "simulator/devices/route_index.h"
+
+#include "platform/text.h"
+
+namespace {
+const std::vector<int> kNone;
+
+int16_t slash_value(const std::string& slash_mask) {
+    const double value = text::val(slash_mask);
+    return value >= -32768 && value <= 32767 ? static_cast<int16_t>(value) : int16_t{-1};
+}
+}  // namespace
+
+std::string Candidate_Route_Index::key(int16_t admin_dist, const std::string& net_portion, int16_t slash_mask,
+                                       const std::string& out_interface) {
+    std::string k = std::to_string(admin_dist);
+    k += '\x1f';
+    k += net_portion;
+    k += '\x1f';
+    k += std::to_string(slash_mask);
+    k += '\x1f';
+    k += out_interface;
+    return k;
+}
+
+std::string Candidate_Route_Index::key_of(const Route_Entry& route) {
+    return key(route.Admin_Dist, route.NET_PORTION, slash_value(route.Slash_Mask), route.Out_Interface);
+}
+
+void Candidate_Route_Index::rebuild(const DynTable<Route_Entry>& candidates, int16_t count) {
+    by_key_.clear();
+    const int last = count < candidates.last() ? count : candidates.last();
+    for (int i = 1; i <= last; ++i) by_key_[key_of(candidates[i])].push_back(i);
+    synced_count_ = count;
+}
+
+const std::vector<int>& Candidate_Route_Index::find(const DynTable<Route_Entry>& candidates, int16_t count,
+                                                    const std::string& k) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (synced_count_ != count) rebuild(candidates, count);
+        const auto it = by_key_.find(k);
+        if (it == by_key_.end()) return kNone;
+        bool current = true;
+        for (const int index : it->second) {
+            if (index > count || !candidates.in_range(index) || key_of(candidates[index]) != k) {
+                current = false;
+                break;
+            }
+        }
+        if (current) return it->second;
+        synced_count_ = -1;
+    }
+    return kNone;
+}
+
+void Candidate_Route_Index::appended(int16_t count, const std::string& k, int index) {
+    if (synced_count_ != count - 1) {
+        synced_count_ = -1;
+        return;
+    }
+    by_key_[k].push_back(index);
+    synced_count_ = count;
+}

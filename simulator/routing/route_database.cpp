@@ -1,0 +1,188 @@
+#include "simulator/routing/route_database.h"
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/routing/route_summarization.h"
+#include "simulator/routing/static_routes.h"
+
+namespace routing {
+
+namespace {
+
+constexpr int16_t kCountLimit = std::numeric_limits<int16_t>::max();
+
+// Stores entry at slot count + 1, growing the table when its bound is
+// reached. False (and one log line) only when the 16-bit count is full.
+bool append_counted(DynTable<Route_Entry>& table, int16_t& count, const Route_Entry& entry, const char* procedure) {
+    if (count < 0 || count >= kCountLimit) {
+        strovan_log::log_failure(procedure, "frmDocument", 6, "Overflow");
+        return false;
+    }
+    if (count >= table.last()) table.redim(count + 1);
+    ++count;
+    // Assigned into the slot, whose texts keep their storage.
+    table[count] = entry;
+    return true;
+}
+
+// Per network text the best candidate so far, in a flat open-addressing
+// table reused from call to call: the calculation runs twice every five
+// seconds on every router.
+class Best_By_Network {
+public:
+    struct Best {
+        int16_t dist = 0;
+        int32_t metric = 0;
+        int index = 0;  // 0: free slot
+    };
+
+    void reset(int entries) {
+        std::size_t size = 16;
+        while (size < static_cast<std::size_t>(entries) * 2) size *= 2;
+        slots_.assign(size, Best{});
+        mask_ = size - 1;
+    }
+
+    // The slot number of net; its slot is free (index 0) when net is new.
+    std::size_t find(const DynTable<Route_Entry>& candidates, const std::string& net) const {
+        std::size_t at = std::hash<std::string_view>{}(net) & mask_;
+        while (slots_[at].index != 0 && candidates[slots_[at].index].NET_PORTION != net) at = (at + 1) & mask_;
+        return at;
+    }
+    Best& operator[](std::size_t at) { return slots_[at]; }
+
+private:
+    std::vector<Best> slots_;
+    std::size_t mask_ = 0;
+};
+
+}  // namespace
+
+void Reapply_Summaries(Device_Record& device) {
+    const int last = device.Interface_Count < device.Interfaces.last() ? device.Interface_Count
+                                                                          : device.Interfaces.last();
+    for (int i = 1; i <= last; ++i) {
+        DynTable<Summary_Address_Record>& list = device.Interfaces[i].Summary_Addresses;
+        for (int k = 1; k <= list.last(); ++k) {
+            Route_Summarization::Collect_Summarized_Routes(list[k], device);
+            Route_Summarization::Build_Summary_Route(list[k], device, static_cast<int16_t>(i));
+        }
+    }
+}
+
+void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now) {
+    strovan_log::Procedure procedure("Update Routes()", "frmDocument");
+    const std::string key =
+        Candidate_Route_Index::key(offer.Admin_Dist, offer.NET_PORTION, offer.Slash_Mask, offer.Out_Interface);
+    const std::vector<int>& matches =
+        device.Candidate_Index.find(device.Candidate_Routes, device.Candidate_Route_Count, key);
+    if (!matches.empty()) {
+        for (const int index : matches) {
+            Route_Entry& route = device.Candidate_Routes[index];
+            route.Age = 0;
+            route.Router_ID = offer.Router_ID;
+        }
+    } else {
+        Route_Entry route;
+        route.Admin_Dist = offer.Admin_Dist;
+        route.Slash_Mask = std::to_string(offer.Slash_Mask);
+        route.metric = offer.metric;
+        route.NET_PORTION = offer.NET_PORTION;
+        route.Out_Interface = offer.Out_Interface;
+        route.Route_Type = offer.Route_Type;
+        route.Age = 1;
+        route.out_interface_IP = offer.out_interface_IP;
+        route.next_hop = offer.next_hop;
+        route.interface_number = offer.interface_number;
+        route.Out_Interface_Number = offer.interface_number;
+        route.Router_ID = offer.Router_ID;
+        route.Created_Time = now;
+        if (append_counted(device.Candidate_Routes, device.Candidate_Route_Count, route, "Update Routes()")) {
+            device.Candidate_Index.appended(device.Candidate_Route_Count, key, device.Candidate_Route_Count);
+        }
+    }
+    Reapply_Summaries(device);
+}
+
+void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now) {
+    strovan_log::Procedure procedure("Routes for connected Interfaces()", "frmDocument");
+    if (device.Device_Type == "Switch1900") return;
+    const int total = device.Interface_Count + device.Logical_Interface_Count;
+    for (int i = 1; i <= total && i <= device.Interfaces.last(); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        if (port.Line_Protocol != "up" || text::trim_blanks(port.Ip_Address).empty()) continue;
+        Route_Offer offer;
+        offer.NET_PORTION = port.Network_Address;
+        // The name of a sub-interface already carries its suffix.
+        offer.Out_Interface = port.Interface_Name;
+        offer.Slash_Mask = port.Prefix_Length;
+        offer.Admin_Dist = 0;
+        offer.Route_Type = "C";
+        offer.metric = 1;
+        offer.out_interface_IP = port.Ip_Address;
+        offer.interface_number = static_cast<int16_t>(i);
+        update_routes(device, offer, now);
+    }
+    Calculate_Routing_Table(device);
+    if (device.Device_Type == "router") Offer_Reachable_Static_Routes(device, now);
+}
+
+void Maintain_Routing_Table(Device_Record& device) {
+    strovan_log::Procedure procedure("Maintain Routing Table()", "frmDocument");
+    const int16_t count = device.Candidate_Route_Count;
+    for (int i = 1; i <= count && i <= device.Candidate_Routes.last(); ++i) {
+        Route_Entry& route = device.Candidate_Routes[i];
+        // Ages are steps, not clock readings: a wrap of the seconds counter
+        // cannot disturb them.
+        route.Age = static_cast<int16_t>(route.Age < kCountLimit - kAgeStep ? route.Age + kAgeStep : kCountLimit);
+        if (route.Route_Type == "S" && route.Age != kMarkedStaticAge) route.Age = 0;
+        if (route.NET_PORTION.empty() || route.Admin_Dist == Route_Entry::kWithdrawnDistance) {
+            route.Age = Route_Entry::kRemoveAge;
+        }
+        if (route.Age > kAgeLimit) {
+            remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
+            break;
+        }
+    }
+    Reapply_Summaries(device);
+}
+
+void Calculate_Routing_Table(Device_Record& device) {
+    strovan_log::Procedure procedure("Calculate Routing Table()", "frmDocument");
+    const int count = device.Candidate_Route_Count < device.Candidate_Routes.last() ? device.Candidate_Route_Count
+                                                                                     : device.Candidate_Routes.last();
+    device.Routing_Table_Count = 0;
+    for (int i = 1; i <= count && i <= device.Routing_Table.last(); ++i) device.Routing_Table[i].NET_PORTION = "0";
+
+    // One forward pass: a candidate is superseded when an earlier one for
+    // its network is strictly better (lower distance, or equal distance and
+    // lower metric); the winner of a network is the last of its best.
+    thread_local Best_By_Network best;
+    thread_local std::vector<std::size_t> slot_of;
+    best.reset(count);
+    slot_of.resize(static_cast<std::size_t>(count) + 1);
+    for (int i = 1; i <= count; ++i) {
+        Route_Entry& route = device.Candidate_Routes[i];
+        route.Superseded = kFalse;
+        slot_of[i] = best.find(device.Candidate_Routes, route.NET_PORTION);
+        Best_By_Network::Best& b = best[slot_of[i]];
+        if (b.index != 0 && (b.dist < route.Admin_Dist || (b.dist == route.Admin_Dist && b.metric < route.metric))) {
+            route.Superseded = kTrue;
+        } else {
+            b = {route.Admin_Dist, route.metric, i};
+        }
+    }
+    for (int i = 1; i <= count; ++i) {
+        const Route_Entry& route = device.Candidate_Routes[i];
+        if (best[slot_of[i]].index != i) continue;
+        append_counted(device.Routing_Table, device.Routing_Table_Count, route, "Calculate Routing Table()");
+    }
+}
+
+}  // namespace routing

@@ -1,0 +1,60 @@
+#pragma once
+// The route database of a device: offers into the candidate list, the
+// connected routes of up and addressed interfaces, ageing, and the choice of
+// one winner per network for the routing table. All of it works on the record
+// it is given (the device window's own record when the timers run).
+//
+// Nothing is lost for want of room: the candidate list and the routing table
+// grow past their first bounds (80 and 50); only a 16-bit count that is full
+// refuses an entry, with one log line.
+
+#include <cstdint>
+#include <string>
+
+#include "simulator/devices/device_record.h"
+
+namespace routing {
+
+// What a source offers: the arguments of update_routes.
+struct Route_Offer {
+    std::string NET_PORTION;
+    std::string Out_Interface;
+    std::string next_hop;
+    int16_t Slash_Mask = 0;
+    int16_t Admin_Dist = 0;
+    std::string Route_Type;
+    int32_t metric = 0;
+    std::string out_interface_IP;
+    int16_t interface_number = 0;
+    std::string Router_ID;
+};
+
+// Ageing: +3 per pass; expired above 24; 100 marks removal; a static route
+// that carried the removal mark reaches 103.
+inline constexpr int16_t kAgeStep = 3;
+inline constexpr int16_t kAgeLimit = 24;
+inline constexpr int16_t kMarkedStaticAge = 103;
+
+// Refreshes every candidate with the offer's identity (Age 0, Router_ID) or
+// appends it (Age 1, Created_Time = now), then re-applies the summaries.
+void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now);
+
+// One "C" offer per interface whose line protocol is up and that has an
+// address; then the routing-table calculation. On a router, static routes
+// then follow reachability (see static_routes.h). A "Switch1900" gets
+// nothing.
+void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now);
+
+// One ageing pass: removes at most one expired or marked candidate, then
+// re-applies the summaries.
+void Maintain_Routing_Table(Device_Record& device);
+
+// Rebuilds the routing table: per network the candidate with the lowest
+// distance, then metric, the later of equals; Superseded marks every
+// candidate beaten by an earlier one. Linear in the candidates.
+void Calculate_Routing_Table(Device_Record& device);
+
+// The summaries of the topology interfaces, recomputed against the table.
+void Reapply_Summaries(Device_Record& device);
+
+}  // namespace routing

@@ -1,0 +1,31 @@
+#include "simulator/routing/routing_services.h"
+
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/routing/packet_output.h"
+#include "simulator/routing/route_database.h"
+#include "simulator/routing/static_routes.h"
+
+void Routing_Table_Services::set_ip_route(frmDocument& window, std::string& network, std::string& mask,
+                                          std::string& next_hop, std::string& distance) {
+    const std::string message =
+        routing::set_ip_route(window.Record, network, mask, next_hop, distance, window.State().Seconds_Count);
+    window.Record.Console_State.clear();
+    if (!message.empty()) window.output_text(message);
+}
+
+void Routing_Table_Services::Routes_For_Connected_Interfaces(frmDocument& window) {
+    routing::Routes_For_Connected_Interfaces(window.Record, window.State().Seconds_Count);
+}
+
+void Routing_Table_Services::Maintain_Routing_Table(frmDocument& window) {
+    routing::Maintain_Routing_Table(window.Record);
+}
+
+void Routing_Table_Services::Calculate_Routing_Table(frmDocument& window) {
+    routing::Calculate_Routing_Table(window.Record);
+}
+
+void Routing_Table_Services::Send_Packet_Out_Interface_To_Network(frmDocument& window, int16_t& interface_number) {
+    routing::Send_Packet_Out_Interface_To_Network(window, interface_number);
+}
