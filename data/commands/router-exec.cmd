@@ -57,6 +57,8 @@ terminal history
 terminal history size <0-256>:word
 
 [router privmode]
+? clear              = Reset functions
+? clear arp          = Clear the entire ARP cache
 ? configure          = Enter configuration mode
 ? configure memory   = Configure from NV memory
 ? configure terminal = Configure from the terminal
@@ -79,6 +81,7 @@ terminal history size <0-256>:word
 ? size               = Set history buffer size
 ? <0-256>            = Size of history buffer
 
+clear arp
 # "configure" alone asks where the configuration comes from.
 configure
 configure memory

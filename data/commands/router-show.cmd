@@ -43,6 +43,8 @@
 ? interfaces WORD     = Interface name with its number, such as s0 or fa0/0
 ? 1                   = First B channel
 ? 2                   = Second B channel
+? ip                  = IP information
+? ip arp              = IP ARP table
 ? ipx                 = Novell IPX information
 ? ipx interface       = IPX interface status and configuration
 ? brief               = Brief summary of IPX interface status and configuration
@@ -89,6 +91,7 @@ show interfaces loopback <0-2147483647>:word
 show interfaces serial <0-6>:word
 show interfaces WORD:word
 show interfaces WORD:word 1 2
+show ip arp
 show ipx interface
 show ipx interface brief
 show ipx route
@@ -140,6 +143,8 @@ show version
 ? interfaces WORD     = Interface name with its number, such as s0 or fa0/0
 ? 1                   = First B channel
 ? 2                   = Second B channel
+? ip                  = IP information
+? ip arp              = IP ARP table
 ? ipx                 = Novell IPX information
 ? ipx interface       = IPX interface status and configuration
 ? brief               = Brief summary of IPX interface status and configuration
@@ -189,6 +194,7 @@ show interfaces loopback <0-2147483647>:word
 show interfaces serial <0-6>:word
 show interfaces WORD:word
 show interfaces WORD:word 1 2
+show ip arp
 show ipx interface
 show ipx interface brief
 show ipx route

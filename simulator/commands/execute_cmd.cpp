@@ -4,6 +4,7 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/commands/clear_commands.h"
 #include "simulator/commands/identity_commands.h"
 #include "simulator/commands/interface_selection.h"
 #include "simulator/commands/mode_commands.h"
@@ -37,7 +38,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"banner", nullptr},
     {"boot", nullptr},
     {"system", nullptr},
-    {"clear", nullptr},
+    {"clear", Clear_Command},
     {"clock", nullptr},
     {"configure", Configure_Command},
     {"config-register", nullptr},
