@@ -15,8 +15,8 @@ namespace ui {
 
 class Qt_Message_Boxes;
 class frmMain;
-class Telnet_Access_Part;
 class Network_Window_Part;
+class Telnet_Access_Part;
 
 // The topology a run opens when none was handed in: the sample topology of the
 // program folder, "" when the folder has none.
@@ -56,7 +56,8 @@ private:
     Qt_Message_Boxes* boxes_;
     Executors* executors_ = nullptr;
     std::unique_ptr<frmMain> main_window_;
-    // Both go before the window whose simulation they serve.
+    // Goes before the window whose simulation it serves; the telnet part
+    // hands it the load's network step.
     std::unique_ptr<Network_Window_Part> network_part_;
     // Goes before the window whose simulation it serves.
     std::unique_ptr<Telnet_Access_Part> telnet_part_;

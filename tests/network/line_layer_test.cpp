@@ -123,11 +123,7 @@ TEST_F(Line_Layer, EncapsulationAndChapMismatchesKeepTheLinkDown) {
 }
 
 TEST_F(Line_Layer, LoopbacksNeverGoDownAndComeBackFromShutdown) {
-    Device_Record& d = net.r1.Record;
-    const int k = d.Interface_Count + 1;
-    d.Logical_Interface_Count = 1;
-    Interface_Record& loop = d.Interfaces[k];
-    loop.Interface_Name = "Loopback0";
+    Interface_Record& loop = Network_Fixture::add_logical(net.r1, "Loopback0");
     loop.Media = "LOOPBACK";
     loop.Status = "down";
     loop.Line_Protocol = "down";

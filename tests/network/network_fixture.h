@@ -103,6 +103,15 @@ public:
         return window.Record.Interfaces[index_of(window, name)];
     }
 
+    // An interface after the topology's (loopback, sub-interface ...).
+    static Interface_Record& add_logical(frmDocument& window, const std::string& name) {
+        Device_Record& d = window.Record;
+        ++d.Logical_Interface_Count;
+        Interface_Record& p = d.Interfaces[d.Interface_Count + d.Logical_Interface_Count];
+        p.Interface_Name = name;
+        return p;
+    }
+
     // Address, mask and "no shutdown"; the line comes up with the next
     // keepalives, or at once with up = true.
     Interface_Record& address(frmDocument& window, const std::string& name, const std::string& ip,

@@ -221,11 +221,7 @@ TEST_F(Link_Level, BriIdleCountDropsTheLineWithTheThirdPacketAfterASetUp) {
 }
 
 TEST_F(Link_Level, KeepaliveOnASubInterfaceKeepsTheMainInterfaceUp) {
-    Device_Record& d = net.r2.Record;
-    const int k = d.Interface_Count + 1;
-    d.Logical_Interface_Count = 1;
-    Interface_Record& sub = d.Interfaces[k];
-    sub.Interface_Name = "Serial0.1";
+    Interface_Record& sub = Network_Fixture::add_logical(net.r2, "Serial0.1");
     sub.Is_Subinterface = kTrue;
     sub.Parent_Interface = Network_Fixture::index_of(net.r2, "Serial0");
     sub.Layer2_Type = "HDLC";
@@ -251,6 +247,21 @@ TEST_F(Link_Level, A2950PortHearsItsOwnKeepalives) {
     keepalive.L2_Encapsulation = "ETHERNET";
     deliver(keepalive, net.r2, "ethernet0");
     EXPECT_EQ(e.Layer2_State, 0);
+}
+
+TEST_F(Link_Level, DialMarkersCompleteACallOnTheAnsweringInterface) {
+    Network_Fixture::port(net.r2, "Serial0").Dialer.Dialer_String = "5552000";
+    Packet_Record request = Network_Fixture::ping_request("10.0.0.2");
+    request.Dial_Kind = "DIALREQUEST";
+    net.send_from(net.r1, request);
+    const Packet_Record& reply = net.state.Current_Packet();
+    EXPECT_EQ(reply.Dial_Kind, "DIALREPLY");
+    EXPECT_EQ(reply.ISDN_Info.Dialed_Number, "5552000");
+    // Back at the caller: the own interface is spoofing, the next one is up.
+    EXPECT_EQ(Network_Fixture::port(net.r1, "Serial0").Spoofing, kTrue);
+    const Interface_Record& next = Network_Fixture::port(net.r1, "Serial1");
+    EXPECT_EQ(next.Shutdown, kFalse);
+    EXPECT_EQ(next.Line_Protocol, "up");
 }
 
 }  // namespace
