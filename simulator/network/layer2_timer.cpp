@@ -19,12 +19,6 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
-std::string decoded_secret(const std::string& stored) {
-    std::string plain = stored;
-    for (char& c : plain) c = static_cast<char>(c - 1);
-    return plain;
-}
-
 // A stamp on the seconds counter that may have been computed past 32767
 // (stamp + delay) lands where the counter itself will be then.
 int16_t counter_value(int32_t stamp) {
@@ -146,7 +140,7 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         k.L2_Encapsulation = port->Layer2_Type;
         if (text::ucase(port->Layer2_Type) == "PPP") {
             k.PPP_Auth = port->Ppp_Authentication;
-            k.CHAP_Response = decoded_secret(device.Enable_Secret) + device.User_Passwords[1];
+            k.CHAP_Response = Decoded_Enable_Secret(device.Enable_Secret) + device.User_Passwords[1];
             k.CHAP_Name = device.User_Names[1] + device.Hostname;
             k.PPP_Authenticated = port->Ppp_Authenticated == kFalse ? kFalse : kTrue;
         } else {

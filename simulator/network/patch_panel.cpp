@@ -15,14 +15,13 @@ namespace {
 
 constexpr char kPanelForm[] = "frmPatchPanel";
 
-// The enable secret is stored with every character code raised by 1.
-std::string decoded_secret(const std::string& stored) {
+}  // namespace
+
+std::string Decoded_Enable_Secret(const std::string& stored) {
     std::string plain = stored;
     for (char& c : plain) c = static_cast<char>(c - 1);
     return plain;
 }
-
-}  // namespace
 
 Network_Part::Network_Part(Strovan_State& state, Cable_View cables)
     : state_(state),
@@ -176,7 +175,7 @@ void Network_Part::Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_
             current.L2_Encapsulation = dialer.Layer2_Type;
             current.PPP_Auth = dialer.Ppp_Authentication;
             current.CHAP_Name = device.Hostname;
-            current.CHAP_Response = decoded_secret(device.Enable_Secret);
+            current.CHAP_Response = Decoded_Enable_Secret(device.Enable_Secret);
             current.PPP_Authenticated = dialer.Ppp_Authenticated == kFalse ? kFalse : kTrue;
         }
         if (!dialer.Dialer.Dialer_String.empty() && current.ISDN_Info.Dialed_Number.empty())

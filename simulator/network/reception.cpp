@@ -32,7 +32,8 @@ std::string short_name(const std::string& name) {
     return text::left(name, 3) + text::right(name, 1);
 }
 
-// The stored secret has every character code raised by 1.
+// The peer's name must hold a user's name, and its response that user's
+// password (or equal the stored enable secret), without regard to case.
 bool chap_passes(const Device_Record& device, const Packet_Record& packet) {
     const std::string name = text::lcase(packet.CHAP_Name);
     const std::string response = text::lcase(packet.CHAP_Response);

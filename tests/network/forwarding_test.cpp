@@ -220,6 +220,16 @@ TEST_F(Forwarding, LongestPrefixWinsAndTheArrivalRuleSparesStaticRoutes) {
     EXPECT_EQ(net.r1.Tables.Arrival_Interface_Number, 0);
 }
 
+TEST_F(Forwarding, TracerouteProbesCollectOneHopLinePerRouter) {
+    auto probe = std::make_unique<Packet_Record>(Network_Fixture::ping_request("10.0.0.2"));
+    probe->Traceroute_Text = "Type escape sequence to abort.";
+    net.send_from(net.pc1, *probe);
+    EXPECT_EQ(net.panel.Ping_Reply_Received, kTrue);
+    EXPECT_EQ(net.state.Current_Packet().Traceroute_Text,
+              " 1 10.1.1.1 0 msec 16 msec 0 msec" + kCrLf + " 2 10.0.0.2 20 msec 16 msec *" + kCrLf);
+    EXPECT_EQ(net.state.Current_Packet().Hop_Number, 2);
+}
+
 // One case of what reception does with a packet handed in at a cable end.
 struct Reception_Case {
     const char* name;
