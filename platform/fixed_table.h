@@ -30,9 +30,7 @@ public:
 
     T& operator[](int index) {
         if (in_range(index)) return slots_[static_cast<std::size_t>(index)];
-        report_table_fault(index, First, Last);
-        spare_ = T{};
-        return spare_;
+        return fault_spare(index);
     }
     const T& operator[](int index) const {
         if (in_range(index)) return slots_[static_cast<std::size_t>(index)];
@@ -52,6 +50,13 @@ public:
     bool operator==(const FixedTable& other) const { return slots_ == other.slots_; }
 
 private:
+    // Out of line, so that callers' frames do not hold a fresh T.
+    [[gnu::noinline]] T& fault_spare(int index) {
+        report_table_fault(index, First, Last);
+        spare_ = T{};
+        return spare_;
+    }
+
     std::array<T, static_cast<std::size_t>(Last) + 1> slots_{};
     T spare_{};
 };

@@ -79,6 +79,7 @@ terminal history size <0-256>:word
 ? size               = Set history buffer size
 ? <0-256>            = Size of history buffer
 ? clear              = Reset functions
+? clear arp          = Clear the entire ARP cache
 ? arp-cache          = Clear the entire ARP cache
 ? counters           = Clear counters on one or all interfaces
 ? clear frame-relay  = Clear frame relay
@@ -138,6 +139,7 @@ terminal history size <0-256>:word
 ? memory             = Write to NV memory
 ? write terminal     = Write to terminal
 
+clear arp
 clear arp-cache
 clear counters
 clear frame-relay inarp

@@ -195,7 +195,7 @@ void Clear_Command(Command_Run& run) {
     const Command_Context& context = run.context;
     const std::string& w2 = context.Expanded_Words[2];
     const std::string& w3 = context.Expanded_Words[3];
-    if (w2 == "arp-cache" || w2 == "mac-address-table") {
+    if (w2 == "arp" || w2 == "arp-cache" || w2 == "mac-address-table") {
         device.Console_State = "CLEARARP";
         return;
     }

@@ -57,7 +57,7 @@ struct Window_Tables {
     platform::FixedTable<Arp_Entry, kArpSlots> Arp_Table;
     int16_t Arp_Count = 0;
     std::string Arrival_Interface_Name;
-    std::string Arrival_Interface_Number;
+    int16_t Arrival_Interface_Number = 0;  // index of a packet being forwarded
     platform::FixedTable<Switch_MAC_Entry, kSwitchMacLast, 0> Switch_MAC_Table;
     int16_t Switch_MAC_Count = 0;
     platform::FixedTable<Nat_Translation, kNatTranslationLast, 0> Nat_Translations;

@@ -43,10 +43,7 @@ public:
 
     T& operator[](int index) {
         if (in_range(index)) return items_[static_cast<std::size_t>(index - 1)];
-        platform::report_table_fault(index, 1, last());
-        static T scratch;
-        scratch = T{};
-        return scratch;
+        return fault_scratch(index);
     }
     const T& operator[](int index) const {
         if (in_range(index)) return items_[static_cast<std::size_t>(index - 1)];
@@ -79,6 +76,15 @@ public:
     friend bool operator==(const DynTable&, const DynTable&) = default;
 
 private:
+    // Out of line: the fresh scratch entry is built here, not in the frame of
+    // every caller (packet delivery nests deeply and keeps its frames small).
+    [[gnu::noinline]] T& fault_scratch(int index) {
+        platform::report_table_fault(index, 1, last());
+        static T scratch;
+        scratch = T{};
+        return scratch;
+    }
+
     std::vector<T> items_;
 };
 

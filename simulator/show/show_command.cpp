@@ -146,7 +146,8 @@ void Show_Command(Strovan_State& state, Command_Context& context) {
     } else if (keyword == "interfaces") {
         device.Output_Text = main_bas::Build_Show_Interfaces(device);
     } else if (keyword == "ip") {
-        show_ip_module::IP_Show(state, context);
+        if (context.Expanded_Words[3] == "arp") device.Console_State = "SHOWARP";
+        else show_ip_module::IP_Show(state, context);
     } else if (keyword == "ipx") {
         Ipx_Module::Show_IPX_Command(state, context);
     } else if (keyword == "isdn") {

@@ -11,6 +11,7 @@
 #include "platform/ui/headless.h"
 #include "simulator/shell/language_table.h"
 #include "simulator/ui/main_window.h"
+#include "simulator/ui/network_window_part.h"
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/splash_window.h"
 #include "simulator/ui/telnet_access_part.h"
@@ -51,8 +52,10 @@ void Startup_Windows::show_main_window(const shell::Startup_Result& startup) {
     // mode for this run without storing it as the user's choice.
     if (runs_without_user()) run.Telnet_Mode = -1;
     telnet_part_.reset();
+    network_part_.reset();
     main_window_ = std::make_unique<frmMain>(run, Main_Window_Services{.timers = timers_, .executors = executors_, .routing = routing_});
-    telnet_part_ = std::make_unique<Telnet_Access_Part>(*main_window_);
+    network_part_ = std::make_unique<Network_Window_Part>(*main_window_);
+    telnet_part_ = std::make_unique<Telnet_Access_Part>(*main_window_, network_part_.get());
     main_window_->set_parts(telnet_part_.get());
     QObject::connect(main_window_.get(), &frmMain::all_windows_unloaded, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);

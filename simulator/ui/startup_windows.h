@@ -15,6 +15,7 @@ namespace ui {
 
 class Qt_Message_Boxes;
 class frmMain;
+class Network_Window_Part;
 class Telnet_Access_Part;
 
 // Before the QApplication exists: with no display to talk to (and no platform
@@ -52,6 +53,9 @@ private:
     Executors* executors_ = nullptr;
     Routing_Services* routing_ = nullptr;
     std::unique_ptr<frmMain> main_window_;
+    // Goes before the window whose simulation it serves; the telnet part
+    // hands it the load's network step.
+    std::unique_ptr<Network_Window_Part> network_part_;
     // Goes before the window whose simulation it serves.
     std::unique_ptr<Telnet_Access_Part> telnet_part_;
 };

@@ -117,5 +117,27 @@ TEST_F(Typed_Lines_Test, ModeAndSessionCommandsParseWhereTheyAreUsed) {
     }
 }
 
+TEST_F(Typed_Lines_Test, ArpDisplaysAndClearNameTheirFollowUps) {
+    struct Step {
+        std::string line;
+        std::string follow_up;
+    };
+    const Step steps[] = {
+        {"show arp", "SHOWARP"},
+        {"show ip arp", "SHOWARP"},
+        {"sh ip ar", "SHOWARP"},
+        {"enable", ""},
+        {"show ip arp", "SHOWARP"},
+        {"clear arp", "CLEARARP"},
+        {"clear arp-cache", "CLEARARP"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line);
+        device().Console_State.clear();
+        EXPECT_TRUE(type_line(step.line).accepted);
+        EXPECT_EQ(device().Console_State, step.follow_up);
+    }
+}
+
 }  // namespace
 }  // namespace commands_test

@@ -1,0 +1,330 @@
+// IP forwarding: chooses a route from the window's own routing table,
+// resolves the next hop's MAC address and puts the packet on the wire.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/text.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/interface_names.h"
+#include "simulator/devices/ip_routines.h"
+#include "simulator/network/network_part.h"
+#include "simulator/network/port_view.h"
+
+namespace network {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+uint32_t address_number(std::string_view address) {
+    const double n = ip_routines::Converted_Dotted_Decimal_To_Integer(address);
+    return n <= 0 ? 0U : static_cast<uint32_t>(static_cast<uint64_t>(n) & 0xFFFFFFFFULL);
+}
+
+uint32_t prefix_mask(int prefix) {
+    if (prefix <= 0) return 0;
+    if (prefix >= 32) return 0xFFFFFFFFU;
+    return static_cast<uint32_t>(0xFFFFFFFFULL << (32 - prefix));
+}
+
+const Arp_Entry* arp_entry_for(const Window_Tables& tables, const std::string& address) {
+    for (int k = 1; k <= std::min<int>(tables.Arp_Count, Window_Tables::kArpSlots); ++k)
+        if (tables.Arp_Table[k].IP_Address == address) return &tables.Arp_Table[k];
+    return nullptr;
+}
+
+bool begins_with(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+int16_t Find_Interface_For_Address(const Device_Record& device, const std::string& address) {
+    const uint32_t wanted = address_number(address);
+    for (int i = 1; i <= Various_Functions::interface_slot_limit(device); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        if (port.Ip_Address.empty() || port.Subnet_Mask.empty()) continue;
+        const uint32_t mask = address_number(port.Subnet_Mask);
+        if ((wanted & mask) == (address_number(port.Ip_Address) & mask)) return static_cast<int16_t>(i);
+    }
+    return 0;
+}
+
+// Dial on demand: false drops the packet. Otherwise the packet carries the
+// dial marker and the number to call.
+bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index) {
+    Device_Record& device = window.Record;
+    bool dial = false;
+    const Interface_Record* bri_port = device.Interfaces.find(out_index);
+    if (bri_port == nullptr) return false;
+    const Interface_Record& bri = *bri_port;
+    std::string number;
+    const auto choose_number = [&]() -> bool {
+        if (!bri.Dialer.Dialer_String.empty()) {
+            number = bri.Dialer.Dialer_String;
+            return true;
+        }
+        if (bri.Dialer_Map_Count > 0) {
+            bool matched = false;
+            for (int m = 1; m <= std::min<int>(bri.Dialer_Map_Count, Interface_Record::kMaxDialerMaps); ++m) {
+                if (bri.Dialer_Maps[m].Map_Address == packet.Destination_IP) {
+                    number = bri.Dialer_Maps[m].Dial_String;
+                    matched = true;
+                }
+            }
+            return matched;
+        }
+        if (const Interface_Record* dialer = device.Interfaces.find(dialer_index); dialer_index != 0 && dialer) {
+            number = dialer->Dialer.Dialer_String;
+            return true;
+        }
+        return false;
+    };
+    const auto dialer_debug = [&] {
+        const Packet_Record& current = state_.Current_Packet();
+        if (device.Debug_Dialer_Events == kTrue)
+            window.output_text(kCrLf + "Dialing cause: " + bri.Interface_Name + ": ip (s=" + current.Source_IP +
+                               ", d=" + current.Destination_IP + ")");
+        if (device.Debug_Dialer_Packets == kTrue)
+            window.output_text(kCrLf + bri.Interface_Name + ": ip (s=" + current.Source_IP + ", d=" +
+                               current.Destination_IP + ") 444 bytes, interesting (ip PERMIT)");
+    };
+    if (bri.Spoofing == kTrue) {
+        state_.Current_Packet() = packet;
+        if (!seams_->Is_Packet_Interesting(window, out_index, "IP")) return false;
+        dial = true;
+        dialer_debug();
+        choose_number();
+    } else if (text::instr(state_.Topology_File, "lab22.top") > 0 && device.Device_Number == 2) {
+        dial = true;
+        number = bri.Dialer.Dialer_String;
+    } else {
+        if (bri.Isdn_Active != kTrue) return false;
+        state_.Current_Packet() = packet;
+        if (!seams_->Is_Packet_Interesting(window, out_index, "IP")) return false;
+        if (device.Debug_Isdn_Q931 == kTrue)
+            window.output_text(kCrLf + "TX -> SETUP pd = 8 callref = 0x04" + kCrLf + "Bearer Capability i = 0x8890" +
+                               kCrLf + "Channel ID i = 0x83" + kCrLf + "Called Party Number i = 0x80, '" +
+                               bri.Dialer.Dialer_String + "'" + kCrLf);
+        dialer_debug();
+        dial = choose_number();
+    }
+    if (!dial) return false;
+    if (device.Pri_Group == kTrue) packet.PRI_Flag = kTrue;
+    if (packet.Dial_Kind != "DIALREPLY") packet.Dial_Kind = "DIALREQUEST";
+    packet.ISDN_Info.Dialed_Number = number;
+    return true;
+}
+
+bool Network_Part::outbound_allowed(frmDocument& window, const Port_View& port) {
+    if (!port.Has_Outbound_List || seams_->Access_List_Allows_Packet_To_Be_Sent(window, port.Outbound_List)) return true;
+    Destination_Unreachable = kTrue;
+    return false;
+}
+
+void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
+    Device_Record& device = window.Record;
+    Window_Tables& tables = window.Tables;
+    Device_Record& working = state_.Current_Device_Record();
+    std::string device_name = "Router" + std::to_string(device.Device_Number);
+
+    // 1. Longest matching prefix; the lowest slot among equals.
+    const uint32_t destination = address_number(packet.Destination_IP);
+    int16_t best = 0;
+    int best_length = -1;
+    const int routes = std::clamp<int>(device.Routing_Table_Count, 0, device.Routing_Table.last());
+    for (int slot = 1; slot <= routes; ++slot) {
+        const Route_Entry& route = device.Routing_Table[slot];
+        const int length = static_cast<int>(text::val(route.Slash_Mask));
+        if (length <= best_length) continue;
+        working.Output_Ready = kTrue;
+        if ((destination & prefix_mask(length)) == address_number(route.NET_PORTION)) {
+            best = static_cast<int16_t>(slot);
+            best_length = length;
+        }
+    }
+    // 2. No route, or back out where it came in (static routes excepted).
+    if (best == 0) {
+        tables.Arrival_Interface_Number = 0;
+        return;
+    }
+    // Copied: the exchanges below may rebuild the routing table.
+    const Route_Entry route = device.Routing_Table[best];
+    if (route.Route_Type != "S" && route.interface_number == tables.Arrival_Interface_Number) {
+        tables.Arrival_Interface_Number = 0;
+        return;
+    }
+    const auto ttl_drop = [&] {
+        working.Output_Text.clear();
+        working.Output_Ready = kTrue;
+    };
+
+    // 3. Frame relay.
+    if (const Interface_Record* fr = device.Interfaces.find(route.interface_number); fr && fr->Encapsulation == "FRAME-RELAY") {
+        if (packet.TTL == 0) return ttl_drop();
+        if (fr->Line_Protocol != "up") return;
+        std::string target = seams_->Is_Ip_in_Frame_Map(window, route.interface_number, packet.Destination_IP)
+                                 ? packet.Destination_IP
+                                 : route.next_hop;
+        target += ":" + std::to_string(best);
+        state_.Current_Packet() = packet;
+        seams_->Send_Frame_Relay_Packet(window, target);
+        return;
+    }
+    // 4. TTL.
+    if (packet.TTL == 0) return ttl_drop();
+
+    // 5. A dialer interface leaves by its pool's BRI.
+    int16_t out_index = route.interface_number;
+    int16_t dialer_index = 0;
+    if (const Interface_Record* out = device.Interfaces.find(out_index);
+        out && text::ucase(text::left(out->Interface_Name, 6)) == "DIALER") {
+        dialer_index = out_index;
+        const std::string pool = text::trim_blanks(out->Dialer.Dialer_Pool);
+        out_index = 0;
+        for (int i = 1; i <= std::min<int>(device.Interface_Count, device.Interfaces.last()); ++i) {
+            if (device.Interfaces[i].Dialer.Dialer_Pool == pool) {
+                out_index = static_cast<int16_t>(i);
+                break;
+            }
+        }
+        if (out_index == 0) return;
+    }
+    const Interface_Record* out_port = device.Interfaces.find(out_index);
+    if (out_port == nullptr) return;
+
+    // 6. Dial on demand over a BRI.
+    bool dial = false;
+    if (text::ucase(text::left(out_port->Interface_Name, 3)) == "BRI") {
+        if (!dial_on_demand(window, packet, out_index, dialer_index)) return;
+        dial = true;
+    }
+
+    // 7. A known neighbour.
+    if (const Arp_Entry* entry = arp_entry_for(tables, packet.Destination_IP); entry && !entry->MAC_Address.empty())
+        packet.Destination_MAC = entry->MAC_Address;
+    // (The first entry with the address decides; one without a MAC leaves
+    // the packet as it is.)
+
+    // 8. A static route to an interface resolved through the cache.
+    bool entry_path = false;
+    std::optional<Arp_Entry> remembered;
+    if (route.Route_Type == "S" && !route.Out_Interface.empty() && !begins_with(route.Out_Interface, "S")) {
+        if (const Arp_Entry* entry = arp_entry_for(tables, route.out_interface_IP)) {
+            packet.Destination_MAC = entry->MAC_Address.empty() ? std::string(kNoResolutionMac) : entry->MAC_Address;
+            entry_path = true;
+            remembered = *entry;
+        }
+    }
+    // 9. Links that need no resolution.
+    if (!entry_path) {
+        if (begins_with(route.Out_Interface, "S") || route.Out_Interface.empty() ||
+            (device.Device_Type == "pc" && route.Route_Type == "C" && packet.Source_MAC.empty()))
+            packet.Destination_MAC = kNoResolutionMac;
+    }
+    // 10. and 11. Resolve the next hop.
+    if (!dial && packet.Destination_MAC.empty()) {
+        std::string wanted = route.Route_Type == "C" ? packet.Destination_IP : route.next_hop;
+        if (route.Route_Type == "S") entry_path = true;
+        bool named_interface = false;
+        if (!ip_routines::Is_IP_Valid(std::string_view{wanted})) {
+            const std::string lower = text::lcase(wanted);
+            for (int i = 1; i <= Various_Functions::interface_slot_limit(device); ++i) {
+                const Interface_Record& port = device.Interfaces[i];
+                if (text::lcase(port.Interface_Name) != lower) continue;
+                named_interface = true;
+                wanted = port.Ip_Address;
+                out_index = static_cast<int16_t>(i);
+                entry_path = false;
+                if (packet.Source_IP.empty()) packet.Source_IP = port.Ip_Address;
+            }
+        }
+        const auto look_up = [&] {
+            if (const Arp_Entry* entry = arp_entry_for(tables, wanted)) {
+                packet.Destination_MAC = entry->MAC_Address;
+                remembered = *entry;
+                return true;
+            }
+            return false;
+        };
+        if (!look_up() && !named_interface) {
+            state_.Current_Packet() = packet;
+            Arp_Reply_Received = 0;
+            std::string request = "AA" + wanted;
+            int16_t matched = entry_path ? int16_t{99} : best;
+            int16_t good = best;
+            Do_Broadcast_ARP(window, request, matched, good);
+            Arp_Reply_Received = 0;
+            look_up();
+        }
+    }
+
+    // 12. and 13. The entry path: the interface that learned the neighbour.
+    if (entry_path) {
+        if (!remembered) return;
+        const auto j = static_cast<int16_t>(text::val(remembered->Interface_Number));
+        const Interface_Record* j_port = device.Interfaces.find(j);
+        if (j_port == nullptr) return;
+        const Port_View port(*j_port);
+        packet.Sender_Out_Interface = remembered->Interface_Number;
+        if (packet.Source_IP.empty()) packet.Source_IP = port.Ip_Address;
+        packet.L2_Encapsulation = port.Layer2_Type;
+        packet.Source_MAC = port.Mac_Address;
+        packet.Keepalive_Flag = 0;
+        --packet.TTL;
+        if (packet.Source_MAC.empty()) packet.Source_MAC = kNoResolutionMac;
+        // A ping does not leave by a line that is down, whichever path it takes.
+        if (begins_with(packet.Packet_Kind, "PING") && port.Line_Protocol != "up" && packet.PRI_Flag == 0) return;
+        state_.Current_Packet() = packet;
+        if (port.Nat_Side == "OUTSIDE") seams_->Handle_Nat_Packet(window, j);
+        if (!outbound_allowed(window, port)) return;
+        std::string interface_name = port.Name;
+        packet_into_panel(device_name, interface_name);
+        return;
+    }
+
+    // 14. The route path.
+    const Interface_Record* i_port = device.Interfaces.find(out_index);
+    if (i_port == nullptr) return;
+    const Port_View port(*i_port);
+    packet.Sender_Out_Interface = route.Out_Interface;
+    if (begins_with(packet.Packet_Kind, "PING") && port.Line_Protocol != "up" && packet.PRI_Flag == 0) return;
+    if (packet.Source_IP.empty()) {
+        if (route.Route_Type == "S") {
+            const Interface_Record* source = device.Interfaces.find(Find_Interface_For_Address(device, route.next_hop));
+            if (source == nullptr) return;
+            packet.Source_IP = source->Ip_Address;
+        } else if (ip_routines::Is_IP_Valid(std::string_view{route.out_interface_IP})) {
+            packet.Source_IP = route.out_interface_IP;
+        } else {
+            std::string type_word = route.out_interface_IP;
+            std::string number;
+            const Interface_Record* source = device.Interfaces.find(Various_Functions::Parse_Interface_Name(device, type_word, number));
+            if (source == nullptr) {
+                working.Output_Text = kCrLf + "% Invalid input detected at '^' marker." + kCrLf;
+                working.Output_Ready = kTrue;
+                return;
+            }
+            packet.Source_IP = source->Ip_Address;
+        }
+    }
+    packet.L2_Encapsulation = port.Layer2_Type;
+    if (port.Layer2_Type == "FRAME-RELAY") {
+        packet.LMI_Type = port.Lmi_Type;
+        packet.Keepalive_DLCI = port.First_Dlci;
+    }
+    packet.Source_MAC = port.Mac_Address;
+    packet.Keepalive_Flag = 0;
+    --packet.TTL;
+    if (!port.Dot1q_Vlan.empty()) packet.VLAN_List = port.Dot1q_Vlan;
+    if (port.Nat_Side == "OUTSIDE") {
+        state_.Current_Packet() = packet;
+        if (seams_->Handle_Nat_Packet(window, out_index)) packet.NAT_Address = state_.Current_Packet().NAT_Address;
+    }
+    state_.Current_Packet() = packet;
+    if (!outbound_allowed(window, port)) return;
+    std::string interface_name = port.Name;
+    packet_into_panel(device_name, interface_name);
+}
+
+}  // namespace network

@@ -1,0 +1,198 @@
+// The layer-2 timer: every 2 s each interface of a router, station or
+// 2950-style switch ages its keepalive counter, goes down after four silent
+// ticks, comes back up when keepalives return, and sends its own keepalive.
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/text.h"
+#include "platform/timer_service.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/interface_names.h"
+#include "simulator/network/network_part.h"
+
+namespace network {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+// A stamp on the seconds counter that may have been computed past 32767
+// (stamp + delay) lands where the counter itself will be then.
+int16_t counter_value(int32_t stamp) {
+    if (stamp <= 32767) return static_cast<int16_t>(stamp);
+    return static_cast<int16_t>(2 + (stamp - 32768) % 32766);
+}
+
+// Due when the counter has reached the stamp, across the wrap: a stamp still
+// ahead is more than half the counter's cycle away when read backwards.
+bool is_due(int32_t due_tick, int16_t now) {
+    return platform::elapsed_ticks(counter_value(due_tick), now) < 32766 / 2;
+}
+
+std::string dlci_lines(const Interface_Record& port, const char* state, bool line_end) {
+    std::string out;
+    for (int d = 1; d <= std::min<int>(port.Dlci_Count, Interface_Record::kMaxDlcis); ++d) {
+        out += kCrLf + "21:49:39: %FR-5-DLCICHANGE: Interface " + port.Interface_Name + " - DLCI " + port.Dlcis[d] +
+               " state changed to " + state;
+        if (line_end) out += kCrLf;
+    }
+    return out;
+}
+
+}  // namespace
+
+void Network_Part::TimerLayer2_Work(frmDocument& window) { TimerLayer2_Timer(window); }
+
+void Network_Part::TimerLayer2_Timer(frmDocument& window) {
+    Device_Record& device = window.Record;
+    if (text::ucase(text::left(device.Device_Type, 6)) == "SWITCH" && device.Device_Type != "Switch2900") return;
+    std::string device_name = "Router" + std::to_string(device.Device_Number);
+    // One keepalive per tick; each interface overwrites its own fields.
+    auto keepalive = std::make_unique<Packet_Record>();
+
+    for (int i = 1; i <= Various_Functions::interface_slot_limit(device); ++i) {
+        Interface_Record* port = &device.Interfaces[i];
+        const std::string name = port->Interface_Name;
+        // 1. Ageing; the counter stops at its top instead of wrapping.
+        if (port->Layer2_State < 32767) ++port->Layer2_State;
+        if (text::left(name, 1) == "L") {
+            port->Layer2_State = 1;
+            port->Shutdown = kFalse;
+        }
+        if (text::left(name, 1) == "F" && port->Is_Subinterface == kTrue) {
+            if (const Interface_Record* parent = device.Interfaces.find(port->Parent_Interface);
+                parent && parent->Line_Protocol == "up")
+                port->Layer2_State = 1;
+        }
+        if (device.Device_Type == "Switch2900" && text::left(name, 1) == "V") port->Layer2_State = 1;
+        if (text::left(name, 6) == "Dialer") port->Layer2_State = 1;
+
+        // 2. Going down.
+        if (port->Layer2_State > 3 && port->Status == "up") {
+            if (text::left(name, 3) == "Bri") {
+                if (name.size() < 5) port->Layer2_State = 1;
+            } else {
+                if (port->Is_Subinterface == kFalse)
+                    window.output_text(kCrLf + "%LINK-3-UPDOWN: Interface " + name + ", changed state to down" + kCrLf +
+                                       "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name +
+                                       ", changed state to down");
+                port->Status = "down";
+                port->Line_Protocol = "down";
+                if (port->Ospf_Enabled == kTrue) {
+                    seams_->OSPF_USABILITY_Function(window);
+                    seams_->Send_OSPF_LSA(window, 1, static_cast<int16_t>(i));
+                    port = &device.Interfaces[i];
+                }
+                if (port->Encapsulation == "FRAME-RELAY") {
+                    const std::string lines = dlci_lines(*port, "INACTIVE", true);
+                    if (!lines.empty()) window.output_text(lines);
+                }
+            }
+        }
+        // 3. Coming up.
+        if (port->Layer2_State < 4) {
+            if (port->Has_Subinterfaces == kTrue) {
+                for (int k = device.Interface_Count + 1; k <= Various_Functions::interface_slot_limit(device); ++k) {
+                    const Interface_Record& sub = device.Interfaces[k];
+                    if (sub.Parent_Interface == i && sub.Line_Protocol == "up") {
+                        port->Line_Protocol = "up";
+                        port->Status = "up";
+                        break;
+                    }
+                }
+            }
+            if (port->Status == "down" && port->Shutdown == kFalse) {
+                if (text::ucase(device.Device_Type) != "PC" && port->Is_Subinterface == kFalse)
+                    window.output_text(kCrLf + "%LINK-3-UPDOWN: Interface " + name + ", changed state to up" + kCrLf +
+                                       "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name + ", changed state to up");
+                const Interface_Record* parent = device.Interfaces.find(port->Parent_Interface);
+                const bool stays_down =
+                    (text::left(name, 1) == "S" && port->Is_Subinterface == kTrue && port->Dlci_Count == 0) ||
+                    (text::left(name, 1) == "F" && parent != nullptr && parent->Line_Protocol == "down");
+                if (!stays_down) {
+                    port->Status = "up";
+                    port->Line_Protocol = "up";
+                }
+                if (port->Encapsulation == "FRAME-RELAY") {
+                    const std::string lines = dlci_lines(*port, "ACTIVE", false);
+                    if (!lines.empty()) window.output_text(lines);
+                }
+            }
+        }
+
+        // 4. The interface's own keepalive.
+        Packet_Record& k = *keepalive;
+        k.ISDN_Info.Call_Flag = 0;
+        if (text::ucase(port->Media) == "BRI") {
+            k.ISDN_Info.Call_Flag = kTrue;
+            k.ISDN_Info.SPID1 = port->Dialer.Spid1;
+            k.ISDN_Info.SPID2 = port->Dialer.Spid2;
+            k.ISDN_Info.Switch_Type =
+                port->Dialer.Isdn_Switch_Type.empty() ? device.Isdn_Switch_Type : port->Dialer.Isdn_Switch_Type;
+            if (device.Pri_Group == kTrue) k.PRI_Flag = kTrue;
+        }
+        const bool sends = port->Shutdown == kFalse ||
+                           (text::left(name, 3) == "Bri" && port->Shutdown == kTrue && device.Pri_Group == kTrue);
+        if (!sends) continue;
+        k.L2_Encapsulation = port->Layer2_Type;
+        if (text::ucase(port->Layer2_Type) == "PPP") {
+            k.PPP_Auth = port->Ppp_Authentication;
+            k.CHAP_Response = Decoded_Enable_Secret(device.Enable_Secret) + device.User_Passwords[1];
+            k.CHAP_Name = device.User_Names[1] + device.Hostname;
+            k.PPP_Authenticated = port->Ppp_Authenticated == kFalse ? kFalse : kTrue;
+        } else {
+            k.PPP_Auth.clear();
+        }
+        k.Source_MAC = port->Mac_Address;
+        k.Keepalive_Flag = kTrue;
+        std::string interface_name = name;
+        if (port->Encapsulation == "FRAME-RELAY") {
+            k.Protocol = "KEEPALIVE";
+            k.LMI_Type = port->Lmi_Type;
+            k.Source_IP = port->Ip_Address;
+            std::vector<std::string> dlcis;
+            for (int d = 1; d <= std::min<int>(port->Dlci_Count, Interface_Record::kMaxDlcis); ++d)
+                dlcis.push_back(port->Dlcis[d]);
+            if (dlcis.empty()) {
+                for (int d = 1; d <= Interface_Record::kMaxLmiDlcis; ++d)
+                    if (!port->Lmi_Dlcis[d].empty() && port->Lmi_Dlcis[d] != "0") dlcis.push_back(port->Lmi_Dlcis[d]);
+            }
+            for (const std::string& dlci : dlcis) {
+                k.Keepalive_DLCI = dlci;
+                state_.Current_Packet() = k;
+                packet_into_panel(device_name, interface_name);
+            }
+            continue;
+        }
+        // A DCE without a clock rate sends nothing: its far end goes down.
+        if (port->Media == "SERIAL" && port->Is_Dce == kTrue && port->Clock_Rate.empty()) continue;
+        state_.Current_Packet() = k;
+        packet_into_panel(device_name, interface_name);
+    }
+
+    // Link-state sends whose delay has run out; each runs once and frees its slot.
+    for (int slot = 0; slot <= Window_Tables::kPendingLsaLast; ++slot) {
+        Pending_Lsa& pending = window.Tables.Pending_Lsas[slot];
+        if (pending.Due_Tick == 0 || !is_due(pending.Due_Tick, state_.Tick_Count)) continue;
+        const std::string command = pending.Lsa_Text;
+        seams_->Execute_Wait_Timer(window, command);
+        Pending_Lsa& done = window.Tables.Pending_Lsas[slot];
+        done.Due_Tick = 0;
+        done.Lsa_Text.clear();
+    }
+}
+
+void Network_Part::Fake_PRI_Interface_UP(frmDocument& window) {
+    window.output_text(kCrLf + "1w2d: %CSM-5-PRI:add ISDN at slot 0, unit 0, channel 23 with index 0" + kCrLf);
+    for (int n = 0; n <= 22; ++n)
+        window.output_text("1w2d: %LINK-3-UPDOWN: Interface Serial0/0:" + std::to_string(n) + ", changed state to down" + kCrLf);
+    window.output_text("1w2d: %LINK-3-UPDOWN: Interface Serial0/0:23, changed state to up" + kCrLf);
+    for (int n = 0; n <= 22; ++n)
+        window.output_text("1w2d: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial0/0:" + std::to_string(n) +
+                           ", changed state to down" + kCrLf);
+}
+
+}  // namespace network

@@ -1,0 +1,206 @@
+#pragma once
+// Traffic between simulated devices: the patch panel (the wiring), IP
+// forwarding, router and station reception with the link-level control
+// frames, address resolution and the layer-2 timer that keeps line protocols
+// up. One Network_Part serves one simulation; it is installed as the
+// console's Network_Services.
+//
+// Every delivery is one synchronous call chain: a sender fills
+// Current_Packet and calls packet_into_panel, the far window's reception
+// copies the packet out at once and may itself send (an answer, a forwarded
+// copy, an ARP request) before the first call returns. The chain is bounded
+// (kMaxDeliveryDepth): a looped flood cannot exhaust the stack. Packet copies
+// live on the heap; a nested delivery costs a few hundred bytes of stack.
+//
+// Work that later parts of the simulator take over (frame relay, NAT, access
+// lists, dial-on-demand tests, switch and routing-protocol reception, DHCP,
+// NTP clock setting, IPX forwarding, the telnet hand-over, OSPF link-state
+// sends) goes through Network_Seams; the defaults drop, allow or do nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "simulator/console/console_hooks.h"
+#include "simulator/devices/network_records.h"
+#include "simulator/shell/cable_table.h"
+
+class frmDocument;
+class Strovan_State;
+struct Clock_Record;
+struct Device_Record;
+struct Interface_Record;
+
+namespace network {
+
+class Network_Part;
+struct Port_View;
+
+// What the panel sees of the shell's cable table: the table and its count,
+// read at every delivery (a topology reload refills them in place).
+struct Cable_View {
+    const shell::Cable_Table_Type* Cable_Table = nullptr;
+    const int16_t* Cable_Count = nullptr;
+};
+
+// The telnet block of a ping answer never carries the target's password:
+// "NO" (no vty login), "NOPASS" (login without a password) or this marker.
+inline constexpr char kVtyPasswordRequired[] = "PASSWORD-REQUIRED";
+
+// The link without address resolution (serial links, stations without a MAC).
+inline constexpr char kNoResolutionMac[] = "AAAA.AAAA.AAAA";
+inline constexpr char kBroadcastMac[] = "FFFF.FFFF.FFFF";
+
+// Seams for the parts that come later. Each default is the behaviour until
+// then: frames for the frame-relay cloud, switches' reception and IPX
+// forwarding are dropped, no translation happens, access lists allow,
+// nothing is interesting to dial for, the rest does nothing.
+class Network_Seams {
+public:
+    virtual ~Network_Seams() = default;
+    // Frame relay.
+    virtual void Packet_into_Frame_Switch(Network_Part& panel, std::string& device_name,
+                                          std::string& interface_name) {}
+    virtual bool Is_Ip_in_Frame_Map(frmDocument& window, int16_t interface_index, const std::string& address) {
+        return false;
+    }
+    virtual void Send_Frame_Relay_Packet(frmDocument& window, std::string& target) {}
+    // Switch reception (every switch but a 3550 routing IP).
+    virtual void packet_from_patch_panel_to_switch(frmDocument& window, std::string& interface_name) {}
+    // NAT: outbound translation of Current_Packet on interface i (true when
+    // it translated), and the reverse translation of an arriving packet.
+    virtual bool Handle_Nat_Packet(frmDocument& window, int16_t interface_index) { return false; }
+    virtual void Reverse_Nat(frmDocument& window, int16_t interface_index, Packet_Record& packet) {}
+    // Access lists.
+    virtual bool Access_List_Allows_Packet_To_Be_Sent(frmDocument& window, const std::string& list) { return true; }
+    virtual bool Inbound_Access_List_Allows(frmDocument& window, int16_t interface_index, Packet_Record& packet) {
+        return true;
+    }
+    // Dial on demand: does Current_Packet bring up the dialled link?
+    virtual bool Is_Packet_Interesting(frmDocument& window, int16_t interface_index, const std::string& protocol) {
+        return false;
+    }
+    // Routing-protocol reception of an update addressed to the device.
+    virtual void Routing_Protocol_Reception(frmDocument& window, int16_t interface_index, Packet_Record& packet) {}
+    // DHCP answer (Current_Packet holds the request).
+    virtual void Handle_DHCP_Request(frmDocument& window, int16_t interface_index) {}
+    // NTP client: the reply's time text.
+    virtual void Set_The_Time(frmDocument& window, const std::string& time_text) {}
+    // IPX forwarding.
+    virtual void ipx_route_packet(frmDocument& window, Packet_Record& packet) {}
+    // The telnet password step on the originating window (Current_Packet
+    // holds the reply, MyrouterNum the target's number).
+    virtual void Finish_Telnet(frmDocument& window) {}
+    // A configuration text received by TFTP into the running configuration.
+    virtual void Load_Configuration_Text(frmDocument& window, const std::string& configuration) {}
+    // OSPF work of the layer-2 timer.
+    virtual void OSPF_USABILITY_Function(frmDocument& window) {}
+    virtual void Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t interface_index) {}
+    virtual void Execute_Wait_Timer(frmDocument& window, const std::string& command) {}
+};
+
+class Network_Part : public Network_Services {
+public:
+    // Deliveries nested deeper than this are dropped (as on an uncabled
+    // port); legitimate chains stay far below it.
+    static constexpr int kMaxDeliveryDepth = 1000;
+    static constexpr int16_t kKeepaliveInterval = 2000;  // ms
+    // The TTL every ping answer leaves with, as a request starts.
+    static constexpr int16_t kPingTtl = 15;
+
+    Network_Part(Strovan_State& state, Cable_View cables);
+    ~Network_Part() override;
+    Network_Part(const Network_Part&) = delete;
+    Network_Part& operator=(const Network_Part&) = delete;
+
+    Strovan_State& State() { return state_; }
+    // The caller keeps ownership; nullptr goes back to the defaults.
+    void set_seams(Network_Seams* seams);
+    Network_Seams& seams() { return *seams_; }
+    void set_cables(Cable_View cables) { cables_ = cables; }
+
+    // ---- Exchange flags (-1 set) ---------------------------------------------------
+    int16_t Ping_Reply_Received = 0;
+    int16_t Arp_Reply_Received = 0;
+    int16_t Destination_Unreachable = 0;
+
+    // ---- Patch panel ----------------------------------------------------------------
+    void packet_into_panel(Strovan_State& state, std::string& device_name, std::string& interface_name) override;
+    void packet_into_panel(std::string& device_name, std::string& interface_name);
+    // Whether a cable ends at that device and interface (names in any case;
+    // the interface name is not cut at ".").
+    bool Is_Interface_Connected(const std::string& device_name, const std::string& interface_name) const;
+    // The panel's keepalive timer (every 2 s: both ends of every Ethernet
+    // cable hear one on their own interface).
+    void Start_Keepalive_Timer();
+    void Stop_Keepalive_Timer();
+    void TimerEthernetKeepAlive_Timer();
+
+    // Deliveries made since the part was built, and the deepest nesting seen.
+    int64_t Deliveries() const { return deliveries_; }
+    int Deepest_Nesting() const { return deepest_; }
+    // Called for every packet the panel hands to a far window, with the
+    // sending device's name and interface; for tests and measurements.
+    std::function<void(const std::string& device_name, const std::string& interface_name,
+                       const Packet_Record& packet)>
+        Delivery_Observer;
+
+    // ---- Forwarding and reception ---------------------------------------------------
+    void ip_route_packet(frmDocument& window, Packet_Record& packet);
+    void packet_from_patch_panel_to_router(frmDocument& window, std::string& interface_name);
+
+    // ---- Address resolution -----------------------------------------------------------
+    void Do_Broadcast_ARP(frmDocument& window, std::string& temp_string, int16_t& matched_route,
+                          int16_t& good_matched_route);
+    void Build_Show_Arp(frmDocument& window) override;
+    std::string Show_Arp_Text(frmDocument& window);
+    void Clear_Arp_Table(frmDocument& window) override;
+    std::string Return_Arp_Entry(frmDocument& window, int16_t interface_index);
+
+    // ---- Layer-2 timer ----------------------------------------------------------------
+    void TimerLayer2_Work(frmDocument& window) override;
+    void TimerLayer2_Timer(frmDocument& window);
+    void Fake_PRI_Interface_UP(frmDocument& window);
+
+private:
+    void receive_ip(frmDocument& window, int16_t r, Packet_Record& packet);
+    void receive_ipx(frmDocument& window, int16_t r, Packet_Record& packet);
+    void ping_answer(frmDocument& window, int16_t r, Packet_Record& packet);
+    void ping_reply(frmDocument& window, Packet_Record& packet);
+    void ntp_answer(frmDocument& window, int16_t r, Packet_Record& packet);
+    void tftp_service(Device_Record& device, Packet_Record& packet);
+    bool dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index);
+    bool outbound_allowed(frmDocument& window, const Port_View& port);
+    void deliver(std::string& device_name, std::string& interface_name);
+    void Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_t interface_index);
+    frmDocument* far_window(const std::string& device_name, int offset);
+    void hand_to_window(const std::string& device_name, std::string& interface_name, int name_offset);
+    void keepalive_to(const shell::Cable_Record& cable, int end);
+
+    Strovan_State& state_;
+    Cable_View cables_;
+    Network_Seams defaults_;
+    Network_Seams* seams_;
+    std::unique_ptr<Packet_Record> panel_packet_;
+    std::unique_ptr<Packet_Record> keepalive_packet_;
+    std::string Cable_Side;
+    int keepalive_timer_ = 0;
+    int depth_ = 0;
+    int deepest_ = 0;
+    bool depth_logged_ = false;
+    int64_t deliveries_ = 0;
+};
+
+// The window's interface whose network holds the address (0: none).
+int16_t Find_Interface_For_Address(const Device_Record& device, const std::string& address);
+// The enable secret in clear: it is stored with every character code raised by 1.
+std::string Decoded_Enable_Secret(const std::string& stored);
+// "h:m:s:day:month:year" of a clock running since its stamp.
+std::string Running_Clock_Text(const Clock_Record& clock, int16_t tick_count);
+// The ARP learning rule: a new entry for (address, MAC) heard on interface k,
+// unless one holds both already. A full table stores nothing.
+void Learn_Arp_Entry(frmDocument& window, const std::string& address, const std::string& mac, int16_t k);
+
+}  // namespace network

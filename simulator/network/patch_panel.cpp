@@ -1,0 +1,239 @@
+// The patch panel: finds the far end of the sending interface's cable and
+// calls that device window's reception, inside the sender's call.
+
+#include <algorithm>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/network/network_part.h"
+
+namespace network {
+
+namespace {
+
+constexpr char kPanelForm[] = "frmPatchPanel";
+
+}  // namespace
+
+std::string Decoded_Enable_Secret(const std::string& stored) {
+    std::string plain = stored;
+    for (char& c : plain) c = static_cast<char>(c - 1);
+    return plain;
+}
+
+Network_Part::Network_Part(Strovan_State& state, Cable_View cables)
+    : state_(state),
+      cables_(cables),
+      seams_(&defaults_),
+      panel_packet_(std::make_unique<Packet_Record>()),
+      keepalive_packet_(std::make_unique<Packet_Record>()) {}
+
+Network_Part::~Network_Part() { Stop_Keepalive_Timer(); }
+
+void Network_Part::set_seams(Network_Seams* seams) { seams_ = seams ? seams : &defaults_; }
+
+void Network_Part::packet_into_panel(Strovan_State&, std::string& device_name, std::string& interface_name) {
+    packet_into_panel(device_name, interface_name);
+}
+
+void Network_Part::packet_into_panel(std::string& device_name, std::string& interface_name) {
+    // The depth counts nested deliveries; the outermost one resets the note
+    // that a drop at the bound was logged.
+    if (depth_ == 0) depth_logged_ = false;
+    if (depth_ >= kMaxDeliveryDepth) {
+        if (!depth_logged_) {
+            depth_logged_ = true;
+            strovan_log::log_failure("Packet into panel()", kPanelForm, 28, "Out of stack space");
+        }
+        return;
+    }
+    ++depth_;
+    deepest_ = std::max(deepest_, depth_);
+    deliver(device_name, interface_name);
+    --depth_;
+}
+
+void Network_Part::deliver(std::string& device_name, std::string& interface_name) {
+    Packet_Record& current = state_.Current_Packet();
+
+    // 1. A BRI of a dialer pool takes the pool's dialer and PPP settings.
+    if (text::left(interface_name, 3) == "Bri") {
+        if (frmDocument* sender = far_window(device_name, 6)) {
+            Device_Record& device = sender->Record;
+            for (int i = 1; i <= std::min<int>(device.Interface_Count, device.Interfaces.last()); ++i) {
+                const Interface_Record& port = device.Interfaces[i];
+                if (port.Interface_Name == interface_name && !port.Dialer.Dialer_Pool.empty()) {
+                    Process_ISDN_Dialer_Pool_Packet(device, static_cast<int16_t>(i));
+                    break;
+                }
+            }
+        }
+    }
+    // 2. A sub-interface travels over its main interface's cable.
+    std::string cut_interface = interface_name;
+    if (const auto dot = cut_interface.find('.'); dot != std::string::npos) cut_interface.resize(dot);
+
+    // 3.
+    Packet_Record& packet = *panel_packet_;
+    packet = current;
+
+    // 4. Frame relay goes to the cloud.
+    if (packet.L2_Encapsulation == "FRAME-RELAY" || packet.L2_Encapsulation == "IETF") {
+        seams_->Packet_into_Frame_Switch(*this, device_name, cut_interface);
+        return;
+    }
+
+    // 5. The cable.
+    if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return;
+    const shell::Cable_Table_Type& table = *cables_.Cable_Table;
+    const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
+    const std::string name_upper = text::ucase(device_name);
+    const std::string interface_upper = text::ucase(cut_interface);
+    const shell::Cable_Record* cable = nullptr;
+    std::string far_device, far_interface;
+    for (int k = 1; k <= count && cable == nullptr; ++k) {
+        const shell::Cable_Record& c = table[k];
+        if (name_upper == text::ucase(c.dev1name) && interface_upper == text::ucase(c.dev1interface)) {
+            cable = &c;
+            far_device = c.dev2name;
+            far_interface = c.dev2interface;
+            Cable_Side = "DEV1";
+        } else if (name_upper == text::ucase(c.dev2name) && interface_upper == text::ucase(c.dev2interface)) {
+            cable = &c;
+            far_device = c.dev1name;
+            far_interface = c.dev1interface;
+            Cable_Side = "DEV2";
+        }
+    }
+    // 6. No cable: dropped.
+    if (cable == nullptr) return;
+    const bool first_side = Cable_Side == "DEV1";
+
+    // 7. ISDN set-up packets.
+    if (packet.ISDN_Info.Call_Flag == kTrue) {
+        const std::string packet_type = text::ucase(packet.ISDN_Info.Switch_Type);
+        const std::string cable_type = text::ucase(cable->IsdnSwitchType);
+        bool refused = packet_type != cable_type ||
+                       packet.ISDN_Info.SPID1 != (first_side ? cable->Dev1Spid1 : cable->Dev2Spid1);
+        if (cable_type == "PRIMARY-5ESS" && packet_type == "BASIC-NI") refused = false;
+        if (packet.PRI_Flag == kTrue) refused = false;
+        if (!refused) {
+            hand_to_window(far_device, far_interface, 6);
+            return;
+        }
+    }
+
+    // 8. Dial links need the cable's number of the sender's side.
+    const std::string out_kind = text::ucase(text::left(packet.Sender_Out_Interface, 3));
+    if (out_kind == "BRI" || out_kind == "DIA") {
+        const std::string& own_number = first_side ? cable->Dev1Dial1 : cable->Dev2Dial1;
+        if (packet.ISDN_Info.Dialed_Number != own_number) return;
+        packet.ISDN_Info.SPID2 = first_side ? cable->Dev2Spid1 : cable->Dev1Spid1;
+        packet.ISDN_Info.Dialed_Number = own_number;
+    }
+
+    // 9. and 10.
+    packet.ISDN_Info.Call_Flag = 0;
+    current = packet;
+    hand_to_window(far_device, far_interface, 6);
+}
+
+frmDocument* Network_Part::far_window(const std::string& device_name, int offset) {
+    const std::string digits = text::mid(device_name, offset + 1);
+    const std::optional<int16_t> number = text::is_numeric(digits) ? text::to_i16(text::val(digits)) : std::nullopt;
+    if (!number || *number < 1 || *number > Strovan_State::kMaxDevices) return nullptr;
+    return state_.Device_Form(*number, "Packet into panel()");
+}
+
+void Network_Part::hand_to_window(const std::string& device_name, std::string& interface_name, int name_offset) {
+    frmDocument* window = far_window(device_name, name_offset);
+    if (window == nullptr) {
+        // A cable end that names no loaded window: the packet is lost.
+        strovan_log::log_failure("Packet into panel()", kPanelForm, 9, "Subscript out of range");
+        return;
+    }
+    ++deliveries_;
+    if (Delivery_Observer) Delivery_Observer(device_name, interface_name, state_.Current_Packet());
+    packet_from_patch_panel_to_router(*window, interface_name);
+}
+
+void Network_Part::Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_t interface_index) {
+    const Interface_Record* bri = device.Interfaces.find(interface_index);
+    if (bri == nullptr) return;
+    const std::string pool = text::trim_blanks(bri->Dialer.Dialer_Pool);
+    const int first = device.Interface_Count + 1;
+    const int last = std::min<int>(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
+    for (int i = first; i <= last; ++i) {
+        const Interface_Record& dialer = device.Interfaces[i];
+        if (dialer.Dialer.Dialer_Pool != pool) continue;
+        Packet_Record& current = state_.Current_Packet();
+        const bool usable = dialer.Shutdown == kFalse ||
+                            (text::left(dialer.Interface_Name, 3) == "Bri" && device.Pri_Group == kTrue);
+        if (usable && dialer.Layer2_Type == "PPP") {
+            current.L2_Encapsulation = dialer.Layer2_Type;
+            current.PPP_Auth = dialer.Ppp_Authentication;
+            current.CHAP_Name = device.Hostname;
+            current.CHAP_Response = Decoded_Enable_Secret(device.Enable_Secret);
+            current.PPP_Authenticated = dialer.Ppp_Authenticated == kFalse ? kFalse : kTrue;
+        }
+        if (!dialer.Dialer.Dialer_String.empty() && current.ISDN_Info.Dialed_Number.empty())
+            current.ISDN_Info.Dialed_Number = dialer.Dialer.Dialer_String;
+        return;
+    }
+}
+
+bool Network_Part::Is_Interface_Connected(const std::string& device_name, const std::string& interface_name) const {
+    if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return false;
+    const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
+    for (int k = 1; k <= count; ++k) {
+        const shell::Cable_Record& c = (*cables_.Cable_Table)[k];
+        if ((text::equals_ignore_case(device_name, c.dev1name) && text::equals_ignore_case(interface_name, c.dev1interface)) ||
+            (text::equals_ignore_case(device_name, c.dev2name) && text::equals_ignore_case(interface_name, c.dev2interface)))
+            return true;
+    }
+    return false;
+}
+
+// ---- Ethernet keepalives -----------------------------------------------------------------
+
+void Network_Part::Start_Keepalive_Timer() {
+    Stop_Keepalive_Timer();
+    keepalive_timer_ = state_.Timers.start(kKeepaliveInterval, [this] { TimerEthernetKeepAlive_Timer(); });
+}
+
+void Network_Part::Stop_Keepalive_Timer() {
+    if (keepalive_timer_ != 0) state_.Timers.stop(keepalive_timer_);
+    keepalive_timer_ = 0;
+}
+
+void Network_Part::TimerEthernetKeepAlive_Timer() {
+    if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return;
+    keepalive_packet_ = std::make_unique<Packet_Record>();
+    keepalive_packet_->Keepalive_Flag = kTrue;
+    keepalive_packet_->L2_Encapsulation = "ETHERNET";
+    const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
+    for (int k = 1; k <= count; ++k) {
+        // Copied: a delivery may reach code that reloads nothing, but the
+        // table is the shell's and is read afresh for each cable.
+        const shell::Cable_Record cable = (*cables_.Cable_Table)[k];
+        if (cable.connectortype != "Ethernet") continue;
+        keepalive_to(cable, 1);
+        keepalive_to(cable, 2);
+    }
+}
+
+void Network_Part::keepalive_to(const shell::Cable_Record& cable, int end) {
+    const std::string& device = end == 1 ? cable.dev1name : cable.dev2name;
+    std::string interface_name = end == 1 ? cable.dev1interface : cable.dev2interface;
+    const std::string upper = text::ucase(interface_name);
+    if (text::left(upper, 1) != "E" && text::left(upper, 4) != "FAST") return;
+    state_.Current_Packet() = *keepalive_packet_;
+    if (depth_ >= kMaxDeliveryDepth) return;
+    ++depth_;
+    hand_to_window(device, interface_name, 6);
+    --depth_;
+}
+
+}  // namespace network

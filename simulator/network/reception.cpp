@@ -1,0 +1,476 @@
+// Router and station reception: what an arriving packet is for, decided in
+// one fixed order of tests, with the link-level control frames (ISDN set-up,
+// keepalives, CDP) consumed on the way.
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/text.h"
+#include "platform/timer_service.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/interface_names.h"
+#include "simulator/network/network_part.h"
+
+namespace network {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+int all_interfaces(const Device_Record& device) { return Various_Functions::interface_slot_limit(device); }
+int topology_interfaces(const Device_Record& device) {
+    return std::clamp<int>(device.Interface_Count, 0, device.Interfaces.last());
+}
+
+// "Serial0" gives "Ser0", "FastEthernet0/1" "Fas0/1"; sub-interfaces keep their name.
+std::string short_name(const std::string& name) {
+    if (name.find('.') != std::string::npos) return name;
+    const int slash = text::instr(name, "/");
+    const int length = static_cast<int>(name.size());
+    if (slash > 0) return text::left(name, 3) + text::right(name, length - slash + 2);
+    return text::left(name, 3) + text::right(name, 1);
+}
+
+// The peer's name must hold a user's name, and its response that user's
+// password (or equal the stored enable secret), without regard to case.
+bool chap_passes(const Device_Record& device, const Packet_Record& packet) {
+    const std::string name = text::lcase(packet.CHAP_Name);
+    const std::string response = text::lcase(packet.CHAP_Response);
+    for (int i = 1; i <= std::min<int>(device.User_Count, Device_Record::kMaxUsers); ++i) {
+        if (name.find(text::lcase(device.User_Names[i])) == std::string::npos) continue;
+        if (response.find(text::lcase(device.User_Passwords[i])) != std::string::npos ||
+            packet.CHAP_Response == device.Enable_Secret)
+            return true;
+    }
+    return false;
+}
+
+// Steps 1 to 4 of the link-level control traffic; true ends reception.
+bool link_level_control(frmDocument& window, int16_t r, const Packet_Record& packet) {
+    Device_Record& device = window.Record;
+    Interface_Record& port = device.Interfaces[r];
+    // 1. ISDN set-up packet.
+    if (packet.ISDN_Info.Call_Flag == kTrue) {
+        port.Isdn_Call_Counter = 0;
+        port.Isdn_Active = kTrue;
+        if (port.Spoofing == kTrue) {
+            if (Interface_Record* next = device.Interfaces.find(r + 1); next && r + 1 <= all_interfaces(device)) {
+                next->Line_Protocol = "up";
+                next->Status = "up";
+            }
+        }
+    }
+    // 2. BRI idle count.
+    if (text::ucase(port.Media) == "BRI") {
+        ++port.Isdn_Call_Counter;
+        if (port.Isdn_Call_Counter > 3) port.Isdn_Active = kFalse;
+        if (port.Isdn_Call_Counter > 100) port.Isdn_Call_Counter = 5;
+    }
+    // 3. Keepalive.
+    if (packet.Keepalive_Flag == kTrue) {
+        if (packet.L2_Encapsulation != port.Layer2_Type) return true;
+        if (packet.PPP_Auth != port.Ppp_Authentication) return true;
+        port.Ppp_Authenticated = kTrue;
+        if (text::ucase(port.Layer2_Type) == "PPP" &&
+            (text::ucase(port.Ppp_Authentication) == "CHAP" || packet.PPP_Auth == "CHAP")) {
+            if (chap_passes(device, packet)) port.Layer2_State = 0;
+            else port.Ppp_Authenticated = kFalse;
+            return true;
+        }
+        bool mapped = false;
+        const auto maps_hold = [&](const Interface_Record& p) {
+            for (int m = 1; m <= std::min<int>(p.Frame_Map_Count, Interface_Record::kMaxFrameRelayMaps); ++m)
+                if (p.Frame_Relay_Maps[m].Map_Dlci == packet.DLCI && p.Frame_Relay_Maps[m].Map_Address == packet.Source_IP)
+                    return true;
+            return false;
+        };
+        mapped = maps_hold(port);
+        int16_t parent_index = r;
+        if (port.Is_Subinterface == kTrue) {
+            parent_index = port.Parent_Interface;
+            if (const Interface_Record* parent = device.Interfaces.find(parent_index); parent && maps_hold(*parent))
+                mapped = true;
+        }
+        Interface_Record* parent = device.Interfaces.find(parent_index);
+        if (parent == nullptr) return true;
+        if (!mapped && !packet.Source_IP.empty() && !packet.Keepalive_DLCI.empty() && packet.Keepalive_DLCI != "0" &&
+            parent->No_Inverse_Arp == kFalse && parent->Frame_Map_Count < Interface_Record::kMaxFrameRelayMaps) {
+            ++parent->Frame_Map_Count;
+            Frame_Map_Record& map = parent->Frame_Relay_Maps[parent->Frame_Map_Count];
+            map.Map_Dlci = packet.DLCI;
+            map.Map_Encapsulation = packet.L2_Encapsulation;
+            map.Map_Address = packet.Source_IP;
+            map.Map_Kind = "dynamic";
+            map.Broadcast = kTrue;
+        }
+        if (text::ucase(parent->Layer2_Type) == "PPP" && packet.PPP_Authenticated == 0) return true;
+        if (port.Is_Subinterface == kTrue) parent->Layer2_State = 0;
+        // The parent may be the port itself; read the port afresh.
+        Interface_Record& receiving = device.Interfaces[r];
+        if (receiving.Clock_Rate.empty() && receiving.Is_Dce == kTrue) return true;
+        receiving.Layer2_State = 0;
+        return true;
+    }
+    // 4. CDP frame.
+    if (packet.CDP_Info.CDP_Flag == kTrue) {
+        const int16_t now = window.State().Tick_Count;
+        bool refreshed = false;
+        for (int k = 1; k <= std::min<int>(device.Cdp_Neighbor_Count, Device_Record::kMaxCdpNeighbors); ++k) {
+            Cdp_Neighbor& neighbour = device.Cdp_Neighbors[k];
+            if (neighbour.Local_Port != r) continue;
+            refreshed = true;
+            neighbour.CDP_Block.CDP_Device_ID = packet.CDP_Info.CDP_Device_ID;
+            if (neighbour.CDP_Block.CDP_Address != packet.CDP_Info.CDP_Address)
+                neighbour.CDP_Block.CDP_Address = packet.CDP_Info.CDP_Address;
+            neighbour.Last_Heard = now;
+        }
+        // A full table takes no sixteenth neighbour.
+        if (!refreshed && device.Cdp_Neighbor_Count < Device_Record::kMaxCdpNeighbors) {
+            ++device.Cdp_Neighbor_Count;
+            Cdp_Neighbor& neighbour = device.Cdp_Neighbors[device.Cdp_Neighbor_Count];
+            neighbour.CDP_Block = packet.CDP_Info;
+            neighbour.CDP_Block.CDP_Port_ID = short_name(device.Interfaces[r].Interface_Name);
+            neighbour.Last_Heard = now;
+            neighbour.Local_Port = r;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool lab22(const Strovan_State& state) { return text::right(state.Topology_File, 9) == "lab22.top"; }
+
+}  // namespace
+
+void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::string& interface_name) {
+    Device_Record& device = window.Record;
+    Window_Tables& tables = window.Tables;
+    // 1. and 2.
+    tables.Arrival_Interface_Name = interface_name;
+    if (text::left(device.Device_Type, 6) == "Switch" &&
+        !(device.Device_Type == "Switch3550" && device.Switch_Settings.Ip_Routing == kTrue)) {
+        // Until switch port reception comes, a 2950's port hears its own
+        // layer-2 keepalives here, so that its line stays up.
+        if (device.Device_Type == "Switch2900" && state_.Current_Packet().Keepalive_Flag == kTrue) {
+            const std::string upper = text::ucase(interface_name);
+            for (int i = 1; i <= topology_interfaces(device); ++i) {
+                Interface_Record& port = device.Interfaces[i];
+                if (text::ucase(port.Interface_Name) == upper && port.Layer2_Type == state_.Current_Packet().L2_Encapsulation)
+                    port.Layer2_State = 0;
+            }
+        }
+        seams_->packet_from_patch_panel_to_switch(window, interface_name);
+        return;
+    }
+    // 3. A private copy: every send below overwrites the global.
+    auto owned = std::make_unique<Packet_Record>(state_.Current_Packet());
+    Packet_Record& packet = *owned;
+    if (packet.Packet_Kind == "STP-Packet") return;
+    // 4. The receiving interface.
+    int16_t r = 0;
+    const std::string upper = text::ucase(interface_name);
+    for (int i = 1; i <= topology_interfaces(device) && r == 0; ++i)
+        if (text::ucase(device.Interfaces[i].Interface_Name) == upper) r = static_cast<int16_t>(i);
+    if (r == 0) return;
+    // 5. A shut interface hears nothing (BRIs and PRI devices excepted).
+    if (text::left(device.Interfaces[r].Interface_Name, 3) != "Bri" && device.Pri_Group == kFalse &&
+        device.Interfaces[r].Shutdown == kTrue)
+        return;
+    // 6. Frame relay: the DLCI names the (sub-)interface.
+    if (packet.L2_Encapsulation == "FRAME-RELAY" || packet.L2_Encapsulation == "IETF") {
+        bool found = false;
+        for (int i = 1; i <= all_interfaces(device); ++i) {
+            const Interface_Record& port = device.Interfaces[i];
+            for (int j = 1; j <= std::min<int>(port.Dlci_Count, Interface_Record::kMaxDlcis); ++j) {
+                if (packet.DLCI == port.Dlcis[j]) {
+                    r = static_cast<int16_t>(i);
+                    found = true;
+                    break;
+                }
+            }
+            if (!found && port.No_Inverse_Arp == kFalse) {
+                for (int j = 1; j <= Interface_Record::kMaxLmiDlcis; ++j) {
+                    if (packet.DLCI == port.Lmi_Dlcis[j] && port.Lmi_Dlcis[j] != "0") {
+                        r = static_cast<int16_t>(i);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    // 7.
+    tables.Arrival_Interface_Number = 0;
+    // 8. A VLAN tag names a sub-interface.
+    if (!packet.VLAN_List.empty() && device.Logical_Interface_Count != 0) {
+        for (int k = 1; k <= device.Logical_Interface_Count; ++k) {
+            const int index = device.Interface_Count + k;
+            if (const Interface_Record* port = device.Interfaces.find(index);
+                port && packet.VLAN_List == port->Dot1q[Interface_Record::kDot1qVlan])
+                r = static_cast<int16_t>(index);
+        }
+    }
+    // 9. Inbound NAT.
+    if (device.Interfaces[r].Nat_Side == "OUTSIDE") seams_->Reverse_Nat(window, r, packet);
+    // 10. Link-level control frames.
+    if (link_level_control(window, r, packet)) return;
+    // 11.
+    if (packet.Packet_Kind == "VTP-Packet") return;
+    // 12. Learn the sender.
+    Learn_Arp_Entry(window, packet.Source_IP, packet.Source_MAC, r);
+    // 13. Inbound access list.
+    if (!device.Interfaces[r].Access_Group[Interface_Record::kAccessGroupIn].empty() &&
+        !seams_->Inbound_Access_List_Allows(window, r, packet))
+        return;
+    // 14.
+    if (packet.Protocol == "IP") return receive_ip(window, r, packet);
+    if (packet.Protocol == "IPX") return receive_ipx(window, r, packet);
+}
+
+void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& packet) {
+    Device_Record& device = window.Record;
+    Window_Tables& tables = window.Tables;
+    if (device.Device_Type == "pc" && !packet.VLAN.empty()) packet.VLAN.clear();
+    // Accept rule.
+    bool for_me = false;
+    int16_t own = 0;
+    if (packet.Destination_IP == "255.255.255.255") {
+        for_me = true;
+    } else if (packet.Destination_IP == "224.0.0.5" && device.Routing.Ospf_Enabled == kTrue) {
+        for_me = true;
+    } else {
+        for (int i = 1; i <= all_interfaces(device) && !for_me; ++i) {
+            if (device.Interfaces[i].Ip_Address == packet.Destination_IP) {
+                for_me = true;
+                own = static_cast<int16_t>(i);
+            }
+        }
+    }
+    const std::string receiving_address = device.Interfaces[r].Ip_Address;
+    if (!for_me) {
+        if (packet.Packet_Kind == "ARP-REQUEST" || packet.Packet_Kind == "ARP-REPLY") return;
+        if (packet.Packet_Kind == "PING-REQUEST" && !packet.Traceroute_Text.empty()) {
+            if (text::instr(packet.Traceroute_Text, "escape") > 0) {
+                packet.Traceroute_Text = " 1 " + receiving_address + " 0 msec 16 msec 0 msec" + kCrLf;
+                packet.Hop_Number = 1;
+            } else {
+                ++packet.Hop_Number;
+                packet.Traceroute_Text += " " + std::to_string(packet.Hop_Number) + " " + receiving_address +
+                                          " 20 msec 16 msec 16 msec" + kCrLf;
+            }
+        }
+        packet.Source_MAC.clear();
+        packet.Destination_MAC.clear();
+        tables.Arrival_Interface_Number = r;
+        ip_route_packet(window, packet);
+        return;
+    }
+
+    // For this device: dispatch.
+    if (text::ucase(device.Interfaces[r].Media) == "BRI" && lab22(state_)) {
+        Interface_Record& port = device.Interfaces[r];
+        if (port.Dialer.Spid1.empty()) port.Dialer.Spid1 = packet.ISDN_Info.SPID2;
+        if (port.Dialer.Dialer_String.empty()) port.Dialer.Dialer_String = packet.ISDN_Info.Dialed_Number;
+        TimerLayer2_Timer(window);
+    }
+    const std::string& kind = packet.Packet_Kind;
+    if (kind == "ARP-REQUEST") {
+        packet.Protocol = "IP";
+        packet.Packet_Kind = "ARP-REPLY";
+        std::swap(packet.Source_IP, packet.Destination_IP);
+        packet.Destination_MAC = packet.Source_MAC;
+        packet.Source_MAC = device.Interfaces[r].Mac_Address;
+        ip_route_packet(window, packet);
+        return;
+    }
+    if (kind == "ARP-REPLY") {
+        Arp_Reply_Received = kTrue;
+        return;
+    }
+    if (packet.Dial_Kind == "DIALREQUEST") {
+        packet.Dial_Kind = "DIALREPLY";
+        if (const Interface_Record* o = device.Interfaces.find(own)) packet.ISDN_Info.Dialed_Number = o->Dialer.Dialer_String;
+    } else if (packet.Dial_Kind == "DIALREPLY") {
+        // Arriving through a broadcast address there is no own interface to complete.
+        if (Interface_Record* o = device.Interfaces.find(own); own != 0 && o) {
+            o->Spoofing = kTrue;
+            if (Interface_Record* next = device.Interfaces.find(own + 1); next && own + 1 <= all_interfaces(device)) {
+                next->Shutdown = kFalse;
+                next->Status = "up";
+                next->Line_Protocol = "up";
+            }
+        }
+    }
+    if (kind == "DHCP-REQUEST" && device.Dhcp_Pool_Count > 0) {
+        state_.Current_Packet() = packet;
+        seams_->Handle_DHCP_Request(window, r);
+        return;
+    }
+    if (kind == "PING-REQUEST") return ping_answer(window, r, packet);
+    if (kind == "PING-REPLY") return ping_reply(window, packet);
+    if (kind == "RIP" || kind == "IPX" || kind == "IGRP" || kind == "EIGRP" || kind == "BGP" || kind == "OSPFHELLO" ||
+        kind == "LSA" || kind == "ISISHELLO" || kind == "ISIS")
+        seams_->Routing_Protocol_Reception(window, r, packet);
+    if (kind == "NTP") return ntp_answer(window, r, packet);
+    if (kind == "NTP-REPLY" && !packet.NTP_Info.Time_Text.empty()) {
+        seams_->Set_The_Time(window, packet.NTP_Info.Time_Text);
+        device.Ntp.Time_Text = packet.NTP_Info.Time_Text;
+        device.Console_State.clear();
+    }
+}
+
+void Network_Part::ping_answer(frmDocument& window, int16_t r, Packet_Record& packet) {
+    Device_Record& device = window.Record;
+    const Interface_Record& port = device.Interfaces[r];
+    packet.Protocol = "IP";
+    packet.Packet_Kind = "PING-REPLY";
+    std::swap(packet.Source_IP, packet.Destination_IP);
+    packet.Source_MAC = port.Mac_Address;
+    // The answer starts afresh: turned around with the request's remaining
+    // TTL it could not come back across more than half the request's hops.
+    packet.TTL = kPingTtl;
+    if (!packet.Traceroute_Text.empty()) {
+        if (text::instr(packet.Traceroute_Text, "escape") > 0) {
+            packet.Hop_Number = 1;
+            packet.Traceroute_Text = " 1 " + port.Ip_Address + " 20 msec 16 msec *" + kCrLf;
+        } else {
+            ++packet.Hop_Number;
+            packet.Traceroute_Text += " " + std::to_string(packet.Hop_Number) + " " + port.Ip_Address +
+                                      " 20 msec 16 msec *" + kCrLf;
+        }
+    }
+    if (packet.Telnet_Info.Telnet_Flag == kTrue) {
+        // The password itself stays on the target; the originator's password
+        // step reads it from there.
+        packet.Telnet_Info.Vty_State = "NO";
+        if (device.Vty_Login == kTrue) {
+            if (!device.Vty_Password.empty()) {
+                packet.Telnet_Info.Vty_State = kVtyPasswordRequired;
+                packet.Telnet_Info.Target_Hostname = device.Hostname;
+                packet.Telnet_Info.Target_Device = device.Device_Number;
+                packet.Telnet_Info.Telnet_Banner = device.Banner_Motd;
+            } else {
+                packet.Telnet_Info.Vty_State = "NOPASS";
+            }
+        }
+    }
+    if (packet.Port == "80" && device.Ip_Http_Server == kFalse) return;
+    if (device.Device_Type == "pc" && !packet.Result_Text.empty()) tftp_service(device, packet);
+    ip_route_packet(window, packet);
+}
+
+void Network_Part::tftp_service(Device_Record& device, Packet_Record& packet) {
+    const int dollar = text::instr(packet.Result_Text, "$");
+    if (dollar == 0) {
+        // A request for a file by its name.
+        const std::string name = packet.Result_Text;
+        packet.Result_Text = "FAILED";
+        for (int k = 1; k <= std::min<int>(device.Tftp_File_Count, Device_Record::kMaxTftpFiles); ++k) {
+            if (device.Tftp_Files[k].File_Name == name) {
+                packet.Result_Text = name + "$" + device.Tftp_Files[k].File_Text;
+                break;
+            }
+        }
+        return;
+    }
+    // An upload: the name, "$" and the text (the character after "$" is
+    // the transfer's own and is not stored).
+    if (device.Tftp_File_Count >= Device_Record::kMaxTftpFiles) {
+        packet.Result_Text = "FAILED";
+        return;
+    }
+    ++device.Tftp_File_Count;
+    Tftp_File_Record& file = device.Tftp_Files[device.Tftp_File_Count];
+    const int length = static_cast<int>(packet.Result_Text.size());
+    file.File_Name = text::left(packet.Result_Text, dollar - 1);
+    file.File_Text = text::right(packet.Result_Text, std::max(0, length - dollar - 1));
+    packet.Result_Text.clear();
+}
+
+void Network_Part::ping_reply(frmDocument& window, Packet_Record& packet) {
+    Device_Record& device = window.Record;
+    device.Output_Text = "!!!!!";
+    Ping_Reply_Received = kTrue;
+    device.Output_Ready = kTrue;
+    if (packet.Telnet_Info.Telnet_Flag == kTrue) {
+        const std::string& vty = packet.Telnet_Info.Vty_State;
+        if (vty == "NO") {
+            device.Output_Text = kCrLf + "Telnet not available";
+        } else if (vty == "NOPASS") {
+            device.Output_Text = "password required, but none set";
+        } else {
+            state_.Current_Packet() = packet;
+            // The target's number waits for the password step; the session
+            // itself starts only when the password is accepted.
+            window.MyrouterNum = packet.Telnet_Info.Target_Device;
+            seams_->Finish_Telnet(window);
+        }
+    }
+    if (packet.Result_Text.empty()) return;
+    const int dollar = text::instr(packet.Result_Text, "$");
+    if (dollar == 0 || packet.Result_Text == "FAILED") {
+        Ping_Reply_Received = 0;
+        return;
+    }
+    const int length = static_cast<int>(packet.Result_Text.size());
+    const std::string file_text = text::right(packet.Result_Text, std::max(0, length - dollar - 1));
+    const std::string target = text::left(state_.Current_Command_Context.Command_Words[3], 3);
+    if (target == "sta") device.Startup_Config = file_text;
+    else if (target == "run") seams_->Load_Configuration_Text(window, file_text);
+}
+
+void Network_Part::ntp_answer(frmDocument& window, int16_t r, Packet_Record& packet) {
+    Device_Record& device = window.Record;
+    const Ntp_Record& ntp = device.Ntp;
+    if (ntp.Master == kFalse || ntp.Master_Stratum != 1) return;
+    if (ntp.Authenticate == kTrue &&
+        (packet.NTP_Info.Authentication_Key_Number != ntp.Authentication_Key_Number ||
+         packet.NTP_Info.Authentication_Key != ntp.Authentication_Key || packet.NTP_Info.Trusted_Key != ntp.Trusted_Key))
+        return;
+    const Interface_Record& port = device.Interfaces[r];
+    packet.L2_Encapsulation = port.Layer2_Type;
+    packet.Source_MAC = port.Mac_Address;
+    packet.Keepalive_Flag = 0;
+    packet.CDP_Info.CDP_Flag = 0;
+    std::swap(packet.Source_IP, packet.Destination_IP);
+    packet.Protocol = "IP";
+    packet.Packet_Kind = "NTP-REPLY";
+    packet.Sender_Out_Interface = port.Interface_Name;
+    packet.NTP_Info.Time_Text = Running_Clock_Text(device.Clock, state_.Tick_Count);
+    ip_route_packet(window, packet);
+}
+
+// The server's running time: its clock base plus the seconds since it was set.
+std::string Running_Clock_Text(const Clock_Record& clock, int16_t tick_count) {
+    const int since = platform::elapsed_ticks(clock.Set_Stamp, tick_count);
+    const long total = long{clock.Hour} * 3600 + long{clock.Minute} * 60 + clock.Second + since;
+    const long seconds_of_day = total % 86400;
+    return std::to_string(seconds_of_day / 3600) + ":" + std::to_string(seconds_of_day % 3600 / 60) + ":" +
+           std::to_string(seconds_of_day % 60) + ":" + clock.Day + ":" + clock.Month + ":" + clock.Year;
+}
+
+void Network_Part::receive_ipx(frmDocument& window, int16_t r, Packet_Record& packet) {
+    Device_Record& device = window.Record;
+    bool for_me = packet.Destination_IP == "255.255.255.255";
+    const std::string wanted = text::trim_blanks(packet.Destination_IP);
+    for (int i = 1; i <= topology_interfaces(device) && !for_me; ++i)
+        if (text::trim_blanks(device.Interfaces[i].Ipx_Node) == wanted) for_me = true;
+    if (!for_me) {
+        --packet.TTL;
+        seams_->ipx_route_packet(window, packet);
+        return;
+    }
+    if (packet.Packet_Kind == "PING-REQUEST") {
+        packet.Protocol = "IPX";
+        packet.Packet_Kind = "PING-REPLY";
+        std::swap(packet.Source_IP, packet.Destination_IP);
+        packet.Source_MAC = device.Interfaces[r].Mac_Address;
+        seams_->ipx_route_packet(window, packet);
+    } else if (packet.Packet_Kind == "PING-REPLY") {
+        device.Output_Text = "!!!!!";
+        Ping_Reply_Received = kTrue;
+        device.Output_Ready = kTrue;
+    }
+}
+
+}  // namespace network

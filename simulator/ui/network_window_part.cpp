@@ -1,0 +1,18 @@
+#include "simulator/ui/network_window_part.h"
+
+namespace ui {
+
+Network_Window_Part::Network_Window_Part(frmMain& main) : main_(main) {
+    shell::Strovan_Shell& shell = main_.Shell();
+    network_ = std::make_unique<network::Network_Part>(
+        main_.State(), network::Cable_View{&shell.Cable_Table, &shell.Cable_Count});
+    main_.State().set_network(network_.get());
+}
+
+Network_Window_Part::~Network_Window_Part() { main_.State().set_network(nullptr); }
+
+void Network_Window_Part::Load_Patch_Panel() { network_->Start_Keepalive_Timer(); }
+
+void Network_Window_Part::Main_Window_Reloading(Strovan_State&) { network_->Stop_Keepalive_Timer(); }
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+// The main window's network part: the patch panel and the packet services
+// of its simulation, installed as the consoles' Network_Services. The load
+// starts the panel's keepalive timer (Load_Patch_Panel); a reload stops it
+// until the next load. The other steps of the load keep their defaults.
+
+#include <memory>
+
+#include "simulator/network/network_part.h"
+#include "simulator/ui/main_window.h"
+
+namespace ui {
+
+class Network_Window_Part : public Main_Window_Parts {
+public:
+    // Installs the network services in the window's simulation.
+    explicit Network_Window_Part(frmMain& main);
+    ~Network_Window_Part() override;
+    Network_Window_Part(const Network_Window_Part&) = delete;
+    Network_Window_Part& operator=(const Network_Window_Part&) = delete;
+
+    network::Network_Part& Network() { return *network_; }
+
+    void Load_Patch_Panel() override;
+    void Main_Window_Reloading(Strovan_State& state) override;
+
+private:
+    frmMain& main_;
+    std::unique_ptr<network::Network_Part> network_;
+};
+
+}  // namespace ui
