@@ -33,6 +33,13 @@ void log_removal(const char* category, int number) {
 }
 
 // Two points of a line end: image centre moved by the offset on both axes.
+// One port's cell of a (slot, port) table; nullptr outside it.
+template <class Table>
+auto* cell(Table& table, int slot, int port) {
+    auto* row = table.find(slot);
+    return row ? row->find(port) : nullptr;
+}
+
 void end_point(const Canvas_Control& image, float offset, float& x, float& y) {
     x = image.Left + image.Width / 2 + offset;
     y = image.Top + image.Height / 2 + offset;
@@ -186,12 +193,12 @@ void Links::Reposition_Lines(const std::string& name, int index) {
         }
     };
     const Examined blue{ethernet_line_color, -110};
-    if (Moving_Router)
+    if (Moving_Kind.Router)
         move(design_.Canvas.imgRouter1.find(index),
              {{bri_line_color, -55}, {serial_line_color, 110}, blue, {frame_relay_line_color, 55}});
-    if (Moving_PC) move(design_.Canvas.imgPC1.find(index), {blue});
-    if (Moving_Switch) move(design_.Canvas.imgSwitch1.find(index), {blue});
-    if (Moving_Cloud) move(design_.Canvas.imgFrame.find(index), {{frame_relay_line_color, 55}});
+    if (Moving_Kind.PC) move(design_.Canvas.imgPC1.find(index), {blue});
+    if (Moving_Kind.Switch) move(design_.Canvas.imgSwitch1.find(index), {blue});
+    if (Moving_Kind.Cloud) move(design_.Canvas.imgFrame.find(index), {{frame_relay_line_color, 55}});
 }
 
 void Links::Reposition_Line_Array(int line_number) {
@@ -236,10 +243,7 @@ Links::Port_Lookup Links::port_peer(const std::string& device, const std::string
             return found;
         }
         Designer_Port_Table& ports = design_.Routers[r].Ports;
-        auto in = [&](auto& table) -> std::string* {
-            auto* row = table.find(slot);
-            return row ? row->find(*port) : nullptr;
-        };
+        auto in = [&](auto& table) -> std::string* { return cell(table, slot, *port); };
         found.peer = fast ? in(ports.FastEthernet_Peers)
                      : giga ? in(ports.GigabitEthernet_Peers)
                      : ethernet ? in(ports.Ethernet_Peers)
@@ -427,8 +431,7 @@ void Links::Remove_FrameRelay_Member(const std::string& router, std::string& int
         std::string name = interface;
         const auto text_port = Parse_Port_Number(name);
         const auto port = text_port ? digits_number(*text_port) : std::nullopt;
-        auto* row = r.Ports.Serial_Peers.find(slot);
-        std::string* peer = row && port ? row->find(*port) : nullptr;
+        std::string* peer = port ? cell(r.Ports.Serial_Peers, slot, *port) : nullptr;
         if (peer) peer->clear();
         else log_removal(category, port ? subscript_error : type_mismatch);
         for (int e = 0; e <= 10; ++e) {
@@ -563,8 +566,8 @@ bool Links::make_point_to_point(Line_Kind kind) {
                                                          end.normal.size(), end.normal.find("Serial") + 6)));
         std::string cloud_text = slots[e]->empty() ? "Serial " + p : "Serial " + std::to_string(end.slot) + "/" + p;
         const auto port_number = digits_number(p);
-        auto* row = design_.Routers[end.router].Ports.Serial_Peers.find(end.slot);
-        const std::string* peer = row && port_number ? row->find(*port_number) : nullptr;
+        const std::string* peer =
+            port_number ? cell(design_.Routers[end.router].Ports.Serial_Peers, end.slot, *port_number) : nullptr;
         if (peer && *peer == cloud_text) Remove_FrameRelay_Member(end.host, cloud_text);
         else Remove_Connection(end.host, port, "Serial");
     }
@@ -595,10 +598,7 @@ bool Links::make_point_to_point(Line_Kind kind) {
         std::string* target = nullptr;
         if (end.router) {
             Designer_Port_Table& ports = design_.Routers[end.router].Ports;
-            auto in = [&](auto& table) -> std::string* {
-                auto* row = table.find(end.slot);
-                return row ? row->find(*port) : nullptr;
-            };
+            auto in = [&](auto& table) -> std::string* { return cell(table, end.slot, *port); };
             target = kind == Line_Kind::Serial ? in(ports.Serial_Peers)
                      : kind == Line_Kind::Bri  ? in(ports.Bri_Peers)
                      : end.fast                ? in(ports.FastEthernet_Peers)
@@ -625,8 +625,8 @@ bool Links::make_point_to_point(Line_Kind kind) {
                                               design_.Routers[ends[1].router].Devicename + ", " + ends[1].normal);
             const int dce = DCE_Choice == 1 ? 0 : 1;
             for (int e = 0; e < 2; ++e) {
-                auto* row = design_.Routers[ends[e].router].Ports.Dce_Ends.find(ends[e].slot);
-                int16_t* flag = row ? row->find(*digits_number(*fields[e])) : nullptr;
+                int16_t* flag =
+                    cell(design_.Routers[ends[e].router].Ports.Dce_Ends, ends[e].slot, *digits_number(*fields[e]));
                 if (!flag) return false;
                 *flag = static_cast<int16_t>(e == dce ? -1 : 0);
             }
@@ -704,8 +704,7 @@ bool Links::Make_Frame_Relay_Connection(int count, std::vector<std::string>& nam
         const auto port = digits_number(member.record_interface.substr(digits));
         if (!port) return false;
         member.port = *port;
-        auto* row = design_.Routers[member.router].Ports.Serial_Peers.find(member.slot);
-        if (!row || !row->find(member.port)) return false;
+        if (!cell(design_.Routers[member.router].Ports.Serial_Peers, member.slot, member.port)) return false;
         // A router has eight membership rows; a ninth cloud is refused.
         int free_rows = 0;
         for (int e = 0; e < 8; ++e)
@@ -806,8 +805,7 @@ std::vector<std::string> Links::List_Serial_Ports(int router) const {
     const Designer_Router* r = design_.Routers.find(router);
     if (!r) return list;
     auto used = [&](int slot, int port) {
-        const auto* row = r->Ports.Serial_Peers.find(slot);
-        const std::string* peer = row ? row->find(port) : nullptr;
+        const std::string* peer = cell(r->Ports.Serial_Peers, slot, port);
         return peer && !peer->empty() ? " *" : "";
     };
     for (int p = 0; p < r->Serial_Count; ++p) list.push_back(" Serial " + std::to_string(p) + used(0, p));

@@ -91,7 +91,9 @@ public:
     std::string Loading_Topology;  // "LOADING" while a topology file is read
     int16_t DCE_Choice = 0;
     // The kind of the device being dragged (at most one set) and its image.
-    bool Moving_Router = false, Moving_Switch = false, Moving_PC = false, Moving_Cloud = false;
+    struct Moving_Flags {
+        bool Router = false, Switch = false, PC = false, Cloud = false;
+    } Moving_Kind;
     int16_t Moving_Index = 0;
 
     // File New: no record, no line.

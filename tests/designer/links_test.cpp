@@ -269,15 +269,15 @@ TEST_F(TopocraftLinks, LinesFollowTheirDevicesAndCloseUp) {
     EXPECT_EQ(design->Line_Count, 3);
 
     design->Canvas.imgRouter1[0].Left = design->Canvas.imgRouter1[0].Top = 2000;
-    links.Moving_Router = true;
+    links.Moving_Kind.Router = true;
     links.Reposition_Lines("Router 1", 0);
     EXPECT_EQ(line0.X1, 2130);
     EXPECT_EQ(line0.Y1, 2130);
     EXPECT_EQ(line0.X2, 3130);
     EXPECT_EQ(design->Canvas.LineArray[1].X1, 2350);
     EXPECT_EQ(design->Canvas.LineArray[2].Y1, 2185);
-    links.Moving_Router = false;
-    links.Moving_Switch = true;
+    links.Moving_Kind.Router = false;
+    links.Moving_Kind.Switch = true;
     design->Canvas.imgSwitch1[0].Left = 0;
     links.Reposition_Lines("Switch 1", 0);
     EXPECT_EQ(line0.X2, 130);
