@@ -712,23 +712,25 @@ bool Links::Make_Frame_Relay_Connection(int count, std::vector<std::string>& nam
         if (++joins[static_cast<std::size_t>(member.router)] > free_rows) return false;
     }
 
+    const std::string caption = design_.Canvas.lblframe[cloud_index].Caption;
+    for (int m = 0; m < count; ++m) {
+        Member& member = members[static_cast<std::size_t>(m)];
+        const std::string& host = names[static_cast<std::size_t>(m)];
+        if (member.used) {
+            // The port leaves its cloud or its back-to-back link, whichever it holds.
+            std::string port = member.record_interface;
+            const std::string& own = design_.Routers[member.router].Ports.Serial_Peers[member.slot][member.port];
+            if (own == port) Remove_FrameRelay_Member(host, port);
+            else Remove_Connection(host, port, "Serial");
+        }
+    }
+    // Taken only now: a removal above may have moved the new record down.
     Connection_Record& record = Connections[Current_Connection];
     {
         Connection_Record fresh;
         fresh.DLCI = record.DLCI;
         fresh.ReservedLong = record.ReservedLong;
         record = fresh;
-    }
-    const std::string caption = design_.Canvas.lblframe[cloud_index].Caption;
-    for (int m = 0; m < count; ++m) {
-        Member& member = members[static_cast<std::size_t>(m)];
-        const std::string& host = names[static_cast<std::size_t>(m)];
-        if (member.used) {
-            std::string port = member.record_interface;
-            const std::string& own = design_.Routers[member.router].Ports.Serial_Peers[member.slot][member.port];
-            if (own == port) Remove_FrameRelay_Member(host, port);
-            else Remove_Connection(host, port, "Serial");
-        }
     }
     for (int m = 0; m < count; ++m) {
         Member& member = members[static_cast<std::size_t>(m)];

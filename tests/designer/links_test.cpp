@@ -534,3 +534,33 @@ TEST_F(TopocraftLinks, SlotPortsMakeRecordFormsAndPeerTables) {
     EXPECT_EQ(design->Line_Count, 0);
     EXPECT_EQ(design->Routers[r3].Ports.Dce_Ends[1][1], -1);  // kept: saved as the DCE key
 }
+
+TEST_F(TopocraftLinks, ACloudOnUsedPortsFreesThemFirstAndKeepsItsOwnRecord) {
+    design_l();
+    // Router 1's Serial 1 holds the back-to-back link, Router 2's Serial 0 the first cloud.
+    ASSERT_TRUE(cloud(1, {"Router 1", "Router 2"}, {"Serial 1 *", "Serial 0 *"}));
+    EXPECT_EQ(design->Connection_Count, 6);
+    EXPECT_EQ(links.Current_Connection, 6);
+    EXPECT_EQ(links.Connections[4].ConnectorType, "BRI");
+    const auto& old_cloud = links.Connections[5];
+    EXPECT_EQ(old_cloud.NumOfDevices, 2);
+    EXPECT_EQ(old_cloud.DevName[2], "Router 3");
+    const auto& fresh = links.Connections[6];
+    EXPECT_EQ(fresh.ConnectorType, "FrameRelay");
+    EXPECT_EQ(fresh.Caption, "Frame 2");
+    EXPECT_EQ(fresh.DevInterface[1], "Serial 1");
+    EXPECT_EQ(fresh.DLCI[1][2], 102);
+    EXPECT_EQ(fresh.DLCI[2][1], 201);
+    const auto& r1 = design->Routers[1];
+    const auto& r2 = design->Routers[2];
+    EXPECT_EQ(r1.Ports.Serial_Peers[0][1], "Serial 1");
+    EXPECT_EQ(r2.Ports.Serial_Peers[0][1], "");
+    EXPECT_EQ(r2.Ports.Serial_Peers[0][0], "Serial 0");
+    EXPECT_EQ(r1.Cloud_Count, 2);
+    EXPECT_EQ(r1.Cloud_Images[1], "1");
+    EXPECT_EQ(r1.Ports.FrameRelay_Peers[2][1], "Router 2, Serial 0");
+    EXPECT_EQ(r2.Cloud_Count, 1);
+    EXPECT_EQ(r2.Cloud_Images[0], "1");
+    EXPECT_EQ(design->Line_Count, 8);
+    EXPECT_TRUE(boxes.shown().empty());
+}
