@@ -564,3 +564,36 @@ TEST_F(TopocraftLinks, ACloudOnUsedPortsFreesThemFirstAndKeepsItsOwnRecord) {
     EXPECT_EQ(design->Line_Count, 8);
     EXPECT_TRUE(boxes.shown().empty());
 }
+
+TEST_F(TopocraftLinks, BadPortsInRecordsAreLoggedAndAFullLineTableClosesUp) {
+    add_router("R1", 0, 0);
+    add_router("R2", 0, 0);
+    // A record as a topology file could carry it: a port beyond the tables.
+    design->Connection_Count = 1;
+    auto& record = links.Connections[1];
+    record.ConnectorType = "Ethernet";
+    record.DevName[1] = "Router 1";
+    record.DevInterface[1] = "Ethernet 20";
+    record.DevName[2] = "Router 2";
+    record.DevInterface[2] = "Ethernet 0";
+    design->Routers[2].Ports.Ethernet_Peers[0][0] = "Router 1, Ethernet 20";
+    std::string port = "Ethernet 20";
+    links.Remove_Connection("Router 1", port, "Ethernet");
+    EXPECT_EQ(design->Connection_Count, 0);
+    EXPECT_EQ(design->Routers[2].Ports.Ethernet_Peers[0][0], "");
+    const auto lines = log_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[Remove Connection][ConnectionRoutines] - 9 - Subscript out of range"), std::string::npos);
+
+    design->Line_Count = 601;
+    design->Canvas.LineArray[600].Visible = true;
+    design->Canvas.LineArray[600].Color = 0xFFFFFF;
+    design->Canvas_Lines[600] = {"Router 1", "Frame 1"};
+    links.Reposition_Line_Array(599);
+    EXPECT_EQ(design->Line_Count, 600);
+    EXPECT_FALSE(design->Canvas.LineArray[600].Visible);
+    EXPECT_EQ(design->Canvas_Lines[600].From_Device, "");
+    EXPECT_TRUE(design->Canvas.LineArray[599].Visible);
+    EXPECT_EQ(design->Canvas.LineArray[599].Color, 0xFFFFFF);
+    EXPECT_EQ(design->Canvas_Lines[599].To_Device, "Frame 1");
+}
