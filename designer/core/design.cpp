@@ -124,13 +124,18 @@ bool Design::remove_device(Device_Kind kind, int number) {
             ++Stations_Deleted;
             break;
     }
-    for (int i = 1; i <= Device_Count; ++i) {
-        if (Device_Table[i].Hostname != host) continue;
+    remove_table_entry(host);
+    return true;
+}
+
+bool Design::remove_table_entry(const std::string& name) {
+    for (int i = 1; i <= Device_Count && i <= Device_Table.last; ++i) {
+        if (Device_Table[i].Hostname != name) continue;
         close_up(Device_Table, i, Device_Count);
         --Device_Count;
-        break;
+        return true;
     }
-    return true;
+    return false;
 }
 
 std::unique_ptr<Design> make_design() { return std::make_unique<Design>(); }

@@ -22,6 +22,8 @@
 
 namespace designer {
 
+inline constexpr char Program_Title[] = "Tesselt Topocraft";
+
 template <class T, int Last>
 using Table0 = platform::FixedTable<T, Last, 0>;
 
@@ -130,6 +132,7 @@ struct Canvas_Line {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     int32_t Color = 0;
     std::string Tag;
+    int16_t BorderWidth = 3;  // every drawn link line is 2
 };
 
 inline constexpr int32_t default_canvas_color = static_cast<int32_t>(0x8000000C);
@@ -192,6 +195,8 @@ public:
     // last one is cleared, the count falls by one and the deleted counter rises;
     // its Device_Table entry goes too. False for a record not in use.
     bool remove_device(Device_Kind kind, int number);
+    // Gives back the first Device_Table entry of that name (later entries move down).
+    bool remove_table_entry(const std::string& name);
 
     int16_t count(Device_Kind kind) const;
 };

@@ -161,6 +161,7 @@ void Canvas_View::paintEvent(QPaintEvent*) {
         if (element.Array == Canvas_Array::LineArray) {
             const Canvas_Line* l = model_.line(element.Index);
             if (!l || !l->Visible) continue;
+            p.setRenderHint(QPainter::Antialiasing, false);  // link lines are drawn hard, 2 pixels
             p.setPen(QPen(vb_color(l->Color), 2));
             p.drawLine(QPointF(px(l->X1), px(l->Y1)), QPointF(px(l->X2), px(l->Y2)));
             continue;

@@ -572,6 +572,16 @@ void frmMain::Timer1_Timer() {
     Timer1_Ticks = static_cast<int16_t>(Timer1_Ticks + 1 == 15000 ? 0 : Timer1_Ticks + 1);
 }
 
+void frmMain::Wait_Timer_Ticks() {
+    // At least three ticks rather than exactly three: a handler run inside the
+    // wait may outlast the target tick, and an equality test would then wait
+    // for the counter's next round.
+    if (!Timer1_Enabled()) return;  // no tick would ever end it
+    const int start = Timer1_Ticks;
+    auto passed = [&] { return (Timer1_Ticks - start + 15000) % 15000; };
+    while (passed() < 3) services_.Timers.wait_serving_events(Timer1_Interval > 0 ? Timer1_Interval / 10 : 50);
+}
+
 // ---------------------------------------------------------------------------
 // Layout, scrolling, mouse
 

@@ -22,8 +22,6 @@
 
 namespace designer {
 
-inline constexpr char Program_Title[] = "Tesselt Topocraft";
-
 struct Designer_Version {
     int major = 0, minor = 0, revision = 0;
 };
@@ -150,6 +148,8 @@ public:
     int Timer1_Interval = 10000;
     bool Timer1_Enabled() const { return timer_id_ != 0; }
     void Timer1_Timer();
+    // Lets events run until the counter is three ticks past where it stood.
+    void Wait_Timer_Ticks();
 
     // ---- layout, scrolling, mouse, closing
     // Outer height and the client area, all in twips.

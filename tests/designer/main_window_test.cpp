@@ -515,3 +515,27 @@ TEST_F(TopocraftMainWindow, APaletteNodeThatCannotBeAddedIsLoggedAndTheNextTried
     ASSERT_EQ(lines.size(), 64u);
     EXPECT_NE(lines[0].find("[Loading][PopTree] - 35602 - Key is not unique in collection"), std::string::npos);
 }
+
+TEST_F(TopocraftMainWindow, WaitsThreeTicksAcrossTheWrapAndPastAnOverrunTarget) {
+    designer::frmMain& main = start("");
+    ASSERT_TRUE(main.Timer1_Enabled());
+    main.Timer1_Ticks = 14999;
+    main.Wait_Timer_Ticks();
+    EXPECT_EQ(main.Timer1_Ticks, 2);
+
+    // A handler run inside the wait moves the counter past the target tick.
+    main.Timer1_Ticks = 100;
+    bool jumped = false;
+    int jump = 0;
+    jump = timers.start(100, [&] {
+        if (jumped) return;
+        jumped = true;
+        main.Timer1_Ticks = 105;
+        timers.stop(jump);
+    });
+    const int64_t before = timers.now_ms();
+    main.Wait_Timer_Ticks();
+    EXPECT_TRUE(jumped);
+    EXPECT_EQ(main.Timer1_Ticks, 105);
+    EXPECT_LT(timers.now_ms() - before, 2000);
+}
