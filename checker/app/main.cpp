@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QTimer>
 #include <csignal>
+#include <cstdio>
 
 #include "checker/system_check.h"
 #include "checker/ui/rigcheck_windows.h"
@@ -47,7 +49,22 @@ int main(int argc, char* argv[]) {
     });
     presence.on_close([&windows] { windows.main_window().close(); });
     presence.on_quit([] { QCoreApplication::quit(); });
-    windows.check().on_first_check_ended([&presence] { presence.announce(checker::Window_Title); });
+    windows.check().on_first_check_ended([&presence, &windows] {
+        presence.announce(checker::Window_Title);
+        // An unattended run (./run.sh on a machine without a display) has nobody to press a
+        // button: with everything found the check goes on as Continue would (its question
+        // takes its first button, so the simulator is started); with something missing the
+        // results stay on stderr and Rigcheck ends.
+        if (!platform::qt::runs_without_user() || qEnvironmentVariableIsEmpty("TESSELT_UNATTENDED")) return;
+        QTimer::singleShot(0, &windows, [&windows] {
+            std::fprintf(stderr, "Rigcheck: %s\n", windows.check().layout().Note.c_str());
+            if (windows.check().layout().Perform_Caption == checker::Continue_Caption) {
+                windows.check().cmdPerform_Click();
+            } else {
+                QCoreApplication::quit();
+            }
+        });
+    });
 
     windows.Start_Rigcheck();
     if (windows.unloaded()) return 0;

@@ -68,6 +68,7 @@ inline QProcessEnvironment headless_environment(bool ask_offscreen = true) {
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    env.remove("TESSELT_UNATTENDED");
     if (ask_offscreen) env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
 }

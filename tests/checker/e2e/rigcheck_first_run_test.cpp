@@ -98,4 +98,38 @@ TEST_F(RigcheckFirstRun, HandsOverRecordsTheCheckAndTheNextStartRuns) {
     EXPECT_FALSE(strovan.readAllStandardError().contains("Welcome to the Tesselt Strovan."));
 }
 
+// ./run.sh on a machine without a display: nobody presses Continue, so Rigcheck
+// goes on by itself and the simulator it starts serves the device menu.
+TEST_F(RigcheckFirstRun, AnUnattendedFirstRunEndsAtTheDeviceMenu) {
+    e2e::hand_in_sample_topology(program, folders.home());
+    QProcessEnvironment env = e2e::headless_environment();
+    env.insert("TESSELT_UNATTENDED", "1");
+    strovan.setProcessEnvironment(env);
+    strovan.setProcessChannelMode(QProcess::ForwardedChannels);
+    strovan.setWorkingDirectory(QString::fromStdString(folders.home().string()));
+    strovan.start(QString::fromStdString((program / "strovan").string()));
+    ASSERT_TRUE(strovan.waitForStarted(e2e::start_timeout_ms));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strovan.state() == QProcess::NotRunning; }, e2e::start_timeout_ms));
+
+    QByteArray menu;
+    const bool served = QTest::qWaitFor(
+        [&] {
+            QTcpSocket client;
+            client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+            if (!client.waitForConnected(200)) return false;
+            while (client.waitForReadyRead(1000)) {
+                menu += client.readAll();
+                if (menu.contains("Tesselt Strovan Device Menu")) break;
+            }
+            return true;
+        },
+        3 * e2e::start_timeout_ms);
+    // The simulator Rigcheck started is no child of ours.
+    QProcess::execute("pkill", {"-f", QString::fromStdString((program / "strovan").string())});
+    ASSERT_TRUE(served);
+    EXPECT_TRUE(menu.contains("Tesselt Strovan Device Menu")) << menu.toStdString();
+    EXPECT_NE(platform::GetSetting("tesselt", "Settings", "syscheck"), "");
+    EXPECT_FALSE(rigcheck_announced());
+}
+
 }  // namespace
