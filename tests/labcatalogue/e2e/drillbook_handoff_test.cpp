@@ -1,0 +1,72 @@
+// Drillbook as a user meets it: packages dropped into the suite data folder
+// become tabs at start, a hostile package is refused, and the simulator's
+// "qexit" ends the program.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+
+#include "labcatalogue/form1.h"
+#include "labeditor/package/lab_ini.h"
+#include "platform/local_channel.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/labcatalogue/drillbook_fixture.h"
+
+namespace drillbook_test {
+namespace {
+
+class DrillbookHandOff : public DrillbookTest {
+protected:
+    void SetUp() override {
+        ensure_qt_app();
+        DrillbookTest::SetUp();
+    }
+    void TearDown() override {
+        e2e::end_if_running(drillbook);
+        DrillbookTest::TearDown();
+    }
+    QProcess drillbook;
+};
+
+TEST_F(DrillbookHandOff, StartInstallsPackagesRefusesEscapesAndEndsOnQexit) {
+    write_package(home() / "Demo.lab", demo_entries());
+    auto evil = demo_entries();
+    evil[1].name = "..\\..\\..\\..\\..\\escape.txt";
+    write_package(home() / "Evil.lab", evil);
+
+    drillbook.setProcessEnvironment(e2e::headless_environment());
+    drillbook.start(QString::fromStdString((fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string()), {});
+    ASSERT_TRUE(drillbook.waitForStarted(e2e::start_timeout_ms));
+    QByteArray seen;
+    ASSERT_TRUE(e2e::wait_for_stderr(drillbook, seen, "Evil.lab is invalid or corrupt", e2e::start_timeout_ms))
+        << seen.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return platform::local_channel::execute(drillbook::Dde_Application, drillbook::Dde_Topic, "QEXIT", 500);
+    }, e2e::start_timeout_ms));
+    ASSERT_TRUE(drillbook.waitForFinished(e2e::end_timeout_ms));
+    EXPECT_EQ(drillbook.exitCode(), 0);
+
+    const fs::path lab = home() / "MyLabs" / "Demo" / "Routing" / "Lab 12";
+    EXPECT_TRUE(fs::exists(home() / "MyLabs" / "Demo" / "Routing" / "common" / "guide.pdf"));
+    for (const char* name : {"net.top", "lab1.nwc", "lab11.rtr", "lab12.rtr", "start.nwc", "start1.rtr", "start2.rtr"}) {
+        EXPECT_TRUE(fs::exists(lab / name)) << name;
+    }
+    EXPECT_EQ(read_file(lab / "start1.rtr"), "hostname Start1\r\n");
+    EXPECT_TRUE(fs::exists(home() / "LabPacks" / "Demo.lab"));
+    EXPECT_TRUE(fs::exists(home() / "LabPacks" / "Evil.lab"));
+    labpackage::classINI list;
+    list.Filename(drillbook::tab_list_file());
+    EXPECT_EQ(list.Read_INI("General", "NumOfTabs"), "1");
+    EXPECT_EQ(list.Read_INI("Tab1", "Title"), "Demo Labs");
+    EXPECT_EQ(list.Read_INI("Tab1", "IniPath"), "MyLabs/Demo/");
+    EXPECT_EQ(grademe_lines(), (std::vector<std::string>{"*** Demo Labs ***,blank", "Lab 1/2,mylabs/demo/routing/lab 12/lab1"}));
+    for (const auto& entry : fs::recursive_directory_iterator(folders.root())) EXPECT_NE(entry.path().filename(), "escape.txt");
+    EXPECT_NE(log_text().find("[Program Search][MAIN]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace drillbook_test
