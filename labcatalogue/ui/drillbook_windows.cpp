@@ -189,19 +189,23 @@ void Form1::refresh() {
     refreshing_ = false;
 }
 
-void Form1::show_about() {
-    QDialog about(this);
-    about.setWindowTitle(q(logic_.about_caption()));
-    about.setWindowIcon(windowIcon());
-    auto* layout = new QVBoxLayout(&about);
-    layout->addWidget(new QLabel(q(logic_.caption()), &about));
-    layout->addWidget(new QLabel(drillbook::Version_Text, &about));
-    layout->addWidget(new QLabel(QString::fromUtf8("Tesselt\xC2\xAE training suite. All rights reserved."), &about));
-    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
-    connect(ok, &QDialogButtonBox::accepted, &about, &QDialog::accept);
+std::unique_ptr<QDialog> make_about_box(Form1& owner) {
+    auto about = std::make_unique<QDialog>(&owner);
+    about->setWindowTitle(q(owner.logic().about_caption()));
+    about->setWindowIcon(owner.windowIcon());
+    auto* layout = new QVBoxLayout(about.get());
+    layout->addWidget(new QLabel(q(owner.logic().caption()), about.get()));
+    layout->addWidget(new QLabel(drillbook::Version_Text, about.get()));
+    layout->addWidget(new QLabel(QString::fromUtf8("Tesselt\xC2\xAE training suite. All rights reserved."), about.get()));
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, about.get());
+    QObject::connect(ok, &QDialogButtonBox::accepted, about.get(), &QDialog::accept);
     layout->addWidget(ok);
+    return about;
+}
+
+void Form1::show_about() {
     if (platform::qt::runs_without_user()) return;
-    about.exec();
+    make_about_box(*this)->exec();
 }
 
 void Form1::show_progress() {

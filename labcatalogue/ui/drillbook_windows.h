@@ -38,6 +38,10 @@ private:
     QProgressBar* ProgressBar1_;
 };
 
+class Form1;
+// The About box of the main window: "About " + its caption, the version, OK.
+std::unique_ptr<QDialog> make_about_box(Form1& owner);
+
 class Form1 : public QWidget, public drillbook::Form1_View {
 public:
     Form1();
