@@ -19,13 +19,6 @@ namespace {
 
 constexpr char kGradingModule[] = "Grading Module";
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-bool iequals(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
-
 void warn(const std::string& text) {
     platform::message_boxes().show(text, "", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
@@ -66,7 +59,7 @@ fs::path resolve_ci(const fs::path& base, const std::string& relative) {
         }
         bool found = false;
         for (const auto& entry : fs::directory_iterator(current, error)) {
-            if (iequals(entry.path().filename().string(), name)) {
+            if (text::equals_ignore_case(entry.path().filename().string(), name)) {
                 current = entry.path();
                 found = true;
                 break;
@@ -213,8 +206,8 @@ std::vector<std::string> read_grademe_lines(const std::string& file) {
 }
 
 std::string grading_set_of(const std::string& nwc_file) {
-    std::string set = lower(nwc_file.size() >= 4 ? nwc_file.substr(0, nwc_file.size() - 4) : std::string());
-    const std::string p = lower(program_path());
+    std::string set = text::lcase(nwc_file.size() >= 4 ? nwc_file.substr(0, nwc_file.size() - 4) : std::string());
+    const std::string p = text::lcase(program_path());
     if (set.rfind(p, 0) == 0) set.erase(0, p.size());
     return set;
 }
@@ -312,7 +305,7 @@ void Update_GradeMe_Txt(const std::string& tab_name, const std::string& command)
     labpackage::classINI list;
     list.Filename(list_file);
     const std::string title = list.Read_INI(tab_name, "Title");
-    const std::string verb = lower(command);
+    const std::string verb = text::lcase(command);
     if (verb != "add" && verb != "delete") {
         warn("UpdateGradeMeTxt:  Invalid CmdStr");
         return;

@@ -20,16 +20,6 @@ namespace {
 
 constexpr char kLocation[] = "Form1";
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
 std::string with_slash(std::string folder) {
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
     return folder;
@@ -149,7 +139,7 @@ void Form1::CreateNewTree(const std::string& folder) {
         const std::string section = "Section" + std::to_string(i);
         const std::string name = ini.Read_INI(section, "SectionName");
         if (name.empty()) break;
-        const std::string key = "O" + upper(name);
+        const std::string key = "O" + text::ucase(name);
         // Two sections equal in upper case would share one node key; the first keeps it.
         if (std::any_of(nodes_.begin(), nodes_.end(), [&](const Tree_Node& node) { return node.key == key; })) {
             ErrorMaintenance::Log_Error("CreateNewTree", kLocation, 35602, "Key is not unique in collection: " + name);
@@ -180,7 +170,7 @@ void Form1::CreateNewTree(const std::string& folder) {
 
 void Form1::tree_click(int node) {
     if (node >= 0 && node < static_cast<int>(nodes_.size())) selected_node_ = node;
-    const bool lab = selected_node_ >= 0 && lower(nodes_[static_cast<size_t>(selected_node_)].tag) == "lab";
+    const bool lab = selected_node_ >= 0 && text::lcase(nodes_[static_cast<size_t>(selected_node_)].tag) == "lab";
     load_enabled_ = grade_enabled_ = lab;
     view_.refresh();
 }
@@ -247,7 +237,7 @@ void Form1::maker_link() {
 }
 
 bool Form1::Form_LinkExecute(const std::string& command) {
-    if (lower(command) == "qexit") {
+    if (text::lcase(command) == "qexit") {
         view_.close_window();
         return true;
     }

@@ -18,8 +18,7 @@ bool has(const std::string& lower_title, const char* word) { return lower_title.
 }  // namespace
 
 bool simulator_title_qualifies(const std::string& title) {
-    std::string lower = title;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = text::lcase(title);
     return (has(lower, "strovan") && has(lower, "tesselt")) ||
            (has(lower, "ardenhall") && has(lower, "strovan") && !has(lower, "drillbook"));
 }

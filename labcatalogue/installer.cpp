@@ -12,6 +12,7 @@
 #include "platform/error_maintenance.h"
 #include "platform/message_box.h"
 #include "platform/safe_path.h"
+#include "platform/text.h"
 
 namespace drillbook {
 
@@ -29,9 +30,7 @@ void refuse(const std::string& file_name, const std::string& why) {
 
 bool is_lab_file(const std::string& name) {
     if (name.size() < 4) return false;
-    std::string tail = name.substr(name.size() - 4);
-    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return tail == ".lab";
+    return text::lcase(name.substr(name.size() - 4)) == ".lab";
 }
 
 }  // namespace

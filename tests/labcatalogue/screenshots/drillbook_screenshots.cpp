@@ -4,58 +4,20 @@
 // <folder>/index.txt. Exits non-zero when a window did not open.
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMessageBox>
-#include <QTextStream>
-
-#include <cstdio>
 
 #include "labcatalogue/ui/drillbook_windows.h"
 #include "platform/message_box.h"
 #include "platform/test_support.h"
 #include "platform/ui/headless.h"
+#include "tests/platform/screenshot_pictures.h"
 #include "tests/labcatalogue/drillbook_fixture.h"
-
-namespace {
-
-class Pictures {
-public:
-    explicit Pictures(const QString& folder) : folder_(folder), index_(folder + "/index.txt") {
-        QDir().mkpath(folder_);
-        ok_ = index_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
-    }
-    void take(const QString& name, QWidget* window) {
-        if (!window || !window->isVisible()) {
-            std::fprintf(stderr, "drillbook_screenshots: %s did not open\n", qPrintable(name));
-            ok_ = false;
-            return;
-        }
-        for (int n = 0; n < 5; ++n) QApplication::processEvents();
-        const QString file = name + ".png";
-        if (!window->grab().save(folder_ + "/" + file)) {
-            std::fprintf(stderr, "drillbook_screenshots: could not write %s\n", qPrintable(file));
-            ok_ = false;
-            return;
-        }
-        QTextStream(&index_) << file << '\t' << window->windowTitle() << '\n';
-        index_.flush();
-    }
-    bool ok() const { return ok_; }
-
-private:
-    QString folder_;
-    QFile index_;
-    bool ok_ = true;
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(TESSELT_SCREENSHOT_DIR);
-    Pictures pictures(folder);
+    screenshots::Pictures pictures("drillbook_screenshots", folder);
     platform::testing::ScopedSuiteFolders folders;
     platform::ScriptedMessageBoxes boxes;
     platform::set_message_boxes(&boxes);
