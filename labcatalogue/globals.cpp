@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/text.h"
+#include "platform/timer_service.h"
 #include "platform/window_presence.h"
 
 namespace drillbook::globals {
@@ -44,6 +45,11 @@ void find_simulator_window() { find_simulator_among(platform::window_presence::l
 void reset_simulator_window() {
     remembered_title.clear();
     found = false;
+}
+
+void Wait_And_Activate_Simulator(platform::TimerService& timers) {
+    timers.wait_serving_events(2000);
+    if (!remembered_title.empty()) platform::window_presence::post(remembered_title, "show");
 }
 
 void Close_Lab_Pdf_Windows(const std::string& title) {

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class TimerService;
+}
+
 namespace drillbook::globals {
 
 // Whether a window title is the simulator's: it holds "strovan" and "tesselt", or
@@ -21,6 +25,10 @@ void find_simulator_among(const std::vector<std::string>& titles);
 void find_simulator_window();
 // Forgets the remembered window (tests only: a run remembers it once).
 void reset_simulator_window();
+
+// Lets events run for two seconds, then brings the remembered simulator window
+// forward; a window that is gone (or none remembered) is passed over.
+void Wait_And_Activate_Simulator(platform::TimerService& timers);
 
 // Posts "close" to the lab document page windows; a blank title closes nothing else.
 void Close_Lab_Pdf_Windows(const std::string& title);

@@ -4,6 +4,7 @@
 #include "labcatalogue/globals.h"
 #include "labcatalogue/installer.h"
 #include "labeditor/package/lab_ini.h"
+#include "platform/timer_service.h"
 
 namespace drillbook_test {
 namespace {
@@ -208,6 +209,10 @@ TEST(DrillbookGlobals, SimulatorTitleRule) {
     EXPECT_EQ(globals::Simulator_Window_Title(), "Tesselt Strovan");
     globals::find_simulator_among({"Ardenhall Strovan"});
     EXPECT_EQ(globals::Simulator_Window_Title(), "Tesselt Strovan");
+    // Nobody serves the title here: the wait ends and the activation is passed over.
+    platform::ManualTimerService timers;
+    globals::Wait_And_Activate_Simulator(timers);
+    EXPECT_EQ(timers.now_ms(), 2000);
     globals::reset_simulator_window();
 }
 
