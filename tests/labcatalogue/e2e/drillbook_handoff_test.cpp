@@ -37,10 +37,12 @@ protected:
 };
 
 TEST_F(DrillbookHandOff, StartInstallsPackagesRefusesEscapesAndEndsOnQexit) {
-    write_package(home() / "Demo.lab", demo_entries());
-    auto evil = demo_entries();
-    evil[1].name = "..\\..\\..\\..\\..\\escape.txt";
-    write_package(home() / "Evil.lab", evil);
+    // Packages from the separate writer of the formats.
+    QProcess maker;
+    maker.start("python3", {QString::fromStdString(fs::path(TESSELT_SOURCE_DIR) / "tests/labcatalogue/e2e/make_demo_packages.py"),
+                            QString::fromStdString(home().string())});
+    ASSERT_TRUE(maker.waitForFinished(e2e::start_timeout_ms));
+    ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
 
     drillbook.setProcessEnvironment(e2e::headless_environment());
     drillbook.start(QString::fromStdString((fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string()), {});
