@@ -127,8 +127,11 @@ Form1::Form1() {
         menu.addAction(q(" Delete Tab (" + tab.caption + ")"), this, [this] { logic_.cmdDeleteTab_Click(); });
         menu.exec(tabMenu_->mapToGlobal(at));
     });
+    // The clicked item must outlive its own signal: a click only sets the buttons.
     connect(TreeView1_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        buttons_only_ = true;
         logic_.tree_click(item->data(0, Qt::UserRole).toInt());
+        buttons_only_ = false;
     });
     connect(buttons_[0], &QPushButton::clicked, this, [this] { logic_.cmdDeleteTab_Click(); });
     connect(buttons_[1], &QPushButton::clicked, this, [this] {
@@ -163,6 +166,9 @@ void Form1::set_caption(const std::string& caption) { setWindowTitle(q(caption))
 void Form1::navigate(const std::string& url) { WebBrowser1_->setSource(QUrl(q(url))); }
 
 void Form1::refresh() {
+    buttons_[2]->setEnabled(logic_.load_enabled());
+    buttons_[3]->setEnabled(logic_.grade_enabled());
+    if (buttons_only_) return;
     refreshing_ = true;
     while (tabMenu_->count() > 0) tabMenu_->removeTab(0);
     for (const auto& tab : logic_.tabs()) tabMenu_->addTab(q(tab.caption));
@@ -184,8 +190,6 @@ void Form1::refresh() {
     for (size_t n = 0; n < nodes.size(); ++n) {
         if (nodes[n].expanded) by_key[nodes[n].key]->setExpanded(true);
     }
-    buttons_[2]->setEnabled(logic_.load_enabled());
-    buttons_[3]->setEnabled(logic_.grade_enabled());
     refreshing_ = false;
 }
 
@@ -260,8 +264,12 @@ void Form1::apply_layout() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TreeView1_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) logic_.tree_key_down(13);
-        if (key == Qt::Key_Right) logic_.tree_key_down(39);
+        QTreeWidgetItem* current = TreeView1_->currentItem();
+        if (current && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right)) {
+            buttons_only_ = true;
+            logic_.tree_click(current->data(0, Qt::UserRole).toInt());
+            buttons_only_ = false;
+        }
     }
     if (watched == picSlider_ && event->type() == QEvent::MouseButtonPress) {
         logic_.slider_down(static_cast<QMouseEvent*>(event)->position().toPoint().x() * kTwipsPerPixel);

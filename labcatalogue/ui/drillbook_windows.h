@@ -81,7 +81,7 @@ private:
     QLabel* lblTitle_;
     QFrame* fraTesselt_;
     QPushButton* buttons_[6];
-    bool refreshing_ = false;
+    bool refreshing_ = false, buttons_only_ = false;
 };
 
 // The start's windows over the start-up logic.
