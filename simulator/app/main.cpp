@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/timer_service.h"
+#include "platform/window_presence.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/routing/routing_services.h"
 #include "simulator/shell/single_instance.h"
@@ -70,5 +71,17 @@ int main(int argc, char* argv[]) {
     // Stopped while it was starting: nothing more to run.
     if (ui::termination_requested()) return 0;
     schedule_screenshot(windows);
+
+    // Companion programs find the main window by its title: "show" brings it forward
+    // as the instance channel does, "close" acts as its close box, "quit" ends at once.
+    platform::window_presence::Announcement presence;
+    if (ui::frmMain* main = windows.main_window()) {
+        presence.on_show(ui::bring_windows_forward);
+        presence.on_close([main] { main->close(); });
+        presence.on_quit([] { QCoreApplication::quit(); });
+        presence.announce(main->windowTitle().toStdString());
+        QObject::connect(main, &QWidget::windowTitleChanged, main,
+                         [&presence](const QString& title) { presence.announce(title.toStdString()); });
+    }
     return app.exec();
 }

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "labeditor/package/lab_package.h"
+#include "labeditor/package/package_walk.h"
 #include "updater/codec/he3_codec.h"
 
 namespace {
@@ -75,6 +76,13 @@ void walk(const labpackage::Lab_Package& record) {
     const Sandbox& box = sandbox();
     box.fresh_target();
     labpackage::unpack_package(record, box.target().string());
+    box.check_nothing_outside();
+
+    // The installer's walk, with the lab INI the package brings: the suite data
+    // folder (where a default INI would go) is the target itself.
+    box.fresh_target();
+    ::setenv("TESSELT_HOME", box.target().c_str(), 1);
+    labpackage::walk_lab_package(record, (box.target() / "package").string(), "LabSettings.ini");
     box.check_nothing_outside();
 }
 

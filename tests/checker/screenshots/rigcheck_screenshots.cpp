@@ -27,43 +27,12 @@
 #include "platform/process.h"
 #include "platform/test_support.h"
 #include "platform/ui/headless.h"
+#include "tests/platform/screenshot_pictures.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class Pictures {
-public:
-    explicit Pictures(const QString& folder) : folder_(folder), index_(folder + "/index.txt") {
-        QDir().mkpath(folder_);
-        ok_ = index_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
-    }
-
-    void take(const QString& name, QWidget* window) {
-        if (!window || !window->isVisible()) {
-            std::fprintf(stderr, "rigcheck_screenshots: %s did not open\n", qPrintable(name));
-            ok_ = false;
-            return;
-        }
-        QApplication::processEvents();
-        const QString file = name + ".png";
-        if (!window->grab().save(folder_ + "/" + file)) {
-            std::fprintf(stderr, "rigcheck_screenshots: could not write %s\n", qPrintable(file));
-            ok_ = false;
-            return;
-        }
-        QTextStream(&index_) << file << '\t' << window->windowTitle() << '\n';
-        index_.flush();
-    }
-
-    bool ok() const { return ok_; }
-
-private:
-    QString folder_;
-    QFile index_;
-    bool ok_ = true;
-};
 
 void write_file(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -93,7 +62,7 @@ int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TESSELT_SCREENSHOT_DIR);
-    Pictures pictures(folder);
+    screenshots::Pictures pictures("rigcheck_screenshots", folder);
 
     platform::testing::ScopedSuiteFolders folders;  // syscheck goes to a settings file of our own
     platform::qt::Qt_Message_Boxes boxes;

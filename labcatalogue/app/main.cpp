@@ -1,0 +1,57 @@
+// Drillbook, the lab catalogue.
+
+#include <QApplication>
+#include <csignal>
+
+#include "labcatalogue/form1.h"
+#include "labcatalogue/startup.h"
+#include "labcatalogue/ui/drillbook_windows.h"
+#include "platform/desktop_opener.h"
+#include "platform/folders.h"
+#include "platform/local_channel.h"
+#include "platform/message_box.h"
+#include "platform/timer_service.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/qt_desktop_opener.h"
+#include "platform/ui/qt_message_boxes.h"
+#include "platform/window_presence.h"
+
+int main(int argc, char* argv[]) {
+    std::signal(SIGPIPE, SIG_IGN);
+    platform::qt::use_offscreen_platform_without_display();
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+
+    platform::qt::Qt_Message_Boxes qt_boxes;
+    // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
+    if (!platform::qt::runs_without_user()) platform::set_message_boxes(&qt_boxes);
+    platform::qt::Qt_Desktop_Opener opener;
+    platform::set_desktop_opener(&opener);
+    platform::QtTimerService timers;
+
+    // The simulator closes Drillbook with "qexit" when it quits. A second Drillbook
+    // finds the channel taken and serves nothing.
+    platform::local_channel::Server channel(drillbook::Dde_Application, drillbook::Dde_Topic);
+    platform::window_presence::Announcement presence;
+
+    drillbook_ui::Drillbook_Start start(platform::program_folder().string());
+    drillbook::Start_Drillbook(start, timers, platform::program_folder().string());
+    drillbook_ui::Form1* form = start.main_window();
+    if (!form) return 1;
+
+    channel.on("qexit", [form] { form->logic().Form_LinkExecute("qexit"); });
+    channel.listen();
+    presence.on_show([form] {
+        form->show();
+        form->raise();
+        form->activateWindow();
+    });
+    presence.on_close([form] { form->close(); });
+    presence.on_quit([] { QCoreApplication::quit(); });
+    presence.announce(form->logic().caption());
+
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+    form->setAttribute(Qt::WA_QuitOnClose, true);
+    app.setQuitOnLastWindowClosed(true);
+    return app.exec();
+}

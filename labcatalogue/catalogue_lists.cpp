@@ -1,0 +1,353 @@
+#include "labcatalogue/catalogue_lists.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "labeditor/package/lab_ini.h"
+#include "platform/error_maintenance.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/safe_path.h"
+#include "platform/text.h"
+
+namespace drillbook {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kGradingModule[] = "Grading Module";
+
+void warn(const std::string& text) {
+    platform::message_boxes().show(text, "", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+}
+
+bool contains(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+
+// Every line but the last ends with a lone CR, the last with CR LF.
+bool write_lines(const std::string& file, const std::vector<std::string>& lines) {
+    std::string out;
+    for (size_t n = 0; n < lines.size(); ++n) out += lines[n] + (n + 1 == lines.size() ? "\r\n" : "\r");
+    if (lines.empty()) out = "\r\n";
+    return platform::write_file_replacing(file, out);
+}
+
+std::string number_text(double value) { return std::to_string(static_cast<long long>(value)); }
+
+}  // namespace
+
+std::string program_path() {
+    std::string path = platform::suite_data_folder().string();
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+std::string tab_list_file() { return program_path() + "LabSettings.ini"; }
+std::string grademe_file() { return program_path() + "Completed_labs/GradeMeLabs.txt"; }
+
+fs::path resolve_ci(const fs::path& base, const std::string& relative) {
+    fs::path current = base;
+    fs::path as_given = base / platform::native_path(relative);
+    for (const auto& part : fs::path(platform::native_path(relative))) {
+        const std::string name = part.string();
+        if (name.empty() || name == "." || name == "/") continue;
+        std::error_code error;
+        if (fs::exists(current / name, error)) {
+            current /= name;
+            continue;
+        }
+        bool found = false;
+        for (const auto& entry : fs::directory_iterator(current, error)) {
+            if (text::equals_ignore_case(entry.path().filename().string(), name)) {
+                current = entry.path();
+                found = true;
+                break;
+            }
+        }
+        if (!found) return as_given;
+    }
+    return current;
+}
+
+std::string File_Name_From_Path(const std::string& path) {
+    const size_t last = path.find_last_of("\\/");
+    if (last == std::string::npos) return "";
+    return text::trim_blanks(path.substr(last + 1));
+}
+
+std::string Trim_Blanks(const std::string& text) {
+    size_t first = 0, last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
+    return text.substr(first, last - first);
+}
+
+// ---- tab list ----
+
+bool Register_Lab_Tab(const std::string& folder) {
+    std::string relative = folder;
+    if (relative.empty() || relative.back() != '/') relative += '/';
+    const std::string p = program_path();
+    for (size_t at; (at = relative.find(p)) != std::string::npos;) relative.erase(at, p.size());
+    labpackage::classINI list;
+    list.Filename(tab_list_file());
+    const std::string count = list.Read_INI("General", "NumOfTabs");
+    if (!text::is_numeric(count)) return false;
+    const std::string n = number_text(text::val(count) + 1);
+    labpackage::classINI tab;
+    tab.Filename(folder + (folder.empty() || folder.back() != '/' ? "/" : "") + "LabSettings.ini");
+    list.Write_INI("Tab" + n, "Title", tab.Read_INI("General", "TabTitle"));
+    list.Write_INI("Tab" + n, "IniPath", relative);
+    list.Write_INI("General", "NumOfTabs", n);
+    return list.Read_INI("General", "NumOfTabs") == n;
+}
+
+int32_t Remove_Tab_From_Ini(const std::string& tab_list, const std::string& tab_name, bool delete_files) {
+    const std::string file = text::trim_blanks(tab_list), name = text::trim_blanks(tab_name);
+    std::error_code error;
+    if (name.empty() || file.empty() || name.rfind("Tab", 0) != 0 || !fs::exists(file, error)) return 0;
+    labpackage::classINI list;
+    list.Filename(file);
+    const std::string count = text::trim_blanks(list.Read_INI("General", "NumOfTabs"));
+    if (!text::is_numeric(count)) return 0;
+    const long long n = static_cast<long long>(text::val(count));
+    struct Entry { std::string title, path; };
+    std::vector<Entry> entries;
+    std::string folder;
+    bool found = false;
+    for (long long k = 1; k <= n && k <= 32767; ++k) {
+        const std::string section = "Tab" + std::to_string(k);
+        Entry entry{text::trim_blanks(list.Read_INI(section, "Title")), text::trim_blanks(list.Read_INI(section, "IniPath"))};
+        if (section == name) {
+            found = true;
+            folder = entry.path;
+            entry = {};
+        }
+        entries.push_back(entry);
+    }
+    // The new list is written whole and renamed over the old one: a failure keeps
+    // the old list rather than none.
+    std::string out = "[General]\r\nNumOfTabs=" + std::to_string(n - 1) + "\r\n";
+    int number = 1;
+    for (const auto& entry : entries) {
+        if (entry.title.empty()) continue;
+        const std::string section = "Tab" + std::to_string(number++);
+        out += "[" + section + "]\r\nTitle=" + labpackage::one_line_value(entry.title) +
+               "\r\nIniPath=" + labpackage::one_line_value(entry.path) + "\r\n";
+    }
+    if (!platform::write_file_replacing(file, out)) return 75;
+    if (!delete_files || !found) return -1;
+    // Only a package folder strictly inside MyLabs is ever deleted; a path from an
+    // edited or foreign list must not reach anything else.
+    const fs::path mylabs = fs::path(program_path()) / "MyLabs";
+    std::string relative = platform::native_path(folder);
+    const bool plain = !relative.empty() && relative.front() != '/' && relative.find("..") == std::string::npos;
+    const auto target = plain ? platform::join_under(program_path(), relative) : std::nullopt;
+    if (!target) {
+        ErrorMaintenance::Log_Error("Remove INI", "Tab Removal", 75, "Files kept: IniPath \"" + folder + "\" is not a package folder");
+        return -1;
+    }
+    if (!fs::exists(*target, error)) return -1;
+    if (!platform::remove_tree_inside(mylabs, *target)) {
+        ErrorMaintenance::Log_Error("Remove INI", "Tab Removal", 75, "Files kept: \"" + folder + "\" is not inside MyLabs");
+        return 75;
+    }
+    return -1;
+}
+
+// ---- lab table ----
+
+namespace {
+int32_t key_counter = 0;
+}
+
+void KeyArray::KeyArrayInitialize() { rows_.assign(2, Lab_Key_Record{}); }
+
+std::string KeyArray::CreateNewKey() {
+    if (key_counter < INT32_MAX) ++key_counter;
+    return "K" + std::to_string(key_counter);
+}
+
+bool KeyArray::KeyArrayInsert(const std::string& key, const std::string& topology, const std::string& loading_set,
+                              const std::string& grading_set, const std::string& document,
+                              const std::string& description, const std::string& picture,
+                              const std::string& document_page) {
+    rows_.push_back({key, description, topology, loading_set, grading_set, document, document_page, picture});
+    return true;
+}
+
+int32_t KeyArray::KeyArraySearch(const std::string& key) const {
+    for (size_t n = 0; n < rows_.size(); ++n) {
+        if (rows_[n].key == key) return static_cast<int32_t>(n);
+    }
+    return -1;
+}
+
+// ---- gradable-lab list ----
+
+std::vector<std::string> read_grademe_lines(const std::string& file) {
+    std::vector<std::string> lines;
+    const auto bytes = platform::read_whole_file(file);
+    if (!bytes) return lines;
+    std::string line;
+    for (size_t n = 0; n < bytes->size(); ++n) {
+        const char c = (*bytes)[n];
+        if (c == '\r') {
+            lines.push_back(line);
+            line.clear();
+            if (n + 1 < bytes->size() && (*bytes)[n + 1] == '\n') ++n;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::string grading_set_of(const std::string& nwc_file) {
+    std::string set = text::lcase(nwc_file.size() >= 4 ? nwc_file.substr(0, nwc_file.size() - 4) : std::string());
+    const std::string p = text::lcase(program_path());
+    if (set.rfind(p, 0) == 0) set.erase(0, p.size());
+    return set;
+}
+
+bool Find_GradeMe_Line(const std::string& file, const std::string& text) {
+    const std::string wanted = text::trim_blanks(text);
+    for (const auto& line : read_grademe_lines(file)) {
+        if (text::trim_blanks(line) == wanted) return true;
+    }
+    return false;
+}
+
+void Tidy_GradeMe_File(const std::string& file) {
+    std::string joined;
+    for (const auto& line : read_grademe_lines(file)) joined += line + "\r";
+    platform::write_file_replacing(file, Trim_Blanks(joined) + "\r\n");
+}
+
+void Write_GradeMe_Entry(const std::string& tab_title, const std::string& lab_title, const std::string& grading_set) {
+    const std::string file = grademe_file();
+    std::error_code error;
+    if (!fs::exists(file, error)) {
+        warn("GradeMeLabs.txt not found.  Please re-install the application.");
+        return;
+    }
+    const std::string header = "*** " + tab_title + " ***,blank";
+    const std::string entry = text::trim_blanks(lab_title + "," + grading_set);
+    Tidy_GradeMe_File(file);
+    bool written;
+    if (!Find_GradeMe_Line(file, header)) {
+        std::string bytes = platform::read_whole_file(file).value_or("");
+        bytes += "\r" + text::trim_blanks(header) + "\r\n" + entry + "\r\n";
+        written = platform::write_file_replacing(file, bytes);
+    } else {
+        std::vector<std::string> out;
+        bool in_block = false;
+        for (const auto& line : read_grademe_lines(file)) {
+            if (in_block) {
+                if (contains(line, "***")) {
+                    out.push_back(entry);
+                    out.push_back("");
+                    out.push_back(line);
+                    in_block = contains(line, header);
+                } else if (!text::trim_blanks(line).empty() && text::trim_blanks(line) != entry) {
+                    out.push_back(line);
+                }
+                continue;
+            }
+            out.push_back(line);
+            in_block = contains(line, header);
+        }
+        if (in_block) out.push_back(entry);
+        written = write_lines(file, out);
+    }
+    if (!written) {
+        platform::message_boxes().show("Path/File access error", "", platform::MessageIcon::None, platform::MessageButtons::Ok);
+        ErrorMaintenance::Log_Error("Write Entry", kGradingModule, 75, "Path/File access error");
+    }
+}
+
+void Remove_GradeMe_Entries(const std::string& tab_title) {
+    const std::string file = grademe_file();
+    std::error_code error;
+    if (!fs::exists(file, error)) {
+        warn("GradMeLabs.txt not found.  Please re-install the application.");
+        return;
+    }
+    const std::string header = "*** " + tab_title + " ***,blank";
+    if (!Find_GradeMe_Line(file, header)) {
+        platform::message_boxes().show(tab_title + " not found in grademelabs.txt", "", platform::MessageIcon::None,
+                                       platform::MessageButtons::Ok);
+        return;
+    }
+    std::vector<std::string> out{""};
+    bool in_block = false;
+    for (const auto& line : read_grademe_lines(file)) {
+        if (contains(line, header)) {
+            in_block = true;
+            continue;
+        }
+        if (in_block && contains(line, "***")) in_block = false;
+        if (!in_block) out.push_back(line);
+    }
+    write_lines(file, out);
+}
+
+void Update_GradeMe_Txt(const std::string& tab_name, const std::string& command) {
+    const std::string list_file = tab_list_file();
+    std::error_code error;
+    if (!fs::exists(list_file, error)) {
+        warn("LabSettings.ini Not Found.  Please re-install the application\rFile not found");
+        ErrorMaintenance::Log_Error("Update Text", kGradingModule, 53, "File not found");
+        return;
+    }
+    labpackage::classINI list;
+    list.Filename(list_file);
+    const std::string title = list.Read_INI(tab_name, "Title");
+    const std::string verb = text::lcase(command);
+    if (verb != "add" && verb != "delete") {
+        warn("UpdateGradeMeTxt:  Invalid CmdStr");
+        return;
+    }
+    if (verb == "delete") {
+        Remove_GradeMe_Entries(title);
+        return;
+    }
+    const std::string ini_path = list.Read_INI(tab_name, "IniPath");
+    std::string relative = ini_path;
+    if (!relative.empty() && relative.back() != '/' && relative.back() != '\\') relative += '/';
+    const fs::path tab_ini = resolve_ci(program_path(), relative + "LabSettings.ini");
+    if (!fs::exists(tab_ini, error)) {
+        std::string folder = relative.substr(0, relative.empty() ? 0 : relative.size() - 1);
+        warn(File_Name_From_Path("/" + folder) + " LabSettings.ini Not Found.  Please re-install this lab package\rFile not found");
+        ErrorMaintenance::Log_Error("Update Text", kGradingModule, 53, "File not found");
+        return;
+    }
+    labpackage::classINI tab;
+    tab.Filename(tab_ini.string());
+    const std::string sections_text = tab.Read_INI("General", "NumOfSections");
+    const auto sections = text::to_i16(sections_text.empty() ? "0" : sections_text);
+    if (!sections) {
+        warn("\rType mismatch");
+        ErrorMaintenance::Log_Error("Update Text", kGradingModule, 13, "Type mismatch");
+        return;
+    }
+    for (int i = 0; i < *sections; ++i) {
+        const std::string section = "Section" + std::to_string(i);
+        const std::string entries_text = tab.Read_INI(section, "NumberOfEntries");
+        const auto entries = text::to_i16(entries_text.empty() ? "0" : entries_text);
+        if (!entries) {
+            warn("\rType mismatch");
+            ErrorMaintenance::Log_Error("Update Text", kGradingModule, 13, "Type mismatch");
+            return;
+        }
+        for (int j = 0; j < *entries; ++j) {
+            const std::string nwc = tab.Read_INI(section, "NWCFile" + std::to_string(j));
+            if (nwc.empty()) continue;
+            Write_GradeMe_Entry(title, tab.Read_INI(section, "Lab" + std::to_string(j)), grading_set_of(nwc));
+        }
+    }
+}
+
+}  // namespace drillbook

@@ -1,0 +1,294 @@
+#include "labcatalogue/form1.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "labcatalogue/globals.h"
+#include "labeditor/package/lab_ini.h"
+#include "platform/desktop_opener.h"
+#include "platform/error_maintenance.h"
+#include "platform/message_box.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace drillbook {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kLocation[] = "Form1";
+
+std::string with_slash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+    return folder;
+}
+
+labpackage::classINI ini_at(const std::string& file) {
+    labpackage::classINI ini;
+    ini.Filename(file);
+    return ini;
+}
+
+}  // namespace
+
+Branding_Settings read_branding(const std::string& program_folder) {
+    const auto ini = ini_at(with_slash(program_folder) + "drillbooksetup.ini");
+    return {ini.Read_INI("General", "Caption"), ini.Read_INI("General", "Logo"), ini.Read_INI("General", "Icon"),
+            ini.Read_INI("General", "LabGraphic"), ini.Read_INI("General", "GradeMeGraphic")};
+}
+
+void Form1::Load_Branding_Setup(const std::string& program_folder) {
+    branding_ = read_branding(program_folder);
+    caption_ = branding_.Caption.empty() ? "Drillbook" : branding_.Caption;
+    view_.set_caption(caption_);
+    // A picture that fails ends the branding at that step.
+    if (!branding_.Logo.empty() && !view_.set_logo(with_slash(program_folder) + branding_.Logo)) return;
+    if (!branding_.Icon.empty()) view_.set_icon(with_slash(program_folder) + branding_.Icon);
+}
+
+void Form1::Form_Load(const std::string& program_folder) {
+    Load_Branding_Setup(program_folder);
+    if (!Search_Lab_Packages(view_)) {
+        platform::message_boxes().show("Could not load lab packages", "", platform::MessageIcon::None,
+                                       platform::MessageButtons::Ok);
+    }
+    LoadTabs();
+    if (!nodes_.empty()) tree_click(selected_node_);
+    Form_Resize(10630, 8800);
+    program_folder_ = with_slash(program_folder);
+    view_.navigate("file://" + program_folder_ + Home_Page);
+    globals::find_simulator_window();
+    view_.refresh();
+}
+
+void Form1::LoadTabs() {
+    const std::string list_file = tab_list_file();
+    auto list = ini_at(list_file);
+    const std::string count = list.Read_INI("General", "NumOfTabs");
+    if (!text::is_numeric(count)) {
+        platform::message_boxes().show("Error Loading Tabs", "", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+        ErrorMaintenance::Log_Error("LoadTabs - Main", kLocation, 13, "Type mismatch");
+        return;
+    }
+    tabs_.clear();
+    selected_tab_ = -1;
+    std::vector<std::string> titles;
+    std::string skipped;
+    const long long n = std::min<long long>(static_cast<long long>(text::val(count)), 32767);
+    // A removed duplicate renumbers the later sections, so the section read next
+    // keeps its number and the count shrinks.
+    long long last = n;
+    for (long long k = 1; k <= last; ++k) {
+        const std::string name = "Tab" + std::to_string(k);
+        const std::string title = list.Read_INI(name, "Title");
+        if (std::find(titles.begin(), titles.end(), title) != titles.end()) {
+            skipped += "\n- " + title;
+            if (Remove_Tab_From_Ini(list_file, name, false) == -1) {
+                --k;
+                --last;
+            }
+            continue;
+        }
+        titles.push_back(title);
+        tabs_.push_back({name, title});
+        Update_GradeMe_Txt(name, "Add");
+    }
+    if (!skipped.empty()) {
+        platform::message_boxes().show(" The following Tabs were not loaded:\n" + skipped +
+                                           "\n\nError:  Duplicate Tab names not allowed",
+                                       "", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    }
+    if (!tabs_.empty()) select_tab(0);
+    else {
+        nodes_.clear();
+        selected_node_ = -1;
+        title_label_.clear();
+    }
+    view_.refresh();
+}
+
+void Form1::select_tab(int index) {
+    if (tabs_.empty() || index < 0 || index >= static_cast<int>(tabs_.size())) return;
+    selected_tab_ = index;
+    const std::string ini_path = with_slash(ini_at(tab_list_file()).Read_INI(tabs_[index].name, "IniPath"));
+    CreateNewTree(resolve_ci(program_path(), ini_path).string() + "/");
+    title_label_ = tabs_[index].caption;
+    view_.refresh();
+}
+
+void Form1::add_node(const std::string& parent, const std::string& key, const std::string& text, const std::string& tag) {
+    nodes_.push_back({key, text, tag, parent, false});
+}
+
+void Form1::CreateNewTree(const std::string& folder) {
+    nodes_.clear();
+    selected_node_ = -1;
+    labkeys_.KeyArrayInitialize();
+    std::string base = folder;
+    if (base.empty()) {
+        platform::message_boxes().show("CreateNewTree(): Invalid IniPath", "", platform::MessageIcon::Warning,
+                                       platform::MessageButtons::Ok);
+    } else {
+        base = with_slash(base);
+    }
+    const auto ini = ini_at(base + "LabSettings.ini");
+    add_node("", "ADD", ini.Read_INI("General", "TabTitle"), "");
+    for (int i = 0; i < 32767; ++i) {
+        const std::string section = "Section" + std::to_string(i);
+        const std::string name = ini.Read_INI(section, "SectionName");
+        if (name.empty()) break;
+        const std::string key = "O" + text::ucase(name);
+        // Two sections equal in upper case would share one node key; the first keeps it.
+        if (std::any_of(nodes_.begin(), nodes_.end(), [&](const Tree_Node& node) { return node.key == key; })) {
+            ErrorMaintenance::Log_Error("CreateNewTree", kLocation, 35602, "Key is not unique in collection: " + name);
+            continue;
+        }
+        add_node("ADD", key, name, "Section");
+        const auto count = text::to_i16(ini.Read_INI(section, "NumberOfEntries"));
+        const int labs = count && *count >= 1 ? *count : 0;
+        for (int j = 0; j < labs; ++j) {
+            const std::string n = std::to_string(j);
+            auto read = [&](const char* field) { return text::trim_blanks(ini.Read_INI(section, field + n)); };
+            const std::string title = read("Lab");
+            if (title.empty()) continue;
+            const std::string lab_key = KeyArray::CreateNewKey();
+            add_node(key, lab_key, title, "Lab");
+            if (!labkeys_.KeyArrayInsert(lab_key, read("TopFile"), read("LoadNWCFile"), read("NWCFile"), read("Link"),
+                                         read("Description"), read("Picture"), read("LinkPage"))) {
+                platform::message_boxes().show("Could not add new data to labkeys array", "",
+                                               platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+            }
+        }
+    }
+    nodes_[0].expanded = true;
+    if (nodes_.size() > 1) nodes_[1].expanded = true;
+    selected_node_ = 0;
+    view_.refresh();
+}
+
+void Form1::tree_click(int node) {
+    if (node >= 0 && node < static_cast<int>(nodes_.size())) selected_node_ = node;
+    const bool lab = selected_node_ >= 0 && text::lcase(nodes_[static_cast<size_t>(selected_node_)].tag) == "lab";
+    load_enabled_ = grade_enabled_ = lab;
+    view_.refresh();
+}
+
+void Form1::tree_key_down(int key_code) {
+    if (key_code == 13 || key_code == 39) tree_click(selected_node_);
+}
+
+void Form1::cmdLoadLab_Click() {
+    const auto answer = platform::message_boxes().show("This will load the corresponding lab and Gridplan into the Simulator.",
+                                                       "Load Gridplan", platform::MessageIcon::None,
+                                                       platform::MessageButtons::OkCancel);
+    if (answer != platform::MessageResult::Ok) return;
+    if (selected_node_ < 0) {
+        ErrorMaintenance::Log_Error("Action - LoadLab", kLocation, 91, "Object variable or With block variable not set");
+        return;
+    }
+    const int32_t row = labkeys_.KeyArraySearch(nodes_[static_cast<size_t>(selected_node_)].key);
+    if (row < 0) {
+        ErrorMaintenance::Log_Error("Action - LoadLab", kLocation, 9, "Subscript out of range");
+        return;
+    }
+    const auto& record = labkeys_.row(row);
+    auto load = ini_at(program_path() + "load.ini");
+    load.Write_INI("General", "Top", record.topology);
+    load.Write_INI("General", "LoadNWC", record.loading_set);
+    if (load.Read_INI("General", "Top") != record.topology) {
+        ErrorMaintenance::Log_Error("Action - LoadLab", kLocation, 75, "Path/File access error");
+    }
+}
+
+void Form1::cmdAddTab_Click() {
+    view_.show_progress();
+    if (Add_New_Lab_Pack(view_)) LoadTabs();
+    view_.hide_progress();
+}
+
+void Form1::cmdDeleteTab_Click() {
+    if (tabs_.empty() || selected_tab_ < 0) return;
+    const Tab_Entry tab = tabs_[static_cast<size_t>(selected_tab_)];
+    const auto answer = platform::message_boxes().show(
+        "Are you sure you want to delete " + tab.caption + " and all of its related files?", "",
+        platform::MessageIcon::None, platform::MessageButtons::YesNo);
+    if (answer != platform::MessageResult::Yes) return;
+    Update_GradeMe_Txt(tab.name, "Delete");
+    Remove_Tab_From_Ini(tab_list_file(), tab.name, true);
+    nodes_.clear();
+    selected_node_ = -1;
+    LoadTabs();
+}
+
+std::string Form1::maker_site_name() const { return platform::GetSetting("tesselt", "Drillbook", "MakerSite", "Tesselt"); }
+
+std::string Form1::maker_address() const {
+    return platform::GetSetting("tesselt", "Drillbook", "MakerAddress", "https://www.tesselt.example/");
+}
+
+void Form1::maker_link() {
+    const std::string address = maker_address();
+    const auto answer = platform::message_boxes().show(
+        "Would you like to visit the Tesselt website at " + address + "?", "Visit " + maker_site_name(),
+        platform::MessageIcon::None, platform::MessageButtons::YesNo);
+    if (answer == platform::MessageResult::Yes) platform::desktop_opener().open_web(address);
+}
+
+bool Form1::Form_LinkExecute(const std::string& command) {
+    if (text::lcase(command) == "qexit") {
+        view_.close_window();
+        return true;
+    }
+    if (!globals::simulator_window_found()) globals::find_simulator_window();
+    return false;
+}
+
+void Form1::Form_QueryUnload() {
+    globals::Close_Lab_Pdf_Windows(" ");
+    globals::Close_Chapter_Window();
+}
+
+Layout Form1::Form_Resize(int width, int height, int border, int caption) {
+    Layout& l = layout_;
+    if (height <= 9060) height = 9100;
+    if (width <= 12900) width = 12980;
+    l.width = width;
+    l.height = height;
+    const int inner_width = width - 2 * border, inner_height = height - caption - border;
+    l.tree_top = 680;
+    l.tree_left = 1710;
+    l.tree_height = inner_height - l.tree_top;
+    l.tab_top = 1130 + 25;
+    const int frame_height = 685;
+    l.frame_top = inner_height - frame_height;
+    l.frame_left = (1665 - 1520) / 2;
+    l.tab_height = l.frame_top - l.tab_top - 40;
+    l.bar_left = l.tree_left;
+    l.bar_width = inner_width - l.bar_left;
+    int left = l.bar_width;
+    for (int b = 5; b >= 0; --b) {
+        left -= 1095 + 125;
+        l.button_left[b] = left;
+    }
+    l.slider_left = l.tree_left + l.tree_width;
+    l.browser_left = l.slider_left + l.slider_width;
+    l.browser_width = inner_width - l.browser_left;
+    return l;
+}
+
+void Form1::slider_move(int x, int inner_width) {
+    if (slider_grab_ < 0) return;
+    const int left = layout_.slider_left + x - slider_grab_;
+    if (left >= 1000 && left <= inner_width - 1000) layout_.slider_left = left;
+}
+
+void Form1::slider_up(int inner_width) {
+    slider_grab_ = -1;
+    layout_.tree_width = layout_.slider_left - layout_.tree_left;
+    layout_.browser_left = layout_.slider_left + layout_.slider_width;
+    layout_.browser_width = inner_width - layout_.browser_left;
+}
+
+}  // namespace drillbook

@@ -1,0 +1,146 @@
+#include "labeditor/package/package_walk.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "labeditor/package/lab_ini.h"
+#include "platform/safe_path.h"
+#include "platform/text.h"
+
+namespace labpackage {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ends_with(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+int ini_number(const classINI& ini, const std::string& section, const std::string& key) {
+    const double value = text::val(ini.Read_INI(section, key));
+    return static_cast<int>(std::clamp(value, -1e9, 1e9));
+}
+
+// The walk's counters over the INI the package brought.
+class Walk {
+public:
+    Walk(const Lab_Package& record, fs::path root) : record_(record), root_(std::move(root)) {}
+
+    Walk_Result run(const std::string& ini_name) {
+        if (record_.entry_count() == 0) return stop(Walk_Result::Outcome::Empty, "");
+        // Every name is checked before anything is written, so a refused package
+        // leaves nothing of itself behind.
+        for (size_t n = 1; n <= record_.entry_count(); ++n) {
+            if (!platform::is_bare_name(record_.name(n))) return stop(Walk_Result::Outcome::Bad_Name, record_.name(n));
+        }
+        if (!ends_with(record_.name(1), ".ini")) return stop(Walk_Result::Outcome::Not_Ini, record_.name(1));
+        std::error_code error;
+        fs::create_directories(root_, error);
+        if (!fs::is_directory(root_)) return stop(Walk_Result::Outcome::Write_Failed, ini_name);
+
+        for (size_t n = 1; n <= record_.entry_count(); ++n) {
+            const std::string& name = record_.name(n);
+            if (n == 1) {
+                if (!write(ini_name, n)) return stop(Walk_Result::Outcome::Write_Failed, name);
+                ini_.Filename((root_ / ini_name).string());
+                skip_empty_sections();
+                read_section_start();
+                continue;
+            }
+            const Entry_Kind kind = entry_kind(name);
+            if (kind == Entry_Kind::Document || kind == Entry_Kind::Picture) {
+                const std::string section = platform::safe_component(section_name_);
+                lab_folder_ = section + "/" + platform::safe_component(lab_title_);
+                common_folder_ = section + "/common";
+            }
+            std::string relative;
+            if (kind == Entry_Kind::Document || kind == Entry_Kind::Picture) relative = common_folder_ + "/" + name;
+            else if (kind == Entry_Kind::Loading_Set) relative = lab_folder_ + "/" + name.substr(0, name.size() - 1);
+            else relative = lab_folder_ + "/" + name;
+            const auto target = write(relative, n);
+            if (!target) return stop(Walk_Result::Outcome::Write_Failed, name);
+            record_keys(kind, target->string());
+        }
+        ini_.Write_INI("General", "NumOfSections", std::to_string(sections_));
+        result_.sections = static_cast<int16_t>(std::min(sections_, 32767));
+        return result_;
+    }
+
+private:
+    std::string section() const { return "Section" + std::to_string(i_); }
+
+    std::optional<fs::path> write(const std::string& relative, size_t slot) {
+        auto target = platform::join_under(root_, relative);
+        if (!target) return std::nullopt;
+        std::error_code error;
+        fs::create_directories(target->parent_path(), error);
+        if (!platform::write_file_replacing(*target, entry_content(record_, slot))) return std::nullopt;
+        ++result_.written;
+        return target;
+    }
+
+    // A section that holds no lab has no entries: passing it over keeps the next
+    // section's files from being counted against it.
+    void skip_empty_sections() {
+        while (i_ < 32767 && !ini_.Read_INI(section(), "SectionName").empty() &&
+               ini_number(ini_, section(), "NumberOfEntries") <= 0) {
+            ++i_;
+        }
+    }
+
+    void read_section_start() {
+        section_name_ = ini_.Read_INI(section(), "SectionName");
+        lab_title_ = ini_.Read_INI(section(), "Lab0");
+    }
+
+    void record_keys(Entry_Kind kind, const std::string& path) {
+        const int entries = ini_number(ini_, section(), "NumberOfEntries");
+        const int optional_files = ini_number(ini_, section(), "OptFiles" + std::to_string(j_));
+        const std::string lab = std::to_string(j_);
+        switch (kind) {
+            case Entry_Kind::Topology: ini_.Write_INI(section(), "TopFile" + lab, path); break;
+            case Entry_Kind::Grading_Set: ini_.Write_INI(section(), "NWCFile" + lab, path); break;
+            case Entry_Kind::Loading_Set: ini_.Write_INI(section(), "LoadNWCFile" + lab, path); break;
+            case Entry_Kind::Picture: ini_.Write_INI(section(), "Picture" + lab, path); break;
+            case Entry_Kind::Document: ini_.Write_INI(section(), "Link" + lab, path); break;
+            case Entry_Kind::Other: return;
+        }
+        sections_ = std::max(sections_, i_ + 1);
+        ++k_;
+        if (k_ >= optional_files + 2) {
+            ++j_;
+            k_ = 0;
+            lab_title_ = ini_.Read_INI(section(), "Lab" + std::to_string(j_));
+        }
+        if (j_ > entries - 1) {
+            ++i_;
+            j_ = 0;
+            skip_empty_sections();
+            read_section_start();
+        }
+    }
+
+    Walk_Result stop(Walk_Result::Outcome outcome, const std::string& name) {
+        result_.outcome = outcome;
+        result_.name = name;
+        return result_;
+    }
+
+    const Lab_Package& record_;
+    fs::path root_;
+    classINI ini_;
+    int i_ = 0, j_ = 0, k_ = 0, sections_ = 0;
+    std::string section_name_, lab_title_, lab_folder_ = "_", common_folder_ = "_/common";
+    Walk_Result result_;
+};
+
+}  // namespace
+
+Walk_Result walk_lab_package(const Lab_Package& record, const std::string& root, const std::string& ini_name) {
+    return Walk(record, fs::path(root)).run(ini_name);
+}
+
+}  // namespace labpackage

@@ -1,0 +1,133 @@
+#include "drillbook_fixture.h"
+
+#include "labcatalogue/catalogue_lists.h"
+#include "labeditor/package/lab_ini.h"
+
+namespace drillbook_test {
+namespace {
+
+using namespace drillbook;
+using DrillbookLists = DrillbookTest;
+
+TEST(DrillbookText, TrimBlanksAndFileName) {
+    EXPECT_EQ(Trim_Blanks(" \t\r\n x y \x01"), "x y");
+    EXPECT_EQ(Trim_Blanks("\x01\x02 \t"), "");
+    EXPECT_EQ(File_Name_From_Path("C:\\labs\\  guide.pdf "), "guide.pdf");
+    EXPECT_EQ(File_Name_From_Path("/suite/MyLabs/Demo.lab"), "Demo.lab");
+    EXPECT_EQ(File_Name_From_Path("no separator"), "");
+}
+
+TEST(DrillbookText, KeyArrayKeysAndSearch) {
+    KeyArray table;
+    const std::string first = KeyArray::CreateNewKey(), second = KeyArray::CreateNewKey();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.front(), 'K');
+    ASSERT_TRUE(table.KeyArrayInsert(second, "t.top", "l.nwc", "g.nwc", "d.pdf", "desc", "p.gif", "3"));
+    EXPECT_EQ(table.KeyArraySearch(""), 0);
+    EXPECT_EQ(table.KeyArraySearch(second), 2);
+    EXPECT_EQ(table.row(2).loading_set, "l.nwc");
+    EXPECT_EQ(table.KeyArraySearch(first), -1);
+    EXPECT_EQ(table.KeyArraySearch(second + "x"), -1);
+    table.KeyArrayInitialize();
+    EXPECT_EQ(table.rows().size(), 2u);
+}
+
+TEST_F(DrillbookLists, GradeMeEntriesAppendRewriteAndRemove) {
+    const std::string file = grademe_file();
+    Write_GradeMe_Entry("Demo Labs", "Lab A", "mylabs/demo/s/lab a/a");
+    // A first entry of a tab is appended with CR LF after an empty line.
+    EXPECT_EQ(read_file(file), "\r\n\r*** Demo Labs ***,blank\r\nLab A,mylabs/demo/s/lab a/a\r\n");
+    Write_GradeMe_Entry("Other", "Lab X", "mylabs/other/x");
+    Write_GradeMe_Entry("Demo Labs", "Lab B", "mylabs/demo/s/lab b/b");
+    Write_GradeMe_Entry("Demo Labs", "Lab A", "mylabs/demo/s/lab a/a");
+    EXPECT_EQ(grademe_lines(), (std::vector<std::string>{"*** Demo Labs ***,blank", "Lab B,mylabs/demo/s/lab b/b",
+                                                         "Lab A,mylabs/demo/s/lab a/a", "*** Other ***,blank",
+                                                         "Lab X,mylabs/other/x"}));
+    // A rewritten file ends its lines with a lone CR and the last with CR LF.
+    const std::string bytes = read_file(file);
+    EXPECT_EQ(bytes.find('\n'), bytes.size() - 1);
+    Remove_GradeMe_Entries("Demo Labs");
+    EXPECT_EQ(grademe_lines(), (std::vector<std::string>{"*** Other ***,blank", "Lab X,mylabs/other/x"}));
+    Remove_GradeMe_Entries("Nobody");
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().text, "Nobody not found in grademelabs.txt");
+}
+
+TEST_F(DrillbookLists, GradeMeMissingFileTextsAsWritten) {
+    fs::remove(grademe_file());
+    Write_GradeMe_Entry("T", "L", "s");
+    Remove_GradeMe_Entries("T");
+    Update_GradeMe_Txt("Tab1", "Rename");
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[0].text, "GradeMeLabs.txt not found.  Please re-install the application.");
+    EXPECT_EQ(boxes.shown()[1].text, "GradMeLabs.txt not found.  Please re-install the application.");
+    EXPECT_EQ(boxes.shown()[2].text, "UpdateGradeMeTxt:  Invalid CmdStr");
+    EXPECT_FALSE(fs::exists(grademe_file()));
+}
+
+TEST_F(DrillbookLists, GradingSetIsRelativeLowerCasedWithoutExtension) {
+    EXPECT_EQ(grading_set_of(program_path() + "MyLabs/Demo/Routing/Lab 12/lab1.nwc"), "mylabs/demo/routing/lab 12/lab1");
+    EXPECT_EQ(grading_set_of("x"), "");
+}
+
+class DrillbookTabs : public DrillbookTest {
+protected:
+    void add_tab(const std::string& package, const std::string& title) {
+        write_file(home() / "MyLabs" / package / "LabSettings.ini", "[General]\r\nTabTitle=" + title + "\r\n");
+        write_file(home() / "MyLabs" / package / "file.txt", "x");
+        ASSERT_TRUE(Register_Lab_Tab((home() / "MyLabs" / package).string()));
+    }
+};
+
+TEST_F(DrillbookTabs, DeletingTheMiddleTabRenumbersAndRemovesOnlyItsFolder) {
+    add_tab("One", "First");
+    add_tab("Two", "Second");
+    add_tab("Three", "Third");
+    labpackage::classINI list;
+    list.Filename(tab_list_file());
+    EXPECT_EQ(list.Read_INI("Tab2", "IniPath"), "MyLabs/Two/");
+    EXPECT_EQ(Remove_Tab_From_Ini(tab_list_file(), "Tab2", true), -1);
+    EXPECT_EQ(list.Read_INI("General", "NumOfTabs"), "2");
+    EXPECT_EQ(list.Read_INI("Tab2", "Title"), "Third");
+    EXPECT_EQ(list.Read_INI("Tab2", "IniPath"), "MyLabs/Three/");
+    EXPECT_EQ(list.Read_INI("Tab3", "Title"), "");
+    EXPECT_FALSE(fs::exists(home() / "MyLabs" / "Two"));
+    EXPECT_TRUE(fs::exists(home() / "MyLabs" / "One" / "file.txt"));
+    EXPECT_TRUE(fs::exists(home() / "MyLabs" / "Three" / "file.txt"));
+}
+
+TEST_F(DrillbookTabs, PathsOutsideMyLabsKeepTheirFiles) {
+    write_file(home() / "keep.txt", "mine");
+    write_file(home() / "Other" / "keep.txt", "mine");
+    for (const std::string& path : std::vector<std::string>{"../", "", "/", home().string() + "/Other/", "MyLabs/../Other/", "MyLabs/", "Other/"}) {
+        SCOPED_TRACE(path);
+        write_file(home() / "LabSettings.ini",
+                   "[General]\r\nNumOfTabs=1\r\n[Tab1]\r\nTitle=Evil\r\nIniPath=" + path + "\r\n");
+        EXPECT_NE(Remove_Tab_From_Ini(tab_list_file(), "Tab1", true), 0);
+        EXPECT_TRUE(fs::exists(home() / "keep.txt"));
+        EXPECT_TRUE(fs::exists(home() / "Other" / "keep.txt"));
+        EXPECT_TRUE(fs::exists(home() / "LabSettings.ini"));
+    }
+    EXPECT_NE(log_text().find("[Remove INI][Tab Removal]"), std::string::npos);
+}
+
+TEST_F(DrillbookTabs, NothingIsDoneForBadArguments) {
+    add_tab("One", "First");
+    EXPECT_EQ(Remove_Tab_From_Ini(tab_list_file(), "Sheet1", true), 0);
+    EXPECT_EQ(Remove_Tab_From_Ini(tab_list_file(), " ", true), 0);
+    EXPECT_EQ(Remove_Tab_From_Ini((home() / "none.ini").string(), "Tab1", true), 0);
+    write_file(home() / "LabSettings.ini", "[General]\r\nNumOfTabs=x\r\n");
+    EXPECT_EQ(Remove_Tab_From_Ini(tab_list_file(), "Tab1", true), 0);
+    EXPECT_FALSE(Register_Lab_Tab((home() / "MyLabs" / "One").string()));
+    EXPECT_TRUE(fs::exists(home() / "MyLabs" / "One" / "file.txt"));
+}
+
+TEST_F(DrillbookLists, ResolveIgnoresCaseOnlyWhereTheExactNameIsMissing) {
+    write_file(home() / "MyLabs" / "Demo" / "Lab 12" / "lab1.nwc", "x");
+    EXPECT_EQ(resolve_ci(home(), "mylabs/demo/lab 12/lab1.nwc"), home() / "MyLabs" / "Demo" / "Lab 12" / "lab1.nwc");
+    EXPECT_EQ(resolve_ci(home(), "MyLabs\\Demo\\Lab 12\\lab1.nwc"), home() / "MyLabs" / "Demo" / "Lab 12" / "lab1.nwc");
+    EXPECT_EQ(resolve_ci(home(), "mylabs/none/x"), home() / "mylabs/none/x");
+}
+
+}  // namespace
+}  // namespace drillbook_test

@@ -1,0 +1,220 @@
+#include "drillbook_fixture.h"
+
+#include "labcatalogue/form1.h"
+#include "labcatalogue/globals.h"
+#include "labcatalogue/installer.h"
+#include "labeditor/package/lab_ini.h"
+#include "platform/timer_service.h"
+
+namespace drillbook_test {
+namespace {
+
+using namespace drillbook;
+
+class RecordingForm : public Form1_View {
+public:
+    bool set_logo(const std::string& file) override {
+        logos.push_back(file);
+        return fs::exists(file);
+    }
+    bool set_icon(const std::string& file) override {
+        icons.push_back(file);
+        return fs::exists(file);
+    }
+    void set_caption(const std::string& caption) override { this->caption = caption; }
+    void close_window() override { ++closed; }
+    void navigate(const std::string& url) override { this->url = url; }
+    std::vector<std::string> logos, icons;
+    std::string caption, url;
+    int closed = 0;
+};
+
+class DrillbookMainWindow : public DrillbookTest {
+protected:
+    void SetUp() override {
+        DrillbookTest::SetUp();
+        program = folders.root() / "program";
+        fs::create_directories(program);
+    }
+    void install(const std::string& file, const std::string& title) {
+        write_package(home() / file, demo_entries(title));
+        Installer_View quiet;
+        ASSERT_TRUE(Install_Lab_Package((home() / file).string(), quiet));
+        fs::remove(home() / file);
+    }
+    int node_of(const Form1& form, const std::string& text) {
+        for (size_t n = 0; n < form.nodes().size(); ++n) {
+            if (form.nodes()[n].text == text) return static_cast<int>(n);
+        }
+        return -1;
+    }
+    fs::path program;
+    RecordingForm view;
+};
+
+TEST_F(DrillbookMainWindow, LoadBuildsTabsTreeAndButtons) {
+    write_package(home() / "Demo.lab", demo_entries());
+    Form1 form(view);
+    form.Form_Load(program.string());
+    EXPECT_EQ(view.caption, "Drillbook");
+    EXPECT_EQ(form.about_caption(), "About Drillbook");
+    ASSERT_EQ(form.tabs().size(), 1u);
+    EXPECT_EQ(form.tabs()[0].name, "Tab1");
+    EXPECT_EQ(form.title_label(), "Demo Labs");
+    ASSERT_EQ(form.nodes().size(), 4u);
+    EXPECT_EQ(form.nodes()[0].key, "ADD");
+    EXPECT_EQ(form.nodes()[1].key, "OEMPTY");
+    EXPECT_EQ(form.nodes()[2].key, "OROUTING");
+    EXPECT_EQ(form.nodes()[3].text, "Lab 1/2");
+    EXPECT_EQ(form.nodes()[3].parent, "OROUTING");
+    EXPECT_TRUE(form.nodes()[0].expanded && form.nodes()[1].expanded);
+    EXPECT_FALSE(form.load_enabled());
+    EXPECT_EQ(view.url, "file://" + program.string() + "/strovan_home.htm");
+    EXPECT_EQ(grademe_lines(), (std::vector<std::string>{"*** Demo Labs ***,blank", "Lab 1/2,mylabs/demo/routing/lab 12/lab1"}));
+
+    for (const auto& [node, enabled] : std::vector<std::pair<int, bool>>{{3, true}, {0, false}, {2, false}, {3, true}}) {
+        form.tree_click(node);
+        EXPECT_EQ(form.load_enabled(), enabled);
+        EXPECT_EQ(form.grade_enabled(), enabled);
+    }
+}
+
+TEST_F(DrillbookMainWindow, LoadLabWritesTheHandOffOnlyOnOk) {
+    install("Demo.lab", "Demo Labs");
+    Form1 form(view);
+    form.LoadTabs();
+    form.tree_click(3);
+    boxes.queue_answer(platform::MessageResult::Cancel);
+    form.cmdLoadLab_Click();
+    EXPECT_FALSE(fs::exists(home() / "load.ini"));
+    EXPECT_EQ(boxes.shown().back().title, "Load Gridplan");
+    EXPECT_EQ(boxes.shown().back().text, "This will load the corresponding lab and Gridplan into the Simulator.");
+    boxes.queue_answer(platform::MessageResult::Ok);
+    form.cmdLoadLab_Click();
+    labpackage::classINI load;
+    load.Filename((home() / "load.ini").string());
+    EXPECT_EQ(load.Read_INI("General", "Top"), (home() / "MyLabs/Demo/Routing/Lab 12/net.top").string());
+    EXPECT_EQ(load.Read_INI("General", "LoadNWC"), (home() / "MyLabs/Demo/Routing/Lab 12/start.nwc").string());
+}
+
+TEST_F(DrillbookMainWindow, DuplicateTabsAreReportedAndLeaveTheListOnly) {
+    install("Demo.lab", "Demo Labs");
+    install("Demo2.lab", "Demo Labs");
+    install("Third.lab", "Third");
+    Form1 form(view);
+    form.LoadTabs();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text,
+              " The following Tabs were not loaded:\n\n- Demo Labs\n\nError:  Duplicate Tab names not allowed");
+    EXPECT_EQ(boxes.shown()[0].icon, platform::MessageIcon::Warning);
+    ASSERT_EQ(form.tabs().size(), 2u);
+    EXPECT_EQ(form.tabs()[1].name, "Tab2");
+    EXPECT_EQ(form.tabs()[1].caption, "Third");
+    labpackage::classINI list;
+    list.Filename(tab_list_file());
+    EXPECT_EQ(list.Read_INI("General", "NumOfTabs"), "2");
+    EXPECT_EQ(list.Read_INI("Tab2", "Title"), "Third");
+    EXPECT_TRUE(fs::exists(home() / "MyLabs" / "Demo2" / "LabSettings.ini"));
+}
+
+TEST_F(DrillbookMainWindow, DeleteTabAsksThenRemovesTheTabAndItsLabs) {
+    install("One.lab", "One");
+    install("Two.lab", "Two");
+    Form1 form(view);
+    form.LoadTabs();
+    form.select_tab(0);
+    boxes.queue_answer(platform::MessageResult::No);
+    form.cmdDeleteTab_Click();
+    EXPECT_EQ(boxes.shown().back().text, "Are you sure you want to delete One and all of its related files?");
+    EXPECT_TRUE(fs::exists(home() / "MyLabs" / "One"));
+    boxes.queue_answer(platform::MessageResult::Yes);
+    form.cmdDeleteTab_Click();
+    EXPECT_FALSE(fs::exists(home() / "MyLabs" / "One"));
+    ASSERT_EQ(form.tabs().size(), 1u);
+    EXPECT_EQ(form.tabs()[0].caption, "Two");
+    EXPECT_EQ(grademe_lines(), (std::vector<std::string>{"*** Two ***,blank", "Lab 1/2,mylabs/two/routing/lab 12/lab1"}));
+}
+
+TEST_F(DrillbookMainWindow, MissingTabCountAndOddSections) {
+    write_file(home() / "LabSettings.ini", "[General]\r\n");
+    Form1 form(view);
+    form.LoadTabs();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Error Loading Tabs");
+    EXPECT_NE(log_text().find("[LoadTabs - Main][Form1]"), std::string::npos);
+    write_file(home() / "Odd" / "LabSettings.ini",
+               "[General]\r\nTabTitle=Odd\r\n[Section0]\r\nSectionName=Net\r\nNumberOfEntries=x\r\n"
+               "[Section1]\r\nSectionName=NET\r\nNumberOfEntries=1\r\nLab0=Hidden\r\n"
+               "[Section2]\r\nSectionName=Last\r\nNumberOfEntries=3\r\nLab0=A\r\nLab1= \r\nLab2=C\r\n");
+    form.CreateNewTree((home() / "Odd").string());
+    std::vector<std::string> texts;
+    for (const auto& node : form.nodes()) texts.push_back(node.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Odd", "Net", "Last", "A", "C"}));
+    EXPECT_NE(log_text().find("NET"), std::string::npos);
+    form.CreateNewTree("");
+    EXPECT_EQ(boxes.shown().back().text, "CreateNewTree(): Invalid IniPath");
+}
+
+TEST_F(DrillbookMainWindow, BrandingStopsAtAPictureThatFails) {
+    write_file(program / "drillbooksetup.ini", "[General]\r\nCaption=Tesselt Strovan Drillbook\r\nLogo=none.gif\r\nIcon=i.png\r\n");
+    write_file(program / "i.png", "x");
+    Form1 form(view);
+    form.Load_Branding_Setup(program.string());
+    EXPECT_EQ(view.caption, "Tesselt Strovan Drillbook");
+    EXPECT_EQ(view.logos.size(), 1u);
+    EXPECT_TRUE(view.icons.empty());
+    write_file(program / "none.gif", "x");
+    form.Load_Branding_Setup(program.string());
+    EXPECT_EQ(view.icons.size(), 1u);
+}
+
+TEST_F(DrillbookMainWindow, QexitClosesInAnyCase) {
+    Form1 form(view);
+    EXPECT_FALSE(form.Form_LinkExecute("qdump"));
+    EXPECT_EQ(view.closed, 0);
+    EXPECT_TRUE(form.Form_LinkExecute("QEXIT"));
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(DrillbookMainWindow, ResizeSnapsAndSplitterKeepsItsLimits) {
+    Form1 form(view);
+    const struct { int w, h, want_w, want_h; } sizes[] = {
+        {10000, 9060, 12980, 9100}, {12901, 9061, 12901, 9061}, {12900, 9099, 12980, 9099}};
+    for (const auto& s : sizes) {
+        const Layout l = form.Form_Resize(s.w, s.h);
+        EXPECT_EQ(l.width, s.want_w);
+        EXPECT_EQ(l.height, s.want_h);
+        EXPECT_EQ(l.button_left[5] + 1095 + 125, l.bar_width);
+        EXPECT_EQ(l.button_left[4] + 1095 + 125, l.button_left[5]);
+    }
+    const int inner = form.layout().width - 240;
+    form.slider_down(10);
+    form.slider_move(10 - 3600, inner);
+    EXPECT_EQ(form.layout().slider_left, 4485);
+    form.slider_move(10 - 2485, inner);
+    form.slider_up(inner);
+    EXPECT_EQ(form.layout().slider_left, 2000);
+    EXPECT_EQ(form.layout().tree_width, 290);
+    EXPECT_EQ(form.layout().browser_left, 2050);
+    EXPECT_EQ(form.layout().browser_width, inner - 2050);
+}
+
+TEST(DrillbookGlobals, SimulatorTitleRule) {
+    const struct { const char* title; bool qualifies; } titles[] = {
+        {"Tesselt Strovan", true},          {"Tesselt Strovan Drillbook", true}, {"Ardenhall Strovan", true},
+        {"Ardenhall Strovan Drillbook", false}, {"Strovan", false},                {"tesselt strovan\xC2\xAE Lab", true}};
+    for (const auto& t : titles) EXPECT_EQ(globals::simulator_title_qualifies(t.title), t.qualifies) << t.title;
+    globals::reset_simulator_window();
+    globals::find_simulator_among({"Kitwright", "Tesselt Strovan", "Ardenhall Strovan"});
+    EXPECT_EQ(globals::Simulator_Window_Title(), "Tesselt Strovan");
+    globals::find_simulator_among({"Ardenhall Strovan"});
+    EXPECT_EQ(globals::Simulator_Window_Title(), "Tesselt Strovan");
+    // Nobody serves the title here: the wait ends and the activation is passed over.
+    platform::ManualTimerService timers;
+    globals::Wait_And_Activate_Simulator(timers);
+    EXPECT_EQ(timers.now_ms(), 2000);
+    globals::reset_simulator_window();
+}
+
+}  // namespace
+}  // namespace drillbook_test

@@ -1,0 +1,60 @@
+// Pictures of Drillbook's windows: the main window with the demo tab, the splash,
+// the progress window, the About box and the duplicate-tabs message. Each is saved
+// as <folder>/<name>.png with a line "<name>.png<TAB><caption>" in
+// <folder>/index.txt. Exits non-zero when a window did not open.
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "labcatalogue/ui/drillbook_windows.h"
+#include "platform/message_box.h"
+#include "platform/test_support.h"
+#include "platform/ui/headless.h"
+#include "tests/platform/screenshot_pictures.h"
+#include "tests/labcatalogue/drillbook_fixture.h"
+
+int main(int argc, char* argv[]) {
+    platform::qt::use_offscreen_platform_without_display();
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(TESSELT_SCREENSHOT_DIR);
+    screenshots::Pictures pictures("drillbook_screenshots", folder);
+    platform::testing::ScopedSuiteFolders folders;
+    platform::ScriptedMessageBoxes boxes;
+    platform::set_message_boxes(&boxes);
+    using drillbook_test::write_file;
+    write_file(folders.home() / "LabSettings.ini", "[General]\r\nNumOfTabs=0\r\n");
+    write_file(folders.home() / "Completed_labs" / "GradeMeLabs.txt", "");
+    drillbook_test::write_package(folders.home() / "Demo.lab", drillbook_test::demo_entries());
+
+    drillbook_ui::Drillbook_Start start(TESSELT_PROGRAM_DIR);
+    start.show_splash();
+    start.splash()->set_LoadNotice("Core settings");
+    pictures.take("splash", start.splash());
+    start.load_main();
+    start.show_main();
+    start.unload_splash();
+    drillbook_ui::Form1* form = start.main_window();
+    form->logic().tree_click(3);
+    pictures.take("main", form);
+
+    form->show_progress();
+    form->progress(40);
+    pictures.take("progress", &form->progress_window());
+    form->hide_progress();
+
+    auto about = drillbook_ui::make_about_box(*form);
+    about->show();
+    pictures.take("about", about.get());
+    about->hide();
+
+    // A second tab of the same title is refused when the tabs are loaded.
+    drillbook_test::write_package(folders.home() / "Again.lab", drillbook_test::demo_entries());
+    form->logic().Form_Load(TESSELT_PROGRAM_DIR);
+    QMessageBox duplicate(QMessageBox::Warning, form->windowTitle(),
+                          boxes.shown().empty() ? QString() : QString::fromStdString(boxes.shown().back().text),
+                          QMessageBox::Ok, form);
+    duplicate.show();
+    pictures.take("duplicate-tabs", &duplicate);
+    platform::set_message_boxes(nullptr);
+    return pictures.ok() ? 0 : 1;
+}

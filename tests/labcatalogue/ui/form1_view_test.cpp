@@ -1,0 +1,69 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "labcatalogue/ui/drillbook_windows.h"
+#include "tests/labcatalogue/drillbook_fixture.h"
+#include "tests/ui/widgets_app.h"
+
+namespace drillbook_test {
+namespace {
+
+class DrillbookMainWindowView : public DrillbookTest {
+protected:
+    void SetUp() override {
+        ui_test::widgets_app();
+        DrillbookTest::SetUp();
+    }
+    QPushButton* button(QWidget& form, const char* caption) {
+        for (auto* b : form.findChildren<QPushButton*>()) {
+            if (b->text() == caption) return b;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(DrillbookMainWindowView, TreeClicksSetLoadLabAndTheWindowKeepsItsMinimum) {
+    write_package(home() / "Demo.lab", demo_entries());
+    drillbook_ui::Form1 form;
+    form.logic().Form_Load(TESSELT_PROGRAM_DIR);
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Tesselt Strovan Drillbook");
+    auto* tree = form.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* routing = tree->topLevelItem(0)->child(1);
+    ASSERT_NE(routing, nullptr);
+    QTreeWidgetItem* lab = routing->child(0);
+    ASSERT_NE(lab, nullptr);
+    EXPECT_EQ(lab->text(0), "Lab 1/2");
+    QPushButton* load = button(form, "Load Lab");
+    ASSERT_NE(load, nullptr);
+    EXPECT_FALSE(load->isEnabled());
+    emit tree->itemClicked(lab, 0);
+    EXPECT_TRUE(load->isEnabled());
+    EXPECT_TRUE(button(form, "Grade Lab")->isEnabled());
+    emit tree->itemClicked(routing, 0);
+    EXPECT_FALSE(load->isEnabled());
+    EXPECT_EQ(form.findChild<QTabBar*>()->count(), 1);
+    form.resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_GE(form.width(), (12980 - 240) / 15);
+    EXPECT_GE(form.height(), (9100 - 520) / 15);
+}
+
+TEST_F(DrillbookMainWindowView, SplashNoticeAndProgressLabel) {
+    drillbook_ui::frmSplash splash;
+    splash.set_LoadNotice("  Lab settings ");
+    EXPECT_EQ(splash.LoadNotice(), "Loading... Lab settings");
+    drillbook_ui::frmProgress progress;
+    auto* label = progress.findChild<QLabel*>("lable1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Extracting Lab Package...");
+}
+
+}  // namespace
+}  // namespace drillbook_test

@@ -1,0 +1,52 @@
+#pragma once
+// For the screenshot programs: saves a window as <folder>/<name>.png and adds
+// "<name>.png<TAB><caption>" to <folder>/index.txt; ok() turns false when a window
+// did not open or a file could not be written.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace screenshots {
+
+class Pictures {
+public:
+    Pictures(const char* program, const QString& folder)
+        : program_(program), folder_(folder), index_(folder + "/index.txt") {
+        QDir().mkpath(folder_);
+        ok_ = index_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    }
+
+    void take(const QString& name, QWidget* window) {
+        if (!window || !window->isVisible()) {
+            std::fprintf(stderr, "%s: %s did not open\n", program_, qPrintable(name));
+            ok_ = false;
+            return;
+        }
+        // Layouts and pictures settle over a few passes.
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        const QString file = name + ".png";
+        if (!window->grab().save(folder_ + "/" + file)) {
+            std::fprintf(stderr, "%s: could not write %s\n", program_, qPrintable(file));
+            ok_ = false;
+            return;
+        }
+        QTextStream(&index_) << file << '\t' << window->windowTitle() << '\n';
+        index_.flush();
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    const char* program_;
+    QString folder_;
+    QFile index_;
+    bool ok_ = true;
+};
+
+}  // namespace screenshots
