@@ -9,6 +9,7 @@ set(_package_fuzz_sources
   "${PROJECT_SOURCE_DIR}/labeditor/package/package_walk.cpp"
   "${PROJECT_SOURCE_DIR}/labeditor/package/lab_ini.cpp"
   "${PROJECT_SOURCE_DIR}/platform/ini.cpp"
+  "${PROJECT_SOURCE_DIR}/platform/file_read.cpp"
   "${PROJECT_SOURCE_DIR}/platform/text.cpp"
   "${PROJECT_SOURCE_DIR}/platform/folders.cpp")
 set(_package_fuzz_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1)
