@@ -407,3 +407,56 @@ TEST_F(TelnetShowCommands, VersionInterfacesAndTheOtherDisplays) {
     EXPECT_NE(shown(*r3, "show interfaces serial 0/0", "\r\nRouter>").find("\r\nSerial0/0 is administratively down"),
               std::string::npos);
 }
+
+// The displays read back what was configured by typing: addresses, a serial link
+// that comes up with its keepalives, the saved configuration, hosts, clock and NTP.
+TEST_F(TelnetShowCommands, ConfiguredSettingsShowInTheDisplays) {
+    start();
+    auto r2 = at_menu();
+    ASSERT_EQ(bind(*r2, 2), "Router>");
+    for (const char* line : {"enable", "configure terminal", "interface serial 0",
+                             "ip address 10.0.0.2 255.255.255.252", "no shutdown", "end"}) {
+        shown(*r2, line, "#");
+    }
+    auto r1 = at_menu();
+    ASSERT_EQ(bind(*r1, 1), "Router>");
+    for (const char* line : {"enable", "configure terminal", "interface serial 0",
+                             "ip address 10.0.0.1 255.255.255.252", "clock rate 64000", "no shutdown", "exit",
+                             "ip host branch 10.0.0.2", "ntp master 1", "end", "clock set 10:20:30 1 May 2004"}) {
+        shown(*r1, line, "#");
+    }
+
+    // Keepalives every two seconds bring the line protocol up.
+    std::string serial;
+    const bool up = QTest::qWaitFor(
+        [&] {
+            serial = shown(*r1, "show interfaces serial 0", "\r\nRouter#");
+            return serial.find("\r\nSerial0 is up, line protocol is up\r\n") != std::string::npos;
+        },
+        20000);
+    EXPECT_TRUE(up) << serial;
+    EXPECT_NE(serial.find("\r\n  Hardware is HD64570\r\n  Internet address is 10.0.0.1/30\r\n"
+                          "  MTU 1500 bytes, BW 1544 Kbit, DLY 1000 usec, rely 255/255, load 1/255\r\n"
+                          "  Encapsulation HDLC, loopback not set, keepalive set (10 sec)\r\n"),
+              std::string::npos)
+        << serial;
+    const std::string brief = shown(*r1, "show ipx interface brief", "\r\nRouter#");
+    EXPECT_NE(brief.find("\r\nSerial0              unassigned  not config'd  up                     n/a\r\n"),
+              std::string::npos)
+        << brief;
+
+    EXPECT_NE(shown(*r1, "show hosts", "\r\nRouter#").find("\r\nbranch                   (perm, OK)  0   IP    10.0.0.2"),
+              std::string::npos);
+    const std::string clock = shown(*r1, "show clock", "\r\nRouter#");
+    EXPECT_NE(clock.find("\r\n*10:20:3"), std::string::npos) << clock;
+    EXPECT_NE(clock.find(" UTC May 1 2004"), std::string::npos) << clock;
+    EXPECT_NE(shown(*r1, "show ntp status", "\r\nRouter#")
+                  .find("\r\nClock is synchronized, stratum 1, reference is .LOCL."),
+              std::string::npos);
+
+    const std::string written = shown(*r1, "write", "\r\nRouter#");
+    EXPECT_NE(written.find("Building configuration..."), std::string::npos) << written;
+    const std::string startup = shown(*r1, "show startup-config", "\r\nRouter#");
+    EXPECT_NE(startup.find("\r\nCurrent configuration : 677 bytes\r\n"), std::string::npos) << startup;
+    EXPECT_NE(startup.find("\r\n ip address 10.0.0.1 255.255.255.252\r\n"), std::string::npos) << startup;
+}
