@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "simulator/show/cdp_module.h"
 #include "simulator/show/ipx_displays.h"
 #include "simulator/show/running_config.h"
 #include "simulator/show/show_displays.h"
@@ -87,7 +88,7 @@ TEST_F(Show_Dispatcher_Test, EachWordReachesItsDisplay) {
         {"show ipx interface", {"show", "ipx", "interface"}, [&] { return Ipx_Module::Build_Show_IPX_Interface(d); }},
         {"show ipx traffic", {"show", "ipx", "traffic"}, [] { return ""; }},
         {"show isdn status", {"show", "isdn", "status"}, [] { return ""; }},
-        {"show cdp neighbors", {"show", "cdp", "neighbors"}, [] { return ""; }},
+        {"show cdp neighbors", {"show", "cdp", "neighbors"}, [&] { return cdp_module::Build_Show_CDP_Neighbors(d, 0); }},
         {"show terminal", {"show", "terminal"}, [&] { return cmds_show::Build_Show_Terminal(d); }},
         {"show whoami", {"show", "whoami"}, [] { return ""; }},
         {"show frame-relay svc", {"show", "frame-relay", "svc"}, [] { return ""; }},
