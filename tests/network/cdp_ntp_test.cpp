@@ -5,6 +5,7 @@
 
 #include "network_fixture.h"
 #include "simulator/show/cdp_module.h"
+#include "simulator/show/show_displays.h"
 
 namespace {
 
@@ -188,6 +189,48 @@ TEST_F(Cdp_Ntp_Test, CommandsCheckTheirNumbersAndNoFormsReset) {
     EXPECT_EQ(r2.Record.Cdp_Neighbor_Count, 0);
 }
 
+// The cloud's side of the panel: which DLCIs CDP frames were sent on.
+class Dlci_Recorder : public network::Network_Seams {
+public:
+    explicit Dlci_Recorder(Strovan_State& state) : state_(state) {}
+    void Packet_into_Frame_Switch(network::Network_Part&, std::string&, std::string& interface_name) override {
+        if (state_.Current_Packet().CDP_Info.CDP_Flag == kTrue)
+            sent += interface_name + ":" + state_.Current_Packet().DLCI + " ";
+    }
+    std::string sent;
+
+private:
+    Strovan_State& state_;
+};
+
+TEST_F(Cdp_Ntp_Test, FrameRelaySendsOneFramePerBroadcastMapAndPerDlciNotYetSent) {
+    Dlci_Recorder cloud(state);
+    panel.set_seams(&cloud);
+    address(r1, "Serial1", "10.9.9.1", "255.255.255.0");
+    for (const char* name : {"Serial0", "Serial1"}) {
+        port(r1, name).Encapsulation = "FRAME-RELAY";
+        port(r1, name).Layer2_Type = "FRAME-RELAY";
+    }
+    Interface_Record& s0 = port(r1, "Serial0");
+    s0.Frame_Map_Count = 3;
+    s0.Frame_Relay_Maps[1] = {kTrue, "102", "cisco", "10.12.12.2", "static"};
+    s0.Frame_Relay_Maps[2] = {kFalse, "103", "cisco", "10.12.12.3", "static"};
+    s0.Frame_Relay_Maps[3] = {kTrue, "100", "cisco", "10.12.12.4", "static"};
+    s0.Dlci_Count = 3;
+    s0.Dlcis[1] = "102";  // sent already by its map
+    s0.Dlcis[2] = "10";   // found inside ",100"
+    s0.Dlcis[3] = "104";
+    Interface_Record& s1 = port(r1, "Serial1");
+    s1.Dlci_Count = 2;
+    s1.Dlcis[1] = "104";  // sent on Serial0 in the same tick
+    s1.Dlcis[2] = "201";
+    // The tick that sends, before the silent cloud lets the lines go down.
+    r1.Tables.CDP_Counter = 4;
+    panel.TimerCDP_Work(r1);
+    EXPECT_EQ(cloud.sent, "Serial0:102 Serial0:100 Serial0:104 Serial1:201 ");
+    panel.set_seams(nullptr);
+}
+
 // R2 a master of stratum 1, R1 its client.
 class Ntp_Test : public Cdp_Ntp_Test {
 public:
@@ -222,6 +265,15 @@ TEST_F(Ntp_Test, TheClientTakesTheServersRunningTime) {
     EXPECT_EQ(r1.Record.Clock.Second, 40);
     EXPECT_EQ(r1.Record.Clock.Month, "March");
     EXPECT_EQ(r1.Record.Clock.Set_Stamp, state.Tick_Count);
+    const int16_t now = state.Tick_Count;
+    EXPECT_EQ(parsecmd::Build_Show_NTP_Status(r1.Record, now)
+                  .rfind("\r\nClock is synchronized, stratum 2, reference is 10.12.12.2", 0), 0u);
+    EXPECT_NE(cmds_show::Build_Show_NTP_Associations(r1.Record)
+                  .find("*~10.12.12.2          .LOCL.            1    58    64  377     1.8   -0.37     0.3"),
+              std::string::npos);
+    EXPECT_EQ(parsecmd::Return_Clock_Time(r1.Record.Clock, now), "*10:01:40 UTC March 1 2004");
+    EXPECT_EQ(parsecmd::Build_Show_NTP_Status(r2.Record, now)
+                  .rfind("\r\nClock is synchronized, stratum 1, reference is .LOCL.", 0), 0u);
     // The clock runs on across the counter's wrap.
     state.Tick_Count = 32760;
     r1.Record.Clock.Set_Stamp = 32760;
@@ -234,6 +286,9 @@ TEST_F(Ntp_Test, NoAnswerFromAStratum2MasterOrAMismatchedKeyAndTheCutOffEndsTheP
     ask("10.12.12.2");
     EXPECT_EQ(r1.Record.Ntp.Time_Text, "");
     EXPECT_EQ(r1.Record.Console_State, "NTP");
+    EXPECT_NE(parsecmd::Build_Show_NTP_Status(r1.Record, state.Tick_Count)
+                  .find("Clock is unsynchronized, stratum 16, no reference clock"),
+              std::string::npos);
     r2.Record.Ntp.Master_Stratum = 1;
     r2.Record.Ntp.Authenticate = kTrue;
     r2.Record.Ntp.Authentication_Key_Number = 1;
