@@ -189,6 +189,14 @@ TEST_F(Show_Dispatcher_Test, TypedLinesAndTheirHelp) {
         {3, "sh int ser 0", true, "\r\nSerial0 is up, line protocol is up\r\n"},
         {3, "sh int e0", true, "\r\nEthernet0 is administratively down"},
         {3, "sh int bri0 1 2", true, ""},
+        // The fixture's record has CDP off.
+        {2, "show cdp", true, "\r\n% CDP is not enabled"},
+        {3, "sh cdp nei det", true, ""},
+        {3, "show cdp neighbors", true, "\r\nCapability Codes: R - Router"},
+        {3, "show cdp entry *", true, ""},
+        {3, "show cdp entry R2", true, ""},
+        {2, "sh cdp int", true, "\r\nCDP not running\r\n"},
+        {3, "show cdp traffic", true, "\r\n        Packets output: 415, Input: 514"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
