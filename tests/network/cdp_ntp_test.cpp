@@ -119,6 +119,27 @@ TEST_F(Cdp_Ntp_Test, ANeighbourNoLongerHeardIsDroppedAfterItsHoldtimeAcrossTheWr
     }
 }
 
+TEST_F(Cdp_Ntp_Test, OnePassRemovesEveryExpiredNeighbourAndClosesTheGaps) {
+    state.Tick_Count = 1000;
+    Device_Record& d = r1.Record;
+    d.Cdp_Neighbor_Count = 3;
+    for (int k = 1; k <= 3; ++k) {
+        d.Cdp_Neighbors[k] = Cdp_Neighbor{};
+        d.Cdp_Neighbors[k].CDP_Block.CDP_Device_ID = "N" + std::to_string(k);
+    }
+    d.Cdp_Neighbors[1].Last_Heard = 1000 - 180;  // expired
+    d.Cdp_Neighbors[2].Last_Heard = 1000 - 179;  // one second left
+    d.Cdp_Neighbors[3].Last_Heard = 1000 - 200;  // expired
+    panel.TimerCDP_Work(r1);
+    ASSERT_EQ(d.Cdp_Neighbor_Count, 1);
+    EXPECT_EQ(d.Cdp_Neighbors[1].CDP_Block.CDP_Device_ID, "N2");
+    // With CDP off nothing is aged.
+    d.Cdp_Settings.Cdp_Run = kFalse;
+    state.Tick_Count = 2000;
+    panel.TimerCDP_Work(r1);
+    EXPECT_EQ(d.Cdp_Neighbor_Count, 1);
+}
+
 TEST_F(Cdp_Ntp_Test, StationsSendNothingAndASixteenthNeighbourIsNotStored) {
     frmDocument& pc = add_station();
     cable(r1, "Ethernet0", pc, "Ethernet0", "Ethernet");
