@@ -17,10 +17,7 @@
 
 namespace {
 
-constexpr int wait_ms = e2e::end_timeout_ms;
 constexpr int protocol_wait_ms = 60000;
-
-const char kMenuEnd[] = "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
 
 const char kTopology[] =
     "[General]\r\nNumberOfRouters= 2\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 0\r\nNumberOfConnectors= 1\r\n"
@@ -47,23 +44,6 @@ protected:
         Telnet_Mode_Test::SetUp();
         std::ofstream(folders.home() / "lab.top", std::ios::binary) << kTopology;
         std::ofstream(folders.home() / "load.txt") << "lab.top\r\n";
-    }
-
-    std::unique_ptr<e2e::Telnet_Client> console_of(int n) {
-        auto client = std::make_unique<e2e::Telnet_Client>(port, wait_ms);
-        EXPECT_TRUE(client->connected());
-        EXPECT_TRUE(client->wait_for(kMenuEnd)) << client->screen();
-        client->mark();
-        client->send(std::to_string(n) + "\r\n");
-        EXPECT_TRUE(client->wait_for(">")) << client->since_mark();
-        client->mark();
-        return client;
-    }
-
-    static void type(e2e::Telnet_Client& client, const std::string& line) {
-        client.mark();
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_for(line)) << line;
     }
 
     // Asks with the command until its answer (up to the next prompt) holds
