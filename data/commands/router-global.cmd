@@ -84,6 +84,21 @@ banner motd LINE:line
 
 boot system LINE:line
 
+? cdp               = Global CDP configuration subcommands
+? advertise-v2      = CDP sends version-2 advertisements
+? holdtime          = Specify the holdtime (in sec) to be sent in packets
+? holdtime <10-255> = Length of time (in sec) that receiver must keep this packet
+? cdp run           = Enable CDP
+? timer             = Specify the rate at which CDP packets are sent (in sec)
+? timer <5-254>     = Rate at which CDP packets are sent (in  sec)
+
+# The number is checked by the command itself, which answers a value out of
+# range with the invalid-input text.
+cdp advertise-v2
+cdp holdtime <10-255>:word
+cdp run
+cdp timer <5-254>:word
+
 ? config-register            = Define the configuration register
 ? config-register 0x0-0xFFFF = Config register number
 
@@ -197,6 +212,10 @@ logging history WORD:word
 ? no = Negate a command or set its defaults
 
 no boot system LINE:line
+no cdp advertise-v2
+no cdp holdtime <10-255>:word
+no cdp run
+no cdp timer <5-254>:word
 no enable password LINE:line
 no enable secret LINE:line
 no hostname

@@ -12,6 +12,8 @@
 # Ethernet, FastEthernet, GigabitEthernet and loopback interfaces.
 [router ethemode]
 ? bandwidth       = Set bandwidth informational parameter
+? cdp             = CDP interface subcommands
+? cdp enable      = Enable CDP on interface
 ? <1-10000000>    = Bandwidth in kilobits
 ? description     = Interface specific description
 ? LINE            = Up to 80 characters describing this interface
@@ -69,6 +71,7 @@
 
 bandwidth
 bandwidth <1-10000000>:word
+cdp enable
 description
 description LINE:line
 encapsulation dot1q <1-4094>:word
@@ -107,6 +110,7 @@ ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
 no bandwidth
+no cdp enable
 no description
 no ip access-group WORD:word in
 no ip access-group WORD:word out
@@ -128,6 +132,8 @@ shutdown
 # Serial interfaces.
 [router serimode]
 ? bandwidth       = Set bandwidth informational parameter
+? cdp             = CDP interface subcommands
+? cdp enable      = Enable CDP on interface
 ? <1-10000000>    = Bandwidth in kilobits
 ? clock           = Configure serial interface clock
 ? rate            = Configure serial interface clock speed
@@ -185,6 +191,7 @@ shutdown
 
 bandwidth
 bandwidth <1-10000000>:word
+cdp enable
 clock rate
 clock rate <300-8000000>:word
 description
@@ -225,6 +232,7 @@ ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
 no bandwidth
+no cdp enable
 no clock rate
 no description
 no ip access-group WORD:word in
@@ -246,6 +254,8 @@ shutdown
 # BRI interfaces.
 [router brimode]
 ? bandwidth       = Set bandwidth informational parameter
+? cdp             = CDP interface subcommands
+? cdp enable      = Enable CDP on interface
 ? <1-10000000>    = Bandwidth in kilobits
 ? description     = Interface specific description
 ? LINE            = Up to 80 characters describing this interface
@@ -298,6 +308,7 @@ shutdown
 
 bandwidth
 bandwidth <1-10000000>:word
+cdp enable
 description
 description LINE:line
 encapsulation hdlc
@@ -334,6 +345,7 @@ ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
 no bandwidth
+no cdp enable
 no description
 no ip access-group WORD:word in
 no ip access-group WORD:word out
@@ -354,6 +366,8 @@ shutdown
 # Dialer interfaces.
 [router dialermode]
 ? bandwidth       = Set bandwidth informational parameter
+? cdp             = CDP interface subcommands
+? cdp enable      = Enable CDP on interface
 ? <1-10000000>    = Bandwidth in kilobits
 ? description     = Interface specific description
 ? LINE            = Up to 80 characters describing this interface
@@ -405,6 +419,7 @@ shutdown
 
 bandwidth
 bandwidth <1-10000000>:word
+cdp enable
 description
 description LINE:line
 encapsulation ppp
@@ -440,6 +455,7 @@ ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
 no bandwidth
+no cdp enable
 no description
 no ip access-group WORD:word in
 no ip access-group WORD:word out
@@ -460,6 +476,8 @@ shutdown
 # Sub-interfaces.
 [router subintmode]
 ? bandwidth       = Set bandwidth informational parameter
+? cdp             = CDP interface subcommands
+? cdp enable      = Enable CDP on interface
 ? <1-10000000>    = Bandwidth in kilobits
 ? description     = Interface specific description
 ? LINE            = Up to 80 characters describing this interface
@@ -518,6 +536,7 @@ shutdown
 
 bandwidth
 bandwidth <1-10000000>:word
+cdp enable
 description
 description LINE:line
 encapsulation dot1q <1-4094>:word
@@ -558,6 +577,7 @@ ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
 no bandwidth
+no cdp enable
 no description
 no ip access-group WORD:word in
 no ip access-group WORD:word out

@@ -3,10 +3,17 @@
 # show dispatcher answers, in the order "?" lists them. The first "show"
 # record of each mode stands in router-exec.cmd ("show access-lists"), so
 # "show" keeps its place in the mode's own list. Words after "show isdn"
-# and "show cdp" come with their displays.
+# come with its displays.
 # ===========================================================================
 
 [router usermode]
+? cdp                 = CDP information
+? entry               = Information for specific neighbor entry
+? entry *             = all CDP neighbor entries
+? entry WORD          = Name of CDP neighbor entry
+? cdp interface       = CDP interface status and configuration
+? cdp neighbors       = CDP neighbor entries
+? cdp traffic         = CDP statistics
 ? access-lists        = List access lists
 ? <1-199>             = Access list number or name
 ? arp                 = ARP table
@@ -89,6 +96,13 @@
 
 show access-lists <1-199>:word
 show arp
+show cdp
+show cdp entry *
+show cdp entry WORD:word
+show cdp interface
+show cdp neighbors
+show cdp neighbors detail
+show cdp traffic
 show clns interface
 show clns neighbors
 show clns neighbors detail
@@ -163,6 +177,13 @@ show users
 show version
 
 [router privmode]
+? cdp                 = CDP information
+? entry               = Information for specific neighbor entry
+? entry *             = all CDP neighbor entries
+? entry WORD          = Name of CDP neighbor entry
+? cdp interface       = CDP interface status and configuration
+? cdp neighbors       = CDP neighbor entries
+? cdp traffic         = CDP statistics
 ? access-lists        = List access lists
 ? <1-199>             = Access list number or name
 ? arp                 = ARP table
@@ -247,6 +268,13 @@ show version
 
 show access-lists <1-199>:word
 show arp
+show cdp
+show cdp entry *
+show cdp entry WORD:word
+show cdp interface
+show cdp neighbors
+show cdp neighbors detail
+show cdp traffic
 show clns interface
 show clns neighbors
 show clns neighbors detail

@@ -13,6 +13,7 @@
 #include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
+#include "simulator/show/cdp_module.h"
 #include "simulator/show/show_command.h"
 
 namespace execute_cmd {
@@ -31,6 +32,8 @@ constexpr Family_Executor kExecute_New_Switch_Command = nullptr;  // 2950/3550 s
 constexpr Family_Executor kExecute_Big_Switch_Command = nullptr;  // 5000 style
 constexpr Named_List_Handler kAdd_Named_Access_List_Entry = nullptr;
 
+void Cdp_Command(Command_Run& run) { cdp_module::Exec_CDP(run.device, run.context); }
+
 // Order of comparison. The words are all different, so the order decides
 // nothing today, but it is kept as the one place that lists them.
 constexpr Dispatch_Entry kDispatch[] = {
@@ -45,7 +48,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"configure", Configure_Command},
     {"config-register", Config_Register_Command},
     {"controller", nullptr},
-    {"cdp", nullptr},
+    {"cdp", Cdp_Command},
     {"copy", Copy_Command},
     {"debug", Debug_Command},
     {"default-router", nullptr},

@@ -14,7 +14,7 @@
 //
 // Work that later parts of the simulator take over (frame relay, NAT, access
 // lists, dial-on-demand tests, switch and routing-protocol reception, DHCP,
-// NTP clock setting, IPX forwarding, the telnet hand-over, OSPF link-state
+// IPX forwarding, the telnet hand-over, OSPF link-state
 // sends) goes through Network_Seams; the defaults drop, allow or do nothing.
 
 #include <cstdint>
@@ -86,8 +86,6 @@ public:
     virtual void Routing_Protocol_Reception(frmDocument& window, int16_t interface_index, Packet_Record& packet) {}
     // DHCP answer (Current_Packet holds the request).
     virtual void Handle_DHCP_Request(frmDocument& window, int16_t interface_index) {}
-    // NTP client: the reply's time text.
-    virtual void Set_The_Time(frmDocument& window, const std::string& time_text) {}
     // IPX forwarding.
     virtual void ipx_route_packet(frmDocument& window, Packet_Record& packet) {}
     // The telnet password step on the originating window (Current_Packet
@@ -163,6 +161,15 @@ public:
     void TimerLayer2_Work(frmDocument& window) override;
     void TimerLayer2_Timer(frmDocument& window);
     void Fake_PRI_Interface_UP(frmDocument& window);
+
+    // ---- CDP timer and NTP client ------------------------------------------------------
+    void TimerCDP_Work(frmDocument& window) override;
+    // One CDP frame out of every eligible interface (per DLCI on frame relay).
+    void Send_CDP_Frames(frmDocument& window);
+    void Send_NTP_Packet(frmDocument& window) override;
+    // The window's clock from a reply's "h:m:s:day:month:year"; a malformed
+    // text leaves the clock as it was, logs one line and gives false.
+    bool Set_The_Time(frmDocument& window, const std::string& time_text);
 
 private:
     void receive_ip(frmDocument& window, int16_t r, Packet_Record& packet);

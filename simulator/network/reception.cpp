@@ -313,7 +313,7 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
         seams_->Routing_Protocol_Reception(window, r, packet);
     if (kind == "NTP") return ntp_answer(window, r, packet);
     if (kind == "NTP-REPLY" && !packet.NTP_Info.Time_Text.empty()) {
-        seams_->Set_The_Time(window, packet.NTP_Info.Time_Text);
+        Set_The_Time(window, packet.NTP_Info.Time_Text);
         device.Ntp.Time_Text = packet.NTP_Info.Time_Text;
         device.Console_State.clear();
     }

@@ -35,7 +35,3 @@ std::string Show_IP_NAt(const Device_Record&, const std::string&) { return {}; }
 namespace isdn {
 void Show_ISDN(Strovan_State&, Command_Context&) {}
 }  // namespace isdn
-
-namespace cdp_module {
-void CDP_Show(Strovan_State&, Command_Context&) {}
-}  // namespace cdp_module

@@ -1,8 +1,8 @@
 #pragma once
 // Displays the show dispatcher already names but whose subsystems come
 // later: access lists, CLNS and IS-IS, controllers, frame relay, the
-// protocol and NAT members of the "show ip" family, and the "show isdn" and
-// "show cdp" families. Each answers nothing until
+// protocol and NAT members of the "show ip" family, and the "show isdn"
+// family. Each answers nothing until
 // its subsystem fills it in; the dispatcher's rows stay as they are.
 
 #include <cstdint>
@@ -54,6 +54,4 @@ std::string Show_IP_NAt(const Device_Record& device, const std::string& word);
 namespace isdn {
 void Show_ISDN(Strovan_State& state, Command_Context& context);
 }
-namespace cdp_module {
-void CDP_Show(Strovan_State& state, Command_Context& context);
-}
+

@@ -125,6 +125,11 @@ void ppp_lines(const Device_Record& device, const Interface_Record& port, Config
     if (!port.Ppp_Authentication.empty()) out.line(" ppp authentication " + text::lcase(port.Ppp_Authentication));
 }
 
+// Written so that a reload keeps CDP off on the interface.
+void no_cdp_line(const Interface_Record& port, Config_Text& out) {
+    if (port.Cdp_Enabled != kTrue) out.line(" no cdp enable");
+}
+
 void ipx_nat_lines(const Interface_Record& port, Config_Text& out) {
     if (!port.Ipx_Network.empty()) {
         // Logical interfaces start without an IPX encapsulation; a line that
@@ -159,6 +164,7 @@ void subinterface_block(const Device_Record& device, const Interface_Record& par
     ppp_lines(device, sub, out);
     ipx_nat_lines(sub, out);
     if (is_true(sub.Shutdown)) out.line(" shutdown");
+    no_cdp_line(sub, out);
     out.line("!");
 }
 
@@ -199,6 +205,7 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
     ppp_lines(device, port, out);
     ipx_nat_lines(port, out);
     if (is_true(port.Shutdown)) out.line(" shutdown");
+    no_cdp_line(port, out);
     out.line("!");
 
     const int last = last_slot(device);

@@ -24,9 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int wait_ms = e2e::end_timeout_ms;
-
-const char kMenuEnd[] = "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
 
 // R1 and R2 joined Serial0 to Serial0 with R1 the clocking end; R3 like R1
 // but without cables; a station on R1's Ethernet0.
@@ -109,24 +106,6 @@ protected:
         Telnet_Mode_Test::SetUp();
         std::ofstream(folders.home() / "lab.top", std::ios::binary) << kTopology;
         std::ofstream(folders.home() / "load.txt") << "lab.top\r\n";
-    }
-
-    // A client bound to device n, at its user prompt.
-    std::unique_ptr<e2e::Telnet_Client> console_of(int n) {
-        auto client = std::make_unique<e2e::Telnet_Client>(port, wait_ms);
-        EXPECT_TRUE(client->connected());
-        EXPECT_TRUE(client->wait_for(kMenuEnd)) << client->screen();
-        client->mark();
-        client->send(std::to_string(n) + "\r\n");
-        EXPECT_TRUE(client->wait_for(">")) << client->since_mark();
-        client->mark();
-        return client;
-    }
-
-    // Types one line and waits until its echo has come back.
-    static void type(e2e::Telnet_Client& client, const std::string& line) {
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_for(line)) << line;
     }
 
     static std::vector<std::string> show_running_config(e2e::Telnet_Client& client) {

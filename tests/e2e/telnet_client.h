@@ -87,6 +87,10 @@ private:
 
 // The program in telnet mode on a free port, in its own folders; a test
 // may hand it a topology through the suite data folder before start().
+// The last line of the server's device menu (English texts).
+inline constexpr char kDeviceMenuEnd[] =
+    "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
+
 class Telnet_Mode_Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -123,6 +127,24 @@ protected:
             start_timeout_ms);
         ASSERT_TRUE(listening && strovan->state() == QProcess::Running)
             << strovan->readAllStandardError().toStdString();
+    }
+
+    // A client bound to device n, at its user prompt.
+    std::unique_ptr<Telnet_Client> console_of(int n) {
+        auto client = std::make_unique<Telnet_Client>(port, end_timeout_ms);
+        EXPECT_TRUE(client->connected());
+        EXPECT_TRUE(client->wait_for(kDeviceMenuEnd)) << client->screen();
+        client->mark();
+        client->send(std::to_string(n) + "\r\n");
+        EXPECT_TRUE(client->wait_for(">")) << client->since_mark();
+        client->mark();
+        return client;
+    }
+
+    // Types one line and waits until its echo has come back.
+    static void type(Telnet_Client& client, const std::string& line) {
+        client.send(line + "\r\n");
+        EXPECT_TRUE(client.wait_for(line)) << line;
     }
 
     platform::testing::ScopedSuiteFolders folders;

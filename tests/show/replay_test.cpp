@@ -115,6 +115,10 @@ const char* const kConfiguredRouterLines[] = {
     "ntp authentication-key 1 md5 keytext",
     "ntp trusted-key 1",
     "ntp server 10.0.0.5",
+    "cdp holdtime 120",
+    "cdp timer 30",
+    "no cdp run",
+    "no cdp advertise-v2",
     "config-register 0x2142",
     "ipx routing",
     "line con 0",
@@ -154,6 +158,7 @@ const char* const kConfiguredRouterLines[] = {
     "clock rate 64000",
     "encapsulation ppp",
     "bandwidth 128",
+    "no cdp enable",
     "no shutdown",
     "end",
 };
@@ -172,7 +177,8 @@ TEST_F(Replay_Test, ARouterSetByEveryCommandComesBackFromItsSavedForm) {
          {"enable secret s3cret\r\n", " ip access-group 10 in\r\n ip access-group 20 out\r\n",
           " ipx network 1a encapsulation SAP\r\n", "interface FastEthernet0/0.10\r\n description VLAN ten\r\n bandwidth 64\r\n",
           "ntp master 3\r\nntp authenticate\r\nntp authentication-key 1 md5 keytext\r\nntp trusted-key 1\r\n",
-          "config-register 0x2142\r\nno scheduler allocate\r\n", " clock rate 64000\r\n"}) {
+          "config-register 0x2142\r\nno scheduler allocate\r\n", " clock rate 64000\r\n",
+          "no cdp advertise-v2\r\ncdp holdtime 120\r\ncdp timer 30\r\nno cdp run\r\n", " no cdp enable\r\n!\r\n"}) {
         EXPECT_NE(script.find(expected), std::string::npos) << expected << script;
     }
 

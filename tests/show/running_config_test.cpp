@@ -245,6 +245,8 @@ TEST_F(Running_Config_Test, FrameRelayBlocksAndTheirSubinterfaces) {
     multi.Parent_Interface = 2;
     multi.Subinterface_Number = "2";
     multi.Encapsulation = "FRAME-RELAY";
+    point.Cdp_Enabled = kTrue;
+    multi.Cdp_Enabled = kTrue;
     EXPECT_EQ(between(built(d, false), "interface Serial0/0\r\n", "ip classless"),
               "interface Serial0/0\r\n"
               " no ip address\r\n"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "simulator/show/cdp_module.h"
 #include "simulator/show/ipx_displays.h"
 #include "simulator/show/running_config.h"
 #include "simulator/show/show_displays.h"
@@ -87,7 +88,7 @@ TEST_F(Show_Dispatcher_Test, EachWordReachesItsDisplay) {
         {"show ipx interface", {"show", "ipx", "interface"}, [&] { return Ipx_Module::Build_Show_IPX_Interface(d); }},
         {"show ipx traffic", {"show", "ipx", "traffic"}, [] { return ""; }},
         {"show isdn status", {"show", "isdn", "status"}, [] { return ""; }},
-        {"show cdp neighbors", {"show", "cdp", "neighbors"}, [] { return ""; }},
+        {"show cdp neighbors", {"show", "cdp", "neighbors"}, [&] { return cdp_module::Build_Show_CDP_Neighbors(d, 0); }},
         {"show terminal", {"show", "terminal"}, [&] { return cmds_show::Build_Show_Terminal(d); }},
         {"show whoami", {"show", "whoami"}, [] { return ""; }},
         {"show frame-relay svc", {"show", "frame-relay", "svc"}, [] { return ""; }},
@@ -188,6 +189,14 @@ TEST_F(Show_Dispatcher_Test, TypedLinesAndTheirHelp) {
         {3, "sh int ser 0", true, "\r\nSerial0 is up, line protocol is up\r\n"},
         {3, "sh int e0", true, "\r\nEthernet0 is administratively down"},
         {3, "sh int bri0 1 2", true, ""},
+        // The fixture's record has CDP off.
+        {2, "show cdp", true, "\r\n% CDP is not enabled"},
+        {3, "sh cdp nei det", true, ""},
+        {3, "show cdp neighbors", true, "\r\nCapability Codes: R - Router"},
+        {3, "show cdp entry *", true, ""},
+        {3, "show cdp entry R2", true, ""},
+        {2, "sh cdp int", true, "\r\nCDP not running\r\n"},
+        {3, "show cdp traffic", true, "\r\n        Packets output: 415, Input: 514"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
