@@ -39,8 +39,7 @@ About_Box_Content Load_About_Box(const std::string& current_language, Program_Ve
     box.Title = "Tesselt\xAE Proudly Presents:         The Tesselt Strovan\xAE";
     box.Version = About_Version_Text(version);
     box.Description =
-        "A training simulator of routers, switches and stations. Its consoles answer the commands of the "
-        "real devices, so a network can be built and tried out on one computer.";
+        "A training simulator of routers, switches and stations. Its consoles answer like the real devices.";
     box.Chief_Architect = "Design: the Tesselt training team";
     box.Lead_Programmer = "Programming: the Tesselt simulator team";
     box.Credit_Line = "Labs and manuals: the Tesselt course writers";
