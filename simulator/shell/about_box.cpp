@@ -34,8 +34,9 @@ std::string About_Version_Text(Program_Version version) {
 About_Box_Content Load_About_Box(const std::string& current_language, Program_Version version,
                                  const std::string& command_word_2, const std::string& message_font) {
     About_Box_Content box;
-    box.Caption = current_language == "Japanese" ? Language_Text[Japanese_Caption_Text]
-                                                 : std::string("About Tesselt Strovan\x99");
+    box.Caption_From_Table = current_language == "Japanese";
+    box.Caption = box.Caption_From_Table ? Language_Text[Japanese_Caption_Text]
+                                         : std::string("About Tesselt Strovan\x99");
     box.Title = "Tesselt\xAE Proudly Presents:         The Tesselt Strovan\xAE";
     box.Version = About_Version_Text(version);
     box.Description =

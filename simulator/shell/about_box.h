@@ -14,9 +14,11 @@ namespace shell {
 // legal notice into the credits line.
 inline constexpr const char* About_Hidden_Word = "glimvexor";
 
-// Texts in the run's code page, as the other windows keep them.
+// The fixed texts are English in CP1252 in every run; the caption (when it comes
+// from the language table) and the button's caption are in the run's code page.
 struct About_Box_Content {
     std::string Caption;
+    bool Caption_From_Table = false;
     std::string Title;
     std::string Version;
     std::string Description;

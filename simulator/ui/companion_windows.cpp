@@ -128,7 +128,9 @@ frmAbout::frmAbout(const shell::About_Box_Content& content, codepage::Codepage c
       processes_(processes),
       message_boxes_(message_boxes) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(window_text(content.Caption, codepage));
+    // The fixed English texts are CP1252 whatever the run's language.
+    const codepage::Codepage fixed = codepage::Codepage::Cp1252;
+    setWindowTitle(window_text(content.Caption, content.Caption_From_Table ? codepage : fixed));
     setFixedSize(6450 / 15, 4500 / 15);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -138,7 +140,7 @@ frmAbout::frmAbout(const shell::About_Box_Content& content, codepage::Codepage c
     setFont(QFont(QStringLiteral("Times New Roman"), 9));
 
     auto label = [&](const char* name, const std::string& text, QRect place, bool wrap) {
-        auto* shown = new QLabel(window_text(text, codepage), this);
+        auto* shown = new QLabel(window_text(text, fixed), this);
         shown->setObjectName(QString::fromLatin1(name));
         shown->setGeometry(place);
         shown->setWordWrap(wrap);
