@@ -89,15 +89,18 @@ void Companion_Menus::start_reported(const std::string& program) {
                                  MessageIcon::None, MessageButtons::Ok);
 }
 
-void Companion_Menus::missing_document(const std::string& name) {
+std::string Companion_Menus::document_path(const std::string& name) {
+    std::string path = Program_File(name);
+    if (exists_file(path)) return path;
     services_.message_boxes.show(Language_Text[Missing_Before_Text] + " " + name + " " +
                                      Language_Text[Missing_After_Text],
                                  Language_Text[File_Not_Found_Title_Text], MessageIcon::None, MessageButtons::Ok);
+    return {};
 }
 
-bool Companion_Menus::web_question() {
+bool Companion_Menus::web_question(int title_text) {
     const std::string question = Language_Text[Web_Question_Text] + kCrLf + Language_Text[Web_Continue_Text];
-    return services_.message_boxes.show(question, Language_Text[Web_Title_Text], MessageIcon::None,
+    return services_.message_boxes.show(question, Language_Text[title_text], MessageIcon::None,
                                         MessageButtons::OkCancel) == MessageResult::Ok;
 }
 
@@ -193,12 +196,8 @@ void Companion_Menus::mnuDrillbook_Click() {
 }
 
 void Companion_Menus::mnu_Manual_Click() {
-    const std::string name = "Strovan_Docs.pdf";
-    const std::string path = Program_File(name);
-    if (!exists_file(path)) {
-        missing_document(name);
-        return;
-    }
+    const std::string path = document_path("Strovan_Docs.pdf");
+    if (path.empty()) return;
     if (!services_.manual) {
         AdobeError();
         return;
@@ -231,17 +230,13 @@ void Companion_Menus::mnu_tech_support_Click() {
 void Companion_Menus::mnu_tesselt_home_page_Click() {
     const std::string page = japanese() ? Language_Text[Japanese_Home_Page_Text] : Web_Page(Home_Page_Key);
     const bool connected = !services_.internet_connected || services_.internet_connected();
-    if (!connected) {
-        const std::string question = Language_Text[Web_Question_Text] + kCrLf + Language_Text[Web_Continue_Text];
-        if (services_.message_boxes.show(question, Language_Text[No_Connection_Title_Text], MessageIcon::None,
-                                         MessageButtons::OkCancel) != MessageResult::Ok)
-            return;
-    }
-    if (web_question()) services_.opener.open_web(page);
+    // Without a connection the question is asked under its own caption first; Cancel ends here.
+    if (!connected && !web_question(No_Connection_Title_Text)) return;
+    if (web_question(Web_Title_Text)) services_.opener.open_web(page);
 }
 
 void Companion_Menus::mnu_submit_feedback_Click() {
-    if (web_question()) services_.opener.open_web(Web_Page(Feedback_Page_Key));
+    if (web_question(Web_Title_Text)) services_.opener.open_web(Web_Page(Feedback_Page_Key));
 }
 
 void Companion_Menus::mnu_setup_wizard_Click() {
@@ -258,13 +253,8 @@ void Companion_Menus::mnu_Tutorial_Wizard_Click() {
 }
 
 void Companion_Menus::mnu_readme_Click() {
-    const std::string name = "Strovan_Readme.txt";
-    const std::string path = Program_File(name);
-    if (!exists_file(path)) {
-        missing_document(name);
-        return;
-    }
-    services_.opener.open_file(path);
+    const std::string path = document_path("Strovan_Readme.txt");
+    if (!path.empty()) services_.opener.open_file(path);
 }
 
 void Companion_Menus::mnuHelpContents_Click() {

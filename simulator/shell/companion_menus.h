@@ -124,8 +124,10 @@ private:
     bool japanese() const { return context_.Current_Language == "Japanese"; }
     // Starts a companion; a failure or an empty command says so with the path.
     void start_reported(const std::string& program);
-    void missing_document(const std::string& name);
-    bool web_question();
+    // The document's path in the program folder; empty, after saying so, when it is missing.
+    std::string document_path(const std::string& name);
+    // The web page question under language text title_text; true on OK.
+    bool web_question(int title_text);
 
     Companion_Menu_Context context_;
     Companion_Menu_Services services_;

@@ -14,26 +14,15 @@
 #include "platform/test_support.h"
 #include "simulator/shell/about_box.h"
 #include "simulator/shell/companion_menus.h"
+#include "tests/shell/recording_tool_windows.h"
 #include "simulator/shell/language_table.h"
 
 namespace {
 
+using companion_test::Recording_Tools;
+
 using platform::MessageButtons;
 using platform::MessageResult;
-
-class Recording_Tools : public shell::Tool_Windows {
-public:
-    void Show_Available_Commands() override { calls.push_back("commands"); }
-    void Show_Telnet_Chooser() override { calls.push_back("chooser"); }
-    void Show_Lab_Browser(const std::string& page, int width) override {
-        calls.push_back("browser " + page + " " + std::to_string(width));
-    }
-    void Show_Remote_Toolbar() override { calls.push_back("remote shown"); }
-    void Unload_Remote_Toolbar() override { calls.push_back("remote unloaded"); }
-    void Show_Setup_Wizard() override { calls.push_back("setup wizard"); }
-    void Show_Tutorial_Wizard(const std::string& mode) override { calls.push_back("tutorial " + mode); }
-    std::vector<std::string> calls;
-};
 
 class Scripted_Printer : public shell::Snapshot_Printer {
 public:

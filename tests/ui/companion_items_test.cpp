@@ -12,11 +12,14 @@
 
 #include "simulator/shell/about_box.h"
 #include "simulator/shell/companion_menus.h"
+#include "tests/shell/recording_tool_windows.h"
 #include "simulator/ui/companion_windows.h"
 #include "tests/ui/main_window_fixture.h"
 
 namespace main_window_test {
 namespace {
+
+using companion_test::Recording_Tools;
 
 // One router and two 2950 switches: the second switch is device 3.
 const char* const Two_Switch_Topology =
@@ -24,19 +27,6 @@ const char* const Two_Switch_Topology =
     "[Router1]\r\nHostname=Router 1\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\nSerial= 2\r\n"
     "[Switch1]\r\nHostname=Switch 1\r\nSeries=2900\r\nModel=2950\r\nFastEthernet= 12\r\n"
     "[Switch2]\r\nHostname=Switch 2\r\nSeries=2900\r\nModel=2950\r\nFastEthernet= 12\r\n";
-
-struct Recording_Tools : shell::Tool_Windows {
-    std::vector<std::string> calls;
-    void Show_Available_Commands() override { calls.push_back("commands"); }
-    void Show_Telnet_Chooser() override { calls.push_back("chooser"); }
-    void Show_Lab_Browser(const std::string& page, int width) override {
-        calls.push_back("browser " + page + " " + std::to_string(width));
-    }
-    void Show_Remote_Toolbar() override { calls.push_back("remote shown"); }
-    void Unload_Remote_Toolbar() override { calls.push_back("remote unloaded"); }
-    void Show_Setup_Wizard() override { calls.push_back("setup wizard"); }
-    void Show_Tutorial_Wizard(const std::string& mode) override { calls.push_back("tutorial " + mode); }
-};
 
 using Companion_Items_Test = Main_Window_Test;
 
