@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -11,6 +13,10 @@ class StderrDesktopOpener : public DesktopOpener {
 protected:
     bool open_url(const std::string& url) override {
         std::fprintf(stderr, "[open] %s\n", url.c_str());
+        return false;
+    }
+    bool open_local(const std::string& path) override {
+        std::fprintf(stderr, "[open] %s\n", path.c_str());
         return false;
     }
 };
@@ -37,6 +43,14 @@ bool DesktopOpener::open_web(const std::string& address) {
     const QUrl url = web_url(address);
     if (url.isEmpty()) return false;
     return open_url(url.toString(QUrl::FullyEncoded).toStdString());
+}
+
+bool DesktopOpener::open_file(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error || !std::filesystem::is_regular_file(absolute, error)) return false;
+    return open_local(absolute.string());
 }
 
 DesktopOpener& desktop_opener() {

@@ -16,10 +16,16 @@ public:
     // on: a location read from a file must not run a program or open a local file
     // by naming another scheme. False when refused or nothing took it.
     bool open_web(const std::string& address);
+    // A file of ours (a page or text of the program folder) with the desktop's
+    // handler for its kind. False when it is not an existing regular file or
+    // nothing took it.
+    bool open_file(const std::string& path);
 
 protected:
     // The checked location, as a URL.
     virtual bool open_url(const std::string& url) = 0;
+    // The checked file, as an absolute path.
+    virtual bool open_local(const std::string& path) = 0;
 };
 
 // True for an http or https address with a host (scheme in any case).
@@ -29,6 +35,7 @@ bool is_web_address(const std::string& address);
 class ScriptedDesktopOpener : public DesktopOpener {
 public:
     const std::vector<std::string>& opened() const { return opened_; }
+    const std::vector<std::string>& opened_files() const { return opened_files_; }
     void set_result(bool succeed) { succeed_ = succeed; }
 
 protected:
@@ -36,9 +43,14 @@ protected:
         opened_.push_back(url);
         return succeed_;
     }
+    bool open_local(const std::string& path) override {
+        opened_files_.push_back(path);
+        return succeed_;
+    }
 
 private:
     std::vector<std::string> opened_;
+    std::vector<std::string> opened_files_;
     bool succeed_ = true;
 };
 

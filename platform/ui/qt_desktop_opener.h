@@ -8,6 +8,7 @@ namespace platform::qt {
 class Qt_Desktop_Opener : public DesktopOpener {
 protected:
     bool open_url(const std::string& url) override;
+    bool open_local(const std::string& path) override;
 };
 
 }  // namespace platform::qt

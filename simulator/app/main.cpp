@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/timer_service.h"
+#include "platform/ui/qt_desktop_opener.h"
 #include "platform/window_presence.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/routing/routing_services.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
     ui::Qt_Message_Boxes qt_boxes;
     // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
     if (!ui::runs_without_user()) platform::set_message_boxes(&qt_boxes);
+    platform::qt::Qt_Desktop_Opener opener;
+    platform::set_desktop_opener(&opener);
 
     platform::QtTimerService timers;
     shell::Channel_Instance_Guard instance(ui::bring_windows_forward);

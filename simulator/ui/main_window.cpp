@@ -21,15 +21,19 @@
 #include <utility>
 #include <vector>
 
+#include "platform/folders.h"
 #include "platform/settings.h"
-#include "platform/shell_ini.h"
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "platform/ui/headless.h"
 #include "simulator/console/command_parser.h"
 #include "simulator/console/device_window.h"
 #include "simulator/devices/modes.h"
+#include "simulator/shell/about_box.h"
+#include "simulator/shell/companion_menus.h"
 #include "simulator/shell/language_table.h"
 #include "simulator/shell/shell_routines.h"
+#include "simulator/ui/companion_windows.h"
 #include "simulator/ui/device_window_view.h"
 #include "simulator/ui/qt_message_boxes.h"
 
@@ -258,6 +262,30 @@ frmMain::frmMain(const shell::Startup_Result& startup, Main_Window_Services serv
     setStatusBar(status_bar_);
     resize(1000, 700);
     build_form();
+
+    printer_ = std::make_unique<Qt_Snapshot_Printer>(*this, platform::suite_data_folder());
+    manual_ = std::make_unique<Pdf_Manual_Viewer>();
+    shell::Companion_Menu_Context context;
+    context.Program_Folder = startup_.Program_Folder;
+    context.Current_Language = startup_.Current_Language;
+    context.Designer_Command = startup_.Designer_Command;
+    context.Drillbook_Command = startup_.Drillbook_Command;
+    context.topology_file = [this] { return state_->Topology_File; };
+    shell::Companion_Menu_Services menu_services{services_.processes, services_.opener, state.Message_Boxes};
+    menu_services.printer = printer_.get();
+    menu_services.manual = manual_.get();
+    menu_services.internet_connected = [] { return Is_Internet_Connected(); };
+    menu_services.web_setting = [](const std::string& key) {
+        return platform::GetSetting(shell::Program_Title, "Web", key);
+    };
+    menu_services.remote_mark = [this] {
+        QAction* mark = control("mnu_remote_control");
+        return mark && mark->isChecked();
+    };
+    menu_services.set_remote_mark = [this](bool mark) { set_checked("mnu_remote_control", mark); };
+    menu_services.tools = nullptr;
+    companion_ = std::make_unique<shell::Companion_Menus>(std::move(context), std::move(menu_services));
+    install_companion_commands();
 }
 
 frmMain::~frmMain() {
@@ -857,10 +885,63 @@ void frmMain::mnuFileExit_Click() {
     close();
 }
 
-void frmMain::mnuHelpContents_Click() {
-    std::string path = startup_.Program_Folder;
-    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-    global::Shell_Open_Document(path + "Help.CHM", 3);
+void frmMain::mnuHelpContents_Click() { companion_->mnuHelpContents_Click(); }
+
+// ---- Companion programs, documents, web pages, print and About ----------------------------------
+
+void frmMain::install_companion_commands() {
+    shell::Companion_Menus& menus = *companion_;
+    set_command("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+    set_command("mnu_Create_Topology", [&menus] { menus.mnu_Create_Topology_Click(); });
+    set_command("mnuPrint", [&menus] { menus.mnuPrint_Click(); });
+    set_command("mnu_check_updates", [&menus] { menus.mnu_check_updates_Click(); });
+    set_command("mnu_Check_for_Updates2", [&menus] { menus.mnu_check_updates_Click(); });
+    set_command("mnu_web_update", [&menus] { menus.mnu_web_update_Click(); });
+    set_command("mnu_Manual", [&menus] { menus.mnu_Manual_Click(); });
+    set_command("mnu_tesselt_home_page", [&menus] { menus.mnu_tesselt_home_page_Click(); });
+    set_command("mnu_submit_feedback", [&menus] { menus.mnu_submit_feedback_Click(); });
+    set_command("mnu_readme", [&menus] { menus.mnu_readme_Click(); });
+    // In Japanese the catalogue is the lab page browser, a tool window.
+    if (startup_.Current_Language != "Japanese" || tools_)
+        set_command("mnuDrillbook", [&menus] { menus.mnuDrillbook_Click(); });
+    if (!tools_) return;
+    set_command("mnu_Available_commands", [&menus] { menus.mnu_Available_commands_Click(); });
+    set_command("mnu_Change_Telnet", [&menus] { menus.mnu_Change_Telnet_Click(); });
+    set_command("mnu_tech_support", [&menus] { menus.mnu_tech_support_Click(); });
+    set_command("mnu_setup_wizard", [&menus] { menus.mnu_setup_wizard_Click(); });
+    set_command("mnu_Tutorial_Wizard", [&menus] { menus.mnu_Tutorial_Wizard_Click(); });
+    set_command("mnu_Control_Panel", [&menus] { menus.Remote_Control_Toggle(); });
+    set_command("mnu_remote_control", [this, &menus] {
+        // A click has already flipped the item's mark; the toggle goes by the mark it had.
+        if (QAction* item = control("mnu_remote_control")) item->setChecked(!item->isChecked());
+        menus.Remote_Control_Toggle();
+    });
+    set_command(button_name(19), [&menus] { menus.Show_Remote_Toolbar(); });
+}
+
+void frmMain::set_tool_windows(shell::Tool_Windows* tools) {
+    tools_ = tools;
+    companion_->set_tool_windows(tools);
+    install_companion_commands();
+}
+
+shell::About_Box_Content frmMain::About_Content() const {
+    return shell::Load_About_Box(startup_.Current_Language, shell::Strovan_Version,
+                                 text::lcase(state_->Current_Command_Context.Command_Words[2]), startup_.Message_Font);
+}
+
+QWidget* frmMain::manual_window() const { return manual_->window(); }
+
+void frmMain::mnuHelpAbout_Click() {
+    frmAbout box(About_Content(), codepage_, services_.processes, state_->Message_Boxes, this);
+    box.exec();
+}
+
+void frmMain::Show_About_Window() {
+    // A run without a user (offscreen) has nobody to close a modal box: the
+    // console would wait on it for ever.
+    if (platform::qt::runs_without_user()) return;
+    mnuHelpAbout_Click();
 }
 
 void frmMain::mnuWindowCascade_Click() {

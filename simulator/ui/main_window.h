@@ -27,6 +27,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/desktop_opener.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/timer_service.h"
@@ -49,11 +50,20 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 
+namespace shell {
+class Companion_Menus;
+class Tool_Windows;
+struct About_Box_Content;
+}  // namespace shell
+
 namespace strovan_ui {
 class Device_Window_View;
 }
 
 namespace ui {
+
+class Pdf_Manual_Viewer;
+class Qt_Snapshot_Printer;
 
 // Screen pixels to the twips in which the window's size and place are kept
 // (96 dots per inch).
@@ -65,6 +75,7 @@ struct Main_Window_Services {
     platform::RandomSource& random = platform::random_source();
     platform::MessageBoxService& message_boxes = platform::message_boxes();
     platform::ProcessStarter& processes = platform::process_starter();
+    platform::DesktopOpener& opener = platform::desktop_opener();
     // The load's step that creates the one parser object, releasing the one of
     // an earlier load. Empty: a new parser from the program folder's command
     // table (mscon43.dll).
@@ -139,6 +150,7 @@ public:
 
     // Menu and toolbar handlers.
     void mnuFileExit_Click();
+    void mnuHelpAbout_Click();
     void mnuHelpContents_Click();
     void mnuWindowCascade_Click();
     void mnuWindowTileHorizontal_Click();
@@ -152,6 +164,16 @@ public:
     // A command of another part: the control (a menu item or a toolbar button)
     // is enabled and runs handler, now and after every later load.
     void set_command(std::string_view control, std::function<void()> handler);
+
+    // The companion, document, web and print items.
+    shell::Companion_Menus& Companion_Menus() { return *companion_; }
+    // The tool windows' part; the items that open one are enabled from now on.
+    // The caller keeps ownership.
+    void set_tool_windows(shell::Tool_Windows* tools);
+    // What the About box shows now (the last console command decides the credits).
+    shell::About_Box_Content About_Content() const;
+    // The manual's window once it was opened.
+    QWidget* manual_window() const;
 
     // ---- What the window shows (for the parts and for tests) ----------------------------
     // The control of that form name, nullptr when the form has none.
@@ -181,6 +203,9 @@ private:
     void Reload_Main_Window(shell::Strovan_Shell& shell) override;
     std::optional<shell::Main_Window_Geometry> Current_Geometry() override;
     void Unload_All_Windows() override;
+    // Shell_Links: "hostname copyright" at the simulator's keyboard.
+    void Show_About_Window() override;
+    void install_companion_commands();
 
     // The form in its design state.
     void build_form();
@@ -233,6 +258,10 @@ private:
     std::map<std::string, QIcon, std::less<>> pictures_;
     bool loading_ = false;
     bool unloading_all_ = false;
+    std::unique_ptr<Qt_Snapshot_Printer> printer_;
+    std::unique_ptr<Pdf_Manual_Viewer> manual_;
+    std::unique_ptr<shell::Companion_Menus> companion_;
+    shell::Tool_Windows* tools_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,7 +1,10 @@
 #include "platform/desktop_opener.h"
+#include "platform/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,3 +50,16 @@ TEST(DesktopOpener, ReportsWhatTheDesktopDid) {
 }
 
 }  // namespace
+
+TEST(DesktopOpener, OpensOnlyExistingRegularFilesByTheirAbsolutePath) {
+    platform::testing::ScopedSuiteFolders folders;
+    const std::filesystem::path page = folders.home() / "Help.htm";
+    std::ofstream(page) << "<html></html>";
+    platform::ScriptedDesktopOpener opener;
+    EXPECT_FALSE(opener.open_file(""));
+    EXPECT_FALSE(opener.open_file((folders.home() / "missing.htm").string()));
+    EXPECT_FALSE(opener.open_file(folders.home().string()));
+    EXPECT_TRUE(opener.open_file(page.string()));
+    EXPECT_EQ(opener.opened_files(), std::vector<std::string>{page.string()});
+    EXPECT_TRUE(opener.opened().empty());
+}
