@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "platform/timer_service.h"
 #include "platform/window_presence.h"
+#include "simulator/commands/config_files.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/routing/routing_services.h"
 #include "simulator/shell/single_instance.h"
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
     windows.set_executors(&router_executors);
     Routing_Table_Services routing;
     windows.set_routing(&routing);
+    config_files::Config_File_Dialogues config_dialogues;
+    windows.set_dialogues(&config_dialogues);
 
     shell::Startup_Services services{.instance = instance,
                                      .message_boxes = platform::message_boxes(),

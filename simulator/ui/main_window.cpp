@@ -233,6 +233,7 @@ frmMain::frmMain(const shell::Startup_Result& startup, Main_Window_Services serv
     Strovan_State& state = *state_;
     state.set_executors(services_.executors);
     state.set_routing(services_.routing);
+    if (services_.dialogues) state.set_dialogues(services_.dialogues);
     state.Program_Folder = startup_.Program_Folder;
     state.Current_Language = startup_.Current_Language;
     state.Version_Text = startup_.Version_Text;

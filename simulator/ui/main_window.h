@@ -75,6 +75,8 @@ struct Main_Window_Services {
     // The routing part (route database and routing-table steps); null leaves
     // the console's defaults.
     Routing_Services* routing = nullptr;
+    // The reload and configuration-file dialogues; null leaves the console's own.
+    Console_Dialogues* dialogues = nullptr;
 };
 
 // What other parts of the simulator do inside the main window's load and its

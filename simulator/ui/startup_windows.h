@@ -43,6 +43,7 @@ public:
     // Executors for the main window's consoles; set before the main window is shown.
     void set_executors(Executors* executors) { executors_ = executors; }
     void set_routing(Routing_Services* routing) { routing_ = routing; }
+    void set_dialogues(Console_Dialogues* dialogues) { dialogues_ = dialogues; }
 
     // The main window once it is shown, else nullptr.
     frmMain* main_window() const { return main_window_.get(); }
@@ -52,6 +53,7 @@ private:
     Qt_Message_Boxes* boxes_;
     Executors* executors_ = nullptr;
     Routing_Services* routing_ = nullptr;
+    Console_Dialogues* dialogues_ = nullptr;
     std::unique_ptr<frmMain> main_window_;
     // Goes before the window whose simulation it serves; the telnet part
     // hands it the load's network step.
