@@ -48,12 +48,6 @@ std::vector<std::string> split_lines(std::string_view text) {
     return lines;
 }
 
-std::string trim_blanks(const std::string& line) {
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return line.substr(first, line.find_last_not_of(' ') - first + 1);
-}
-
 // A report of a file that was not loaded: a message box at the local
 // keyboard, the console's output for a telnet client.
 void report(frmDocument& window, const std::string& text, const std::string& title) {
@@ -72,7 +66,7 @@ void restart_from_saved(frmDocument& window) {
     Device_Record& record = window.Record;
     const std::string saved = record.Startup_Config;
     Initialize_Router_to_Defaults(record, Sets_Enable_Secret(saved));
-    if (trim_blanks(saved).empty()) return;
+    if (text::trim_blanks(saved).empty()) return;
     // Each replayed line ends with the console's follow-up: the reload's own
     // must not run again.
     record.Console_State.clear();
@@ -100,7 +94,7 @@ bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path) {
 
 bool Sets_Enable_Secret(std::string_view text) {
     for (const std::string& raw : split_lines(text)) {
-        const std::string line = trim_blanks(raw);
+        const std::string line = text::trim_blanks(raw);
         // The saved display line "enable secret 5 ..." restores nothing, so
         // the stored secret is kept for it too.
         if (line.rfind("enable secret ", 0) == 0) return true;
@@ -237,7 +231,7 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
     int count = 0;
     for (const std::string& raw : split_lines(text)) {
         ++count;
-        std::string line = trim_blanks(raw);
+        std::string line = text::trim_blanks(raw);
         if (tftp) {
             window.Set_Screen(repeat(kCrLf, 34) + "Loading from TFTP Server" + kCrLf + "!" + repeat("!", count / 5));
         } else if (presentation == Presentation::File) {
