@@ -245,6 +245,10 @@ frmMain::frmMain(const shell::Startup_Result& startup, Main_Window_Services serv
     };
     shell_ = std::make_unique<shell::Strovan_Shell>(state);
     shell_->set_view(this);
+    if (services_.make_configuration_sets) {
+        configuration_sets_ = services_.make_configuration_sets(*shell_);
+        shell_->set_configuration_sets(configuration_sets_.get());
+    }
     state.set_shell(this);
 
     mdi_ = new QMdiArea(this);

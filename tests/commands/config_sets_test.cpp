@@ -111,5 +111,21 @@ TEST_F(Config_Sets_Test, AFailedWriteLeavesNoHalfSet) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(Config_Sets_Test, TheAutosaveWritesTheDaysSetOnItsTick) {
+    build(2);
+    shell.set_configuration_sets(&sets);
+    shell.Autosave_Seconds = 60;
+    shell.Start_Timer1();
+    const std::filesystem::path day = folders.home() / "autosave" / "3-7" / "r.nwc";
+    timers.advance(59 * 1000);
+    EXPECT_FALSE(std::filesystem::exists(day));
+    timers.advance(1000);
+    EXPECT_EQ(platform::read_whole_file(day).value_or(""),
+              "Number of Devices =4\r\nNumber of Routers =2\r\nNumber of Switches=1\r\nNumber of PCs=1\r\n\r\n");
+    EXPECT_TRUE(std::filesystem::exists(day.parent_path() / "r4.rtr"));
+    shell.Stop_Timer1();
+    shell.set_configuration_sets(nullptr);
+}
+
 }  // namespace
 }  // namespace commands_test
