@@ -17,13 +17,6 @@ namespace {
 const std::string kCrLf = "\r\n";
 constexpr int16_t kEnter = 13;
 
-std::string language_text(Strovan_State& state, int number) {
-    if (state.Language_Text) {
-        if (std::optional<std::string> text = state.Language_Text(number)) return *text;
-    }
-    return {};
-}
-
 std::string repeat(std::string_view piece, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += piece;
@@ -77,6 +70,13 @@ void restart_from_saved(frmDocument& window) {
 }
 
 }  // namespace
+
+std::string Language_Text_Or_Empty(Strovan_State& state, int number) {
+    if (state.Language_Text) {
+        if (std::optional<std::string> text = state.Language_Text(number)) return *text;
+    }
+    return {};
+}
 
 std::string Save_Form_Text(const Device_Record& record) {
     Device_Record copy = record;
@@ -271,14 +271,14 @@ bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& 
     Strovan_State& state = window.State();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        report(window, path.string() + language_text(state, 289), language_text(state, 334));
+        report(window, path.string() + Language_Text_Or_Empty(state, 289), Language_Text_Or_Empty(state, 334));
         return false;
     }
     // Read before anything is reset: an unreadable file changes nothing.
     const std::optional<std::string> text = platform::read_whole_file(path);
     if (!text) {
         strovan_log::log_failure("Load Router Config()", "frmDocument", 75, "Path/File access error");
-        report(window, path.string() + language_text(state, 577), language_text(state, 578));
+        report(window, path.string() + Language_Text_Or_Empty(state, 577), Language_Text_Or_Empty(state, 578));
         return false;
     }
     if (overwrite) Initialize_Router_to_Defaults(window.Record, Sets_Enable_Secret(*text));
@@ -310,7 +310,7 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
         window.output_text(kCrLf + "This command resets the switch.  All configured system parameters and" + kCrLf +
                            "static addresses will be retained.  All dynamic addresses will be removed." + kCrLf +
                            "Reset system, [Y]es or [N]o?" + kCrLf);
-        const MessageResult answer = state.Message_Boxes.show(language_text(state, 286), language_text(state, 286),
+        const MessageResult answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 286), Language_Text_Or_Empty(state, 286),
                                                               platform::MessageIcon::None, MessageButtons::YesNo);
         record.Console_State.clear();
         if (answer != MessageResult::Yes) return;
@@ -327,10 +327,10 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
 
     MessageResult answer = MessageResult::No;
     if (type == "Switch2900") {
-        answer = state.Message_Boxes.show(language_text(state, 287), language_text(state, 286),
+        answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 287), Language_Text_Or_Empty(state, 286),
                                           platform::MessageIcon::None, MessageButtons::YesNoCancel);
     } else if (state.Current_Telnet_Slot == 0) {
-        answer = state.Message_Boxes.show(language_text(state, 287), language_text(state, 288),
+        answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 287), Language_Text_Or_Empty(state, 288),
                                           platform::MessageIcon::None, MessageButtons::YesNoCancel);
     }
     if (answer == MessageResult::Cancel) {

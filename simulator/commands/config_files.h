@@ -19,6 +19,7 @@
 #include "simulator/devices/device_record.h"
 
 class frmDocument;
+class Strovan_State;
 
 namespace config_files {
 
@@ -29,6 +30,9 @@ enum class Presentation {
     Tftp,     // "Loading from tftp server" and a growing row of "!"
     Quiet,    // nothing at all (the reload's return to the saved configuration)
 };
+
+// Language text n, empty when the table has none.
+std::string Language_Text_Or_Empty(Strovan_State& state, int number);
 
 // The save form of a device's configuration, built from a copy of the record
 // (the record itself is left alone).

@@ -17,13 +17,6 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
-std::string language_text(Strovan_State& state, int number) {
-    if (state.Language_Text) {
-        if (std::optional<std::string> text = state.Language_Text(number)) return *text;
-    }
-    return {};
-}
-
 // The value after a label, trimmed; nothing when it is no 16-bit number.
 std::optional<int16_t> count_after(const std::string& line, std::size_t label_length) {
     if (line.size() < label_length) return std::nullopt;
@@ -77,7 +70,7 @@ bool Configuration_Set_Files::Read_Set(const std::string& path) {
     const std::optional<std::string> text = platform::read_whole_file(path);
     if (!text) {
         strovan_log::log_failure("load network multi-device config()", "frmMain", 75, "Path/File access error");
-        state.Message_Boxes.show(path + language_text(state, 577), language_text(state, 578),
+        state.Message_Boxes.show(path + config_files::Language_Text_Or_Empty(state, 577), config_files::Language_Text_Or_Empty(state, 578),
                                  platform::MessageIcon::None, platform::MessageButtons::Ok);
         return false;
     }
@@ -102,11 +95,11 @@ bool Configuration_Set_Files::Read_Set(const std::string& path) {
         line.clear();
     }
     const std::string question =
-        mismatch ? language_text(state, 132) + kCrLf + std::string(7, ' ') + language_text(state, 133) + kCrLf +
-                       std::string(30, ' ') + language_text(state, 134)
-                 : language_text(state, 136) + kCrLf + language_text(state, 137) + kCrLf + std::string(17, ' ') +
-                       language_text(state, 134);
-    if (state.Message_Boxes.show(question, language_text(state, 135), platform::MessageIcon::None,
+        mismatch ? config_files::Language_Text_Or_Empty(state, 132) + kCrLf + std::string(7, ' ') + config_files::Language_Text_Or_Empty(state, 133) + kCrLf +
+                       std::string(30, ' ') + config_files::Language_Text_Or_Empty(state, 134)
+                 : config_files::Language_Text_Or_Empty(state, 136) + kCrLf + config_files::Language_Text_Or_Empty(state, 137) + kCrLf + std::string(17, ' ') +
+                       config_files::Language_Text_Or_Empty(state, 134);
+    if (state.Message_Boxes.show(question, config_files::Language_Text_Or_Empty(state, 135), platform::MessageIcon::None,
                                  platform::MessageButtons::OkCancel) != platform::MessageResult::Ok) {
         return false;
     }
@@ -115,7 +108,7 @@ bool Configuration_Set_Files::Read_Set(const std::string& path) {
         if (window == nullptr) continue;
         config_files::LoadRouterConfigFromFile(*window, Device_File_Path(path, n), false);
     }
-    state.Message_Boxes.show(language_text(state, 138), language_text(state, 342), platform::MessageIcon::None,
+    state.Message_Boxes.show(config_files::Language_Text_Or_Empty(state, 138), config_files::Language_Text_Or_Empty(state, 342), platform::MessageIcon::None,
                              platform::MessageButtons::Ok);
     state.Copy_To_Running = kFalse;
     return true;

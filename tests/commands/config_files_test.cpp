@@ -47,17 +47,9 @@ protected:
 
     // A 2501: Ethernet0, Serial0 and Serial1, woken with Return.
     frmDocument& new_2501() {
-        frmDocument* window = state.Add_Device_Window();
-        window->Add_Router_Series_Model("2500", "2501");
-        window->createinterface("ETHERNET", "1");
-        window->createinterface("SERIAL", "2");
-        int16_t number = window->MyrouterNum;
-        window->set_the_router_number(number);
-        std::string type = "router";
-        window->set_device_type(type);
-        int16_t enter = 13;
-        window->txtin_KeyPress(enter);
-        return *window;
+        frmDocument& window = add_device_window("2500", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
+        window.Type_Text("\n");
+        return window;
     }
 
     static std::string typed(frmDocument& window, const std::string& keys) {

@@ -32,29 +32,16 @@ protected:
     }
 
     frmDocument& new_router(const std::string& hostname) {
-        frmDocument* window = state.Add_Device_Window();
-        window->Add_Router_Series_Model("2500", "2501");
-        window->createinterface("ETHERNET", "1");
-        window->createinterface("SERIAL", "2");
-        int16_t number = window->MyrouterNum;
-        window->set_the_router_number(number);
-        std::string type = "router";
-        window->set_device_type(type);
-        window->Type_Text("\nenable\nconf t\nhostname " + hostname + "\nend\n");
-        return *window;
+        frmDocument& window = add_device_window("2500", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
+        window.Type_Text("\nenable\nconf t\nhostname " + hostname + "\nend\n");
+        return window;
     }
 
     // Routers, then a 2950 switch and a station, as a topology orders them.
     void build(int routers) {
         for (int n = 1; n <= routers; ++n) new_router("R" + std::to_string(n));
-        frmDocument* sw = state.Add_Device_Window();
-        sw->Add_Router_Series_Model("2950", "2950");
-        std::string type = "Switch2900";
-        sw->set_device_type(type);
-        frmDocument* pc = state.Add_Device_Window();
-        pc->Add_Router_Series_Model("PC", "PC");
-        type = "pc";
-        pc->set_device_type(type);
+        add_device_window("2950", "2950", {}, "Switch2900");
+        add_device_window("PC", "PC", {}, "pc");
         shell.Number_Of_Routers = static_cast<int16_t>(routers);
         shell.Number_Of_Switches = 1;
         shell.Number_Of_PCs = 1;
