@@ -13,6 +13,8 @@
 #include "platform/timer_service.h"
 #include "platform/ui/qt_desktop_opener.h"
 #include "platform/window_presence.h"
+#include "simulator/commands/config_files.h"
+#include "simulator/commands/config_sets.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/routing/routing_services.h"
 #include "simulator/shell/single_instance.h"
@@ -60,6 +62,11 @@ int main(int argc, char* argv[]) {
     windows.set_executors(&router_executors);
     Routing_Table_Services routing;
     windows.set_routing(&routing);
+    config_files::Config_File_Dialogues config_dialogues;
+    windows.set_dialogues(&config_dialogues);
+    windows.set_configuration_sets([](shell::Strovan_Shell& shell) -> std::unique_ptr<shell::Configuration_Sets> {
+        return std::make_unique<config_sets::Configuration_Set_Files>(shell);
+    });
 
     shell::Startup_Services services{.instance = instance,
                                      .message_boxes = platform::message_boxes(),

@@ -237,6 +237,7 @@ frmMain::frmMain(const shell::Startup_Result& startup, Main_Window_Services serv
     Strovan_State& state = *state_;
     state.set_executors(services_.executors);
     state.set_routing(services_.routing);
+    if (services_.dialogues) state.set_dialogues(services_.dialogues);
     state.Program_Folder = startup_.Program_Folder;
     state.Current_Language = startup_.Current_Language;
     state.Version_Text = startup_.Version_Text;
@@ -248,6 +249,10 @@ frmMain::frmMain(const shell::Startup_Result& startup, Main_Window_Services serv
     };
     shell_ = std::make_unique<shell::Strovan_Shell>(state);
     shell_->set_view(this);
+    if (services_.make_configuration_sets) {
+        configuration_sets_ = services_.make_configuration_sets(*shell_);
+        shell_->set_configuration_sets(configuration_sets_.get());
+    }
     state.set_shell(this);
 
     mdi_ = new QMdiArea(this);

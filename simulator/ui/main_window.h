@@ -86,6 +86,11 @@ struct Main_Window_Services {
     // The routing part (route database and routing-table steps); null leaves
     // the console's defaults.
     Routing_Services* routing = nullptr;
+    // The reload and configuration-file dialogues; null leaves the console's own.
+    Console_Dialogues* dialogues = nullptr;
+    // Makes the configuration-set reader and writer of the window's shell;
+    // empty leaves the shell's default, which writes nothing.
+    std::function<std::unique_ptr<shell::Configuration_Sets>(shell::Strovan_Shell&)> make_configuration_sets;
 };
 
 // What other parts of the simulator do inside the main window's load and its
@@ -244,6 +249,8 @@ private:
 
     // The state outlives the shell that works on it.
     std::unique_ptr<Strovan_State> state_;
+    // Before the shell, which keeps a pointer to it.
+    std::unique_ptr<shell::Configuration_Sets> configuration_sets_;
     std::unique_ptr<shell::Strovan_Shell> shell_;
 
     QMdiArea* mdi_ = nullptr;

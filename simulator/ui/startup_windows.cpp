@@ -53,7 +53,7 @@ void Startup_Windows::show_main_window(const shell::Startup_Result& startup) {
     if (runs_without_user()) run.Telnet_Mode = -1;
     telnet_part_.reset();
     network_part_.reset();
-    main_window_ = std::make_unique<frmMain>(run, Main_Window_Services{.timers = timers_, .executors = executors_, .routing = routing_});
+    main_window_ = std::make_unique<frmMain>(run, Main_Window_Services{.timers = timers_, .executors = executors_, .routing = routing_, .dialogues = dialogues_, .make_configuration_sets = make_configuration_sets_});
     network_part_ = std::make_unique<Network_Window_Part>(*main_window_);
     telnet_part_ = std::make_unique<Telnet_Access_Part>(*main_window_, network_part_.get());
     main_window_->set_parts(telnet_part_.get());

@@ -10,6 +10,7 @@
 #include "platform/timer_service.h"
 #include "simulator/console/console_hooks.h"
 #include "simulator/shell/startup.h"
+#include "simulator/ui/main_window.h"
 
 namespace ui {
 
@@ -43,6 +44,10 @@ public:
     // Executors for the main window's consoles; set before the main window is shown.
     void set_executors(Executors* executors) { executors_ = executors; }
     void set_routing(Routing_Services* routing) { routing_ = routing; }
+    void set_dialogues(Console_Dialogues* dialogues) { dialogues_ = dialogues; }
+    void set_configuration_sets(decltype(Main_Window_Services::make_configuration_sets) make) {
+        make_configuration_sets_ = std::move(make);
+    }
 
     // The main window once it is shown, else nullptr.
     frmMain* main_window() const { return main_window_.get(); }
@@ -52,6 +57,8 @@ private:
     Qt_Message_Boxes* boxes_;
     Executors* executors_ = nullptr;
     Routing_Services* routing_ = nullptr;
+    Console_Dialogues* dialogues_ = nullptr;
+    decltype(Main_Window_Services::make_configuration_sets) make_configuration_sets_;
     std::unique_ptr<frmMain> main_window_;
     // Goes before the window whose simulation it serves; the telnet part
     // hands it the load's network step.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "simulator/console/device_window.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -52,6 +54,20 @@ protected:
         d.Cdp_Settings = {kTrue, 60, 180, kTrue};
         add_port("FastEthernet0/0", "ETHERNET", "0", "000C.1234.5670", "ARPA", "ETHERNET");
         add_port("Serial0/0", "SERIAL", "0", "", "HDLC", "HDLC");
+    }
+
+    // A loaded device window of that series and model with ports of each
+    // kind ("ETHERNET", "2"), typed into as the window's device type.
+    frmDocument& add_device_window(const std::string& series, const std::string& model,
+                                   std::initializer_list<std::pair<std::string, std::string>> ports,
+                                   std::string type = "router") {
+        frmDocument* window = state.Add_Device_Window();
+        window->Add_Router_Series_Model(series, model);
+        for (const auto& [kind, count] : ports) window->createinterface(kind, count);
+        int16_t number = window->MyrouterNum;
+        window->set_the_router_number(number);
+        window->set_device_type(type);
+        return *window;
     }
 
     // One main interface after the others.

@@ -1,0 +1,396 @@
+#include "simulator/commands/config_files.h"
+
+#include <algorithm>
+
+#include "platform/message_box.h"
+#include "platform/safe_path.h"
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/modes.h"
+#include "simulator/show/running_config.h"
+
+namespace config_files {
+namespace {
+
+const std::string kCrLf = "\r\n";
+constexpr int16_t kEnter = 13;
+
+std::string repeat(std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Lines of a text whose line ends may be CR LF, LF or CR.
+std::vector<std::string> split_lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(current);
+            current.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) lines.push_back(current);
+    return lines;
+}
+
+// A report of a file that was not loaded: a message box at the local
+// keyboard, the console's output for a telnet client.
+void report(frmDocument& window, const std::string& text, const std::string& title) {
+    Strovan_State& state = window.State();
+    if (state.Current_Telnet_Slot == 0) {
+        state.Message_Boxes.show(text, title, platform::MessageIcon::None, platform::MessageButtons::Ok);
+    } else {
+        window.output_text(kCrLf + text + kCrLf + title + kCrLf);
+    }
+}
+
+// No to a reload: the defaults, then the saved configuration as "copy
+// startup-config running-config" replays it. The console takes no Enter while
+// a reload is busy, so the replay runs after it.
+void restart_from_saved(frmDocument& window) {
+    Device_Record& record = window.Record;
+    const std::string saved = record.Startup_Config;
+    Initialize_Router_to_Defaults(record, Sets_Enable_Secret(saved));
+    if (text::trim_blanks(saved).empty()) return;
+    // Each replayed line ends with the console's follow-up: the reload's own
+    // must not run again.
+    record.Console_State.clear();
+    const int16_t busy = window.Reload_Busy;
+    window.Reload_Busy = kFalse;
+    LoadRouterConfigFromText(window, saved, Presentation::Quiet);
+    window.Reload_Busy = busy;
+}
+
+}  // namespace
+
+std::string Language_Text_Or_Empty(Strovan_State& state, int number) {
+    if (state.Language_Text) {
+        if (std::optional<std::string> text = state.Language_Text(number)) return *text;
+    }
+    return {};
+}
+
+std::string Save_Form_Text(const Device_Record& record) {
+    Device_Record copy = record;
+    copy.Console_State = "SAVING";
+    // The 1900 and 5000 families bring their own builders with their own
+    // command executors; until then they are saved in the router form.
+    return global::Build_Running_Config(copy);
+}
+
+bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path) {
+    const bool written = platform::write_file_replacing(path, Save_Form_Text(window.Record) + kCrLf);
+    if (!written) strovan_log::log_failure("Save Router Config()", "frmDocument", 75, "Path/File access error");
+    return written;
+}
+
+bool Sets_Enable_Secret(std::string_view text) {
+    for (const std::string& raw : split_lines(text)) {
+        const std::string line = text::trim_blanks(raw);
+        // The saved display line "enable secret 5 ..." restores nothing, so
+        // the stored secret is kept for it too.
+        if (line.rfind("enable secret ", 0) == 0) return true;
+    }
+    return false;
+}
+
+void Initialize_Router_to_Defaults(Device_Record& record, bool keep_secret) {
+    record.T1_Settings = {};
+    record.Aux_Password.clear();
+    record.Banner_Motd.clear();
+    if (record.Model == "5002") {
+        record.Hostname = "Console";
+    } else if (record.Model == "2950" || record.Device_Type == "Switch3550") {
+        record.Hostname = "Switch";
+    } else if (record.Model == "1912") {
+        record.Hostname.clear();
+    } else {
+        record.Hostname = "Router";
+    }
+    record.Cdp_Neighbor_Count = 0;
+    record.Config_Register = "0X2102";
+    record.Console_Password.clear();
+    record.Enable_Password.clear();
+    record.History.Exec_History_Count = 0;
+    record.History.Config_History_Count = 0;
+    record.Routing_Table_Count = 0;
+    record.Candidate_Route_Count = 0;
+    if (!keep_secret) record.Enable_Secret.clear();
+    record.User_Count = 0;
+    record.Vty_Password.clear();
+
+    for (int list = 1; list <= Device_Record::kMaxAccessLists; ++list) {
+        Access_List_Record& entry = record.Access_Lists[list];
+        const std::string name = entry.Name;
+        entry = Access_List_Record{};
+        entry.Name = name;
+    }
+    record.Access_List_Count = 0;
+    record.Debug_Igrp_Events = kFalse;
+    record.Debug_Igrp_Transactions = kFalse;
+    record.Debug_Rip = kFalse;
+    // A 2950/3550 keeps its management VLAN interface.
+    int16_t kept_logical = 0;
+    if (record.Device_Type == "Switch2900" || record.Device_Type == "Switch3550") {
+        const int first_logical = record.Interface_Count + 1;
+        if (record.Logical_Interface_Count > 0 && first_logical <= record.Interfaces.last() &&
+            text::ucase(record.Interfaces[first_logical].Interface_Name) == "VLAN1") {
+            kept_logical = 1;
+        }
+    }
+    record.Logical_Interface_Count = kept_logical;
+    record.Telnet_Login = {};
+    record.Open_Telnet_Count = 0;
+    record.Tftp_File_Count = 0;
+    record.Vty_Login = kFalse;
+
+    const int last = std::min<int>(record.Interface_Count, record.Interfaces.last());
+    for (int slot = 1; slot <= last; ++slot) {
+        Interface_Record& port = record.Interfaces[slot];
+        port.Description.clear();
+        port.Clock_Rate.clear();
+        port.Bandwidth.clear();
+        for (int i = 1; i <= 2; ++i) {
+            port.Access_Group[i].clear();
+            port.Access_Group_Direction[i].clear();
+        }
+        for (int i = 1; i <= 8; ++i) port.Dlcis[i].clear();
+        port.Dot1q[0].clear();
+        port.Dot1q[1].clear();
+        port.Ip_Address.clear();
+        port.Network_Address.clear();
+        port.Subnet_Mask.clear();
+        port.Subinterface_Number.clear();
+        port.Ppp_Authentication.clear();
+        port.Trunk_Allowed_Vlans.clear();
+        port.Cat_Port_Name.clear();
+        port.Dialer.Dialer_String.clear();
+        port.Dialer.Dialer_Pool.clear();
+        port.Dialer.Remote_Name.clear();
+        port.Eigrp_Update_Flag = kFalse;
+        port.Igrp_Update_Flag = kFalse;
+        port.Network_Number = 0;
+        port.Dialer_Map_Count = 0;
+        port.Dialer.Dialer_Group = 0;
+        port.Rip_Enabled = kTrue;
+        port.Shutdown = kTrue;
+        port.Status = "down";
+        port.Trunk_Mode = "Off";
+    }
+
+    record.Nat.Overload = kFalse;
+    record.Nat.Source_Kind.clear();
+    record.Nat.Static_Local.clear();
+    record.Nat.Static_Global.clear();
+    record.Nat.Overload_Interface = 0;
+    record.Nat.Source_List = 0;
+
+    record.Routing.Eigrp_Enabled = kFalse;
+    record.Routing.Eigrp_Network_Count = 0;
+    record.Routing.Eigrp_Neighbor_Count = 0;
+    record.Routing.Igrp_Network_Count = 0;
+    record.Routing.Igrp_Enabled = kFalse;
+    record.Routing.Rip_Enabled = kFalse;
+    record.Routing.Rip_Network_Count = 0;
+
+    // The replay that follows a reset builds these again.
+    record.Static_Route_Count = 0;
+    record.Dialer_List_Count = 0;
+}
+
+void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation) {
+    Strovan_State& state = window.State();
+    Device_Record& record = window.Record;
+    const bool tftp = presentation == Presentation::Tftp;
+    state.Copy_To_Running = kTrue;
+    window.Config_Replay_Active = kTrue;
+
+    if (tftp) {
+        window.output_text(kCrLf + kCrLf + "Loading from tftp server !!!!!!!" + kCrLf);
+    } else if (presentation != Presentation::Quiet) {
+        window.output_text(kCrLf + "Loading Configuration File..." + kCrLf);
+    }
+    window.Output_Suppressed = -1;
+
+    // Interfaces come up unless the text shuts them.
+    const int last = std::min<int>(record.Interface_Count, record.Interfaces.last());
+    for (int slot = 1; slot <= last; ++slot) record.Interfaces[slot].Shutdown = kFalse;
+    const int16_t mode = record.Device_Type == "Switch5000" ? int16_t{28} : global::Mode_Global_Config;
+    record.Cli_Mode = mode;
+    record.Prompt_Suffix = global::prompt_suffix_for(mode);
+
+    bool banner_mode = false;
+    int count = 0;
+    for (const std::string& raw : split_lines(text)) {
+        ++count;
+        std::string line = text::trim_blanks(raw);
+        if (tftp) {
+            window.Set_Screen(repeat(kCrLf, 34) + "Loading from TFTP Server" + kCrLf + "!" + repeat("!", count / 5));
+        } else if (presentation == Presentation::File) {
+            if (record.Device_Type == "pc") {
+                window.Set_Screen(repeat(kCrLf, 8) + "Loading PC Config.....");
+            } else {
+                window.Set_Screen(repeat(kCrLf, 8) + "Loading ....." + line);
+            }
+        }
+        if (line == "!") continue;
+        if (line.rfind("ipx routing", 0) == 0) line = "ipx routing";
+        for (std::size_t at = line.find("^C"); at != std::string::npos; at = line.find("^C", at + 1)) {
+            line.replace(at, 2, ";");
+        }
+        state.Current_Command_Context.Saved_Input_Lines[0] = line;
+        if (banner_mode) {
+            window.Banner_Line = line;
+            window.Typed_Text = line;
+        }
+        if (line.rfind("banner", 0) == 0) banner_mode = true;
+        int16_t key = kEnter;
+        window.txtin_KeyPress(key);
+    }
+    window.Output_Suppressed = 0;
+
+    if (presentation == Presentation::File) {
+        window.output_text(kCrLf + "DONE!" + repeat(kCrLf, 3));
+        window.Set_Screen(repeat(kCrLf, 31) + "Press Enter to Start" + repeat(kCrLf, 3));
+    }
+    // Left set, the consoles would hide their input line and telnet clients
+    // would share the replay's command context.
+    state.Copy_To_Running = kFalse;
+    window.Config_Replay_Active = kFalse;
+}
+
+bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite) {
+    Strovan_State& state = window.State();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        report(window, path.string() + Language_Text_Or_Empty(state, 289), Language_Text_Or_Empty(state, 334));
+        return false;
+    }
+    // Read before anything is reset: an unreadable file changes nothing.
+    const std::optional<std::string> text = platform::read_whole_file(path);
+    if (!text) {
+        strovan_log::log_failure("Load Router Config()", "frmDocument", 75, "Path/File access error");
+        report(window, path.string() + Language_Text_Or_Empty(state, 577), Language_Text_Or_Empty(state, 578));
+        return false;
+    }
+    if (overwrite) Initialize_Router_to_Defaults(window.Record, Sets_Enable_Secret(*text));
+    LoadRouterConfigFromText(window, *text, Presentation::File);
+    return true;
+}
+
+void Config_File_Dialogues::LoadRouterConfig(frmDocument& window, std::string& myfile) {
+    // The console hands over the saved configuration of "copy startup-config
+    // running-config" as text.
+    LoadRouterConfigFromText(window, myfile, Presentation::Startup);
+}
+
+void Config_File_Dialogues::Do_Reload(frmDocument& window) {
+    Strovan_State& state = window.State();
+    Device_Record& record = window.Record;
+    window.Set_Input_Line("");
+    if (window.Reload_Busy == kTrue) return;
+    window.Reload_Busy = kTrue;
+    struct Clear_Busy {
+        frmDocument& window;
+        ~Clear_Busy() { window.Reload_Busy = kFalse; }
+    } clear_busy{window};
+
+    using platform::MessageButtons;
+    using platform::MessageResult;
+    const std::string type = record.Device_Type;
+    if (type == "Switch1900") {
+        window.output_text(kCrLf + "This command resets the switch.  All configured system parameters and" + kCrLf +
+                           "static addresses will be retained.  All dynamic addresses will be removed." + kCrLf +
+                           "Reset system, [Y]es or [N]o?" + kCrLf);
+        const MessageResult answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 286), Language_Text_Or_Empty(state, 286),
+                                                              platform::MessageIcon::None, MessageButtons::YesNo);
+        record.Console_State.clear();
+        if (answer != MessageResult::Yes) return;
+        // The configuration is retained, as the question says.
+        window.output_text(repeat(kCrLf, 18));
+        window.output_text(
+            "PCA Number:            73-3122-04" + kCrLf + "PCA Serial Number:     FAB033132D8" + kCrLf +
+            "Sim. Model number:     WS -C1912 - EN" + kCrLf + "System Serial Number:  FAB0333T0P8" + kCrLf +
+            "Power Supply S/N:      PHI032102YJ" + kCrLf + "PCB Serial Number:     FAB033132D8,73-3122-04" + kCrLf +
+            std::string(49, '-') + kCrLf + kCrLf + kCrLf + "      CLI session with the switch is open." + kCrLf +
+            "      To end the CLI session, enter [Exit]." + kCrLf + kCrLf);
+        return;
+    }
+
+    MessageResult answer = MessageResult::No;
+    if (type == "Switch2900") {
+        answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 287), Language_Text_Or_Empty(state, 286),
+                                          platform::MessageIcon::None, MessageButtons::YesNoCancel);
+    } else if (state.Current_Telnet_Slot == 0) {
+        answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 287), Language_Text_Or_Empty(state, 288),
+                                          platform::MessageIcon::None, MessageButtons::YesNoCancel);
+    }
+    if (answer == MessageResult::Cancel) {
+        record.Console_State.clear();
+        window.Set_Input_Line(window.Prompt());
+        return;
+    }
+    const bool keep = answer == MessageResult::Yes;
+    // Yes keeps the running configuration as "write memory" keeps it; No
+    // restarts from the saved one.
+    if (keep) record.Startup_Config = global::Build_Running_Config(record);
+
+    if (type == "Switch2900") {
+        record.Console_State.clear();
+        if (!keep) restart_from_saved(window);
+        record.Cli_Mode = global::Mode_User;
+        record.Prompt_Suffix = global::prompt_suffix_for(global::Mode_User);
+        window.Set_Input_Line(window.Prompt());
+        return;
+    }
+
+    if (keep) {
+        window.output_text(kCrLf + "Building simulated configuration...");
+        window.output_text(kCrLf + "[OK]");
+    }
+    const std::string& series = record.Series;
+    window.output_text(repeat(kCrLf, 4) + "Simulated Bootstrap, Version 5.0, RELEASE SOFTWARE" + kCrLf);
+    window.output_text("Copyright (c) the Tesselt authors: a simulated bootstrap for training." + repeat(kCrLf, 3));
+    window.output_text("C" + series + " Simulated processor with 20480 Kbytes of main memory" + repeat(kCrLf, 3));
+    window.output_text("Self decompressing the image : ####");
+    for (int i = 0; i < 12; ++i) window.output_text("###");
+    window.output_text(" [OK]" + repeat(kCrLf, 3) + "Tesselt Operating Simulation System" + kCrLf + "TOSS (tm) " + series +
+                       " Simulator (C" + series + "-enterprise), Version 5.0, RELEASE SOFTWARE" + kCrLf +
+                       "Copyright (c) the Tesselt authors: a simulated system image for training." + kCrLf +
+                       "Simulated Image" + repeat(kCrLf, 7));
+    window.output_text("Tesselt " + series + " (TOSS) emulator (revision 5.0) with 20480K/512K simulated memory." +
+                       kCrLf + kCrLf);
+
+    if (!keep) restart_from_saved(window);
+
+    int ethernet = 0, serial = 0, bri = 0;
+    const int last = std::min<int>(record.Interface_Count, record.Interfaces.last());
+    for (int slot = 1; slot <= last; ++slot) {
+        const std::string& media = record.Interfaces[slot].Media;
+        if (media == "ETHERNET") ++ethernet;
+        if (media == "SERIAL") ++serial;
+        if (media == "BRI") ++bri;
+    }
+    std::string counts = "TOSS, Version 5.0" + kCrLf + kCrLf;
+    if (ethernet > 0) counts += std::to_string(ethernet) + " Ethernet/IEEE 802.3 interface(s)" + kCrLf;
+    if (serial > 0) counts += std::to_string(serial) + " Serial network interface(s)" + kCrLf;
+    if (bri > 0) counts += std::to_string(bri) + " ISDN Basic Rate interface(s)" + kCrLf;
+    counts += "7K bytes of simulated non-volatile configuration memory." + kCrLf +
+              "8192K bytes of simulated processor flash (Read/Write)" + repeat(kCrLf, 5);
+    window.output_text(counts);
+
+    record.Cli_Mode = global::Mode_User;
+    record.Prompt_Suffix = ">";
+    window.Set_Input_Line(record.Hostname + ">");
+    record.Console_State.clear();
+}
+
+}  // namespace config_files

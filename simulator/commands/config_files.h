@@ -1,0 +1,70 @@
+#pragma once
+// Device configuration files and the reload.
+//
+// A device's configuration is kept as the command text that rebuilds it: the
+// running-configuration builder's save form, written with CR LF. Loading
+// replays that text line by line through the device's own console, so every
+// line is parsed and executed exactly like a typed command, with the console's
+// output hidden meanwhile.
+//
+// Text is never taken for a path: files and texts have their own entries.
+// Every write goes through a temporary file beside the target and a rename,
+// so a failed save leaves the previous file as it was.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "simulator/console/console_dialogues.h"
+#include "simulator/devices/device_record.h"
+
+class frmDocument;
+class Strovan_State;
+
+namespace config_files {
+
+// How a replay shows itself on the console.
+enum class Presentation {
+    File,     // "Loading Configuration File...", a line per command, "DONE!"
+    Startup,  // copy startup-config running-config: the heading only
+    Tftp,     // "Loading from tftp server" and a growing row of "!"
+    Quiet,    // nothing at all (the reload's return to the saved configuration)
+};
+
+// Language text n, empty when the table has none.
+std::string Language_Text_Or_Empty(Strovan_State& state, int number);
+
+// The save form of a device's configuration, built from a copy of the record
+// (the record itself is left alone).
+std::string Save_Form_Text(const Device_Record& record);
+
+// Writes the window's configuration in its save form and one CR LF. False
+// when the file could not be written; an existing file then keeps its bytes.
+bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path);
+
+// The factory defaults of a reload or an overwrite load, on the window's own
+// record. The saved configuration stays. keep_secret keeps the stored enable
+// secret (the text about to be replayed sets it again). The static routes and
+// dialer lists go too, since a replay would add them a second time.
+void Initialize_Router_to_Defaults(Device_Record& record, bool keep_secret);
+
+// True when the text holds an "enable secret" line: a reset before its
+// replay keeps the stored secret.
+bool Sets_Enable_Secret(std::string_view text);
+
+// Replays a configuration text through the window's console.
+void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation);
+
+// Replays a file, after a reset to the defaults when overwrite is true. A
+// missing or unreadable file changes nothing: the report goes to a message
+// box, or to the console of a telnet client. False when it was not replayed.
+bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite);
+
+// The console's reload and "copy startup-config running-config" follow-ups.
+class Config_File_Dialogues : public Device_Console_Dialogues {
+public:
+    void Do_Reload(frmDocument& window) override;
+    void LoadRouterConfig(frmDocument& window, std::string& myfile) override;
+};
+
+}  // namespace config_files

@@ -1,0 +1,117 @@
+#include "simulator/commands/config_sets.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "platform/safe_path.h"
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/commands/config_files.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+
+namespace config_sets {
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+// The value after a label, trimmed; nothing when it is no 16-bit number.
+std::optional<int16_t> count_after(const std::string& line, std::size_t label_length) {
+    if (line.size() < label_length) return std::nullopt;
+    const std::string value = text::trim_blanks(line.substr(label_length));
+    if (!text::is_numeric(value)) return std::nullopt;
+    return text::to_i16(value);
+}
+
+}  // namespace
+
+std::string Set_Header(int routers, int switches, int stations) {
+    return "Number of Devices =" + std::to_string(routers + switches + stations) + kCrLf + "Number of Routers =" +
+           std::to_string(routers) + kCrLf + "Number of Switches=" + std::to_string(switches) + kCrLf +
+           "Number of PCs=" + std::to_string(stations) + kCrLf + kCrLf;
+}
+
+std::string Device_File_Path(std::string_view set_path, int n) {
+    const std::string path(set_path);
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    name = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+    return folder + name + std::to_string(n) + ".rtr";
+}
+
+bool Configuration_Set_Files::Write_Set(const std::string& path) {
+    Strovan_State& state = shell_.State();
+    const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
+    // Every text from a copy of each window's record, before anything is written.
+    std::vector<std::string> texts;
+    for (int n = 1; n <= count; ++n) {
+        frmDocument* window = state.Device_Form(n, "Save Entire Config");
+        texts.push_back(window ? config_files::Save_Form_Text(window->Record) + kCrLf : std::string());
+    }
+    bool written = true;
+    for (int n = 1; n <= count && written; ++n) {
+        written = platform::write_file_replacing(Device_File_Path(path, n), texts[static_cast<std::size_t>(n - 1)]);
+    }
+    if (written) {
+        written = platform::write_file_replacing(
+            path, Set_Header(shell_.Number_Of_Routers, shell_.Number_Of_Switches, shell_.Number_Of_PCs));
+    }
+    if (!written) strovan_log::log_failure("Save Entire Config", "frmMain", 75, "Path/File access error");
+    return written;
+}
+
+bool Configuration_Set_Files::Read_Set(const std::string& path) {
+    Strovan_State& state = shell_.State();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return false;
+    const std::optional<std::string> text = platform::read_whole_file(path);
+    if (!text) {
+        strovan_log::log_failure("load network multi-device config()", "frmMain", 75, "Path/File access error");
+        state.Message_Boxes.show(path + config_files::Language_Text_Or_Empty(state, 577), config_files::Language_Text_Or_Empty(state, 578),
+                                 platform::MessageIcon::None, platform::MessageButtons::Ok);
+        return false;
+    }
+    const int routers = shell_.Number_Of_Routers, switches = shell_.Number_Of_Switches, stations = shell_.Number_Of_PCs;
+    const int expected = routers + switches + stations;
+    bool mismatch = false;
+    const auto check = [&](const std::string& line, std::size_t label_length, int wanted) {
+        const std::optional<int16_t> value = count_after(line, label_length);
+        if (!value) strovan_log::log_failure("load network multi-device config()", "frmMain", 13, "Type mismatch");
+        if (!value || *value != wanted) mismatch = true;
+    };
+    std::string line;
+    for (std::size_t i = 0; i <= text->size(); ++i) {
+        if (i < text->size() && (*text)[i] != '\r' && (*text)[i] != '\n') {
+            line += (*text)[i];
+            continue;
+        }
+        if (line.rfind("Number of Devices", 0) == 0) check(line, 19, expected);
+        else if (line.rfind("Number of Routers", 0) == 0) check(line, 19, routers);
+        else if (line.rfind("Number of Switches", 0) == 0) check(line, 19, switches);
+        else if (line.rfind("Number of PCs", 0) == 0) check(line, 14, stations);
+        line.clear();
+    }
+    const std::string question =
+        mismatch ? config_files::Language_Text_Or_Empty(state, 132) + kCrLf + std::string(7, ' ') + config_files::Language_Text_Or_Empty(state, 133) + kCrLf +
+                       std::string(30, ' ') + config_files::Language_Text_Or_Empty(state, 134)
+                 : config_files::Language_Text_Or_Empty(state, 136) + kCrLf + config_files::Language_Text_Or_Empty(state, 137) + kCrLf + std::string(17, ' ') +
+                       config_files::Language_Text_Or_Empty(state, 134);
+    if (state.Message_Boxes.show(question, config_files::Language_Text_Or_Empty(state, 135), platform::MessageIcon::None,
+                                 platform::MessageButtons::OkCancel) != platform::MessageResult::Ok) {
+        return false;
+    }
+    for (int n = 1; n <= expected; ++n) {
+        frmDocument* window = state.Device_Form(n, "load network multi-device config");
+        if (window == nullptr) continue;
+        config_files::LoadRouterConfigFromFile(*window, Device_File_Path(path, n), false);
+    }
+    state.Message_Boxes.show(config_files::Language_Text_Or_Empty(state, 138), config_files::Language_Text_Or_Empty(state, 342), platform::MessageIcon::None,
+                             platform::MessageButtons::Ok);
+    state.Copy_To_Running = kFalse;
+    return true;
+}
+
+}  // namespace config_sets

@@ -1,0 +1,38 @@
+#pragma once
+// Configuration sets: a small ".nwc" file with the device counts of the
+// topology and, beside it, one device file per device ("lab.nwc" with
+// "lab1.rtr", "lab2.rtr", ...), numbered in device window order.
+
+#include <string>
+#include <string_view>
+
+#include "simulator/shell/strovan_shell.h"
+
+namespace config_sets {
+
+// The ".nwc" text for these counts.
+std::string Set_Header(int routers, int switches, int stations);
+
+// The path of device file n of a set: beside the set, its name without the
+// extension, n and ".rtr".
+std::string Device_File_Path(std::string_view set_path, int n);
+
+class Configuration_Set_Files : public shell::Configuration_Sets {
+public:
+    explicit Configuration_Set_Files(shell::Strovan_Shell& shell) : shell_(shell) {}
+    // Builds every device's text first and then writes the device files and
+    // the set file; false (with a log line) when any file failed.
+    bool Write_Set(const std::string& path);
+    // Reads and checks the set, asks for confirmation and merges each device
+    // file into its device. False when it was not loaded (missing or
+    // unreadable set, Cancel).
+    bool Read_Set(const std::string& path);
+
+    void Save_Entire_Config(const std::string& path) override { Write_Set(path); }
+    void Load_Multi_Device_Configs(const std::string& path) override { Read_Set(path); }
+
+private:
+    shell::Strovan_Shell& shell_;
+};
+
+}  // namespace config_sets

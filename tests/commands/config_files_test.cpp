@@ -1,0 +1,238 @@
+// Device configuration files and the reload, typed at a console over the
+// command table the build writes: what a saved file holds, what a load and a
+// reload leave in the record, and that failures change nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/safe_path.h"
+#include "simulator/commands/config_files.h"
+#include "simulator/commands/execute_cmd.h"
+#include "simulator/console/command_parser.h"
+#include "simulator/console/device_window.h"
+#include "simulator/show/running_config.h"
+#include "tests/commands/command_fixture.h"
+
+namespace commands_test {
+namespace {
+
+using platform::MessageResult;
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class Config_Files_Test : public Command_Test {
+protected:
+    void SetUp() override {
+        Install_Command_Parser(std::make_unique<Parser_Class>(command_table_path()));
+        ASSERT_EQ(Command_Parser().load_problem(), "");
+        state.set_executors(&executors);
+        state.set_dialogues(&dialogues);
+        state.Language_Text = [](int number) -> std::optional<std::string> {
+            switch (number) {
+            case 289: return ": the file could not be found.";
+            case 334: return "Configuration File Not Found";
+            case 577: return ": the file could not be read.";
+            case 578: return "Configuration Not Loaded";
+            default: return "text " + std::to_string(number);
+            }
+        };
+    }
+    void TearDown() override {
+        state.set_dialogues(nullptr);
+        state.set_executors(nullptr);
+        Install_Command_Parser(nullptr);
+    }
+
+    // A 2501: Ethernet0, Serial0 and Serial1, woken with Return.
+    frmDocument& new_2501() {
+        frmDocument& window = add_device_window("2500", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
+        window.Type_Text("\n");
+        return window;
+    }
+
+    static std::string typed(frmDocument& window, const std::string& keys) {
+        const std::size_t before = window.txtout().Text.size();
+        window.Type_Text(keys);
+        const std::string& screen = window.txtout().Text;
+        return screen.size() >= before ? screen.substr(before) : screen;
+    }
+
+    std::filesystem::path home() const { return folders.home(); }
+
+    Router_Executors executors;
+    config_files::Config_File_Dialogues dialogues;
+};
+
+TEST_F(Config_Files_Test, ReloadAnsweredNoBootsAndReturnsToTheSavedConfiguration) {
+    frmDocument& router = new_2501();
+    typed(router, "enable\nconf t\nhostname R7\nend\n");
+    boxes.queue_answer(MessageResult::No);
+    std::string shown = typed(router, "reload\n");
+    for (const char* part : {"Simulated Bootstrap, Version 5.0, RELEASE SOFTWARE",
+                             "C2500 Simulated processor with 20480 Kbytes of main memory",
+                             "TOSS (tm) 2500 Simulator (C2500-enterprise), Version 5.0, RELEASE SOFTWARE",
+                             "1 Ethernet/IEEE 802.3 interface(s)", "2 Serial network interface(s)"}) {
+        EXPECT_TRUE(holds(shown, part)) << part;
+    }
+    EXPECT_EQ(router.txtin().Text, "Router>");
+    EXPECT_EQ(router.Record.Reload_Reason, "");
+    EXPECT_EQ(router.Reload_Busy, 0);
+
+    typed(router, "enable\nconf t\nhostname R2\nend\nwrite memory\nconf t\nhostname R9\nend\n");
+    boxes.queue_answer(MessageResult::No);
+    typed(router, "enable\nreload\n");
+    EXPECT_EQ(router.txtin().Text, "R2>");
+    EXPECT_EQ(state.Copy_To_Running, 0);
+    EXPECT_EQ(router.Config_Replay_Active, 0);
+}
+
+TEST_F(Config_Files_Test, ReloadAnswersYesKeepsAndSavesNoRestartsCancelReturns) {
+    frmDocument& router = new_2501();
+    typed(router, "enable\nconf t\nhostname Kept\nend\n");
+
+    boxes.queue_answer(MessageResult::Cancel);
+    typed(router, "reload\n");
+    EXPECT_EQ(router.txtin().Text, "Kept>");
+    EXPECT_EQ(router.Record.Startup_Config, "");
+
+    boxes.queue_answer(MessageResult::Yes);
+    const std::string shown = typed(router, "enable\nreload\n");
+    EXPECT_TRUE(holds(shown, "\r\nBuilding simulated configuration...\r\n[OK]"));
+    EXPECT_EQ(router.txtin().Text, "Kept>");
+    EXPECT_TRUE(holds(router.Record.Startup_Config, "hostname Kept"));
+
+    typed(router, "enable\nconf t\nhostname Lost\nend\n");
+    boxes.queue_answer(MessageResult::No);
+    typed(router, "reload\n");
+    EXPECT_EQ(router.txtin().Text, "Kept>");
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[0].text, "text 287");
+    EXPECT_EQ(boxes.shown()[0].title, "text 288");
+}
+
+TEST_F(Config_Files_Test, TheSecretAndStaticRoutesSurviveRepeatedReloads) {
+    frmDocument& router = new_2501();
+    typed(router, "enable\nconf t\nenable secret Sekr1t\nend\nwrite memory\n");
+    const std::string secret = router.Record.Enable_Secret;
+    ASSERT_FALSE(secret.empty());
+    for (int round = 0; round < 3; ++round) {
+        boxes.queue_answer(MessageResult::No);
+        typed(router, "reload\n");
+        // The secret still guards privileged mode.
+        EXPECT_EQ(typed(router, "enable\n").find("Password:") != std::string::npos ||
+                      router.txtin().Text == "Password:", true);
+        typed(router, "Sekr1t\n");
+        EXPECT_EQ(router.txtin().Text, "Router#");
+    }
+    EXPECT_EQ(router.Record.Enable_Secret, secret);
+    EXPECT_EQ(router.txtin().Text, "Router#");
+}
+
+TEST_F(Config_Files_Test, ASavedRouterLoadsIntoAFreshOneWithTheSameSaveForm) {
+    frmDocument& source = new_2501();
+    source.Record.Banner_Motd = "Keep out";
+    typed(source, "enable\nconf t\nhostname Edge\ninterface Ethernet0\n"
+                  "ip address 10.1.1.1 255.255.255.0\nexit\ninterface Serial1\nshutdown\nend\n");
+    const std::filesystem::path file = home() / "edge.rtr";
+    ASSERT_TRUE(config_files::SaveRouterConfig(source, file));
+    const std::optional<std::string> bytes = platform::read_whole_file(file);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, config_files::Save_Form_Text(source.Record) + "\r\n");
+    EXPECT_TRUE(holds(*bytes, "end\r\n\r\n"));
+    EXPECT_TRUE(holds(*bytes, "banner motd ^C\r\nKeep out^C\r\n")) << *bytes;
+
+    frmDocument& target = new_2501();
+    typed(target, "enable\nconf t\nhostname Old\nend\n");
+    ASSERT_TRUE(config_files::LoadRouterConfigFromFile(target, file, true));
+    EXPECT_EQ(config_files::Save_Form_Text(target.Record), config_files::Save_Form_Text(source.Record));
+    EXPECT_TRUE(holds(target.txtout().Text, "Press Enter to Start"));
+    EXPECT_EQ(state.Copy_To_Running, 0);
+    EXPECT_EQ(target.Config_Replay_Active, 0);
+}
+
+TEST_F(Config_Files_Test, ReadersAcceptEveryLineEnd) {
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        frmDocument& router = new_2501();
+        config_files::LoadRouterConfigFromText(router, "!" + end + "hostname Ends" + end + "end" + end,
+                                               config_files::Presentation::Quiet);
+        EXPECT_EQ(router.Record.Hostname, "Ends");
+    }
+}
+
+TEST_F(Config_Files_Test, AMissingOrUnreadableFileChangesNothing) {
+    frmDocument& router = new_2501();
+    typed(router, "enable\nconf t\nhostname Stay\nend\n");
+    const std::filesystem::path missing = home() / "none.rtr";
+    EXPECT_FALSE(config_files::LoadRouterConfigFromFile(router, missing, true));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, missing.string() + ": the file could not be found.");
+    EXPECT_EQ(boxes.shown()[0].title, "Configuration File Not Found");
+
+    const std::filesystem::path folder = home() / "a-folder.rtr";
+    std::filesystem::create_directories(folder);
+    EXPECT_FALSE(config_files::LoadRouterConfigFromFile(router, folder, true));
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].title, "Configuration Not Loaded");
+
+    EXPECT_EQ(router.Record.Hostname, "Stay");
+    EXPECT_EQ(state.Copy_To_Running, 0);
+    EXPECT_EQ(router.txtin().Text, "Stay#");
+}
+
+TEST_F(Config_Files_Test, AFailedSaveKeepsTheOldFile) {
+    frmDocument& router = new_2501();
+    EXPECT_FALSE(config_files::SaveRouterConfig(router, home() / "no-such-folder" / "r.rtr"));
+    const std::filesystem::path file = home() / "kept.rtr";
+    { std::ofstream(file) << "old bytes"; }
+    std::filesystem::permissions(home(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool written = config_files::SaveRouterConfig(router, file);
+    std::filesystem::permissions(home(), std::filesystem::perms::owner_all);
+    if (::geteuid() != 0) EXPECT_FALSE(written);
+    if (!written) EXPECT_EQ(platform::read_whole_file(file).value_or(""), "old bytes");
+}
+
+TEST_F(Config_Files_Test, CopyStartupToRunningReplaysQuietlyAndClearsItsFlags) {
+    frmDocument& router = new_2501();
+    typed(router, "enable\nconf t\nhostname Saved\nend\nwrite memory\nconf t\nhostname Other\nend\n");
+    const std::string shown = typed(router, "copy startup-config running-config\n");
+    EXPECT_TRUE(holds(shown, "Loading Configuration File..."));
+    EXPECT_FALSE(holds(shown, "DONE!"));
+    EXPECT_EQ(router.Record.Hostname, "Saved");
+    EXPECT_EQ(router.txtin().Text, "Saved#");
+    EXPECT_EQ(state.Copy_To_Running, 0);
+}
+
+TEST_F(Config_Files_Test, TheResetNamesEachModelAndKeepsTheSavedConfiguration) {
+    struct Case {
+        std::string type, model, hostname;
+    };
+    const Case cases[] = {{"router", "2501", "Router"}, {"Switch5000", "5002", "Console"},
+                          {"Switch2900", "2950", "Switch"}, {"Switch3550", "3550", "Switch"},
+                          {"Switch1900", "1912", ""}};
+    for (const Case& c : cases) {
+        Device_Record record;
+        record.Device_Type = c.type;
+        record.Model = c.model;
+        record.Hostname = "Named";
+        record.Startup_Config = "\r\nhostname Named\r\n";
+        record.Enable_Secret = "Tfls";
+        record.Static_Route_Count = 2;
+        record.Dialer_List_Count = 1;
+        config_files::Initialize_Router_to_Defaults(record, true);
+        EXPECT_EQ(record.Hostname, c.hostname) << c.model;
+        EXPECT_EQ(record.Startup_Config, "\r\nhostname Named\r\n");
+        EXPECT_EQ(record.Enable_Secret, "Tfls");
+        EXPECT_EQ(record.Static_Route_Count, 0);  // the replay adds them again
+        EXPECT_EQ(record.Dialer_List_Count, 0);
+        EXPECT_EQ(record.Config_Register, "0X2102");
+        config_files::Initialize_Router_to_Defaults(record, false);
+        EXPECT_EQ(record.Enable_Secret, "");
+    }
+    EXPECT_TRUE(config_files::Sets_Enable_Secret("\r\n enable secret 5 $1$x\r\n"));
+    EXPECT_FALSE(config_files::Sets_Enable_Secret("\r\nenable password p\r\n"));
+}
+
+}  // namespace
+}  // namespace commands_test

@@ -1,0 +1,118 @@
+// Configuration sets: the set file's exact bytes, the device files beside it,
+// the confirmation before loading, and failures that change nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/safe_path.h"
+#include "simulator/commands/config_files.h"
+#include "simulator/commands/config_sets.h"
+#include "simulator/commands/execute_cmd.h"
+#include "simulator/console/command_parser.h"
+#include "simulator/console/device_window.h"
+#include "tests/commands/command_fixture.h"
+
+namespace commands_test {
+namespace {
+
+using platform::MessageResult;
+
+class Config_Sets_Test : public Command_Test {
+protected:
+    void SetUp() override {
+        Install_Command_Parser(std::make_unique<Parser_Class>(command_table_path()));
+        ASSERT_EQ(Command_Parser().load_problem(), "");
+        state.set_executors(&executors);
+        state.Language_Text = [](int number) -> std::optional<std::string> { return "text " + std::to_string(number); };
+    }
+    void TearDown() override {
+        state.set_executors(nullptr);
+        Install_Command_Parser(nullptr);
+    }
+
+    frmDocument& new_router(const std::string& hostname) {
+        frmDocument& window = add_device_window("2500", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
+        window.Type_Text("\nenable\nconf t\nhostname " + hostname + "\nend\n");
+        return window;
+    }
+
+    // Routers, then a 2950 switch and a station, as a topology orders them.
+    void build(int routers) {
+        for (int n = 1; n <= routers; ++n) new_router("R" + std::to_string(n));
+        add_device_window("2950", "2950", {}, "Switch2900");
+        add_device_window("PC", "PC", {}, "pc");
+        shell.Number_Of_Routers = static_cast<int16_t>(routers);
+        shell.Number_Of_Switches = 1;
+        shell.Number_Of_PCs = 1;
+    }
+
+    Router_Executors executors;
+    shell::Strovan_Shell shell{state};
+    config_sets::Configuration_Set_Files sets{shell};
+};
+
+TEST_F(Config_Sets_Test, ASetIsItsCountsAndOneDeviceFileEachBesideIt) {
+    build(2);
+    const std::string path = (folders.home() / "lab.nwc").string();
+    ASSERT_TRUE(sets.Write_Set(path));
+    EXPECT_EQ(platform::read_whole_file(path).value_or(""),
+              "Number of Devices =4\r\nNumber of Routers =2\r\nNumber of Switches=1\r\nNumber of PCs=1\r\n\r\n");
+    for (int n = 1; n <= 4; ++n) {
+        const std::filesystem::path device = folders.home() / ("lab" + std::to_string(n) + ".rtr");
+        EXPECT_EQ(platform::read_whole_file(device).value_or(""),
+                  config_files::Save_Form_Text(state.Device_Form(n)->Record) + "\r\n")
+            << n;
+    }
+    EXPECT_EQ(config_sets::Device_File_Path("C:\\sets\\day.nwc", 12), "C:\\sets\\day12.rtr");
+}
+
+TEST_F(Config_Sets_Test, LoadingAsksFirstAndCancelChangesNothing) {
+    build(3);
+    const std::string path = (folders.home() / "three.nwc").string();
+    ASSERT_TRUE(sets.Write_Set(path));
+    // The same set into a topology of fewer routers: the counts differ.
+    shell.Number_Of_Routers = 2;
+    state.Device_Form(1)->Type_Text("conf t\nhostname Changed\nend\n");
+    boxes.queue_answer(MessageResult::Cancel);
+    EXPECT_FALSE(sets.Read_Set(path));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text,
+              "text 132\r\n       text 133\r\n" + std::string(30, ' ') + "text 134");
+    EXPECT_EQ(boxes.shown()[0].title, "text 135");
+    EXPECT_EQ(state.Device_Form(1)->Record.Hostname, "Changed");
+
+    boxes.queue_answer(MessageResult::Ok);
+    EXPECT_TRUE(sets.Read_Set(path));
+    EXPECT_EQ(state.Device_Form(1)->Record.Hostname, "R1");
+    EXPECT_EQ(boxes.shown().back().title, "text 342");
+    EXPECT_EQ(state.Copy_To_Running, 0);
+}
+
+TEST_F(Config_Sets_Test, AFailedWriteLeavesNoHalfSet) {
+    build(1);
+    const std::string path = (folders.home() / "missing-folder" / "lab.nwc").string();
+    EXPECT_FALSE(sets.Write_Set(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(sets.Read_Set(path));  // a missing set is passed over silently
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(Config_Sets_Test, TheAutosaveWritesTheDaysSetOnItsTick) {
+    build(2);
+    shell.set_configuration_sets(&sets);
+    shell.Autosave_Seconds = 60;
+    shell.Start_Timer1();
+    const std::filesystem::path day = folders.home() / "autosave" / "3-7" / "r.nwc";
+    timers.advance(59 * 1000);
+    EXPECT_FALSE(std::filesystem::exists(day));
+    timers.advance(1000);
+    EXPECT_EQ(platform::read_whole_file(day).value_or(""),
+              "Number of Devices =4\r\nNumber of Routers =2\r\nNumber of Switches=1\r\nNumber of PCs=1\r\n\r\n");
+    EXPECT_TRUE(std::filesystem::exists(day.parent_path() / "r4.rtr"));
+    shell.Stop_Timer1();
+    shell.set_configuration_sets(nullptr);
+}
+
+}  // namespace
+}  // namespace commands_test
