@@ -149,6 +149,9 @@ public:
 
     // ---- Forwarding and reception ---------------------------------------------------
     void ip_route_packet(frmDocument& window, Packet_Record& packet);
+    // The follow-up of ping, traceroute, telnet and the TFTP reachability
+    // check: routes the prepared request and prints the outcome.
+    void ip_ping_execute(frmDocument& window) override;
     void packet_from_patch_panel_to_router(frmDocument& window, std::string& interface_name);
 
     // ---- Address resolution -----------------------------------------------------------
