@@ -12,6 +12,8 @@
 #include "platform/process.h"
 #include "platform/timer_service.h"
 #include "simulator/commands/execute_cmd.h"
+#include "simulator/commands/mode_commands.h"
+#include "simulator/network/telnet_sessions.h"
 #include "simulator/routing/routing_services.h"
 #include "simulator/shell/single_instance.h"
 #include "simulator/shell/startup.h"
@@ -54,6 +56,7 @@ int main(int argc, char* argv[]) {
     ui::Startup_Windows windows(timers, &qt_boxes);
     Router_Executors router_executors;
     windows.set_executors(&router_executors);
+    execute_cmd::Set_Originator_Session_Closer(&network::Telnet_Session_Links::Close_Originator_Session);
     Routing_Table_Services routing;
     windows.set_routing(&routing);
 

@@ -91,8 +91,9 @@ public:
     // IPX forwarding.
     virtual void ipx_route_packet(frmDocument& window, Packet_Record& packet) {}
     // The telnet password step on the originating window (Current_Packet
-    // holds the reply, MyrouterNum the target's number).
-    virtual void Finish_Telnet(frmDocument& window) {}
+    // holds the reply, its telnet block the target's number). By default the
+    // console's installed telnet links take it.
+    virtual void Finish_Telnet(frmDocument& window);
     // A configuration text received by TFTP into the running configuration.
     virtual void Load_Configuration_Text(frmDocument& window, const std::string& configuration) {}
     // OSPF work of the layer-2 timer.

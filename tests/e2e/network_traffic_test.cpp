@@ -181,6 +181,34 @@ TEST_F(NetworkTraffic, StationsAndRoutersPingAcrossTwoRoutersConfiguredByTyping)
     const std::string station_telnet = run(*r1, "telnet 10.1.1.10", "R1#");
     EXPECT_NE(station_telnet.find("Telnet not available"), std::string::npos) << station_telnet;
 
+    // Telnet from R1 into R2: one try at the password, then suspend, resume
+    // and close.
+    r1->mark();
+    r1->send("telnet 10.0.0.2\r\n");
+    EXPECT_TRUE(r1->wait_for("Password:")) << r1->since_mark();
+    r1->mark();
+    r1->send("wrong\r\n");
+    EXPECT_TRUE(r1->wait_for("R1#")) << r1->since_mark();
+    EXPECT_NE(run(*r1, "resume 1", "R1#").find("sorry there is not a telnet session 1"), std::string::npos);
+    r1->mark();
+    r1->send("telnet 10.0.0.2\r\n");
+    EXPECT_TRUE(r1->wait_for("Password:")) << r1->since_mark();
+    r1->mark();
+    r1->send("vtypw\r\n");
+    EXPECT_TRUE(r1->wait_for("R2>")) << r1->since_mark();
+    EXPECT_NE(r1->since_mark().find("You have successfully established a telnet session."), std::string::npos)
+        << r1->since_mark();
+    const std::string remote = run(*r1, "show ip interface brief", "R2>");
+    EXPECT_NE(remote.find("Serial0                10.0.0.2 "), std::string::npos) << remote;
+    r1->mark();
+    r1->send(std::string("\x1e") + "x");
+    EXPECT_TRUE(r1->wait_for("R1#")) << r1->since_mark();
+    r1->send("\r\n");
+    const std::string resumed = run(*r1, "resume 1", "R2#");
+    EXPECT_NE(resumed.find("Resuming connection 1 to 10.0.0.2"), std::string::npos) << resumed;
+    const std::string closed = run(*r1, "exit", "R1#");
+    EXPECT_NE(closed.find("[Connection to 10.0.0.2 closed by foreign host]"), std::string::npos) << closed;
+
     const std::string shown = run(*pc1, "ipconfig", "C:>");
     EXPECT_NE(shown.find("IP Address. . . . . . . . . . . . : 10.1.1.10"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("You can also use winipcfg"), std::string::npos) << shown;
