@@ -164,5 +164,34 @@ TEST_F(Ping_Execution, CopyToAnUnreachableTftpServerPrintsTheErrorAndLeavesNoTex
     EXPECT_EQ(net.state.Tftp_Copy_Out, kFalse);
 }
 
+TEST_F(Ping_Execution, CopyToAReachableStationStoresTheFileAndReportsTheBytes) {
+    prepare("copy", "running-config");
+    Command_Context& context = net.state.Current_Command_Context;
+    context.Command_Words[3] = "tftp";
+    context.Command_Words[4] = "10.1.1.10";
+    context.Command_Words[5] = "r1.cfg";
+    net.state.Current_Packet().Destination_IP = "10.1.1.10";
+    net.state.Current_Packet().Result_Text = "r1.cfg$" + kCrLf + "hostname R1";
+    net.state.Tftp_Copy_Out = kTrue;
+    const std::string shown = run(net.r1);
+    EXPECT_TRUE(has(shown, kCrLf + "!!!!!!!!!!" + kCrLf + "[OK]" + kCrLf)) << shown;
+    EXPECT_TRUE(has(shown, " bytes copied in ")) << shown;
+    EXPECT_EQ(net.r1.Record.Output_Text, "");
+    ASSERT_EQ(net.pc1.Record.Tftp_File_Count, 1);
+    EXPECT_EQ(net.pc1.Record.Tftp_Files[1].File_Name, "r1.cfg");
+
+    // The file comes back by name into the startup configuration.
+    prepare("copy", "tftp");
+    context.Command_Words[3] = "startup-config";
+    context.Command_Words[4] = "10.1.1.10";
+    context.Command_Words[5] = "r1.cfg";
+    net.state.Current_Packet().Destination_IP = "10.1.1.10";
+    net.state.Current_Packet().Result_Text = "r1.cfg";
+    net.state.Tftp_Copy_In = kTrue;
+    const std::string back = run(net.r1);
+    EXPECT_FALSE(has(back, "Error opening")) << back;
+    EXPECT_TRUE(has(net.r1.Record.Startup_Config, "hostname R1")) << net.r1.Record.Startup_Config;
+}
+
 }  // namespace
 }  // namespace network_test
