@@ -23,8 +23,6 @@ namespace {
 
 constexpr int wait_ms = e2e::end_timeout_ms;
 
-const char kMenuEnd[] = "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
-
 // R1 Serial0 (DCE) to R2 Serial0; R1 Ethernet0 to PC1, R2 Ethernet0 to PC2.
 const char kTwoRouters[] =
     "[General]\r\nNumberOfRouters= 2\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 2\r\nNumberOfConnectors= 3\r\n"
@@ -77,22 +75,8 @@ protected:
         std::ofstream(folders.home() / "load.txt") << "lab.top\r\n";
     }
 
-    // A client bound to device n, at its first prompt.
-    std::unique_ptr<e2e::Telnet_Client> console_of(int n) {
-        auto client = std::make_unique<e2e::Telnet_Client>(port, wait_ms);
-        EXPECT_TRUE(client->connected());
-        EXPECT_TRUE(client->wait_for(kMenuEnd)) << client->screen();
-        client->mark();
-        client->send(std::to_string(n) + "\r\n");
-        EXPECT_TRUE(client->wait_for(">")) << client->since_mark();
-        client->mark();
-        return client;
-    }
-
-    static void type(e2e::Telnet_Client& client, const std::string& line) {
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_for(line)) << line;
-    }
+    std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
+    static void type(e2e::Telnet_Client& client, const std::string& line) { e2e::Type_Line(client, line); }
     static void type_all(e2e::Telnet_Client& client, const std::vector<std::string>& lines) {
         for (const std::string& line : lines) type(client, line);
     }

@@ -26,8 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int wait_ms = e2e::end_timeout_ms;
 
-const char kMenuEnd[] = "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
-
 // R1 and R2 joined Serial0 to Serial0 with R1 the clocking end; R3 like R1
 // but without cables; a station on R1's Ethernet0.
 const char kTopology[] =
@@ -112,22 +110,10 @@ protected:
     }
 
     // A client bound to device n, at its user prompt.
-    std::unique_ptr<e2e::Telnet_Client> console_of(int n) {
-        auto client = std::make_unique<e2e::Telnet_Client>(port, wait_ms);
-        EXPECT_TRUE(client->connected());
-        EXPECT_TRUE(client->wait_for(kMenuEnd)) << client->screen();
-        client->mark();
-        client->send(std::to_string(n) + "\r\n");
-        EXPECT_TRUE(client->wait_for(">")) << client->since_mark();
-        client->mark();
-        return client;
-    }
+    std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
 
     // Types one line and waits until its echo has come back.
-    static void type(e2e::Telnet_Client& client, const std::string& line) {
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_for(line)) << line;
-    }
+    static void type(e2e::Telnet_Client& client, const std::string& line) { e2e::Type_Line(client, line); }
 
     static std::vector<std::string> show_running_config(e2e::Telnet_Client& client) {
         client.mark();
