@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "simulator/commands/ip_commands.h"
 #include "simulator/commands/reachability_commands.h"
+#include "simulator/commands/station_address_dialog.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/show/show_displays.h"
@@ -159,8 +160,9 @@ void Execute_PC_Command(Strovan_State& state, Command_Context& context) {
         if (state.Current_Telnet_Slot > 0) {
             reply(device, kCrLf + kCrLf + "     To configure the pc in telnet mode please use ipconfig." + kCrLf +
                               "     The \"?\" also works!");
+        } else if (Station_Dialog_Opener open = Station_Dialog()) {
+            open(state);
         }
-        // At the local keyboard the address dialog opens (window side).
     }
 }
 

@@ -2,6 +2,7 @@
 // gateway configuration, the file listing, the version line, and the
 // reachability commands handing their request to the console.
 
+#include "simulator/commands/station_address_dialog.h"
 #include "tests/commands/command_fixture.h"
 
 namespace commands_test {
@@ -124,6 +125,59 @@ TEST_F(Station_Shell_Test, ASecondTelnetIsRefusedOnceAsOutputForATelnetClient) {
     state.Current_Telnet_Slot = 0;
     typed("telnet 10.1.1.1");
     EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+Strovan_State* opened_for = nullptr;
+
+TEST_F(Station_Shell_Test, WinipcfgAtTheLocalKeyboardOpensTheAddressDialog) {
+    execute_cmd::Set_Station_Dialog_Opener([](Strovan_State& s) { opened_for = &s; });
+    typed("winipcfg");
+    execute_cmd::Set_Station_Dialog_Opener(nullptr);
+    EXPECT_EQ(opened_for, &state);
+}
+
+TEST_F(Station_Shell_Test, AddressDialogLoadsChecksAndStores) {
+    state.Language_Text = [](int n) -> std::optional<std::string> { return "text " + std::to_string(n); };
+    execute_cmd::Station_Address_Dialog dialog(state);
+    EXPECT_EQ(dialog.Boxes, (std::array<std::string, 12>{"172", "16", "1", "2", "255", "255", "255", "0", "172", "16",
+                                                         "1", "1"}));
+    EXPECT_EQ(execute_cmd::Station_Address_Dialog::Next_Focus(0), 1);
+    EXPECT_EQ(execute_cmd::Station_Address_Dialog::Next_Focus(11), execute_cmd::Station_Address_Dialog::kOkButton);
+
+    dialog.Boxes[0] = "192.";
+    dialog.Replace_period();
+    EXPECT_EQ(dialog.Boxes[0], "192");
+
+    dialog.Boxes[3].clear();
+    EXPECT_FALSE(dialog.Ok());
+    EXPECT_FALSE(dialog.Closed);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "text 295");
+    EXPECT_EQ(boxes.shown()[0].title, "text 350");
+
+    dialog.Boxes = {"10", "1", "1", "10", "255", "255", "255", "0", "10", "1", "1", "1"};
+    EXPECT_TRUE(dialog.Ok());
+    EXPECT_TRUE(dialog.Closed);
+    EXPECT_EQ(device().Pc_Ip_Config.Ip_Address, "10.1.1.10");
+    EXPECT_EQ(device().Pc_Ip_Config.Default_Gateway, "10.1.1.1");
+    EXPECT_EQ(device().Interfaces[1].Ip_Address, "10.1.1.10");
+    EXPECT_EQ(device().Console_State, "IPROUTE");
+    EXPECT_EQ(context().Command_Words[5], "10.1.1.1");
+}
+
+TEST_F(Station_Shell_Test, AddressDialogDhcpSendsOneRequestAndChangesNoAddress) {
+    execute_cmd::Station_Address_Dialog dialog(state);
+    dialog.Selected = execute_cmd::Station_Address_Dialog::Option::Dhcp;
+    EXPECT_TRUE(dialog.Ok());
+    EXPECT_EQ(device().Console_State, "DHCP-REQUEST");
+    const Packet_Record& request = state.Current_Packet();
+    EXPECT_EQ(request.Packet_Kind, "DHCP-REQUEST");
+    EXPECT_EQ(request.Destination_IP, "255.255.255.255");
+    EXPECT_EQ(request.Destination_MAC, "FFFF.FFFF.FFFF");
+    EXPECT_EQ(request.Source_MAC, "000C.1111.2222");
+    EXPECT_EQ(request.Port, "67");
+    EXPECT_EQ(device().Pc_Ip_Config.Ip_Address, "172.16.1.2");
+    EXPECT_EQ(device().Interfaces[1].Ip_Address, "");
 }
 
 }  // namespace
