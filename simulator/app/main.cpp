@@ -21,6 +21,7 @@
 #include "simulator/ui/main_window.h"
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/startup_windows.h"
+#include "simulator/ui/station_address_window.h"
 #include "simulator/ui/termination_signals.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     Router_Executors router_executors;
     windows.set_executors(&router_executors);
     execute_cmd::Set_Originator_Session_Closer(&network::Telnet_Session_Links::Close_Originator_Session);
+    if (!ui::runs_without_user()) execute_cmd::Set_Station_Dialog_Opener(&ui::Station_Address_Window::Show_Modal);
     Routing_Table_Services routing;
     windows.set_routing(&routing);
 
