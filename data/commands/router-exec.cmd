@@ -36,8 +36,19 @@
 ? enable     = Turn on privileged commands
 ? exit       = Exit from the EXEC
 ? logout     = Exit from the EXEC
+? ping       = Send echo messages
+? ping WORD  = Ping destination address or hostname
+? ping ipx   = IPX echo
+? ping ipx WORD = Ping destination IPX address
 ? resume     = Resume an active network connection
 ? show       = Show running system information
+? telnet     = Open a telnet connection
+? telnet WORD = IP address or hostname of a remote system
+? telnet WORD WORD = Port number
+? traceroute = Trace route to destination
+? traceroute WORD = Trace route to destination address or hostname
+? traceroute ip = IP Trace
+? traceroute ip WORD = Trace route to destination address or hostname
 ? version    = System hardware and software status
 ? terminal   = Set terminal line parameters
 ? history    = Enable and control the command history function
@@ -50,11 +61,17 @@ disconnect WORD:word
 enable
 exit
 logout
+ping ipx WORD:word
+ping WORD:word
 resume
 resume WORD:word
 show access-lists
+telnet WORD:word
+telnet WORD:word WORD:word
 terminal history
 terminal history size <0-256>:word
+traceroute ip WORD:word
+traceroute WORD:word
 
 [router privmode]
 ? configure          = Enter configuration mode
@@ -70,6 +87,15 @@ terminal history size <0-256>:word
 ? logout             = Exit from the EXEC
 ? ping               = Send echo messages
 ? ping WORD          = Ping destination address or hostname
+? ping ipx           = IPX echo
+? ping ipx WORD      = Ping destination IPX address
+? telnet             = Open a telnet connection
+? telnet WORD        = IP address or hostname of a remote system
+? telnet WORD WORD   = Port number
+? traceroute         = Trace route to destination
+? traceroute WORD    = Trace route to destination address or hostname
+? traceroute ip      = IP Trace
+? traceroute ip WORD = Trace route to destination address or hostname
 ? resume             = Resume an active network connection
 ? show               = Show running system information
 ? running-config     = Current operating configuration
@@ -188,6 +214,7 @@ no debug isdn q931
 no debug ppp negotiation
 # "ping" alone asks the extended ping's questions.
 ping
+ping ipx WORD:word
 ping WORD:word
 reload
 reload in mmm:word
@@ -195,8 +222,12 @@ reload in mmm:word LINE:line
 resume
 resume WORD:word
 show access-lists
+telnet WORD:word
+telnet WORD:word WORD:word
 terminal history
 terminal history size <0-256>:word
+traceroute ip WORD:word
+traceroute WORD:word
 undebug all
 write
 write erase

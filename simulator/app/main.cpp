@@ -16,6 +16,8 @@
 #include "simulator/commands/config_files.h"
 #include "simulator/commands/config_sets.h"
 #include "simulator/commands/execute_cmd.h"
+#include "simulator/commands/mode_commands.h"
+#include "simulator/network/telnet_sessions.h"
 #include "simulator/routing/routing_services.h"
 #include "simulator/shell/single_instance.h"
 #include "simulator/shell/startup.h"
@@ -23,6 +25,7 @@
 #include "simulator/ui/main_window.h"
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/startup_windows.h"
+#include "simulator/ui/station_address_window.h"
 #include "simulator/ui/termination_signals.h"
 
 namespace {
@@ -60,6 +63,8 @@ int main(int argc, char* argv[]) {
     ui::Startup_Windows windows(timers, &qt_boxes);
     Router_Executors router_executors;
     windows.set_executors(&router_executors);
+    execute_cmd::Set_Originator_Session_Closer(&network::Telnet_Session_Links::Close_Originator_Session);
+    if (!ui::runs_without_user()) execute_cmd::Set_Station_Dialog_Opener(&ui::Station_Address_Window::Show_Modal);
     Routing_Table_Services routing;
     windows.set_routing(&routing);
     config_files::Config_File_Dialogues config_dialogues;

@@ -9,6 +9,8 @@
 #include "simulator/commands/interface_settings.h"
 #include "simulator/commands/ip_commands.h"
 #include "simulator/commands/mode_commands.h"
+#include "simulator/commands/reachability_commands.h"
+#include "simulator/commands/station_commands.h"
 #include "simulator/commands/storage_commands.h"
 #include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
@@ -26,7 +28,7 @@ using Station_Executor = void (*)(Strovan_State&, Command_Context&);
 using Family_Executor = bool (*)(Strovan_State&, Command_Context&);  // true: handled
 using Named_List_Handler = void (*)(Strovan_State&, Command_Context&);
 
-constexpr Station_Executor kExecute_PC_Command = nullptr;
+constexpr Station_Executor kExecute_PC_Command = Execute_PC_Command;
 constexpr Family_Executor kExecute_Switch_Command = nullptr;      // 1900 style
 constexpr Family_Executor kExecute_New_Switch_Command = nullptr;  // 2950/3550 style
 constexpr Family_Executor kExecute_Big_Switch_Command = nullptr;  // 5000 style
@@ -91,7 +93,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"netbios-name-server", nullptr},
     {"ntp", Ntp_Command},
     {"password", Password_Command},
-    {"ping", nullptr},
+    {"ping", Ping_Command},
     {"ppp", nullptr},
     {"pri-group", nullptr},
     {"redistribute", nullptr},
@@ -103,9 +105,9 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"show", Show_Branch},
     {"shutdown", Shutdown_Command},
     {"synchronization", nullptr},
-    {"telnet", nullptr},
+    {"telnet", Telnet_Command},
     {"terminal", Terminal_Command},
-    {"traceroute", nullptr},
+    {"traceroute", Traceroute_Command},
     {"undebug", Undebug_Command},
     {"username", Username_Command},
     {"version", Version_Command},
@@ -140,7 +142,7 @@ void Execute_Command(Strovan_State& state, Command_Context& context) {
     const std::string first_keyword = text::lcase(text::trim_blanks(context.Expanded_Words[1]));
     const std::string type_word = text::ucase(context.Command_Device_Type);
 
-    if (type_word == "PC" && kExecute_PC_Command != nullptr) kExecute_PC_Command(state, context);
+    if (type_word == "PC") kExecute_PC_Command(state, context);
     if (type_word == "SWITCH1900" && handled_by_family(kExecute_Switch_Command, state, context)) return;
     if ((type_word == "SWITCH2900" || state.Current_Device_Record().Device_Type == "Switch3550") &&
         handled_by_family(kExecute_New_Switch_Command, state, context)) {
@@ -167,6 +169,10 @@ void Execute_Command(Strovan_State& state, Command_Context& context) {
 
 void Router_Executors::Execute_Command(Strovan_State& state) {
     execute_cmd::Execute_Command(state, state.Current_Command_Context);
+}
+
+void Router_Executors::Do_Ping(Strovan_State& state, std::string& host, std::string& extra) {
+    IP_Functions::Do_Ping(state, host, extra);
 }
 
 void Router_Executors::Show_Command(Strovan_State& state) {

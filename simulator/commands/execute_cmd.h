@@ -66,4 +66,5 @@ class Router_Executors : public Executors {
 public:
     void Execute_Command(Strovan_State& state) override;
     void Show_Command(Strovan_State& state) override;
+    void Do_Ping(Strovan_State& state, std::string& host, std::string& extra) override;
 };

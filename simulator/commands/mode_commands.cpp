@@ -59,11 +59,14 @@ void close_incoming_telnet_session(Command_Run& run) {
         renumber_sessions(device, closed);
     }
 
+    // The closing line reaches the originator's screen while the session
+    // still links the two; its own prompt comes back after it.
+    if (frmDocument* own = run.state.Device_Form(device.Device_Number, "exec cmd")) {
+        own->Record.Telnet_Originator = device.Telnet_Originator;
+        own->output_text(kCrLf + "[Connection to " + address + " closed by foreign host]" + kCrLf);
+    }
     if (frmDocument* originator = run.state.Device_Form(device.Telnet_Originator, "exec cmd")) {
         if (originator_session_closer != nullptr) originator_session_closer(*originator);
-    }
-    if (frmDocument* own = run.state.Device_Form(device.Device_Number, "exec cmd")) {
-        own->output_text(kCrLf + "[Connection to " + address + " closed by foreign host]" + kCrLf);
     }
     device.Telnet_Originator = 0;
 }

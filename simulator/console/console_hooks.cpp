@@ -28,6 +28,7 @@ void Console_Dialogues::Cat_Enter_Help(frmDocument&) {}
 void Console_Dialogues::Do_Reload(frmDocument&) {}
 void Console_Dialogues::LoadRouterConfig(frmDocument&, std::string&) {}
 
+void Telnet_Links::Finish_Telnet(frmDocument&) {}
 void Telnet_Links::Suspend_Telnet_Session(frmDocument&) {}
 void Telnet_Links::Check_Telnet_Password(frmDocument&) {}
 void Telnet_Links::Return_To_Telnet_Session(frmDocument&, std::string&) {}

@@ -81,6 +81,10 @@ public:
 class Telnet_Links {
 public:
     virtual ~Telnet_Links() = default;
+    // The answer to a connection attempt carried a vty password: the
+    // password step opens on the originating window (the answer is in
+    // Current_Packet).
+    virtual void Finish_Telnet(frmDocument& originator);
     // Ctrl-^ then "x" on a console telnetted into another device.
     virtual void Suspend_Telnet_Session(frmDocument& originator);
     // Enter while Console_State is "TELNET-PASSWORD".

@@ -89,8 +89,9 @@ public:
     // IPX forwarding.
     virtual void ipx_route_packet(frmDocument& window, Packet_Record& packet) {}
     // The telnet password step on the originating window (Current_Packet
-    // holds the reply, MyrouterNum the target's number).
-    virtual void Finish_Telnet(frmDocument& window) {}
+    // holds the reply, its telnet block the target's number). By default the
+    // console's installed telnet links take it.
+    virtual void Finish_Telnet(frmDocument& window);
     // A configuration text received by TFTP into the running configuration.
     virtual void Load_Configuration_Text(frmDocument& window, const std::string& configuration) {}
     // OSPF work of the layer-2 timer.
@@ -147,6 +148,9 @@ public:
 
     // ---- Forwarding and reception ---------------------------------------------------
     void ip_route_packet(frmDocument& window, Packet_Record& packet);
+    // The follow-up of ping, traceroute, telnet and the TFTP reachability
+    // check: routes the prepared request and prints the outcome.
+    void ip_ping_execute(frmDocument& window) override;
     void packet_from_patch_panel_to_router(frmDocument& window, std::string& interface_name);
 
     // ---- Address resolution -----------------------------------------------------------

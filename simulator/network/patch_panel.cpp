@@ -32,6 +32,8 @@ Network_Part::Network_Part(Strovan_State& state, Cable_View cables)
 
 Network_Part::~Network_Part() { Stop_Keepalive_Timer(); }
 
+void Network_Seams::Finish_Telnet(frmDocument& window) { window.State().telnet_links().Finish_Telnet(window); }
+
 void Network_Part::set_seams(Network_Seams* seams) { seams_ = seams ? seams : &defaults_; }
 
 void Network_Part::packet_into_panel(Strovan_State&, std::string& device_name, std::string& interface_name) {

@@ -399,10 +399,9 @@ void Network_Part::ping_reply(frmDocument& window, Packet_Record& packet) {
         } else if (vty == "NOPASS") {
             device.Output_Text = "password required, but none set";
         } else {
+            // The reply carries the target's number for the password step;
+            // the session itself starts only when the password is accepted.
             state_.Current_Packet() = packet;
-            // The target's number waits for the password step; the session
-            // itself starts only when the password is accepted.
-            window.MyrouterNum = packet.Telnet_Info.Target_Device;
             seams_->Finish_Telnet(window);
         }
     }

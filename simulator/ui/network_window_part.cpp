@@ -1,5 +1,7 @@
 #include "simulator/ui/network_window_part.h"
 
+#include "simulator/network/telnet_sessions.h"
+
 namespace ui {
 
 Network_Window_Part::Network_Window_Part(frmMain& main) : main_(main) {
@@ -7,9 +9,14 @@ Network_Window_Part::Network_Window_Part(frmMain& main) : main_(main) {
     network_ = std::make_unique<network::Network_Part>(
         main_.State(), network::Cable_View{&shell.Cable_Table, &shell.Cable_Count});
     main_.State().set_network(network_.get());
+    telnet_ = std::make_unique<network::Telnet_Session_Links>();
+    main_.State().set_telnet_links(telnet_.get());
 }
 
-Network_Window_Part::~Network_Window_Part() { main_.State().set_network(nullptr); }
+Network_Window_Part::~Network_Window_Part() {
+    main_.State().set_telnet_links(nullptr);
+    main_.State().set_network(nullptr);
+}
 
 void Network_Window_Part::Load_Patch_Panel() { network_->Start_Keepalive_Timer(); }
 

@@ -2,11 +2,13 @@
 // The main window's network part: the patch panel and the packet services
 // of its simulation, installed as the consoles' Network_Services. The load
 // starts the panel's keepalive timer (Load_Patch_Panel); a reload stops it
-// until the next load. The other steps of the load keep their defaults.
+// until the next load; telnet between devices is installed with it. The
+// other steps of the load keep their defaults.
 
 #include <memory>
 
 #include "simulator/network/network_part.h"
+#include "simulator/network/telnet_sessions.h"
 #include "simulator/ui/main_window.h"
 
 namespace ui {
@@ -27,6 +29,7 @@ public:
 private:
     frmMain& main_;
     std::unique_ptr<network::Network_Part> network_;
+    std::unique_ptr<network::Telnet_Session_Links> telnet_;
 };
 
 }  // namespace ui

@@ -181,9 +181,11 @@ TEST_F(Console_Model_Test, CopyToTftpAsksForHostAndFileThenPingsTheHost) {
     typed(router, "10.0.0.5\n");
     EXPECT_EQ(router.txtin().Text, "Destination filename []?");
     typed(router, "r1.cfg\n");
-    // No ping builder answers yet, so the host is not taken and no transfer
-    // is set up.
-    EXPECT_EQ(state.Tftp_Copy_Out, kFalse);
+    // The reachability check goes to the host; without a network part
+    // nothing answers and the copy flag waits for it.
+    EXPECT_EQ(state.Current_Packet().Destination_IP, "10.0.0.5");
+    EXPECT_EQ(state.Current_Packet().Packet_Kind, "PING-REQUEST");
+    EXPECT_EQ(state.Tftp_Copy_Out, kTrue);
     EXPECT_EQ(router.txtin().Text, "Router#");
 }
 

@@ -236,7 +236,7 @@ TEST(Cmdtable, DumpFindsDeclarationsForNestedContexts) {
 TEST(Cmdtable, ShippedSourcesCompileCleanlyAndSurviveADump) {
     std::vector<cmdtable::Source_File> sources;
     for (const char* name : {"router-exec.cmd", "router-show.cmd", "router-global.cmd", "router-interface.cmd",
-                             "router-routing.cmd", "router-line.cmd", "router-submodes.cmd"}) {
+                             "router-routing.cmd", "router-line.cmd", "router-submodes.cmd", "station.cmd"}) {
         cmdtable::Source_File source;
         source.name = name;
         std::string error;

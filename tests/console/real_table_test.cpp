@@ -123,10 +123,12 @@ TEST_F(Real_Table, HelpListsLookLikeTheDevice) {
               crlf_line("disable", "Turn off privileged commands") +
                   crlf_line("disconnect", "Disconnect an existing network connection") +
                   crlf_line("enable", "Turn on privileged commands") + crlf_line("exit", "Exit from the EXEC") +
-                  crlf_line("logout", "Exit from the EXEC") +
+                  crlf_line("logout", "Exit from the EXEC") + crlf_line("ping", "Send echo messages") +
                   crlf_line("resume", "Resume an active network connection") +
                   crlf_line("show", "Show running system information") +
-                  crlf_line("terminal", "Set terminal line parameters"));
+                  crlf_line("telnet", "Open a telnet connection") +
+                  crlf_line("terminal", "Set terminal line parameters") +
+                  crlf_line("traceroute", "Trace route to destination"));
 
     parser_->Parse_Commands("router globmode interface ");
     EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("bri", "ISDN Basic Rate Interface") +

@@ -91,6 +91,24 @@ private:
 inline constexpr char kDeviceMenuEnd[] =
     "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
 
+// A client bound to device n of the program on that port, at its first prompt.
+inline std::unique_ptr<Telnet_Client> Open_Device_Console(int port, int n, int wait_ms) {
+    auto client = std::make_unique<Telnet_Client>(port, wait_ms);
+    EXPECT_TRUE(client->connected());
+    EXPECT_TRUE(client->wait_for(kDeviceMenuEnd)) << client->screen();
+    client->mark();
+    client->send(std::to_string(n) + "\r\n");
+    EXPECT_TRUE(client->wait_for(">")) << client->since_mark();
+    client->mark();
+    return client;
+}
+
+// Types one line and waits until its echo has come back.
+inline void Type_Line(Telnet_Client& client, const std::string& line) {
+    client.send(line + "\r\n");
+    EXPECT_TRUE(client.wait_for(line)) << line;
+}
+
 class Telnet_Mode_Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -130,22 +148,10 @@ protected:
     }
 
     // A client bound to device n, at its user prompt.
-    std::unique_ptr<Telnet_Client> console_of(int n) {
-        auto client = std::make_unique<Telnet_Client>(port, end_timeout_ms);
-        EXPECT_TRUE(client->connected());
-        EXPECT_TRUE(client->wait_for(kDeviceMenuEnd)) << client->screen();
-        client->mark();
-        client->send(std::to_string(n) + "\r\n");
-        EXPECT_TRUE(client->wait_for(">")) << client->since_mark();
-        client->mark();
-        return client;
-    }
+    std::unique_ptr<Telnet_Client> console_of(int n) { return Open_Device_Console(port, n, end_timeout_ms); }
 
     // Types one line and waits until its echo has come back.
-    static void type(Telnet_Client& client, const std::string& line) {
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_for(line)) << line;
-    }
+    static void type(Telnet_Client& client, const std::string& line) { Type_Line(client, line); }
 
     platform::testing::ScopedSuiteFolders folders;
     fs::path program = folders.root() / "program";

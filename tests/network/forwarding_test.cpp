@@ -353,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
                            const Telnet_Info_Record& block = net.state.Current_Packet().Telnet_Info;
                            EXPECT_EQ(block.Vty_State, network::kVtyPasswordRequired);
                            EXPECT_EQ(block.Target_Device, net.r2.Record.Device_Number);
-                           EXPECT_EQ(net.r1.MyrouterNum, net.r2.Record.Device_Number);
+                           // The window keeps its own number.
+                           EXPECT_EQ(net.r1.MyrouterNum, net.r1.Record.Device_Number);
                            EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
                        }},
         Reception_Case{"TelnetWithoutVtyLoginIsNotAvailable",

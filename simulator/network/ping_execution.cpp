@@ -1,0 +1,181 @@
+// The second half of ping, traceroute, telnet and the TFTP reachability
+// check: the request the command prepared is routed (the whole exchange
+// completes inside that call) and the outcome becomes console text.
+
+#include <string>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/network/network_part.h"
+#include "simulator/show/show_displays.h"
+
+namespace network {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+bool is_local_target(const Device_Record& device, const std::string& target) {
+    const int last = device.Interface_Count + device.Logical_Interface_Count;
+    for (int i = 1; i <= last; ++i) {
+        const Interface_Record* port = device.Interfaces.find(i);
+        if (port != nullptr && port->Ip_Address == target && port->Line_Protocol == "up") return true;
+    }
+    return device.Device_Type == "pc" && target == "127.0.0.1";
+}
+
+std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// The date and time of the web answer, in one fixed form ("16/12/2026 08:40:07").
+std::string general_date(const platform::DateTime& t) {
+    return two_digits(t.day) + "/" + two_digits(t.month) + "/" + std::to_string(t.year) + " " + two_digits(t.hour) +
+           ":" + two_digits(t.minute) + ":" + two_digits(t.second);
+}
+
+std::string station_result(const std::string& target, bool success) {
+    std::string shown = kCrLf + "Pinging " + target + " with 32 bytes of data:" + kCrLf + kCrLf;
+    const std::string line = success ? "Reply from " + target + ": bytes=32 time=60ms TTL=241" : "Request timed out.";
+    for (int n = 1; n <= 5; ++n) shown += line + kCrLf;
+    shown += kCrLf + "Ping statistics for " + target + ":" + kCrLf;
+    if (success) {
+        shown += "     Packets: Sent = 5, Received = 5, Lost = 0 (0% loss)," + kCrLf +
+                 "Approximate round trip times in milli-seconds:" + kCrLf +
+                 "     Minimum = 50ms, Maximum =  60ms, Average =  55ms" + kCrLf;
+    } else {
+        shown += "     Packets: Sent = 5, Received = 0, Lost = 5 (100% loss)," + kCrLf +
+                 "Approximate round trip times in milli-seconds:" + kCrLf +
+                 "     Minimum = 0ms, Maximum =  0ms, Average =  0ms" + kCrLf;
+    }
+    return shown;
+}
+
+std::string router_result(const std::string& count_text, bool success, bool unreachable) {
+    const int count = std::max<int>(0, text::to_i16(count_text).value_or(0));
+    if (success) {
+        return std::string(static_cast<size_t>(count), '!') + kCrLf + "Success rate is 100 percent (" + count_text +
+               "/" + count_text + "), round-trip min/avg/max = 1/2/4 ms";
+    }
+    return std::string(static_cast<size_t>(count), unreachable ? 'U' : '.') + kCrLf +
+           "Success rate is 0 percent (0/" + count_text + "), round-trip min/avg/max = 1/2/4 ms";
+}
+
+}  // namespace
+
+void Network_Part::ip_ping_execute(frmDocument& window) {
+    strovan_log::Procedure procedure("ip ping execute");
+    Device_Record& device = window.Record;
+    const Command_Context& context = state_.Current_Command_Context;
+
+    window.Tables.Arrival_Interface_Name.clear();
+    auto request = std::make_unique<Packet_Record>(state_.Current_Packet());
+    Ping_Reply_Received = 0;
+    Arp_Reply_Received = 0;
+    Destination_Unreachable = 0;
+    device.Console_State.clear();
+    const std::string target = request->Destination_IP;
+    const bool local = is_local_target(device, target);
+    const std::string first_word = context.Expanded_Words[1];
+    const bool trace = first_word == "traceroute" || first_word == "tracert";
+    const std::string trace_header = kCrLf + kCrLf + "\"Type escape sequence to abort.\"" + kCrLf +
+                                     "Tracing the route to " + target + kCrLf + kCrLf;
+    if (trace) request->Traceroute_Text = trace_header;
+
+    const bool tftp_check = state_.Tftp_Copy_In == kTrue || state_.Tftp_Copy_Out == kTrue;
+    if (local && !tftp_check) {
+        Ping_Reply_Received = kTrue;
+    } else {
+        ip_route_packet(window, *request);
+    }
+    const bool reply_came = Ping_Reply_Received == kTrue;
+    const std::string target_word = context.Command_Words[2];
+
+    if (request->Telnet_Info.Telnet_Flag == kTrue) {
+        if (device.Output_Text != "!!!!!" && !reply_came) {
+            device.Output_Text =
+                kCrLf + "Trying " + target_word + " ..." + kCrLf + "% Destination unreachable; gateway or host down";
+            device.Output_Ready = kTrue;
+        }
+        return;
+    }
+
+    window.Set_Input_Line("");
+    const std::string tftp_error = kCrLf + "Error opening tftp://" + context.Command_Words[4] + "/" +
+                                   context.Command_Words[5];
+    if (state_.Tftp_Copy_In == kTrue) {
+        if (!reply_came) {
+            window.output_text(tftp_error);
+            device.Output_Text.clear();
+            device.Output_Ready = kFalse;
+        }
+        window.Set_Input_Line(window.Prompt());
+    } else if (state_.Tftp_Copy_Out == kTrue) {
+        if (!reply_came) {
+            window.output_text(tftp_error);
+        } else {
+            window.output_text(kCrLf);
+            for (int n = 1; n <= 10; ++n) window.output_text("!");
+            window.output_text(kCrLf + "[OK]" + kCrLf + cmds_show::Return_Random_Number(state_.Random, 10000, 1000) +
+                               " bytes copied in " + cmds_show::Return_Random_Number(state_.Random, 10, 1) + " secs" +
+                               kCrLf);
+        }
+        device.Output_Text.clear();
+        device.Output_Ready = kFalse;
+        window.Set_Input_Line(window.Prompt());
+    } else if (trace) {
+        const std::string& hops = state_.Current_Packet().Traceroute_Text;
+        if (reply_came && (hops.empty() || text::instr(hops, "escape") > 0)) {
+            device.Output_Text = kCrLf + kCrLf + "Type escape sequence to abort." + kCrLf + "Tracing the route to " +
+                                 target + kCrLf + kCrLf + " 1 " + target + " 4 msec 4 msec *" + kCrLf;
+        } else if (reply_came) {
+            device.Output_Text = kCrLf + trace_header + hops + kCrLf;
+        } else {
+            device.Output_Text = kCrLf + trace_header;
+            for (int n = 1; n <= 10; ++n) device.Output_Text += "  " + std::to_string(n) + "  *  *  *" + kCrLf;
+        }
+        window.Set_Input_Line(window.Prompt());
+    } else if (!state_.Current_Packet().Port.empty() || !request->Port.empty()) {
+        const std::string port = request->Port;
+        const std::string trying = kCrLf + "Trying " + target_word + " ..." + kCrLf;
+        if (reply_came && port == "80") {
+            device.Output_Text = trying + "Open" + kCrLf + "?HTTP/1.0 400 Bad Request" + kCrLf + "Date :" +
+                                 general_date(state_.Clock.now()) + " UTC" + kCrLf + "Content-type: text/html" +
+                                 kCrLf + "Expires: Thu, 16 Feb 1989 00:00:00 GMT" + kCrLf + kCrLf + kCrLf +
+                                 "<H1>400 Bad Request</H1>" + kCrLf + kCrLf + kCrLf + kCrLf + kCrLf + kCrLf +
+                                 "[Connection to " + target_word + " closed by foreign host]" + kCrLf;
+            device.Output_Ready = kTrue;
+        } else if (!reply_came) {
+            device.Output_Text = trying + "% Destination unreachable; gateway or host down";
+            device.Output_Ready = kTrue;
+        }
+    } else {
+        const bool station = device.Device_Type == "pc";
+        if (!station) {
+            window.output_text(kCrLf + kCrLf + "Type escape sequence to abort." + kCrLf + "Sending " +
+                               request->Ping_Count + ", " + request->Ping_Size + "-byte ICMP Echos to " + target +
+                               ", timeout is " + request->Ping_Timeout + " seconds:" + kCrLf);
+        }
+        // The outcome is decided before the wait: timers that run during it
+        // may send traffic of their own and clear the exchange flags.
+        const bool success = device.Output_Text == "!!!!!" || reply_came;
+        const std::string result = station ? station_result(target, success)
+                                           : router_result(request->Ping_Count, success,
+                                                           Destination_Unreachable == kTrue);
+        const int16_t own_number = window.MyrouterNum;
+        const frmDocument* before = &window;
+        state_.Timers.wait_serving_events(1000);
+        // A window unloaded during the wait is not touched again.
+        if (state_.Device_Form(own_number) != before) return;
+        window.Set_Input_Line(window.Prompt());
+        device.Output_Text = result;
+    }
+
+    state_.Tftp_Copy_Out = kFalse;
+    state_.Tftp_Copy_In = kFalse;
+    device.Console_State.clear();
+    device.Output_Ready = kTrue;
+    Ping_Reply_Received = 0;
+}
+
+}  // namespace network

@@ -1,0 +1,123 @@
+// Telnet between two routers of the network: the password step against the
+// target's own vty password, suspend, resume, close, and the session lists
+// on both devices.
+
+#include <gtest/gtest.h>
+
+#include "platform/test_support.h"
+#include "simulator/network/telnet_sessions.h"
+#include "tests/network/network_fixture.h"
+
+namespace network_test {
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+class Telnet_Sessions : public ::testing::Test {
+protected:
+    platform::testing::ScopedSuiteFolders folders;
+    Two_Router_Network net;
+    network::Telnet_Session_Links links;
+
+    void SetUp() override {
+        net.state.set_telnet_links(&links);
+        net.r1.Record.Hostname = "R1";
+        net.r2.Record.Hostname = "R2";
+        net.r2.Record.Vty_Login = kTrue;
+        net.r2.Record.Vty_Password = "vtypw";
+    }
+    void TearDown() override { net.state.set_telnet_links(nullptr); }
+
+    // "telnet 10.0.0.2" at R1's privileged prompt up to the password step.
+    void attempt() {
+        net.r1.Record.Cli_Mode = global::Mode_Privileged;
+        net.r1.Record.Prompt_Suffix = "#";
+        Command_Context& context = net.state.Current_Command_Context;
+        context.Expanded_Words[1] = "telnet";
+        context.Command_Words[2] = "10.0.0.2";
+        context.Command_Words[3].clear();
+        Packet_Record request = Network_Fixture::ping_request("10.0.0.2");
+        request.Telnet_Info.Telnet_Flag = kTrue;
+        net.state.Current_Packet() = request;
+        net.panel.ip_ping_execute(net.r1);
+    }
+    void password(const std::string& typed) {
+        net.r1.Command_Line = typed;
+        links.Check_Telnet_Password(net.r1);
+    }
+};
+
+TEST_F(Telnet_Sessions, WrongPasswordLeavesNoSessionOnEitherSide) {
+    attempt();
+    EXPECT_EQ(net.r1.Record.Console_State, "TELNET-PASSWORD");
+    EXPECT_EQ(net.r1.txtin().Text, "Password:");
+    EXPECT_EQ(net.r1.Record.Telnet_Login.Target_Password, "");  // the password stays on the target
+    EXPECT_EQ(net.r1.MyrouterNum, net.r1.Record.Device_Number);
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 1);
+    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 1);
+    password("wrong");
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 0);
+    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);
+    EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
+    EXPECT_EQ(net.r1.txtin().Text, "R1#");
+    std::string one = "1";
+    const std::size_t before = net.r1.txtout().Text.size();
+    links.Return_To_Telnet_Session(net.r1, one);
+    EXPECT_EQ(net.r1.txtout().Text.substr(before), kCrLf + "sorry there is not a telnet session 1");
+}
+
+TEST_F(Telnet_Sessions, RightPasswordSuspendResumeAndClose) {
+    attempt();
+    password("vtypw");
+    EXPECT_EQ(net.r1.Record.Telnet_Target, net.r2.Record.Device_Number);
+    EXPECT_EQ(net.r2.Record.Telnet_Originator, net.r1.Record.Device_Number);
+    EXPECT_EQ(net.r1.txtin().Text, "R2>");
+    EXPECT_EQ(net.r1.Record.Hostname, "R2");
+    const Telnet_Session_Entry& entry = net.r1.Record.Open_Telnet_Sessions[1];
+    EXPECT_EQ(entry.Address, "10.0.0.2");
+    EXPECT_EQ(entry.Host_Name, "R2");
+    EXPECT_EQ(entry.Peer_Device, net.r2.Record.Device_Number);
+    EXPECT_EQ(net.r2.Record.Open_Telnet_Sessions[1].Peer_Device, net.r1.Record.Device_Number);
+
+    links.Suspend_Telnet_Session(net.r1);
+    EXPECT_EQ(net.r1.txtin().Text, "R1#");
+    EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
+    EXPECT_EQ(net.r2.Record.Telnet_Originator, 0);
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 1);
+
+    std::string one = "1";
+    const std::size_t before = net.r1.txtout().Text.size();
+    links.Return_To_Telnet_Session(net.r1, one);
+    EXPECT_EQ(net.r1.txtout().Text.substr(before), kCrLf + "Resuming connection 1 to 10.0.0.2" + kCrLf);
+    EXPECT_EQ(net.r1.Record.Telnet_Target, net.r2.Record.Device_Number);
+    EXPECT_EQ(net.r2.Record.Telnet_Originator, net.r1.Record.Device_Number);
+
+    network::Telnet_Session_Links::Close_Originator_Session(net.r1);
+    EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 0);
+    EXPECT_EQ(net.r1.txtin().Text, "R1#");
+}
+
+TEST_F(Telnet_Sessions, ResumeIsRefusedOnADeviceThatIsItselfATarget) {
+    attempt();
+    password("vtypw");
+    links.Suspend_Telnet_Session(net.r1);
+    net.r1.Record.Telnet_Originator = net.r2.Record.Device_Number;
+    std::string one = "1";
+    links.Return_To_Telnet_Session(net.r1, one);
+    EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
+}
+
+TEST_F(Telnet_Sessions, AFullSessionListRefusesANewAttemptAndOverwritesNothing) {
+    net.r1.Record.Open_Telnet_Count = Device_Record::kMaxOpenTelnetSessions;
+    for (int k = 1; k <= Device_Record::kMaxOpenTelnetSessions; ++k)
+        net.r1.Record.Open_Telnet_Sessions[k] = Telnet_Session_Entry{"X", static_cast<int16_t>(k), "1.1.1.1", "", 9};
+    attempt();
+    EXPECT_EQ(net.r1.Record.Console_State, "");
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Sessions[5].Address, "1.1.1.1");
+    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);
+    EXPECT_NE(net.r1.Record.Output_Text.find("% Too many telnet sessions are open"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace network_test
