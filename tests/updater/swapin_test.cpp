@@ -67,12 +67,7 @@ TEST_F(Swapin, FailedReplaceKeepsTheNewFile) {
 class SwapinProgram : public Swapin {
 protected:
     void SetUp() override {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "updater_tests";
-            static char* argv[] = {name, nullptr};
-            new QCoreApplication(argc, argv);
-        }
+        updater_test::ensure_application();
         fs::copy_file(fs::path(TESSELT_PROGRAM_DIR) / "swapin", folder() / "swapin");
     }
     bool run_swapin() {

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,14 @@
 #include "updater/update_run.h"
 
 namespace updater_test {
+
+inline void ensure_application() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "updater_tests";
+    static char* argv[] = {name, nullptr};
+    new QCoreApplication(argc, argv);
+}
 
 class Test_Key {
 public:
