@@ -174,6 +174,25 @@ Estimate estimate(int total_kb, float rate_kb) {
     return {one_decimal(seconds), "Sec"};
 }
 
+int tick_all(std::vector<Product_Entry>& listed) {
+    int total = 0;
+    for (auto& product : listed) {
+        product.selected = true;
+        total += product.size;
+        if (total > 32767 || total < -32768) throw Update_Failure("Error Reading INI File");
+    }
+    return total;
+}
+
+int toggle(std::vector<Product_Entry>& listed, size_t index, int total) {
+    if (index >= listed.size()) throw Update_Failure("Error Selecting Update");
+    Product_Entry& product = listed[index];
+    product.selected = !product.selected;
+    total += product.selected ? product.size : -product.size;
+    if (total > 32767 || total < -32768) throw Update_Failure("Error Selecting Update");
+    return total;
+}
+
 std::string rate_text(float r) {
     if (r < 1000) return "0.0 KB/Sec";
     if (r < 1e6f) {

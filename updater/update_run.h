@@ -76,6 +76,13 @@ struct Estimate {
     std::string time, unit;  // "1.0", "Min"
 };
 Estimate estimate(int total_kb, float rate_kb);
+// The selection page: ticks every listed product and returns the total KB, or
+// toggles one (index into the list) and returns the new total. Totals are 16-bit:
+// past that tick_all fails with "Error Reading INI File", toggle with
+// "Error Selecting Update".
+int tick_all(std::vector<Product_Entry>& listed);
+int toggle(std::vector<Product_Entry>& listed, size_t index, int total);
+
 // Download rate in bytes per second as the page shows it.
 std::string rate_text(float bytes_per_second);
 

@@ -83,6 +83,22 @@ TEST(UpdateWizard, EstimateAndRates) {
     EXPECT_EQ(updater::percent_encode("My Demo/..%"), "My%20Demo%2F..%25");
 }
 
+TEST(UpdateWizard, TicksAndToggles) {
+    std::vector<updater::Product_Entry> listed(3);
+    listed[0].size = 100, listed[1].size = 200, listed[2].size = 12;
+    int total = updater::tick_all(listed);
+    EXPECT_EQ(total, 312);
+    EXPECT_TRUE(listed[0].selected && listed[1].selected && listed[2].selected);
+    total = updater::toggle(listed, 1, total);
+    EXPECT_EQ(total, 112);
+    EXPECT_FALSE(listed[1].selected);
+    total = updater::toggle(listed, 1, total);
+    EXPECT_EQ(total, 312);
+    EXPECT_THROW(updater::toggle(listed, 3, total), updater::Update_Failure);
+    listed[0].size = 32767;
+    EXPECT_THROW(updater::tick_all(listed), updater::Update_Failure);
+}
+
 TEST(SuiteClose, TitleRule) {
     struct Case {
         std::string title;
