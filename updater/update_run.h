@@ -89,6 +89,10 @@ std::string rate_text(float bytes_per_second);
 // "%XX" for every byte outside the unreserved set, so the name stays one segment.
 std::string percent_encode(std::string_view name);
 
+// A relative path or name ("\" or "/" separating) that cannot lead out of its
+// folder: not absolute, no ":", no ".." part.
+bool stays_inside(std::string_view path);
+
 // Writes the record file's entries under folder; returns whether the updater's own
 // program was written (as "updates.new"). Throws Update_Failure.
 bool unpack_files(const std::string& folder, const std::string& package, Run_View& view);

@@ -23,18 +23,6 @@ std::string noise(size_t size) {
 
 constexpr char kUrl[] = "http://127.0.0.1:1/updates/";
 
-struct Percent_View : updater::Run_View {
-    std::vector<std::string> percents, captions, rates;
-    void percent(const std::string& text) override { percents.push_back(text); }
-    void frame_caption(const std::string& text) override { captions.push_back(text); }
-    void rate(const std::string& text) override { rates.push_back(text); }
-};
-
-struct No_Windows : updater::Presence {
-    std::vector<std::string> titles() override { return {}; }
-    bool post(const std::string&, const std::string&) override { return false; }
-};
-
 class UpdateRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -89,7 +77,7 @@ protected:
     Test_Key key;
     Scripted_Client client;
     No_Windows presence;
-    Percent_View view;
+    Recording_View view;
     updater::Run_Context context;
     updater::Product_Lists lists{folders.home().string() + "/"};
 };

@@ -15,13 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace updater_test;
 
-struct Recording_View : updater::Run_View {
-    std::vector<std::string> percents, captions, rates;
-    void percent(const std::string& text) override { percents.push_back(text); }
-    void frame_caption(const std::string& text) override { captions.push_back(text); }
-    void rate(const std::string& text) override { rates.push_back(text); }
-};
-
 struct Scripted_Presence : updater::Presence {
     std::vector<std::string> open;
     std::vector<std::pair<std::string, std::string>> posts;

@@ -95,6 +95,20 @@ private:
     size_t offset_ = 0;
 };
 
+// Records what the run shows.
+struct Recording_View : updater::Run_View {
+    std::vector<std::string> percents, captions, rates;
+    void percent(const std::string& text) override { percents.push_back(text); }
+    void frame_caption(const std::string& text) override { captions.push_back(text); }
+    void rate(const std::string& text) override { rates.push_back(text); }
+};
+
+// No window of the suite is open.
+struct No_Windows : updater::Presence {
+    std::vector<std::string> titles() override { return {}; }
+    bool post(const std::string&, const std::string&) override { return false; }
+};
+
 // The HE3 stream of a record holding the given entries.
 inline std::string package_bytes(const std::vector<std::pair<std::string, std::string>>& entries) {
     labpackage::Lab_Package record;

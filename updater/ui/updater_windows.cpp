@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <cstdlib>
 
 #include "platform/message_box.h"
 
@@ -190,6 +191,9 @@ frm_available::~frm_available() = default;
 
 void frm_available::closeEvent(QCloseEvent* event) {
     event->accept();
+    // Closing ends the program at once, also in the middle of a run: what was
+    // written stays, nothing is undone.
+    if (running_) std::_Exit(0);
     QApplication::quit();
 }
 
@@ -303,11 +307,13 @@ void frm_available::available_next() {
     cmd_finish->show();
     fra_download->show();
     if (lists_.Listed_Products.empty()) return;
+    running_ = true;
     try {
         updater::download_updates(context_, lists_);
     } catch (const updater::Update_Failure& failure) {
         fail(failure.what());
     }
+    running_ = false;
     cmd_finish->setEnabled(true);
     cmd_finish->setDefault(true);
 }

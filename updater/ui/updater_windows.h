@@ -68,6 +68,7 @@ private:
     updater::Product_Lists lists_;
     float rate_kb_ = updater::kSpeeds[0];
     int total_kb_ = 0;
+    bool running_ = false;
 };
 
 }  // namespace updater_ui
