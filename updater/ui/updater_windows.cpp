@@ -52,7 +52,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblTitle = label(this, updater::kTitle, twips(2040, 120, 3885, 480));
     lblTitle->setStyleSheet("color: darkblue; font-family: 'Times New Roman'; font-size: 15.75pt;");
     lblVersion = label(this, "", twips(2055, 780, 3885, 225));
-    lblVersion->setText(QString("Version %1.%2 Build %3").arg(0).arg(1).arg(0));
+    lblVersion->setText(QString("Version %1.%2 Build %3")
+                            .arg(UPDATES_VERSION_MAJOR)
+                            .arg(UPDATES_VERSION_MINOR)
+                            .arg(UPDATES_VERSION_PATCH));
     label(this, "Downloads and installs updates of the Tesselt suite.", twips(2055, 1125, 5535, 1170))->setWordWrap(true);
     label(this, "Updates are installed only when the maker's signature checks.", twips(2040, 2520, 5535, 705))
         ->setWordWrap(true);

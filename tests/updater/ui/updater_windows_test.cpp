@@ -16,12 +16,13 @@
 
 namespace {
 
-QApplication& application() {
+// Never destroyed: Qt's own globals may be gone by the time statics are.
+void application() {
+    if (QApplication::instance()) return;
     static int argc = 1;
     static char name[] = "updater_ui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    new QApplication(argc, argv);
 }
 
 struct Idle_Client : updater::Http_Client {
@@ -41,7 +42,7 @@ TEST(UpdaterAbout, CaptionVersionAndKeys) {
     updater_ui::frmAbout about;
     EXPECT_EQ(about.windowTitle(), "About Tesselt Updates");
     EXPECT_EQ(about.lblTitle->text(), "Tesselt Updates");
-    EXPECT_TRUE(about.lblVersion->text().startsWith("Version "));
+    EXPECT_EQ(about.lblVersion->text(), "Version 0.1 Build 0");
     EXPECT_TRUE(about.lblVersion->text().contains(" Build "));
     about.cmdSysInfo->click();
     ASSERT_EQ(boxes.shown().size(), 1u);
