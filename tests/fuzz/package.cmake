@@ -11,7 +11,8 @@ set(_package_fuzz_sources
   "${PROJECT_SOURCE_DIR}/platform/ini.cpp"
   "${PROJECT_SOURCE_DIR}/platform/file_read.cpp"
   "${PROJECT_SOURCE_DIR}/platform/text.cpp"
-  "${PROJECT_SOURCE_DIR}/platform/folders.cpp")
+  "${PROJECT_SOURCE_DIR}/platform/folders.cpp"
+  "${PROJECT_SOURCE_DIR}/updater/update_unpack.cpp")
 set(_package_fuzz_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1)
 
 # The standalone driver: the corpus, then seeded mutations for a fixed time.

@@ -16,7 +16,9 @@
 
 #include "labeditor/package/lab_package.h"
 #include "labeditor/package/package_walk.h"
+#include "platform/safe_path.h"
 #include "updater/codec/he3_codec.h"
+#include "updater/update_run.h"
 
 namespace {
 
@@ -76,6 +78,18 @@ void walk(const labpackage::Lab_Package& record) {
     const Sandbox& box = sandbox();
     box.fresh_target();
     labpackage::unpack_package(record, box.target().string());
+    box.check_nothing_outside();
+
+    // The updater's unpacking, from the record file it decoded.
+    box.fresh_target();
+    const fs::path record_file = box.target() / "update.pck";
+    if (platform::write_file_replacing(record_file, labpackage::write_record(record))) {
+        updater::Run_View view;
+        try {
+            updater::unpack_files(box.target().string() + "/", record_file.string(), view);
+        } catch (const updater::Update_Failure&) {
+        }
+    }
     box.check_nothing_outside();
 
     // The installer's walk, with the lab INI the package brings: the suite data

@@ -1,0 +1,52 @@
+// Saves the wizard's pages 1, 3 (with a list served on loopback) and 4, and the
+// About box, as PNG files into the folder given (default: the current folder).
+#include <QApplication>
+
+#include "../loopback_server.h"
+#include "../updater_support.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+#include "platform/test_support.h"
+#include "platform/timer_service.h"
+#include "updater/ui/updater_windows.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const std::string out = argc > 1 ? argv[1] : ".";
+    platform::testing::ScopedSuiteFolders folders;
+    platform::ScriptedProcessStarter starter;
+    platform::set_process_starter(&starter);
+    updater_test::Test_Key key;
+    platform::SaveSetting("Tesselt Updates", "Settings", "PublicKey", key.public_base64());
+    updater_test::Loopback_Server server;
+    auto serve = [&](const std::string& name, const std::string& body) {
+        server.files[name] = body;
+        server.files[name + ".sig"] = key.sign(body);
+    };
+    serve("updates.ini",
+          "[general]\nnumberofproducts=2\n[product1]\nname=Demo\nversion=2.2\nsize=1\ndate=06-01-2026\npath=\n"
+          "[product2]\nname=Tools\nversion=1.0\nsize=311\ndate=06-01-2026\npath=\n");
+    serve("Demo.cmp", updater_test::package_bytes({{"readme.txt", "hello"}}));
+    serve("Tools.cmp", updater_test::package_bytes({{"tools.txt", "tools"}}));
+    updater_test::write_text(folders.home() / "updates.ini",
+                             "[general]\r\nurl=" + server.base() + "\r\nnumberofproducts=1\r\n"
+                             "[product1]\r\nname=Demo\r\nversion=2.1\r\npath=\r\n");
+    updater::Qt_Http_Client client;
+    platform::QtTimerService timers;
+    updater_ui::frm_available window(folders.home().string() + "/", client, timers);
+    window.show();
+    auto save = [&](QWidget& widget, const char* name) {
+        QApplication::processEvents();
+        widget.grab().save(QString::fromStdString(out + "/" + name));
+    };
+    save(window, "updates_page1.png");
+    window.start_next();
+    save(window, "updates_page3.png");
+    updater_ui::frmAbout about(&window);
+    about.show();
+    save(about, "updates_about.png");
+    about.hide();
+    window.available_next();
+    save(window, "updates_page4.png");
+    return 0;
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "platform/ini.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/safe_path.h"
+#include "platform/test_support.h"
+#include "platform/timer_service.h"
+#include "updater/http_client.h"
+#include "updater/update_run.h"
+#include "loopback_server.h"
+#include "updater_support.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace updater_test;
+
+class UpdaterEndToEnd : public ::testing::Test {
+protected:
+    // Before the fixture's members: the server and the client need the application.
+    static void SetUpTestSuite() { ensure_application(); }
+    void SetUp() override {
+        platform::set_message_boxes(&boxes);
+        platform::set_process_starter(&starter);
+        write_text(folders.home() / "updates.ini",
+                   "[general]\r\nurl=" + server.base() +
+                       "\r\nmanualurl=https://www.tesselt.example/updates/manual.htm\r\nnumberofproducts=1\r\n"
+                       "[product1]\r\nname=Demo\r\nversion=2.1\r\npath=\r\n");
+        serve("updates.ini",
+              "[general]\nnumberofproducts=2\n[product1]\nname=Demo\nversion=2.2\nsize=1\ndate=06-01-2026\npath=\n"
+              "[product2]\nname=Tools\nversion=1.0\nsize=2\ndate=d\npath=\n");
+        serve("Demo.cmp", package_bytes({{"readme.txt", "hello"}, {"labs\\x.htm", "<p>"}, {"updates", "\x7f" "ELF"}}));
+        context.app_folder = folders.home().string() + "/";
+        context.client = &client;
+        context.presence = &presence;
+        context.public_key = key.public_base64();
+    }
+    void TearDown() override {
+        platform::set_message_boxes(nullptr);
+        platform::set_process_starter(nullptr);
+    }
+    void serve(const std::string& name, const std::string& body) {
+        server.files[name] = body;
+        server.files[name + ".sig"] = key.sign(body);
+    }
+    std::string run() {
+        try {
+            updater::get_updates_ini(context);
+            updater::Product_Lists lists(context.app_folder);
+            lists.read_lists();
+            for (auto& product : lists.Listed_Products) product.selected = product.name != "Tools";
+            updater::download_updates(context, lists);
+        } catch (const updater::Update_Failure& failure) {
+            return failure.what();
+        }
+        return "";
+    }
+    platform::testing::ScopedSuiteFolders folders;
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedProcessStarter starter;
+    Loopback_Server server;
+    Test_Key key;
+    updater::Qt_Http_Client client;
+    No_Windows presence;
+    updater::Run_Context context;
+};
+
+TEST_F(UpdaterEndToEnd, SignedPackageInstalls) {
+    ASSERT_EQ(run(), "");
+    const fs::path app = folders.home();
+    EXPECT_EQ(platform::read_whole_file(app / "readme.txt"), "hello");
+    EXPECT_EQ(platform::read_whole_file(app / "labs" / "x.htm"), "<p>");
+    EXPECT_TRUE(fs::exists(app / "updates.new"));
+    EXPECT_FALSE(fs::exists(app / "Demo.cmp"));
+    EXPECT_FALSE(fs::exists(app / "updates.temp.ini"));
+    EXPECT_EQ(platform::ini::read_value((app / "updates.ini").string(), "product1", "version"), "2.2");
+    ASSERT_EQ(starter.started().size(), 1u);
+    EXPECT_EQ(boxes.shown().back().text, "Files have been updated");
+}
+
+TEST_F(UpdaterEndToEnd, BadSignatureInstallsNothing) {
+    server.files["Demo.cmp.sig"] = key.sign("something else");
+    EXPECT_EQ(run(), "Error Downloading Updates");
+    EXPECT_FALSE(fs::exists(folders.home() / "readme.txt"));
+    EXPECT_FALSE(fs::exists(folders.home() / "Demo.pck"));
+    server.files.erase("Demo.cmp.sig");  // the server's error page in its place
+    EXPECT_EQ(run(), "Error Downloading Updates");
+    EXPECT_FALSE(fs::exists(folders.home() / "readme.txt"));
+}
+
+TEST_F(UpdaterEndToEnd, TraversalWritesNothingOutside) {
+    const fs::path app = folders.home() / "app";
+    fs::create_directory(app);
+    fs::copy_file(folders.home() / "updates.ini", app / "updates.ini");
+    context.app_folder = app.string() + "/";
+    serve("Demo.cmp", package_bytes({{"..\\x", "evil"}}));
+    EXPECT_EQ(run(), "\r\nThe package entry ..\\x would be written outside the product folder.");
+    EXPECT_FALSE(fs::exists(folders.home() / "x"));
+}
+
+TEST_F(UpdaterEndToEnd, ProductNameIsOneEncodedSegment) {
+    serve("updates.ini", "[general]\nnumberofproducts=1\n[product1]\nname=My Demo\nversion=3\nsize=1\ndate=d\npath=\n");
+    serve("My%20Demo.cmp", package_bytes({{"a.txt", "a"}}));
+    server.files["My Demo.cmp"] = "unused";
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(platform::read_whole_file(folders.home() / "a.txt"), "a");
+}
+
+TEST_F(UpdaterEndToEnd, UnreachableServerFailsTheList) {
+    write_text(folders.home() / "updates.ini", "[general]\r\nurl=http://127.0.0.1:1/\r\nnumberofproducts=0\r\n");
+    EXPECT_EQ(run(), "Could not retrieve update list");
+}
+
+}  // namespace
