@@ -36,6 +36,8 @@ tesselt_install() {
 }
 
 tesselt_build() {
+  # Paths relative to the checkout, so ccache serves a clone in another folder too.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
   cmake --preset default >/dev/null
   cmake --build --preset default -- -j"$(nproc)"
 }
