@@ -63,6 +63,22 @@ bool Configuration_Set_Files::Write_Set(const std::string& path) {
     return written;
 }
 
+void Configuration_Set_Files::Write_Grading_Dump(const std::string& folder) {
+    Strovan_State& state = shell_.State();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
+    for (int n = 1; n <= count; ++n) {
+        frmDocument* window = state.Device_Form(n, "MDIForm_LinkExecute");
+        if (window == nullptr) continue;
+        const std::filesystem::path path = std::filesystem::path(folder) / ("temp" + std::to_string(n) + ".rtr");
+        if (!platform::write_file_replacing(path, config_files::Save_Form_Text(window->Record) + kCrLf)) {
+            std::filesystem::remove(path, error);
+            strovan_log::log_failure("MDIForm_LinkExecute", "frmMain", 75, "Path/File access error");
+        }
+    }
+}
+
 bool Configuration_Set_Files::Read_Set(const std::string& path) {
     Strovan_State& state = shell_.State();
     std::error_code error;

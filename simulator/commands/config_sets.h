@@ -30,6 +30,10 @@ public:
 
     void Save_Entire_Config(const std::string& path) override { Write_Set(path); }
     void Load_Multi_Device_Configs(const std::string& path) override { Read_Set(path); }
+    // Each device's save form and one CR LF as folder/temp<n>.rtr (the folder
+    // made when missing). A file that fails is removed, so that no stale text
+    // is graded, and logged; the others are still written.
+    void Write_Grading_Dump(const std::string& folder) override;
 
 private:
     shell::Strovan_Shell& shell_;

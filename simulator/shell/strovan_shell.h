@@ -73,6 +73,8 @@ public:
     virtual void Save_Entire_Config(const std::string& path) {}
     // frmMain.Load_Multi_Device_Configs: checks, confirms and loads a set.
     virtual void Load_Multi_Device_Configs(const std::string& path) {}
+    // The grading dump: every device's save form into folder as temp<n>.rtr.
+    virtual void Write_Grading_Dump(const std::string& folder) {}
 };
 
 // Command words to the companion programs. The default sends them over the
@@ -209,6 +211,13 @@ public:
     // Timer1 stops and every window is unloaded.
     void MDIForm_Unload(int16_t& Cancel, const std::optional<Main_Window_Geometry>& geometry);
     void MDIForm_Unload(int16_t& Cancel) { MDIForm_Unload(Cancel, view_->Current_Geometry()); }
+
+    // ---- Grading ----------------------------------------------------------------------
+    // A command word from a companion on the main window's channel: "qdump", in
+    // any letter case, writes the grading dump into Completed_labs of the suite
+    // data folder and then sends "qtmpdone" to Drillbook's grader (an absent
+    // grader is passed over). Any other word does nothing.
+    void MDIForm_LinkExecute(const std::string& command);
 
 private:
     std::optional<int16_t> next_window_number();

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/local_channel.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
 #include "platform/strovan_log.h"
@@ -664,6 +665,11 @@ void frmMain::MDIForm_Load() {
         services_.processes.start(startup_.Drillbook_Command, {});
 
     shell.Start_Timer1();
+    if (!grading_server_) {
+        grading_server_ = std::make_unique<platform::local_channel::Server>(shell::Program_Title, "frmmain");
+        grading_server_->on("qdump", [this] { shell_->MDIForm_LinkExecute("qdump"); });
+        grading_server_->listen();
+    }
     qInfo("%s: topology \"%s\" loaded, %d device windows", shell::Program_Title, state.Topology_File.c_str(),
           static_cast<int>(shell.Device_Windows_Created));
     loading_ = false;

@@ -60,6 +60,10 @@ namespace strovan_ui {
 class Device_Window_View;
 }
 
+namespace platform::local_channel {
+class Server;
+}
+
 namespace ui {
 
 class Pdf_Manual_Viewer;
@@ -251,6 +255,8 @@ private:
     std::unique_ptr<Strovan_State> state_;
     // Before the shell, which keeps a pointer to it.
     std::unique_ptr<shell::Configuration_Sets> configuration_sets_;
+    // Drillbook's grader asks for the grading dump here while the window is loaded.
+    std::unique_ptr<platform::local_channel::Server> grading_server_;
     std::unique_ptr<shell::Strovan_Shell> shell_;
 
     QMdiArea* mdi_ = nullptr;

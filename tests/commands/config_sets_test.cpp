@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/safe_path.h"
 #include "simulator/commands/config_files.h"
@@ -111,6 +113,64 @@ TEST_F(Config_Sets_Test, TheAutosaveWritesTheDaysSetOnItsTick) {
               "Number of Devices =4\r\nNumber of Routers =2\r\nNumber of Switches=1\r\nNumber of PCs=1\r\n\r\n");
     EXPECT_TRUE(std::filesystem::exists(day.parent_path() / "r4.rtr"));
     shell.Stop_Timer1();
+    shell.set_configuration_sets(nullptr);
+}
+
+// Records the command words sent to companions and which dump files were
+// complete at that moment.
+class Recording_Companions : public shell::Companion_Link {
+public:
+    explicit Recording_Companions(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    bool Execute(const std::string& app, const std::string& topic, const std::string& command) override {
+        int complete = 0;
+        for (int n = 1; n <= 4; ++n) {
+            const std::string text =
+                platform::read_whole_file(folder_ / ("temp" + std::to_string(n) + ".rtr")).value_or("");
+            if (text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") ++complete;
+        }
+        sent.push_back(app + "|" + topic + "|" + command + "|" + std::to_string(complete));
+        return false;  // the grader is not running
+    }
+    std::vector<std::string> sent;
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST_F(Config_Sets_Test, TheGradingDumpWritesEveryDeviceThenTellsTheGrader) {
+    build(2);
+    const std::filesystem::path folder = folders.home() / "Completed_labs";
+    Recording_Companions companions(folder);
+    shell.set_configuration_sets(&sets);
+    shell.set_companions(&companions);
+
+    // Other words write nothing and tell nobody.
+    for (const char* word : {"", "qexit", "dump", "qdump "}) shell.MDIForm_LinkExecute(word);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_TRUE(companions.sent.empty());
+
+    shell.MDIForm_LinkExecute("QDump");
+    ASSERT_EQ(companions.sent, (std::vector<std::string>{"Tesselt Drillbook|tessgrader|qtmpdone|4"}));
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(platform::read_whole_file(folder / ("temp" + std::to_string(n) + ".rtr")).value_or(""),
+                  config_files::Save_Form_Text(state.Device_Form(n)->Record) + "\r\n")
+            << n;
+    }
+    const std::string router = platform::read_whole_file(folder / "temp1.rtr").value_or("");
+    EXPECT_NE(router.find("hostname R1\r\n"), std::string::npos);
+    EXPECT_EQ(router.substr(router.size() - 7), "end\r\n\r\n");
+
+    // A file that cannot be written leaves nothing stale to grade; the rest
+    // are written and the grader is still told.
+    std::filesystem::remove(folder / "temp2.rtr");
+    std::filesystem::create_directory(folder / "temp2.rtr");
+    state.Device_Form(1)->Type_Text("conf t\nhostname Again\nend\n");
+    shell.MDIForm_LinkExecute("qdump");
+    EXPECT_FALSE(std::filesystem::exists(folder / "temp2.rtr"));
+    EXPECT_NE(platform::read_whole_file(folder / "temp1.rtr").value_or("").find("hostname Again\r\n"), std::string::npos);
+    EXPECT_EQ(companions.sent.size(), 2u);
+
+    shell.set_companions(nullptr);
     shell.set_configuration_sets(nullptr);
 }
 
