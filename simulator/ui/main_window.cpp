@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/local_channel.h"
 #include "platform/folders.h"
+#include "platform/local_channel.h"
 #include "platform/settings.h"
 #include "platform/strovan_log.h"
 #include "platform/text.h"

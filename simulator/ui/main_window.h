@@ -255,9 +255,10 @@ private:
     std::unique_ptr<Strovan_State> state_;
     // Before the shell, which keeps a pointer to it.
     std::unique_ptr<shell::Configuration_Sets> configuration_sets_;
-    // Drillbook's grader asks for the grading dump here while the window is loaded.
-    std::unique_ptr<platform::local_channel::Server> grading_server_;
     std::unique_ptr<shell::Strovan_Shell> shell_;
+    // Drillbook's grader asks for the grading dump here while the window is
+    // loaded; it goes before the shell it calls.
+    std::unique_ptr<platform::local_channel::Server> grading_server_;
 
     QMdiArea* mdi_ = nullptr;
     QToolBar* toolbar_ = nullptr;
