@@ -16,6 +16,11 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
 #include "platform/local_channel.h"
 #include "tests/platform/qt_app.h"
 
@@ -104,11 +109,33 @@ inline bool wait_for_stderr(QProcess& process, QByteArray& seen, const std::stri
         timeout_ms);
 }
 
-// A local port nobody listens on just now.
+// A local port nobody listens on just now, claimed for this test process: tests
+// run in parallel, and a program started on a port takes seconds to bind it, so
+// two tests handed the same free port would talk to each other's program. The
+// claim is a file naming the claiming process; a claim whose process has gone
+// is taken over.
 inline int free_port() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-    return probe.serverPort();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+        const int port = probe.serverPort();
+        probe.close();
+        const fs::path claim = fs::temp_directory_path() / ("tesselt-test-port-" + std::to_string(port));
+        int fd = ::open(claim.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        if (fd < 0) {
+            pid_t owner = 0;
+            std::ifstream(claim) >> owner;
+            if (owner > 0 && (owner == ::getpid() || ::kill(owner, 0) == 0)) continue;
+            fs::remove(claim);
+            fd = ::open(claim.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+            if (fd < 0) continue;
+        }
+        const std::string pid = std::to_string(::getpid());
+        const bool written = ::write(fd, pid.data(), pid.size()) == static_cast<ssize_t>(pid.size());
+        ::close(fd);
+        if (written) return port;
+    }
+    return 0;
 }
 
 }  // namespace e2e
