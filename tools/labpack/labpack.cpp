@@ -40,10 +40,11 @@ int code(std::vector<std::string> args, bool encode, std::ostream& out) {
 int pack(const std::vector<std::string>& args) {
     labpackage::Lab_Package record;
     for (size_t k = 1; k < args.size(); ++k) {
-        const std::string& spec = args[k];
-        const size_t equals = spec.find('=');
-        const std::string file = equals == std::string::npos ? spec : spec.substr(equals + 1);
-        std::string name = equals == std::string::npos ? spec : spec.substr(0, equals);
+        // NAME=FILE stores FILE under NAME; a bare FILE is stored under its own file name.
+        const std::string& argument = args[k];
+        const size_t equals = argument.find('=');
+        const std::string file = equals == std::string::npos ? argument : argument.substr(equals + 1);
+        std::string name = equals == std::string::npos ? argument : argument.substr(0, equals);
         if (equals == std::string::npos) name = name.substr(name.find_last_of('/') + 1);
         std::optional<std::string> content = platform::read_whole_file(file);
         if (!content) throw codec::Codec_Error(53, "labpack pack", "File not found: " + file);
