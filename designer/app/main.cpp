@@ -15,10 +15,10 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/timer_service.h"
-#include "simulator/ui/fonts.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt_message_boxes.h"
-#include "simulator/ui/termination_signals.h"
+#include "platform/ui/termination_signals.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::quit_on_termination_signals();
-    ui::install_font_substitutions();
+    platform::qt::quit_on_termination_signals();
+    platform::qt::install_font_substitutions();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string command_line;
     for (const std::string& argument : arguments) command_line += (command_line.empty() ? "" : " ") + argument;
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
                                         .Instance = &instance,
                                         .Screen = designer::primary_screen_size()};
     designer::Main(command_line, services, windows, run);
-    if (run.Outcome != designer::Startup_Outcome::Run || ui::termination_requested()) return 0;
+    if (run.Outcome != designer::Startup_Outcome::Run || platform::qt::termination_requested()) return 0;
     schedule_screenshot(windows);
     // Logging off closes the designer without its question.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&run](QSessionManager&) {

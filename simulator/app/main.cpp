@@ -21,12 +21,12 @@
 #include "simulator/routing/routing_services.h"
 #include "simulator/shell/single_instance.h"
 #include "simulator/shell/startup.h"
-#include "simulator/ui/fonts.h"
+#include "platform/ui/fonts.h"
 #include "simulator/ui/main_window.h"
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/startup_windows.h"
 #include "simulator/ui/station_address_window.h"
-#include "simulator/ui/termination_signals.h"
+#include "platform/ui/termination_signals.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ void schedule_screenshot(ui::Startup_Windows& windows) {
 int main(int argc, char* argv[]) {
     ui::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
-    ui::quit_on_termination_signals();
-    ui::install_font_substitutions();
+    platform::qt::quit_on_termination_signals();
+    platform::qt::install_font_substitutions();
     // Qt has taken its own options out of argv; the rest is Strovan's command line.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
         frmsystemcheck::Form_Load(shell::command_line_text(arguments), services, windows);
     if (startup.Outcome != shell::Startup_Outcome::Run) return 0;
     // Stopped while it was starting: nothing more to run.
-    if (ui::termination_requested()) return 0;
+    if (platform::qt::termination_requested()) return 0;
     schedule_screenshot(windows);
 
     // Companion programs find the main window by its title: "show" brings it forward

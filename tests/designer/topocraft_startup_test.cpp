@@ -23,7 +23,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/timer_service.h"
-#include "simulator/ui/fonts.h"
+#include "platform/ui/fonts.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ QApplication& widgets_app() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
     (void)app;
-    static bool fonts = (ui::install_font_substitutions(), true);
+    static bool fonts = (platform::qt::install_font_substitutions(), true);
     (void)fonts;
     return *static_cast<QApplication*>(QCoreApplication::instance());
 }

@@ -33,7 +33,7 @@
 #include "platform/ui/headless.h"
 #include "simulator/shell/language_table.h"
 #include "simulator/ui/companion_windows.h"
-#include "simulator/ui/fonts.h"
+#include "platform/ui/fonts.h"
 #include "simulator/ui/main_window.h"
 #include "simulator/ui/qt_message_boxes.h"
 
@@ -105,7 +105,7 @@ private:
 int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
-    ui::install_font_substitutions();
+    platform::qt::install_font_substitutions();
     std::string language = "English";
     QString folder = QStringLiteral(TESSELT_SCREENSHOT_DIR);
     for (int i = 1; i < argc; ++i) {

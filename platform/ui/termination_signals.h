@@ -5,7 +5,7 @@
 // asked and nothing is sent to the companion programs: the signal is the
 // answer already.
 
-namespace ui {
+namespace platform::qt {
 
 // Once, after the QApplication exists. A signal that arrives while a nested
 // loop runs (the splash's wait, a message box) ends that loop too.
@@ -15,4 +15,4 @@ void quit_on_termination_signals();
 // started (the caller then does not start it).
 bool termination_requested();
 
-}  // namespace ui
+}  // namespace platform::qt

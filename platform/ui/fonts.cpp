@@ -1,9 +1,9 @@
-#include "simulator/ui/fonts.h"
+#include "platform/ui/fonts.h"
 
 #include <QFont>
 #include <QStringList>
 
-namespace ui {
+namespace platform::qt {
 
 void install_font_substitutions() {
     // Noto CJK covers both the Korean and the Japanese columns of the language table.
@@ -13,4 +13,4 @@ void install_font_substitutions() {
     QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
 }
 
-}  // namespace ui
+}  // namespace platform::qt

@@ -3,9 +3,9 @@
 // ("Courier New", "Times New Roman", "MS UI Gothic" for Korean and Japanese).
 // These map them to the Debian fonts that carry the same glyphs.
 
-namespace ui {
+namespace platform::qt {
 
 // Once, after the QApplication exists and before any window is made.
 void install_font_substitutions();
 
-}  // namespace ui
+}  // namespace platform::qt

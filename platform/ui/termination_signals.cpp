@@ -1,4 +1,4 @@
-#include "simulator/ui/termination_signals.h"
+#include "platform/ui/termination_signals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace ui {
+namespace platform::qt {
 
 namespace {
 
@@ -50,4 +50,4 @@ void quit_on_termination_signals() {
 
 bool termination_requested() { return requested != 0; }
 
-}  // namespace ui
+}  // namespace platform::qt
