@@ -8,6 +8,7 @@ Network_Window_Part::Network_Window_Part(frmMain& main) : main_(main) {
     shell::Strovan_Shell& shell = main_.Shell();
     network_ = std::make_unique<network::Network_Part>(
         main_.State(), network::Cable_View{&shell.Cable_Table, &shell.Cable_Count});
+    network_->set_seams(&seams_);
     main_.State().set_network(network_.get());
     telnet_ = std::make_unique<network::Telnet_Session_Links>();
     main_.State().set_telnet_links(telnet_.get());

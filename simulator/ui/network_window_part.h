@@ -1,12 +1,14 @@
 #pragma once
 // The main window's network part: the patch panel and the packet services
 // of its simulation, installed as the consoles' Network_Services. The load
+// installs the simulation's traffic parts (engine::Engine_Seams) and
 // starts the panel's keepalive timer (Load_Patch_Panel); a reload stops it
 // until the next load; telnet between devices is installed with it. The
 // other steps of the load keep their defaults.
 
 #include <memory>
 
+#include "simulator/engine/engine_seams.h"
 #include "simulator/network/network_part.h"
 #include "simulator/network/telnet_sessions.h"
 #include "simulator/ui/main_window.h"
@@ -28,6 +30,7 @@ public:
 
 private:
     frmMain& main_;
+    engine::Engine_Seams seams_;
     std::unique_ptr<network::Network_Part> network_;
     std::unique_ptr<network::Telnet_Session_Links> telnet_;
 };

@@ -1,0 +1,95 @@
+#include "simulator/engine/engine_seams.h"
+
+// Each group below forwards to the part that owns it; a group still on the
+// base class keeps the panel's default (drop, allow or nothing).
+
+namespace engine {
+
+using Base = network::Network_Seams;
+
+// ---- Frame relay ------------------------------------------------------------
+
+void Engine_Seams::Packet_into_Frame_Switch(network::Network_Part& panel, std::string& device_name,
+                                            std::string& interface_name) {
+    Base::Packet_into_Frame_Switch(panel, device_name, interface_name);
+}
+
+bool Engine_Seams::Is_Ip_in_Frame_Map(frmDocument& window, int16_t interface_index, const std::string& address) {
+    return Base::Is_Ip_in_Frame_Map(window, interface_index, address);
+}
+
+void Engine_Seams::Send_Frame_Relay_Packet(frmDocument& window, std::string& target) {
+    Base::Send_Frame_Relay_Packet(window, target);
+}
+
+// ---- Switch reception -------------------------------------------------------
+
+void Engine_Seams::packet_from_patch_panel_to_switch(frmDocument& window, std::string& interface_name) {
+    Base::packet_from_patch_panel_to_switch(window, interface_name);
+}
+
+// ---- Address translation ----------------------------------------------------
+
+bool Engine_Seams::Handle_Nat_Packet(frmDocument& window, int16_t interface_index) {
+    return Base::Handle_Nat_Packet(window, interface_index);
+}
+
+void Engine_Seams::Reverse_Nat(frmDocument& window, int16_t interface_index, Packet_Record& packet) {
+    Base::Reverse_Nat(window, interface_index, packet);
+}
+
+// ---- Access lists -----------------------------------------------------------
+
+bool Engine_Seams::Access_List_Allows_Packet_To_Be_Sent(frmDocument& window, const std::string& list) {
+    return Base::Access_List_Allows_Packet_To_Be_Sent(window, list);
+}
+
+bool Engine_Seams::Inbound_Access_List_Allows(frmDocument& window, int16_t interface_index, Packet_Record& packet) {
+    return Base::Inbound_Access_List_Allows(window, interface_index, packet);
+}
+
+// ---- Dial on demand ---------------------------------------------------------
+
+bool Engine_Seams::Is_Packet_Interesting(frmDocument& window, int16_t interface_index, const std::string& protocol) {
+    return Base::Is_Packet_Interesting(window, interface_index, protocol);
+}
+
+// ---- Routing-protocol reception ---------------------------------------------
+
+void Engine_Seams::Routing_Protocol_Reception(frmDocument& window, int16_t interface_index, Packet_Record& packet) {
+    Base::Routing_Protocol_Reception(window, interface_index, packet);
+}
+
+// ---- DHCP -------------------------------------------------------------------
+
+void Engine_Seams::Handle_DHCP_Request(frmDocument& window, int16_t interface_index) {
+    Base::Handle_DHCP_Request(window, interface_index);
+}
+
+// ---- IPX forwarding ---------------------------------------------------------
+
+void Engine_Seams::ipx_route_packet(frmDocument& window, Packet_Record& packet) {
+    Base::ipx_route_packet(window, packet);
+}
+
+// ---- OSPF work of the layer-2 timer -----------------------------------------
+
+void Engine_Seams::OSPF_USABILITY_Function(frmDocument& window) { Base::OSPF_USABILITY_Function(window); }
+
+void Engine_Seams::Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t interface_index) {
+    Base::Send_OSPF_LSA(window, lsa_type, interface_index);
+}
+
+// ---- Configuration by TFTP --------------------------------------------------
+
+void Engine_Seams::Load_Configuration_Text(frmDocument& window, const std::string& configuration) {
+    Base::Load_Configuration_Text(window, configuration);
+}
+
+// ---- Waits of the layer-2 timer ---------------------------------------------
+
+void Engine_Seams::Execute_Wait_Timer(frmDocument& window, const std::string& command) {
+    Base::Execute_Wait_Timer(window, command);
+}
+
+}  // namespace engine
