@@ -6,6 +6,7 @@
 #include "platform/safe_path.h"
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/commands/setup_dialogue.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
@@ -391,6 +392,15 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
     record.Prompt_Suffix = ">";
     window.Set_Input_Line(record.Hostname + ">");
     record.Console_State.clear();
+
+    // The lab that starts with the setup dialogue on its first router.
+    if (text::right(state.Topology_File, 8) == "lab6.top" && record.Device_Number == 1) {
+        setup_dialogue::Start_Setup_Dialogue(window);
+    }
+}
+
+void Config_File_Dialogues::PArse_Setup_KeySTroke(frmDocument& window, int16_t& key) {
+    setup_dialogue::PArse_Setup_KeySTroke(window, key);
 }
 
 }  // namespace config_files

@@ -60,11 +60,13 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
 // box, or to the console of a telnet client. False when it was not replayed.
 bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite);
 
-// The console's reload and "copy startup-config running-config" follow-ups.
+// The console's reload, "copy startup-config running-config" and setup
+// dialogue follow-ups.
 class Config_File_Dialogues : public Device_Console_Dialogues {
 public:
     void Do_Reload(frmDocument& window) override;
     void LoadRouterConfig(frmDocument& window, std::string& myfile) override;
+    void PArse_Setup_KeySTroke(frmDocument& window, int16_t& key) override;
 };
 
 }  // namespace config_files

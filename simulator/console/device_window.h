@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simulator/console/window_tables.h"
 #include "simulator/devices/device_record.h"
@@ -85,6 +86,17 @@ public:
     std::string Cat_New_Password;
     int16_t Ping_Question = 0;  // index of the question being answered, 0..12
     std::string Ping_Answer, Ping_Target, Ping_Parameters;
+    // Progress of the setup dialogue (a reload's question-and-answer set-up).
+    struct Setup_Dialogue_State {
+        int16_t Step = 0;
+        bool Started = false;
+        std::string Answers_File;
+        int16_t Interface_Base = 0;
+        std::string Answer_Buffer;
+        int16_t Prompt_Length = 0;
+        std::vector<std::string> Step_Texts, Answers;
+        int16_t Answer_Index = 0;
+    } Setup;
     // Access-list number that the last line preparation replaced.
     std::string Saved_Acl_Number;
 
