@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "platform/timer_service.h"
 #include "platform/ui/qt_desktop_opener.h"
+#include "platform/ui/qt_file_dialogs.h"
 #include "platform/window_presence.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/commands/config_sets.h"
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
     if (!ui::runs_without_user()) platform::set_message_boxes(&qt_boxes);
     platform::qt::Qt_Desktop_Opener opener;
     platform::set_desktop_opener(&opener);
+    platform::qt::Qt_File_Dialogs file_dialogs;
+    if (!ui::runs_without_user()) platform::set_file_dialogs(&file_dialogs);
 
     platform::QtTimerService timers;
     shell::Channel_Instance_Guard instance(ui::bring_windows_forward);

@@ -28,7 +28,7 @@ public:
     // unreadable set, Cancel).
     bool Read_Set(const std::string& path);
 
-    void Save_Entire_Config(const std::string& path) override { Write_Set(path); }
+    bool Save_Entire_Config(const std::string& path) override { return Write_Set(path); }
     void Load_Multi_Device_Configs(const std::string& path) override { Read_Set(path); }
     // Each device's save form and one CR LF as folder/temp<n>.rtr (the folder
     // made when missing). A file that fails is removed, so that no stale text

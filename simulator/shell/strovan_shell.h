@@ -69,8 +69,9 @@ public:
 class Configuration_Sets {
 public:
     virtual ~Configuration_Sets() = default;
-    // frmMain.Save_Entire_Config: writes the set of every device to path.
-    virtual void Save_Entire_Config(const std::string& path) {}
+    // frmMain.Save_Entire_Config: writes the set of every device to path;
+    // false when it could not be written whole.
+    virtual bool Save_Entire_Config(const std::string& path) { return true; }
     // frmMain.Load_Multi_Device_Configs: checks, confirms and loads a set.
     virtual void Load_Multi_Device_Configs(const std::string& path) {}
     // The grading dump: every device's save form into folder as temp<n>.rtr.

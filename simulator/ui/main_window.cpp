@@ -1,5 +1,7 @@
 #include "simulator/ui/main_window.h"
 
+#include "simulator/commands/config_menus.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -255,6 +257,7 @@ frmMain::frmMain(const shell::Startup_Result& startup, Main_Window_Services serv
         shell_->set_configuration_sets(configuration_sets_.get());
     }
     state.set_shell(this);
+    install_configuration_commands();
 
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
@@ -897,6 +900,19 @@ void frmMain::mnuFileExit_Click() {
 }
 
 void frmMain::mnuHelpContents_Click() { companion_->mnuHelpContents_Click(); }
+
+// ---- Configuration files ------------------------------------------------------------------------
+
+void frmMain::install_configuration_commands() {
+    config_menus_ = std::make_unique<config_menus::Config_Menus>(*shell_);
+    config_menus::Config_Menus& menus = *config_menus_;
+    set_command("mnu_load_config_merge", [&menus] { menus.mnu_load_config_merge_Click(); });
+    set_command("mnu_load_router_config", [&menus] { menus.mnu_load_router_config_Click(); });
+    set_command("mnu_save_router_config", [&menus] { menus.mnu_save_router_config_Click(); });
+    set_command("mnu_load_network_config", [&menus] { menus.mnu_load_network_config_Click(); });
+    set_command("mnu_load_autosaved_config", [&menus] { menus.mnu_load_autosaved_config_Click(); });
+    set_command("mnu_save_entire_config", [&menus] { menus.mnu_save_entire_config_Click(); });
+}
 
 // ---- Companion programs, documents, web pages, print and About ----------------------------------
 

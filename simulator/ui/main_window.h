@@ -64,6 +64,10 @@ namespace platform::local_channel {
 class Server;
 }
 
+namespace config_menus {
+class Config_Menus;
+}
+
 namespace ui {
 
 class Pdf_Manual_Viewer;
@@ -215,6 +219,7 @@ private:
     // Shell_Links: "hostname copyright" at the simulator's keyboard.
     void Show_About_Window() override;
     void install_companion_commands();
+    void install_configuration_commands();
 
     // The form in its design state.
     void build_form();
@@ -275,6 +280,7 @@ private:
     std::unique_ptr<Qt_Snapshot_Printer> printer_;
     std::unique_ptr<Pdf_Manual_Viewer> manual_;
     std::unique_ptr<shell::Companion_Menus> companion_;
+    std::unique_ptr<config_menus::Config_Menus> config_menus_;
     shell::Tool_Windows* tools_ = nullptr;
 };
 

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/safe_path.h"
+#include "platform/file_dialog.h"
 #include "simulator/commands/config_files.h"
+#include "simulator/commands/config_menus.h"
 #include "simulator/commands/config_sets.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/console/command_parser.h"
 #include "simulator/console/device_window.h"
+#include "simulator/show/running_config.h"
 #include "tests/commands/command_fixture.h"
 
 namespace commands_test {
@@ -172,6 +175,112 @@ TEST_F(Config_Sets_Test, TheGradingDumpWritesEveryDeviceThenTellsTheGrader) {
 
     shell.set_companions(nullptr);
     shell.set_configuration_sets(nullptr);
+}
+
+// The File menu's commands over scripted file dialogs.
+class Config_Menus_Test : public Config_Sets_Test {
+protected:
+    void SetUp() override {
+        Config_Sets_Test::SetUp();
+        platform::set_file_dialogs(&dialogs);
+        shell.set_configuration_sets(&sets);
+    }
+    void TearDown() override {
+        shell.set_configuration_sets(nullptr);
+        platform::set_file_dialogs(nullptr);
+        Config_Sets_Test::TearDown();
+    }
+    void focus(int n) { state.Current_Device_Record().Device_Number = static_cast<int16_t>(n); }
+    std::string box_texts() const {
+        std::string all;
+        for (const platform::ShownMessageBox& box : boxes.shown()) all += box.text + "|" + box.title + "\n";
+        return all;
+    }
+
+    platform::ScriptedFileDialogs dialogs;
+    config_menus::Config_Menus menus{shell};
+};
+
+TEST_F(Config_Menus_Test, SaveSingleDeviceWritesTheFocusedDeviceAndAsksBeforeReplacing) {
+    build(2);
+    focus(2);
+    const std::filesystem::path home = folders.home();
+    dialogs.queue_answer((home / "second").string());
+    menus.mnu_save_router_config_Click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].save);
+    EXPECT_EQ(dialogs.shown()[0].pattern, "*.rtr");
+    EXPECT_EQ(dialogs.shown()[0].start_folder, home);
+    const std::string saved = platform::read_whole_file(home / "second.rtr").value_or("");
+    EXPECT_NE(saved.find("hostname R2\r\n"), std::string::npos) << saved;
+    EXPECT_TRUE(boxes.shown().empty());
+
+    // Again under that name: asked first; Cancel keeps the old bytes.
+    state.Device_Form(2)->Type_Text("enable\nconf t\nhostname Changed\nend\n");
+    dialogs.queue_answer((home / "second.rtr").string());
+    boxes.queue_answer(MessageResult::Cancel);
+    menus.mnu_save_router_config_Click();
+    EXPECT_EQ(box_texts(), "text 140|text 316\n");
+    EXPECT_EQ(platform::read_whole_file(home / "second.rtr").value_or(""), saved);
+    // The dialog starts where the last file was chosen.
+    EXPECT_EQ(dialogs.shown()[1].start_folder, home);
+
+    // A folder that does not exist: reported, no success message.
+    boxes.clear();
+    dialogs.queue_answer((home / "missing" / "x.rtr").string());
+    menus.mnu_save_router_config_Click();
+    EXPECT_EQ(box_texts(), (home / "missing" / "x.rtr").string() + "text 575|text 576\n");
+}
+
+TEST_F(Config_Menus_Test, LoadSingleDeviceMergesOrOverwritesTheFocusedDevice) {
+    build(2);
+    focus(1);
+    const std::filesystem::path file = folders.home() / "one.rtr";
+    ASSERT_TRUE(platform::write_file_replacing(
+        file, "interface Ethernet0\r\nip address 10.9.9.1 255.255.255.0\r\nend\r\n"));
+    state.Device_Form(1)->Type_Text("enable\nconf t\nhostname Kept\nend\n");
+    dialogs.queue_answer(file.string());
+    menus.mnu_load_config_merge_Click();
+    EXPECT_EQ(state.Device_Form(1)->Record.Hostname, "Kept");
+    EXPECT_NE(global::Build_Running_Config(state.Device_Form(1)->Record).find("ip address 10.9.9.1 255.255.255.0"),
+              std::string::npos);
+
+    dialogs.queue_answer(file.string());
+    menus.mnu_load_router_config_Click();
+    EXPECT_EQ(state.Device_Form(1)->Record.Hostname, "Router");
+    EXPECT_NE(global::Build_Running_Config(state.Device_Form(1)->Record).find("ip address 10.9.9.1 255.255.255.0"),
+              std::string::npos);
+    EXPECT_EQ(state.Device_Form(2)->Record.Hostname, "R2");
+
+    // Cancelled: nothing happens.
+    menus.mnu_load_router_config_Click();
+    EXPECT_EQ(dialogs.shown().back().title, "Open");
+}
+
+TEST_F(Config_Menus_Test, SetsFromTheMenusAndTheAutosaveTwin) {
+    build(1);
+    const std::filesystem::path home = folders.home();
+    dialogs.queue_answer((home / "lab").string());
+    menus.mnu_save_entire_config_Click();
+    EXPECT_TRUE(std::filesystem::exists(home / "lab.nwc"));
+    EXPECT_TRUE(std::filesystem::exists(home / "lab1.rtr"));
+    EXPECT_EQ(box_texts(), "text 141|text 344\n");
+
+    // A set that cannot be written says so instead of the success message.
+    boxes.clear();
+    dialogs.queue_answer((home / "nowhere" / "lab.nwc").string());
+    menus.mnu_save_entire_config_Click();
+    EXPECT_EQ(box_texts(), (home / "nowhere" / "lab.nwc").string() + "text 575|text 576\n");
+
+    menus.mnu_load_autosaved_config_Click();
+    EXPECT_EQ(dialogs.shown().back().start_folder, home / "autosave");
+    EXPECT_EQ(dialogs.shown().back().pattern, "*.nwc");
+    boxes.clear();
+    state.Device_Form(1)->Type_Text("enable\nconf t\nhostname Other\nend\n");
+    dialogs.queue_answer((home / "lab.nwc").string());
+    boxes.queue_answer(MessageResult::Ok);
+    menus.mnu_load_network_config_Click();
+    EXPECT_EQ(state.Device_Form(1)->Record.Hostname, "R1");
 }
 
 }  // namespace

@@ -52,7 +52,10 @@ public:
 class Recording_Sets : public shell::Configuration_Sets {
 public:
     std::vector<std::string> saved, loaded;
-    void Save_Entire_Config(const std::string& path) override { saved.push_back(path); }
+    bool Save_Entire_Config(const std::string& path) override {
+        saved.push_back(path);
+        return true;
+    }
     void Load_Multi_Device_Configs(const std::string& path) override { loaded.push_back(path); }
 };
 

@@ -178,13 +178,14 @@ TEST_F(Main_Window_Test, MenusAndToolbarListTheLoadedDevices) {
 TEST_F(Main_Window_Test, CommandsOfOtherPartsWaitDisabledUntilInstalled) {
     ui::frmMain& main = load();
     // The tool windows' items wait for their part too.
-    const char* const waiting[] = {"mnu_Load_Network",       "mnu_load_router_config", "mnu_save_entire_config",
-                                   "mnu_telnet_Interface",   "mnu_Available_commands", "mnu_remote_control",
-                                   "mnu_Tutorial_Wizard",    "tbToolBar.Buttons(19)"};
+    const char* const waiting[] = {"mnu_Load_Network",       "mnu_telnet_Interface", "mnu_Available_commands",
+                                   "mnu_remote_control",     "mnu_Tutorial_Wizard",  "tbToolBar.Buttons(19)"};
     for (const char* name : waiting) EXPECT_FALSE(main.control(name)->isEnabled()) << name;
     for (const char* name : {"mnuFileExit", "mnuWindowCascade", "mnuWindowTileVertical", "mnu_router(1)",
                              "tbToolBar.Buttons(17)", "tbToolBar.Buttons(18)", "mnu_Create_Topology", "mnuPrint",
-                             "mnuHelpAbout", "mnuDrillbook", "mnu_Manual", "mnu_readme"})
+                             "mnuHelpAbout", "mnuDrillbook", "mnu_Manual", "mnu_readme", "mnu_load_router_config",
+                             "mnu_load_config_merge", "mnu_save_router_config", "mnu_save_entire_config",
+                             "mnu_load_network_config"})
         EXPECT_TRUE(main.control(name)->isEnabled()) << name;
     // Edit and the second View menu never show and never act.
     for (const char* name : {"mnuEdit", "mnuEditCopy", "mnuView", "mnuViewStatusBar"})
