@@ -17,6 +17,7 @@
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/qt_desktop_opener.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/termination_signals.h"
 
@@ -71,6 +72,9 @@ int main(int argc, char* argv[]) {
     Designer_Message_Boxes qt_boxes;
     // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
     if (!platform::qt::runs_without_user()) platform::set_message_boxes(&qt_boxes);
+    // Help Topics and Users Manual open their documents with the desktop's programs.
+    platform::qt::Qt_Desktop_Opener opener;
+    platform::set_desktop_opener(&opener);
 
     platform::QtTimerService timers;
     designer::Channel_Designer_Instance instance(timers, bring_windows_forward);

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
@@ -133,6 +134,14 @@ QIcon palette_icon(const std::string& image) {
     return QIcon(pixmap);
 }
 
+QImage device_picture(const std::string& image, QSize size) {
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    draw_image(painter, image, QRectF(2, 2, size.width() - 4, size.height() - 4));
+    return picture;
+}
+
 Screen_Size primary_screen_size() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
@@ -247,14 +256,19 @@ frmMain_View::frmMain_View(frmMain& model) : model_(model) {
         bar->setSingleStep(1);
         bar->setPageStep(10);
     }
+    // A dragged thumb gives Scroll events, its release and every click a Change event.
     connect(hscroll_, &QScrollBar::valueChanged, this, [this](int value) {
         model_.Hscroll_Value = static_cast<int16_t>(value);
-        model_.Hscroll_Scroll();
+        if (hscroll_->isSliderDown()) model_.Hscroll_Scroll();
+        else model_.Hscroll_Change();
     });
+    connect(hscroll_, &QScrollBar::sliderReleased, this, [this] { model_.Hscroll_Change(); });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this](int value) {
         model_.Vscroll_Value = static_cast<int16_t>(value);
-        if (model_.routines().Hooks) model_.routines().Hooks->Vscroll_Scroll();
+        if (vscroll_->isSliderDown()) model_.Vscroll_Scroll();
+        else model_.Vscroll_Change();
     });
+    connect(vscroll_, &QScrollBar::sliderReleased, this, [this] { model_.Vscroll_Change(); });
     build_menus();
     form_->installEventFilter(this);
     resize(px(model_.Outer_Width), px(model_.Outer_Height));
@@ -348,8 +362,17 @@ void frmMain_View::refresh() {
     place(hscroll_, model_.Hscroll);
     place(vscroll_, model_.Vscroll);
     place(picture1_, model_.Picture1);
-    if (!model_.wbDeviceInfo_Address.empty() && browser_->source().isEmpty())
-        browser_->setSource(QUrl(QString::fromStdString(model_.wbDeviceInfo_Address)));
+    for (auto [bar, value] : {std::pair{hscroll_, model_.Hscroll_Value}, std::pair{vscroll_, model_.Vscroll_Value}}) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(value);
+    }
+    // The page file keeps its address; a new page under it is loaded again.
+    if (!model_.wbDeviceInfo_Address.empty() && shown_pages_ != model_.wbDeviceInfo_Pages) {
+        const QUrl address(QString::fromStdString(model_.wbDeviceInfo_Address));
+        if (browser_->source() == address) browser_->reload();
+        else browser_->setSource(address);
+        shown_pages_ = model_.wbDeviceInfo_Pages;
+    }
     QFont font(QString::fromStdString(Ui_Font_Name.empty() ? "Times New Roman" : Ui_Font_Name));
     font.setBold(false);
     if (this->font().family() != font.family()) {

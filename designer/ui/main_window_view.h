@@ -88,6 +88,7 @@ private:
     bool palette_built_ = false;
     bool ending_ = false;
     bool shown_once_ = false;
+    int shown_pages_ = 0;
 };
 
 // The splash: the artwork with one notice line.
@@ -124,6 +125,8 @@ private:
 
 // The palette's four pictures, drawn.
 QIcon palette_icon(const std::string& image);
+// One of those pictures ("router", "switch", "pc", "connector", "cloud") on white.
+QImage device_picture(const std::string& image, QSize size);
 
 // Installs the Qt message boxes for a run with a user; offscreen runs keep the
 // stderr boxes that take the first button.

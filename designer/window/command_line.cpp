@@ -76,19 +76,28 @@ std::string caption_with_file(const std::string& caption, const std::string& pat
     return caption + "      [" + file_name_part(path) + "]";
 }
 
-std::vector<Recent_File> read_recent_files() {
+std::vector<Recent_File> recent_files_of(const std::vector<std::string>& paths) {
     std::vector<Recent_File> files;
+    for (const std::string& path : paths) {
+        if (files.size() == 5) break;
+        if (path.find_last_of("/\\") == std::string::npos) continue;
+        const std::string name = file_name_part(path);
+        const std::string lower = text::lcase(name);
+        if (lower.find(".top") == std::string::npos && lower.find(".ini") == std::string::npos) continue;
+        files.push_back({std::to_string(files.size() + 1) + ": " + name, path});
+    }
+    return files;
+}
+
+std::vector<Recent_File> read_recent_files() {
+    std::vector<std::string> paths;
     for (int i = 0; i <= 4; ++i) {
         const std::string value =
             text::trim_blanks(platform::GetSetting("tesselt", "qdesigner", "mru" + std::to_string(i)));
         if (value.empty()) break;
-        if (value.find_last_of("/\\") == std::string::npos) continue;
-        const std::string name = file_name_part(value);
-        const std::string lower = text::lcase(name);
-        if (lower.find(".top") == std::string::npos && lower.find(".ini") == std::string::npos) continue;
-        files.push_back({std::to_string(files.size() + 1) + ": " + name, value});
+        paths.push_back(value);
     }
-    return files;
+    return recent_files_of(paths);
 }
 
 }  // namespace designer

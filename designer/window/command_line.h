@@ -37,5 +37,8 @@ struct Recent_File {
 // empty value ends the list; a value without a folder, or whose file name holds
 // neither ".top" nor ".ini", is skipped.
 std::vector<Recent_File> read_recent_files();
+// The File menu's entries of these paths, numbered from 1, at most five: only a
+// path with a folder whose file name holds ".top" or ".ini" in any letter case.
+std::vector<Recent_File> recent_files_of(const std::vector<std::string>& paths);
 
 }  // namespace designer

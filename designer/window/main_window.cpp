@@ -6,6 +6,7 @@
 
 #include "designer/services/language_table.h"
 #include "designer/services/wait_progress.h"
+#include "designer/window/main_services.h"
 #include "platform/error_maintenance.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -25,11 +26,6 @@ constexpr int device_arrays_last = 200;
 constexpr int lines_last = 600;
 constexpr int clouds_last = 10;
 constexpr float tree_top = 360;
-
-Window_Hooks& no_hooks() {
-    static Window_Hooks hooks;
-    return hooks;
-}
 
 struct Caption_Entry {
     const char* control;
@@ -182,6 +178,7 @@ frmMain::frmMain(Design& design, Main_Services services) : design_(design), serv
         if (array != Canvas_Array::LineArray) *control(array, 0) = design_element(array);
         z_order_.push_back({array, 0});
     }
+    window_services_ = std::make_unique<Main_Window_Services>(*this);
     refresh_menu_state();
 }
 
@@ -280,21 +277,7 @@ void frmMain::apply_captions() {
     else log_startup_error(subscript_out_of_range, "Subscript out of range");
 }
 
-void frmMain::fill_recent_files() {
-    const std::vector<Recent_File> files = read_recent_files();
-    for (int i = 0; i <= 4; ++i) {
-        Menu_Item* item = menu("mnu_MRU" + std::to_string(i));
-        if (static_cast<std::size_t>(i) < files.size()) {
-            item->Caption = files[static_cast<std::size_t>(i)].Caption;
-            item->Tag = files[static_cast<std::size_t>(i)].Path;
-            item->Visible = true;
-        } else {
-            item->Visible = false;
-            item->Tag.clear();
-        }
-    }
-    menu("mnu_Line_postmru")->Visible = !files.empty();
-}
+void frmMain::fill_recent_files() { show_recent_files(*this, read_recent_files()); }
 
 bool frmMain::apply_single_instance() {
     Designer_Instance* instance = services_.Instance;
@@ -322,7 +305,8 @@ void frmMain::write_blank_page() {
         log_startup_error(75, "Path/File access error");
         return;
     }
-    wbDeviceInfo_Address = "file://" + page.generic_string();
+    wbDeviceInfo_Address = file_address(page);
+    ++wbDeviceInfo_Pages;
 }
 
 void frmMain::measure_and_fonts() {
@@ -450,8 +434,8 @@ bool frmMain::Form_Load(const std::string& command_line_text) {
     Picture1.Visible = false;
     Hscroll_Value = Vscroll_Value = 0;
     Last_Hscroll_Value = Last_Vscroll_Value = 0;
-    Vscroll_Extent = static_cast<int16_t>(std::clamp(Inner_Height, -32768.0f, 32767.0f));
-    Hscroll_Extent = static_cast<int16_t>(
+    Canvas_Scroll_Height = static_cast<int16_t>(std::clamp(Inner_Height, -32768.0f, 32767.0f));
+    Canvas_Scroll_Width = static_cast<int16_t>(
         std::clamp(Inner_Width - (lblInfo.Visible ? 0.0f : lblInfo.Width), -32768.0f, 32767.0f));
 
     // 19.-21.
@@ -469,7 +453,7 @@ bool frmMain::Form_Load(const std::string& command_line_text) {
     return notice("Completed");
 }
 
-Window_Hooks& frmMain::hooks() { return routines_.Hooks ? *routines_.Hooks : no_hooks(); }
+Window_Hooks& frmMain::hooks() { return routines_.Hooks ? *routines_.Hooks : *window_services_; }
 
 // ---------------------------------------------------------------------------
 // Canvas control arrays
@@ -639,42 +623,6 @@ void frmMain::Form_Resize() {
         sline1.Visible = sLine2.Visible = sLine3.Visible = sline5.Visible = sline6.Visible = false;
     refresh_view();
 }
-
-void frmMain::move_canvas(bool horizontal, float distance) {
-    auto move_control = [&](Canvas_Control& c) {
-        if (!c.Visible) return;
-        (horizontal ? c.Left : c.Top) -= distance;
-    };
-    Canvas_Model& canvas = design_.Canvas;
-    for (int a = 0; a < canvas_array_count; ++a) {
-        const auto array = static_cast<Canvas_Array>(a);
-        if (array == Canvas_Array::LineArray) continue;
-        const int last = array == Canvas_Array::imgFrame || array == Canvas_Array::lblframe ? clouds_last
-                                                                                              : device_arrays_last;
-        for (int i = 0; i <= last; ++i) move_control(*control(array, i));
-    }
-    for (int i = 0; i <= lines_last; ++i) {
-        Canvas_Line& l = canvas.LineArray[i];
-        if (!l.Visible) continue;
-        if (horizontal) l.X1 -= distance, l.X2 -= distance;
-        else l.Y1 -= distance, l.Y2 -= distance;
-    }
-    for (Canvas_Control& label : canvas.lblLine) move_control(label);
-    move_control(canvas.imgBGimage);
-}
-
-void frmMain::Scroll_Canvas(bool horizontal) {
-    const int16_t now = horizontal ? Hscroll_Value : Vscroll_Value;
-    int16_t& last = horizontal ? Last_Hscroll_Value : Last_Vscroll_Value;
-    const int16_t old = last;
-    last = now;
-    const auto difference = static_cast<int16_t>(now - old);
-    const double distance = static_cast<double>(difference) / 100.0 * (horizontal ? Hscroll_Extent : Vscroll_Extent);
-    move_canvas(horizontal, static_cast<float>(distance));
-    refresh_view();
-}
-
-void frmMain::Hscroll_Scroll() { Scroll_Canvas(true); }
 
 void frmMain::Form_MouseDown(int /*button*/) {
     TreeView1.Top = tree_top;
@@ -896,7 +844,7 @@ void frmMain::mnuPrint_Click() {
 void frmMain::mnuExit_Click() { close(Unload_App_Code); }
 
 void frmMain::mnuHelpTopics_Click() {
-    hooks().Shell_Open_Document((services_.Program_Folder / "Help.CHM").string());
+    hooks().Shell_Open_Document((services_.Program_Folder / "Help.htm").string());
 }
 
 void frmMain::mnu_Manual_Click() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ struct Screen_Size {
 };
 
 class Main_View;
+class Main_Window_Services;
 class Wait_Progress;
 
 struct Main_Services {
@@ -120,6 +122,7 @@ public:
     Form_Box Label1, TreeView1, lblInfo, wbDeviceInfo, Vscroll, Hscroll, Picture1;
     Form_Line sline1, sLine2, sLine3, sline5, sline6;
     std::string wbDeviceInfo_Address;
+    int wbDeviceInfo_Pages = 0;  // rises with every page written to the same address
     std::string Device_Tooltip;  // text 100 on every device image and router label
 
     std::vector<Menu_Item> Menus;
@@ -157,10 +160,15 @@ public:
     void Form_Resize();
     int16_t Hscroll_Value = 0, Vscroll_Value = 0;
     int16_t Last_Hscroll_Value = 0, Last_Vscroll_Value = 0;
-    int16_t Hscroll_Extent = 0, Vscroll_Extent = 0;
+    // Twips moved by each bar's whole range, set once at start-up.
+    int16_t Canvas_Scroll_Width = 0, Canvas_Scroll_Height = 0;
+    // The bars' Scroll (thumb dragged) and Change events.
     void Hscroll_Scroll();
-    // Moves every visible canvas element by the bar's change since the last
-    // applied value; the vertical bar and the Change events extend it later.
+    void Hscroll_Change();
+    void Vscroll_Scroll();
+    void Vscroll_Change();
+    // Moves every visible control of the canvas by the bar's change since the
+    // last applied value; the fixed controls of the window never move.
     void Scroll_Canvas(bool horizontal);
     void Form_MouseDown(int button);
     void Form_MouseUp(int button);
@@ -200,7 +208,11 @@ public:
     Canvas_Control* control(Canvas_Array array, int index);
     Canvas_Line* line(int index);
 
+    // The recently used files, the panel, the background and documents.
+    Main_Window_Services& window_services() { return *window_services_; }
+
 private:
+    friend class Main_Window_Services;
     Window_Hooks& hooks();
     void save_design(bool ask_name);
     // Elements 1 and up of the array unloaded, element 0 hidden; gives how many went.
@@ -220,7 +232,7 @@ private:
     void refresh_view();
     void bring_to_front(Canvas_Element element);
     void send_to_back(Canvas_Element element);
-    void move_canvas(bool horizontal, float distance);
+    void move_canvas(bool horizontal, double distance);
 
     Design& design_;
     Main_Services services_;
@@ -235,6 +247,7 @@ private:
     bool close_queued_ = false;
     bool ended_ = false;
     bool unloaded_ = false;
+    std::unique_ptr<Main_Window_Services> window_services_;
 };
 
 // What the model asks of its window.

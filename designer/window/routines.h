@@ -1,8 +1,8 @@
 #pragma once
 // Routines of the main window that other parts of the designer build. Each part
 // installs one interface; until it is installed the menu entries that need it
-// stay disabled and the start-up skips it. The window hooks do nothing until the
-// main-window services fill them.
+// stay disabled and the start-up skips it. The window hooks are the main
+// window's own services unless a test installs others.
 
 #include <functional>
 #include <string>
@@ -44,7 +44,8 @@ public:
     virtual void Show_FrameRelay_Params() = 0;
 };
 
-// Main-window services filled in later; each does nothing here.
+// Main-window services; each does nothing here. Every main window has its own
+// (main_services.h) unless others are installed.
 class Window_Hooks {
 public:
     virtual ~Window_Hooks() = default;
@@ -53,9 +54,6 @@ public:
     virtual void Reset_Background() {}
     // Opens a document with the desktop's program for its type, maximised.
     virtual void Shell_Open_Document(const std::string& /*path*/) {}
-    virtual void Hscroll_Change() {}
-    virtual void Vscroll_Scroll() {}
-    virtual void Vscroll_Change() {}
     // Empties the lists of the device information dialog.
     virtual void Clear_Device_Stats_Lists() {}
 };
@@ -64,7 +62,7 @@ struct Installed_Routines {
     Topology_Routines* Topology = nullptr;
     Dialog_Routines* Dialogs = nullptr;
     Connection_Routines* Connections = nullptr;
-    Window_Hooks* Hooks = nullptr;  // none: the do-nothing hooks
+    Window_Hooks* Hooks = nullptr;  // none: the window's own services
 };
 
 // One designer of each kind: a normal designer brings an earlier normal one

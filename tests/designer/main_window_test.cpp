@@ -263,7 +263,7 @@ TEST_F(TopocraftMainWindow, ScrollingMovesOnlyVisibleCanvasElements) {
     designer::frmMain main = make_main();
     main.Load_Canvas_Controls();
     main.Form_Resize(8310, 11760, 7600);
-    main.Hscroll_Extent = 8000;
+    main.Canvas_Scroll_Width = 8000;
     auto* router = main.control(Canvas_Array::imgRouter1, 0);
     router->Visible = true;
     router->Left = 5000;

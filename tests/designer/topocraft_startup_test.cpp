@@ -24,22 +24,12 @@
 #include "platform/settings.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
+#include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QApplication& widgets_app() {
-    static int argc = 1;
-    static char name[] = "designer_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    (void)app;
-    static bool fonts = (platform::qt::install_font_substitutions(), true);
-    (void)fonts;
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
 
 std::string without_ampersand(std::string caption) {
     std::string kept;
