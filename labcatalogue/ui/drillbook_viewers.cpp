@@ -54,7 +54,16 @@ platform::TimerService& window_timers() {
     return timers;
 }
 
-bool deactivated(QEvent* event) { return event->type() == QEvent::ActivationChange; }
+// Activation moved away from a shown window.
+bool deactivated(QWidget& window, QEvent* event) {
+    return event->type() == QEvent::ActivationChange && !window.isActiveWindow() && window.isVisible();
+}
+
+void bring_forward(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 
 }  // namespace
 
@@ -408,14 +417,12 @@ void frmGrademe::closeEvent(QCloseEvent* event) {
 void frmGrademe::show_report(const std::string& file) {
     frmBrowser1& browser = browser_window();
     browser.Navigate(file);
-    browser.show();
-    browser.raise();
-    browser.activateWindow();
+    bring_forward(browser);
 }
 
 void frmGrademe::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (deactivated(event) && !isActiveWindow() && isVisible()) logic_.Form_Deactivate();
+    if (deactivated(*this, event)) logic_.Form_Deactivate();
 }
 
 // ---- lab window ----
@@ -484,16 +491,11 @@ drillbook::Pdf_Viewer* frmBookLabs::show_pdf_viewer() {
     return &viewer.logic();
 }
 
-void frmBookLabs::focus_pdf_viewer() {
-    frmDocPreview& viewer = pdf_viewer();
-    viewer.show();
-    viewer.raise();
-    viewer.activateWindow();
-}
+void frmBookLabs::focus_pdf_viewer() { bring_forward(pdf_viewer()); }
 
 void frmBookLabs::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (deactivated(event) && !isActiveWindow() && isVisible()) logic_.Form_Deactivate();
+    if (deactivated(*this, event)) logic_.Form_Deactivate();
 }
 
 }  // namespace drillbook_ui

@@ -97,17 +97,8 @@ TEST_F(DrillbookGrading, LoadConfigureAndGradeALab) {
     EXPECT_TRUE(form.logic().grade_enabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(home() / "load.ini"); }, e2e::start_timeout_ms));
 
-    std::unique_ptr<e2e::Telnet_Client> client;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            client = std::make_unique<e2e::Telnet_Client>(port, 1000);
-            if (!client->connected() || !client->wait_for(e2e::kDeviceMenuEnd)) return false;
-            client->mark();
-            client->send("1\r\n");
-            return client->wait_for("Start1");
-        },
-        e2e::start_timeout_ms))
-        << (client ? client->screen() : std::string());
+    auto client = e2e::Wait_For_Device_Console(port, 1, "Start1", e2e::start_timeout_ms);
+    ASSERT_NE(client, nullptr);
 
     const auto pressed = fs::file_time_type::clock::now();
     EXPECT_EQ(grade(form),
