@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "labcatalogue/ui/drillbook_viewers.h"
 #include "platform/ui/headless.h"
 
@@ -130,6 +132,9 @@ Form1::Form1() {
     });
     // The clicked item must outlive its own signal: a click only sets the buttons.
     connect(TreeView1_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        // The release that ends a double-click reaches the tree as one more click; the
+        // lab window it opened stays.
+        if (std::exchange(double_clicked_, false)) return;
         buttons_only_ = true;
         logic_.tree_click(item->data(0, Qt::UserRole).toInt());
         buttons_only_ = false;
@@ -147,6 +152,7 @@ Form1::Form1() {
         buttons_only_ = true;
         logic_.tree_double_click(item->data(0, Qt::UserRole).toInt());
         buttons_only_ = false;
+        double_clicked_ = true;
     });
     connect(buttons_[4], &QPushButton::clicked, this, [this] { show_about(); });
     connect(buttons_[5], &QPushButton::clicked, this, [this] { logic_.cmdQuit_Click(); });
@@ -240,6 +246,7 @@ std::string Form1::choose_package(const std::string& initial_folder, const std::
 }
 
 void Form1::show_lab_window() {
+    if (lab_window_) lab_window_->close();
     auto* window = new frmBookLabs(logic_, windowIcon(), this);
     lab_window_ = window;
     window->show();

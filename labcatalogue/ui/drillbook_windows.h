@@ -89,6 +89,7 @@ private:
     QPushButton* buttons_[6];
     bool refreshing_ = false, buttons_only_ = false;
     QPointer<QWidget> lab_window_, grader_;
+    bool double_clicked_ = false;
 };
 
 // The start's windows over the start-up logic.

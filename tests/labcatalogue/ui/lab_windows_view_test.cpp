@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include "labcatalogue/ui/drillbook_viewers.h"
+#include "labcatalogue/ui/drillbook_windows.h"
 #include "platform/settings.h"
 #include "tests/labcatalogue/drillbook_fixture.h"
 #include "tests/labcatalogue/ui/sample_pdf.h"
@@ -32,6 +34,27 @@ class PdfViewer : public LabWindowsView {};
 class BrowserWindow : public LabWindowsView {};
 class ImageButton : public LabWindowsView {};
 class LabGrader : public LabWindowsView {};
+class LabWindow : public LabWindowsView {};
+
+TEST_F(LabWindow, DoubleClickOpensItAndALaterClickClosesIt) {
+    write_package(home() / "Demo.lab", demo_entries());
+    drillbook_ui::Form1 form;
+    form.logic().Form_Load(TESSELT_PROGRAM_DIR);
+    form.show();
+    auto* tree = form.findChild<QTreeWidget*>();
+    QTreeWidgetItem* lab = tree->topLevelItem(0)->child(1)->child(0);
+    emit tree->itemDoubleClicked(lab, 0);
+    // The release of the double-click arrives as a click too.
+    emit tree->itemClicked(lab, 0);
+    auto* window = dynamic_cast<drillbook_ui::frmBookLabs*>(form.lab_window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Tesselt Strovan Drillbook - Demo Labs");
+    EXPECT_NE(window->findChild<QPushButton*>("Command3"), nullptr);
+    emit tree->itemClicked(lab, 0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form.lab_window(), nullptr);
+}
 
 TEST_F(PdfViewer, ShowsThePageAndKeepsTheToolbarOption) {
     const fs::path guide = home() / "Docs" / "Guide.PDF";
