@@ -453,20 +453,20 @@ frmBookLabs::frmBookLabs(drillbook::Form1& main, const QIcon& icon, QWidget* own
     label(logic_.lab_name(), 1080, 735, bold)->setStyleSheet("color: #0000c0;");
     label(logic_.description(), 2520, 1335, QFont("Times New Roman", 9));
     label(drillbook::Lab_Instructions, 4080, 1455, font());
-    struct Spec {
+    struct Button_Look {
         const char* name;
         const char* caption;
         int left;
         const char* face;
     };
-    const Spec buttons[] = {{"Command2", "Cancel", 1800, "#c0c0ff"},
+    const Button_Look buttons[] = {{"Command2", "Cancel", 1800, "#c0c0ff"},
                             {"Command3", "View Lab", 5280, "#ffffff"},
                             {"Command1", "Load Lab", 6720, "#ffffff"}};
-    for (const auto& spec : buttons) {
-        auto* b = new QPushButton(spec.caption, this);
-        b->setObjectName(spec.name);
-        b->setGeometry(px(spec.left), px(6240), px(1215), px(375));
-        b->setStyleSheet(QString("color: red; background: %1;").arg(spec.face));
+    for (const auto& look : buttons) {
+        auto* b = new QPushButton(look.caption, this);
+        b->setObjectName(look.name);
+        b->setGeometry(px(look.left), px(6240), px(1215), px(375));
+        b->setStyleSheet(QString("color: red; background: %1;").arg(look.face));
     }
     connect(findChild<QPushButton*>("Command1"), &QPushButton::clicked, this, [this] { logic_.Command1_Click(); });
     connect(findChild<QPushButton*>("Command2"), &QPushButton::clicked, this, [this] { logic_.Command2_Click(); });
