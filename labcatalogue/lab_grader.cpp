@@ -26,9 +26,9 @@ void message(const std::string& text) {
     platform::message_boxes().show(text, "", platform::MessageIcon::None, platform::MessageButtons::Ok);
 }
 
-std::string joined(std::initializer_list<std::string> pieces) {
+std::string joined(std::initializer_list<std::string> lines) {
     std::string text;
-    for (const auto& piece : pieces) text += piece + kCrLf;
+    for (const auto& line : lines) text += line + kCrLf;
     return text;
 }
 

@@ -49,7 +49,7 @@ struct Grading_Result {
 // Grades grading entry `row` against the dumps in program_path() + "Completed_labs/".
 Grading_Result Grade_My_Lab(int row, const Dump_Snapshot& before);
 
-// The report's text as written: pieces joined by CR LF, every double quote removed.
+// The report's text as written: lines each ended by CR LF, every double quote removed.
 std::string html_head();
 std::string html_device(int device, const std::vector<std::string>& missing_lines);
 std::string html_end();
