@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "labcatalogue/globals.h"
+#include "labcatalogue/lab_grader.h"
 #include "labeditor/package/lab_ini.h"
 #include "platform/desktop_opener.h"
 #include "platform/error_maintenance.h"
@@ -169,6 +170,7 @@ void Form1::CreateNewTree(const std::string& folder) {
 }
 
 void Form1::tree_click(int node) {
+    view_.close_lab_window();
     if (node >= 0 && node < static_cast<int>(nodes_.size())) selected_node_ = node;
     const bool lab = selected_node_ >= 0 && text::lcase(nodes_[static_cast<size_t>(selected_node_)].tag) == "lab";
     load_enabled_ = grade_enabled_ = lab;
@@ -177,6 +179,28 @@ void Form1::tree_click(int node) {
 
 void Form1::tree_key_down(int key_code) {
     if (key_code == 13 || key_code == 39) tree_click(selected_node_);
+}
+
+void Form1::tree_double_click(int node) {
+    if (node < 0 || node >= static_cast<int>(nodes_.size())) return;
+    selected_node_ = node;
+    if (text::lcase(nodes_[static_cast<size_t>(node)].tag) != "lab") return;
+    view_.close_lab_window();
+    view_.show_lab_window();
+}
+
+int Form1::cmdGradeLab_Click() {
+    if (selected_node_ < 0 || selected_tab_ < 0) return -1;
+    const auto rows = read_grade_list(grademe_file()).rows;
+    const int row = grade_row_for(rows, tabs_[static_cast<size_t>(selected_tab_)].caption,
+                                  nodes_[static_cast<size_t>(selected_node_)].text);
+    if (row < 0) {
+        ErrorMaintenance::Log_Error("Grading", kLocation, 5, "No gradable lab titled " +
+                                                                 nodes_[static_cast<size_t>(selected_node_)].text);
+        return -1;
+    }
+    view_.show_grader(row);
+    return row;
 }
 
 void Form1::cmdLoadLab_Click() {

@@ -57,6 +57,11 @@ public:
     virtual void close_window() {}
     virtual void navigate(const std::string& /*url*/) {}
     virtual void show_about() {}
+    // The lab window for the selected lab, shown afresh; closed by a tree click.
+    virtual void show_lab_window() {}
+    virtual void close_lab_window() {}
+    // The grader, loaded with that row of its list selected.
+    virtual void show_grader(int /*row*/) {}
 };
 
 class Form1 {
@@ -73,6 +78,14 @@ public:
 
     void tree_click(int node);
     void tree_key_down(int key_code);
+    void tree_double_click(int node);
+    // The row of the grader's list the selected lab grades by; -1 (logged) for none.
+    int cmdGradeLab_Click();
+    // Load Lab of the lab window enables grading.
+    void lab_loaded() {
+        grade_enabled_ = true;
+        view_.refresh();
+    }
     void cmdLoadLab_Click();
     void cmdAddTab_Click();
     void cmdDeleteTab_Click();

@@ -20,6 +20,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "labcatalogue/ui/drillbook_viewers.h"
 #include "platform/ui/headless.h"
 
 namespace drillbook_ui {
@@ -129,6 +132,9 @@ Form1::Form1() {
     });
     // The clicked item must outlive its own signal: a click only sets the buttons.
     connect(TreeView1_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        // The release that ends a double-click reaches the tree as one more click; the
+        // lab window it opened stays.
+        if (std::exchange(double_clicked_, false)) return;
         buttons_only_ = true;
         logic_.tree_click(item->data(0, Qt::UserRole).toInt());
         buttons_only_ = false;
@@ -141,6 +147,13 @@ Form1::Form1() {
         QApplication::restoreOverrideCursor();
     });
     connect(buttons_[2], &QPushButton::clicked, this, [this] { logic_.cmdLoadLab_Click(); });
+    connect(buttons_[3], &QPushButton::clicked, this, [this] { logic_.cmdGradeLab_Click(); });
+    connect(TreeView1_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        buttons_only_ = true;
+        logic_.tree_double_click(item->data(0, Qt::UserRole).toInt());
+        buttons_only_ = false;
+        double_clicked_ = true;
+    });
     connect(buttons_[4], &QPushButton::clicked, this, [this] { show_about(); });
     connect(buttons_[5], &QPushButton::clicked, this, [this] { logic_.cmdQuit_Click(); });
     set_caption(logic_.caption());
@@ -230,6 +243,26 @@ std::string Form1::choose_package(const std::string& initial_folder, const std::
     if (platform::qt::runs_without_user()) return "";
     const QString chosen = QFileDialog::getOpenFileName(this, q(title), q(initial_folder), q(filter + ";;All files (*)"));
     return chosen.toStdString();
+}
+
+void Form1::show_lab_window() {
+    if (lab_window_) lab_window_->close();
+    auto* window = new frmBookLabs(logic_, windowIcon(), this);
+    lab_window_ = window;
+    window->show();
+}
+
+void Form1::close_lab_window() {
+    if (lab_window_) lab_window_->close();
+}
+
+void Form1::show_grader(int row) {
+    if (grader_) grader_->close();
+    auto* window = new frmGrademe(logic_.caption(), windowIcon(), logic_.branding().GradeMeGraphic);
+    window->logic().select_row(row);
+    window->refresh();
+    grader_ = window;
+    window->show();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 // frmSplash shows the start's notices, frmProgress follows a package's decoding.
 
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -62,6 +63,11 @@ public:
     std::string choose_package(const std::string& initial_folder, const std::string& title,
                                const std::string& filter) override;
     void create_new_tree(const std::string& folder) override { logic_.CreateNewTree(folder); }
+    void show_lab_window() override;
+    void close_lab_window() override;
+    void show_grader(int row) override;
+    QWidget* lab_window() const { return lab_window_; }
+    QWidget* grader() const { return grader_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +88,8 @@ private:
     QFrame* fraTesselt_;
     QPushButton* buttons_[6];
     bool refreshing_ = false, buttons_only_ = false;
+    QPointer<QWidget> lab_window_, grader_;
+    bool double_clicked_ = false;
 };
 
 // The start's windows over the start-up logic.

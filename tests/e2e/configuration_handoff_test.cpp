@@ -44,17 +44,7 @@ TEST_F(Configuration_Handoff, TheLabSetLoadsAfterTheTopologyAndTheGraderGetsEver
           "[General]\r\nTop=" + (lab / "net.top").string() + "\r\nLoadNWC=" + (lab / "start.nwc").string() + "\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(folders.home() / "load.ini"); }, e2e::start_timeout_ms));
     // The telnet server answers again once the reload is over.
-    std::unique_ptr<e2e::Telnet_Client> client;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            client = std::make_unique<e2e::Telnet_Client>(port, 1000);
-            if (!client->connected() || !client->wait_for(e2e::kDeviceMenuEnd)) return false;
-            client->mark();
-            client->send("1\r\n");
-            return client->wait_for("Start1#");
-        },
-        e2e::start_timeout_ms))
-        << (client ? client->screen() : std::string());
+    ASSERT_NE(e2e::Wait_For_Device_Console(port, 1, "Start1#", e2e::start_timeout_ms), nullptr);
 
     // The grader is told while its "qdump" is still unanswered, with every file complete.
     const fs::path dump = folders.home() / "Completed_labs";

@@ -103,6 +103,24 @@ inline std::unique_ptr<Telnet_Client> Open_Device_Console(int port, int n, int w
     return client;
 }
 
+// A client bound to device n once the program takes clients again (after a
+// reload) and the device's console shows text; nullptr when the time runs out.
+inline std::unique_ptr<Telnet_Client> Wait_For_Device_Console(int port, int n, const std::string& text,
+                                                              int timeout_ms) {
+    std::unique_ptr<Telnet_Client> client;
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            client = std::make_unique<Telnet_Client>(port, 1000);
+            if (!client->connected() || !client->wait_for(kDeviceMenuEnd)) return false;
+            client->mark();
+            client->send(std::to_string(n) + "\r\n");
+            return client->wait_for(text);
+        },
+        timeout_ms);
+    if (!seen && client) ADD_FAILURE() << client->screen();
+    return seen ? std::move(client) : nullptr;
+}
+
 // Types one line and waits until its echo has come back.
 inline void Type_Line(Telnet_Client& client, const std::string& line) {
     client.send(line + "\r\n");

@@ -1,17 +1,22 @@
 // Pictures of Drillbook's windows: the main window with the demo tab, the splash,
-// the progress window, the About box and the duplicate-tabs message. Each is saved
+// the progress window, the About box, the duplicate-tabs message, the lab window,
+// the PDF viewer, the grader after a grading and its report. Each is saved
 // as <folder>/<name>.png with a line "<name>.png<TAB><caption>" in
 // <folder>/index.txt. Exits non-zero when a window did not open.
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QTimer>
 
+#include "labcatalogue/ui/drillbook_viewers.h"
 #include "labcatalogue/ui/drillbook_windows.h"
 #include "platform/message_box.h"
 #include "platform/test_support.h"
 #include "platform/ui/headless.h"
 #include "tests/platform/screenshot_pictures.h"
 #include "tests/labcatalogue/drillbook_fixture.h"
+#include "tests/labcatalogue/ui/sample_pdf.h"
 
 int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
@@ -36,6 +41,35 @@ int main(int argc, char* argv[]) {
     drillbook_ui::Form1* form = start.main_window();
     form->logic().tree_click(3);
     pictures.take("main", form);
+
+    // The lab window, then its document in the PDF viewer (pages render in the background).
+    const auto lab_folder = folders.home() / "MyLabs" / "Demo" / "Routing";
+    drillbook_test::write_sample_pdf(QString::fromStdString((lab_folder / "common" / "guide.pdf").string()), 3);
+    form->logic().tree_double_click(3);
+    pictures.take("lab-window", form->lab_window());
+    if (auto* lab = dynamic_cast<drillbook_ui::frmBookLabs*>(form->lab_window())) lab->logic().Command3_Click();
+    drillbook_ui::frmDocPreview& viewer = drillbook_ui::pdf_viewer();
+    QEventLoop settle;
+    QTimer::singleShot(700, &settle, &QEventLoop::quit);
+    settle.exec();
+    pictures.take("pdf-viewer", &viewer);
+    viewer.close();
+
+    // The grader after the simulator's dumps came, and its report.
+    write_file(folders.home() / "Completed_labs" / "temp1.rtr", "hostname Router1\r\n!\r\nend\r\n\r\n");
+    write_file(folders.home() / "Completed_labs" / "temp2.rtr", "hostname R2\r\n!\r\nend\r\n\r\n");
+    form->logic().tree_click(3);
+    form->logic().cmdGradeLab_Click();
+    if (auto* grader = dynamic_cast<drillbook_ui::frmGrademe*>(form->grader())) {
+        grader->logic().Form_LinkExecute("qtmpdone");
+        pictures.take("grader", grader);
+        grader->logic().cmd_View_As_Html_Click();
+        pictures.take("report", &drillbook_ui::browser_window());
+        drillbook_ui::browser_window().close();
+        grader->close();
+    } else {
+        pictures.take("grader", nullptr);
+    }
 
     form->show_progress();
     form->progress(40);
