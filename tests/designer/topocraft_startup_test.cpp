@@ -24,42 +24,18 @@
 #include "platform/settings.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
+#include "tests/designer/qt_pictures.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& widgets_app() {
-    static int argc = 1;
-    static char name[] = "designer_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    (void)app;
-    static bool fonts = (platform::qt::install_font_substitutions(), true);
-    (void)fonts;
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
-
 std::string without_ampersand(std::string caption) {
     std::string kept;
     for (char c : caption)
         if (c != '&') kept += c;
     return kept;
-}
-
-// The window with an open menu drawn where it pops up.
-QImage with_menu(QWidget& window, QMenu& menu) {
-    const QPoint at = window.mapToGlobal(QPoint(0, 0));
-    const QRect window_rect(QPoint(0, 0), window.size());
-    const QRect menu_rect(menu.pos() - at, menu.size());
-    const QRect all = window_rect.united(menu_rect);
-    QImage image(all.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.drawPixmap(-all.topLeft(), window.grab());
-    painter.drawPixmap(menu_rect.topLeft() - all.topLeft(), menu.grab());
-    return image;
 }
 
 class TopocraftStartup : public TopocraftServices {
