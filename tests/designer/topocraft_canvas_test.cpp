@@ -10,6 +10,10 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QDropEvent>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -254,5 +258,66 @@ TEST_F(TopocraftCanvas, PlacingMovingPopupsAndConfigure) {
     EXPECT_EQ(read_file(folders.home() / "connect.txt"), "Router 3\r\n");
     fs::copy_file(folders.home() / "connect.txt", out / "connect.txt", fs::copy_options::overwrite_existing);
 
+    view->set_canvas_controller(nullptr);
+}
+
+// The canvas widget's own events reach the handlers: hovering marks a device,
+// drops land on the canvas or on switch and PC images, a router image takes none.
+TEST_F(TopocraftCanvas, CanvasEventsReachTheHandlers) {
+    designer::Designer_Run run;
+    designer::Qt_Startup_Windows windows;
+    auto s = services();
+    designer::Main("", s, windows, run);
+    ASSERT_EQ(run.Outcome, designer::Startup_Outcome::Run);
+    designer::frmMain_View* view = windows.main_window();
+    ASSERT_NE(view, nullptr);
+    designer::Design& design = *run.Design_Data;
+    designer::Links links(design, boxes);
+    designer::Canvas_Controller canvas(*run.Main, links, {boxes, TESSELT_PROGRAM_DIR, folders.home()});
+    Test_Canvas_Window window(*view);
+    window.owner = view;
+    canvas.set_window(&window);
+    view->set_canvas_controller(&canvas);
+    QApplication::processEvents();
+    QWidget* widget = view->canvas();
+
+    auto drop_at = [&](const char* mime, QPoint at) {
+        QMimeData data;
+        data.setData(mime, QByteArray());
+        // A drop goes to the widget the drag entered last.
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
+    };
+    // A palette node dropped on the free canvas at pixel (400, 200): twips (6000, 3000).
+    canvas.TreeView1_MouseDown(1, "r2501");
+    drop_at("application/x-topocraft-palette", QPoint(400, 200));
+    ASSERT_EQ(design.Router_Count, 1);
+    EXPECT_EQ(design.Canvas.imgRouter1[0].Left, 6000);
+    canvas.TreeView1_MouseDown(1, "s2950");
+    drop_at("application/x-topocraft-palette", QPoint(100, 300));
+    ASSERT_EQ(design.Switch_Count, 1);
+
+    // Hovering the switch's label marks the switch.
+    const auto& label = design.Canvas.lblSwitchName[0];
+    const QPointF over((label.Left + label.Width / 2) / 15, (label.Top + 60) / 15);
+    QMouseEvent hover(QEvent::MouseMove, over, widget->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &hover);
+    EXPECT_TRUE(links.Moving_Kind.Switch);
+    EXPECT_EQ(links.Moving_Index, 0);
+    // Dropped on the router's image: nothing moves.
+    canvas.Image_MouseDown(Canvas_Kind::Switch, 0, 1, 0, 0);
+    drop_at("application/x-topocraft-device", QPoint(405, 205));
+    EXPECT_EQ(design.Canvas.imgSwitch1[0].Left, 1500);
+    // Dropped beside it: the switch moves there.
+    drop_at("application/x-topocraft-device", QPoint(200, 100));
+    EXPECT_EQ(design.Canvas.imgSwitch1[0].Left, 3000);
+    EXPECT_EQ(design.Canvas.imgSwitch1[0].Top, 1500);
+    // A right click on the router opens the device popup.
+    QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, QPoint(410, 210));
+    EXPECT_EQ(window.popups, std::vector<std::string>{"popup"});
+    EXPECT_EQ(design.Popup_Device_Kind, "Router");
+    view->menu("popup")->hide();
     view->set_canvas_controller(nullptr);
 }
