@@ -5,10 +5,15 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QtGlobal>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "designer/canvas/canvas_controller.h"
+#include "designer/links/links.h"
 #include "designer/services/language_table.h"
+#include "designer/ui/canvas_window.h"
+#include "designer/ui/dce_dialog.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/window/startup.h"
 #include "platform/folders.h"
@@ -90,6 +95,19 @@ int main(int argc, char* argv[]) {
                                         .Screen = designer::primary_screen_size()};
     designer::Main(command_line, services, windows, run);
     if (run.Outcome != designer::Startup_Outcome::Run || platform::qt::termination_requested()) return 0;
+    // The canvas: placing, moving and removing devices, and the device popups.
+    designer::frmMain_View* main_view = windows.main_window();
+    designer::Dce_Dialog_Chooser dce_chooser(main_view);
+    designer::Links links(*run.Design_Data, platform::message_boxes(), &dce_chooser);
+    designer::Canvas_Controller canvas(*run.Main, links,
+                                       {platform::message_boxes(), platform::program_folder(),
+                                        platform::suite_data_folder()});
+    std::unique_ptr<designer::Qt_Canvas_Window> canvas_window;
+    if (main_view) {
+        canvas_window = std::make_unique<designer::Qt_Canvas_Window>(*main_view);
+        canvas.set_window(canvas_window.get());
+        main_view->set_canvas_controller(&canvas);
+    }
     schedule_screenshot(windows);
     // Logging off closes the designer without its question.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&run](QSessionManager&) {

@@ -150,8 +150,22 @@ void Set_Connection_Arrays(Design& design, bool router) {
         record.Bri_Count = t.Bri_Count;
         record.Token_Count = t.Token_Count;
     };
-    if (router) copy(design.Routers[design.Current_Router]);
-    else copy(design.Switches[design.Current_Switch]);
+    if (router) {
+        copy(design.Routers[design.Current_Router]);
+        return;
+    }
+    Designer_Switch& sw = design.Switches[design.Current_Switch];
+    copy(sw);
+    // Each list with ports starts empty with room for port numbers 0..count.
+    auto size = [](std::vector<std::string>& list, int16_t count) {
+        if (count > 0) list.assign(static_cast<std::size_t>(count) + 1, std::string());
+    };
+    size(sw.Ports.Ethernet, t.Ethernet_Count);
+    size(sw.Ports.Serial, t.Serial_Count);
+    size(sw.Ports.FastEthernet, t.FastEthernet_Count);
+    size(sw.Ports.GigabitEthernet, t.GigabitEthernet_Count);
+    size(sw.Ports.Bri, t.Bri_Count);
+    size(sw.Ports.Token, t.Token_Count);
 }
 
 }  // namespace designer

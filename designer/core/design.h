@@ -203,7 +203,8 @@ public:
 
 std::unique_ptr<Design> make_design();
 
-// The template's six counts become the current router's (or switch's) fixed counts.
+// The template's six counts become the current router's (or switch's) fixed counts;
+// a switch's port lists of the kinds it has start empty, numbered 0..count.
 void Set_Connection_Arrays(Design& design, bool router);
 
 }  // namespace designer

@@ -40,7 +40,8 @@ std::vector<std::vector<std::string>> read_csv_records(std::string_view bytes);
 // letter case; nothing when neither exists.
 std::optional<std::filesystem::path> find_program_file(const std::filesystem::path& folder, std::string_view name);
 
-// Shows the page about a model (name, page kind: 1 router, 2 switch) in the main
+// Shows the page about a palette pick (name, page kind: 0 empty, 1 router model,
+// 2 switch model, 3 the PC, 10 Ethernet, 11 serial, 12 ISDN BRI) in the main
 // window's information panel. The main window installs it; without one nothing
 // is shown.
 using Page_Service = std::function<void(const std::string& name, int page_kind)>;

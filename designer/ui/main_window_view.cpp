@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -21,10 +24,12 @@
 #include <QToolTip>
 #include <QHelpEvent>
 #include <QTreeWidget>
+#include <optional>
 
 #include "designer/services/language_table.h"
 #include "designer/services/wait_progress.h"
 #include "designer/ui/wait_window.h"
+#include "designer/canvas/canvas_controller.h"
 #include "platform/codepage.h"
 
 namespace designer {
@@ -153,6 +158,8 @@ Screen_Size primary_screen_size() {
 Canvas_View::Canvas_View(frmMain& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("Canvas");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setAcceptDrops(true);
 }
 
 void Canvas_View::paintEvent(QPaintEvent*) {
@@ -218,12 +225,117 @@ bool Canvas_View::event(QEvent* event) {
     return true;
 }
 
+// What a drag carries: a palette node or a device of the canvas.
+constexpr char palette_mime[] = "application/x-topocraft-palette";
+constexpr char device_mime[] = "application/x-topocraft-device";
+
+namespace {
+
+int button_number(Qt::MouseButton button) { return button == Qt::RightButton ? 2 : 1; }
+
+int buttons_held(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0);
+}
+
+struct Hit_Array {
+    Canvas_Array Array;
+    Canvas_Kind Kind;
+    bool Label;
+};
+
+std::optional<Hit_Array> hit_array(Canvas_Array array) {
+    switch (array) {
+        case Canvas_Array::imgRouter1: return Hit_Array{array, Canvas_Kind::Router, false};
+        case Canvas_Array::imgSwitch1: return Hit_Array{array, Canvas_Kind::Switch, false};
+        case Canvas_Array::imgPC1: return Hit_Array{array, Canvas_Kind::PC, false};
+        case Canvas_Array::imgFrame: return Hit_Array{array, Canvas_Kind::Cloud, false};
+        case Canvas_Array::lblHostName: return Hit_Array{array, Canvas_Kind::Router, true};
+        case Canvas_Array::lblSwitchName: return Hit_Array{array, Canvas_Kind::Switch, true};
+        case Canvas_Array::lblPC: return Hit_Array{array, Canvas_Kind::PC, true};
+        case Canvas_Array::lblframe: return Hit_Array{array, Canvas_Kind::Cloud, true};
+        case Canvas_Array::LineArray: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Canvas_View::hit(const QPoint& at, Hit& found, bool images_only) const {
+    const auto& order = model_.z_order();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const auto array = hit_array(it->Array);
+        if (!array || (images_only && array->Label)) continue;
+        const Canvas_Control* c = const_cast<frmMain&>(model_).control(it->Array, it->Index);
+        if (!c || !c->Visible) continue;
+        if (!QRect(px(c->Left), px(c->Top), px(c->Width), px(c->Height)).contains(at)) continue;
+        found = {array->Kind, it->Index, array->Label, twips(at.x()) - c->Left, twips(at.y()) - c->Top};
+        return true;
+    }
+    return false;
+}
+
 void Canvas_View::mousePressEvent(QMouseEvent* event) {
-    model_.Form_MouseDown(event->button() == Qt::RightButton ? 2 : 1);
+    Hit h;
+    if (controller_ && hit(event->position().toPoint(), h)) {
+        pressed_on_device_ = event->button() == Qt::LeftButton;
+        press_at_ = event->position().toPoint();
+        controller_->Image_MouseDown(h.Kind, h.Index, button_number(event->button()), h.X, h.Y);
+        return;
+    }
+    model_.Form_MouseDown(button_number(event->button()));
 }
 
 void Canvas_View::mouseReleaseEvent(QMouseEvent* event) {
-    model_.Form_MouseUp(event->button() == Qt::RightButton ? 2 : 1);
+    pressed_on_device_ = false;
+    Hit h;
+    if (controller_ && hit(event->position().toPoint(), h)) {
+        controller_->Image_MouseUp(h.Kind, h.Index, button_number(event->button()));
+        return;
+    }
+    model_.Form_MouseUp(button_number(event->button()));
+}
+
+void Canvas_View::mouseMoveEvent(QMouseEvent* event) {
+    if (!controller_) return;
+    const QPoint at = event->position().toPoint();
+    if (pressed_on_device_ && (event->buttons() & Qt::LeftButton)) {
+        if ((at - press_at_).manhattanLength() < QApplication::startDragDistance()) return;
+        pressed_on_device_ = false;
+        // The device travels as a drag; its drop lands on the canvas or on another image.
+        auto* drag = new QDrag(this);
+        auto* data = new QMimeData;
+        data->setData(device_mime, QByteArray());
+        drag->setMimeData(data);
+        drag->exec(Qt::MoveAction);
+        return;
+    }
+    Hit h;
+    // A name label passes pointer movement to its image, as it does presses.
+    if (event->buttons() == Qt::NoButton && hit(at, h)) controller_->Image_MouseMove(h.Kind, h.Index);
+}
+
+void Canvas_View::mouseDoubleClickEvent(QMouseEvent* event) {
+    Hit h;
+    if (controller_ && event->button() == Qt::LeftButton && hit(event->position().toPoint(), h))
+        controller_->Image_DblClick(h.Kind, h.Index);
+}
+
+void Canvas_View::dragEnterEvent(QDragEnterEvent* event) {
+    if (controller_ && (event->mimeData()->hasFormat(palette_mime) || event->mimeData()->hasFormat(device_mime)))
+        event->acceptProposedAction();
+}
+
+void Canvas_View::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+void Canvas_View::dropEvent(QDropEvent* event) {
+    if (!controller_) return;
+    const Drag_Source source = event->mimeData()->hasFormat(palette_mime) ? Drag_Source::Palette : Drag_Source::Device;
+    event->acceptProposedAction();
+    const QPoint at = event->position().toPoint();
+    Hit h;
+    // Drops go to the image under the pointer; labels and the background take them as the canvas.
+    if (hit(at, h, true)) controller_->Image_DragDrop(h.Kind, h.Index, source, h.X, h.Y);
+    else controller_->Form_DragDrop(source, twips(at.x()), twips(at.y()));
 }
 
 // ---------------------------------------------------------------------------
@@ -271,11 +383,52 @@ frmMain_View::frmMain_View(frmMain& model) : model_(model) {
     connect(vscroll_, &QScrollBar::sliderReleased, this, [this] { model_.Vscroll_Change(); });
     build_menus();
     form_->installEventFilter(this);
+    tree_->viewport()->installEventFilter(this);
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (!canvas_controller_ || !item) return;
+        canvas_controller_->Selected_Key = item->data(0, Qt::UserRole).toString().toStdString();
+        canvas_controller_->TreeView1_Click();
+    });
     resize(px(model_.Outer_Width), px(model_.Outer_Height));
+}
+
+void frmMain_View::set_canvas_controller(Canvas_Controller* controller) {
+    canvas_controller_ = controller;
+    canvas_->set_controller(controller);
+}
+
+bool frmMain_View::palette_event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            QTreeWidgetItem* item = tree_->itemAt(mouse->position().toPoint());
+            const std::string key = item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string();
+            if (item) tree_->setCurrentItem(item);
+            canvas_controller_->TreeView1_MouseDown(button_number(mouse->button()), key);
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!canvas_controller_->TreeView1_MouseMove(buttons_held(mouse->buttons()))) return false;
+            // The palette node travels to the canvas with the picture of its kind.
+            auto* drag = new QDrag(tree_);
+            auto* data = new QMimeData;
+            data->setData(palette_mime, QByteArray::fromStdString(canvas_controller_->Selected_Key));
+            drag->setMimeData(data);
+            drag->setPixmap(palette_icon(canvas_controller_->Drag_Icon).pixmap(32, 32));
+            drag->exec(Qt::CopyAction);
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            canvas_controller_->TreeView1_DblClick();
+            return false;
+        default: return false;
+    }
 }
 
 bool frmMain_View::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_ && event->type() == QEvent::Resize) report_size();
+    if (canvas_controller_ && watched == tree_->viewport() && palette_event(event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -307,7 +460,10 @@ void frmMain_View::build_menus() {
             const std::string name = entry->Name;
             // Queued, so a command never runs inside the menu's own event handling.
             connect(action, &QAction::triggered, this, [this, name] {
-                QTimer::singleShot(0, this, [this, name] { model_.run_menu(name); });
+                QTimer::singleShot(0, this, [this, name] {
+                    if (canvas_controller_ && canvas_controller_->run_popup_command(name)) return;
+                    model_.run_menu(name);
+                });
             });
         }
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "designer/canvas/canvas_controller.h"
 #include "designer/window/main_window.h"
 #include "designer/window/startup.h"
 
@@ -30,15 +31,34 @@ class Canvas_View : public QWidget {
     Q_OBJECT
 public:
     Canvas_View(frmMain& model, QWidget* parent);
+    // The handlers of placing, moving and the popups; none: the devices take no pointer events.
+    void set_controller(Canvas_Controller* controller) { controller_ = controller; }
+
+    // What lies under a point of the canvas: the topmost device image or name label.
+    struct Hit {
+        Canvas_Kind Kind = Canvas_Kind::Router;
+        int Index = -1;
+        bool Label = false;
+        float X = 0, Y = 0;  // inside the element, in twips
+    };
+    bool hit(const QPoint& at, Hit& found, bool images_only = false) const;
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     frmMain& model_;
+    Canvas_Controller* controller_ = nullptr;
+    bool pressed_on_device_ = false;
+    QPoint press_at_;
 };
 
 class frmMain_View : public QMainWindow, public Main_View {
@@ -55,6 +75,8 @@ public:
     void hide_progress() override;
 
     QTreeWidget* TreeView1() const { return tree_; }
+    Canvas_View* canvas() const { return canvas_; }
+    void set_canvas_controller(Canvas_Controller* controller);
     // The menu of the bar (or popup) with that model name.
     QMenu* menu(const std::string& name) const;
     QString text(const std::string& ansi) const;
@@ -69,6 +91,8 @@ protected:
 private:
     void build_menus();
     void build_palette();
+    // The palette's press, drag and double click for the canvas; true when the event was taken.
+    bool palette_event(QEvent* event);
     void place(QWidget* widget, const Form_Box& box);
     void report_size();
 
@@ -89,6 +113,7 @@ private:
     bool ending_ = false;
     bool shown_once_ = false;
     int shown_pages_ = 0;
+    Canvas_Controller* canvas_controller_ = nullptr;
 };
 
 // The splash: the artwork with one notice line.

@@ -108,11 +108,12 @@ std::vector<Menu_Item> design_menus() {
     // Popups: hidden in the menu bar, shown where they are asked for.
     add("popup", "", false);
     add("PopupDelete", "popup");
-    add("Rename", "popup");
-    add("RemoveAll", "popup");
+    // Created hidden, and nothing shows them.
+    add("Rename", "popup", false);
+    add("RemoveAll", "popup", false);
     add("mnu_removeconnection", "popup");
-    add("popup_remo_fr", "popup");
-    add("ConfigIsdn", "popup");
+    add("popup_remo_fr", "popup", false);
+    add("ConfigIsdn", "popup", false);
     add("popup2", "", false);
     add("popup2_config", "popup2");
     add("popup2_cancel", "popup2");

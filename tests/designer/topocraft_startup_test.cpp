@@ -24,7 +24,7 @@
 #include "platform/settings.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
-#include "tests/designer/qt_widgets_app.h"
+#include "tests/designer/qt_pictures.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
 namespace fs = std::filesystem;
@@ -36,20 +36,6 @@ std::string without_ampersand(std::string caption) {
     for (char c : caption)
         if (c != '&') kept += c;
     return kept;
-}
-
-// The window with an open menu drawn where it pops up.
-QImage with_menu(QWidget& window, QMenu& menu) {
-    const QPoint at = window.mapToGlobal(QPoint(0, 0));
-    const QRect window_rect(QPoint(0, 0), window.size());
-    const QRect menu_rect(menu.pos() - at, menu.size());
-    const QRect all = window_rect.united(menu_rect);
-    QImage image(all.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.drawPixmap(-all.topLeft(), window.grab());
-    painter.drawPixmap(menu_rect.topLeft() - all.topLeft(), menu.grab());
-    return image;
 }
 
 class TopocraftStartup : public TopocraftServices {
