@@ -175,6 +175,14 @@ std::optional<Protocol_Words> protocol_of(const std::string& word, const std::st
     return Protocol_Words{"", ""};
 }
 
+// One column of a list's lines loses line n: the later lines move up and
+// the last used slot is emptied.
+template <class Column>
+void drop_slot(Column& column, int n, int count) {
+    for (int k = n; k < count; ++k) column[k] = column[k + 1];
+    column[count] = typename Column::value_type{};
+}
+
 // A negated line in named-list mode: the first line of the list whose text,
 // blanks left out, is the typed line's goes.
 void remove_named_line(Device_Record& device, const Command_Context& context) {
@@ -184,28 +192,16 @@ void remove_named_line(Device_Record& device, const Command_Context& context) {
     const int count = std::min<int>(list->Entry_Count, Access_List_Record::kMaxEntries);
     for (int n = 1; n <= count; ++n) {
         if (text::without_blanks(list->Entry_Text[n]) != typed) continue;
-        for (int k = n; k < count; ++k) {
-            list->Entry_Action[k] = list->Entry_Action[k + 1];
-            list->Entry_Destination[k] = list->Entry_Destination[k + 1];
-            list->Entry_Destination_Wildcard[k] = list->Entry_Destination_Wildcard[k + 1];
-            list->Entry_Source[k] = list->Entry_Source[k + 1];
-            list->Entry_Source_Wildcard[k] = list->Entry_Source_Wildcard[k + 1];
-            list->Entry_Protocol[k] = list->Entry_Protocol[k + 1];
-            list->Entry_Port[k] = list->Entry_Port[k + 1];
-            list->Entry_Text[k] = list->Entry_Text[k + 1];
-            list->Entry_Log[k] = list->Entry_Log[k + 1];
-            list->Entry_Matches[k] = list->Entry_Matches[k + 1];
-        }
-        list->Entry_Action[count].clear();
-        list->Entry_Destination[count].clear();
-        list->Entry_Destination_Wildcard[count].clear();
-        list->Entry_Source[count].clear();
-        list->Entry_Source_Wildcard[count].clear();
-        list->Entry_Protocol[count].clear();
-        list->Entry_Port[count].clear();
-        list->Entry_Text[count].clear();
-        list->Entry_Log[count] = 0;
-        list->Entry_Matches[count] = 0;
+        drop_slot(list->Entry_Action, n, count);
+        drop_slot(list->Entry_Destination, n, count);
+        drop_slot(list->Entry_Destination_Wildcard, n, count);
+        drop_slot(list->Entry_Source, n, count);
+        drop_slot(list->Entry_Source_Wildcard, n, count);
+        drop_slot(list->Entry_Protocol, n, count);
+        drop_slot(list->Entry_Port, n, count);
+        drop_slot(list->Entry_Text, n, count);
+        drop_slot(list->Entry_Log, n, count);
+        drop_slot(list->Entry_Matches, n, count);
         --list->Entry_Count;
         return;
     }

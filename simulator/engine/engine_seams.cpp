@@ -36,7 +36,7 @@ bool Engine_Seams::Handle_Nat_Packet(frmDocument& window, int16_t interface_inde
     return filters::Handle_Nat_Packet(window, interface_index);
 }
 
-void Engine_Seams::Reverse_Nat(frmDocument& window, int16_t, Packet_Record& packet) {
+void Engine_Seams::Reverse_Nat(frmDocument& window, int16_t interface_index, Packet_Record& packet) {
     filters::Reverse_Nat(window, packet);
 }
 
