@@ -24,15 +24,32 @@
 ? permit host                = A single host address
 ? deny host A.B.C.D          = Host address
 ? permit host A.B.C.D        = Host address
+? deny host WORD             = Host name
+? permit host WORD           = Host name
+? WORD log                   = Log matches against this entry
 
+access-list <1-99> deny A.B.C.D:ip A.B.C.D:wcard log
 access-list <1-99> deny A.B.C.D:ip A.B.C.D:wcard
+access-list <1-99> deny A.B.C.D:ip log
 access-list <1-99> deny A.B.C.D:ip
+access-list <1-99> deny any log
 access-list <1-99> deny any
+access-list <1-99> deny host A.B.C.D:ip log
 access-list <1-99> deny host A.B.C.D:ip
+access-list <1-99> deny host WORD:word log
+access-list <1-99> deny host WORD:word
+access-list <1-99> permit A.B.C.D:ip A.B.C.D:wcard log
 access-list <1-99> permit A.B.C.D:ip A.B.C.D:wcard
+access-list <1-99> permit A.B.C.D:ip log
 access-list <1-99> permit A.B.C.D:ip
+access-list <1-99> permit any log
 access-list <1-99> permit any
+access-list <1-99> permit host A.B.C.D:ip log
 access-list <1-99> permit host A.B.C.D:ip
+access-list <1-99> permit host WORD:word log
+access-list <1-99> permit host WORD:word
+# "no access-list N" reads as the number alone.
+access-list <1-99>
 
 # Extended lists, protocol ip: source then destination, each an address with
 # wildcard bits, any, or a host.
@@ -52,24 +69,588 @@ access-list <1-99> permit host A.B.C.D:ip
 ? host                                   = A single destination host
 ? host A.B.C.D                           = Destination address
 
+# Every protocol: source, an optional source port (tcp, udp), destination,
+# an optional port or ICMP message, and "log". Protocol numbers come last so
+# that a typed protocol word is never taken for a number.
+? deny eigrp = Cisco's EIGRP routing protocol
+? deny icmp = Internet Control Message Protocol
+? deny igrp = Cisco's IGRP routing protocol
+? deny ospf = OSPF routing protocol
+? deny tcp = Transmission Control Protocol
+? deny udp = User Datagram Protocol
+? deny <0-255> = An IP protocol number
+? permit eigrp = Cisco's EIGRP routing protocol
+? permit icmp = Internet Control Message Protocol
+? permit igrp = Cisco's IGRP routing protocol
+? permit ospf = OSPF routing protocol
+? permit tcp = Transmission Control Protocol
+? permit udp = User Datagram Protocol
+? permit <0-255> = An IP protocol number
+? eigrp A.B.C.D = Source address
+? eigrp A.B.C.D A.B.C.D = Source wildcard bits
+? eigrp any = Any source host
+? deny eigrp host = A single source host
+? permit eigrp host = A single source host
+? eigrp host A.B.C.D = Source address
+? icmp A.B.C.D = Source address
+? icmp A.B.C.D A.B.C.D = Source wildcard bits
+? icmp any = Any source host
+? deny icmp host = A single source host
+? permit icmp host = A single source host
+? icmp host A.B.C.D = Source address
+? igrp A.B.C.D = Source address
+? igrp A.B.C.D A.B.C.D = Source wildcard bits
+? igrp any = Any source host
+? deny igrp host = A single source host
+? permit igrp host = A single source host
+? igrp host A.B.C.D = Source address
+? ospf A.B.C.D = Source address
+? ospf A.B.C.D A.B.C.D = Source wildcard bits
+? ospf any = Any source host
+? deny ospf host = A single source host
+? permit ospf host = A single source host
+? ospf host A.B.C.D = Source address
+? tcp A.B.C.D = Source address
+? tcp A.B.C.D A.B.C.D = Source wildcard bits
+? tcp any = Any source host
+? deny tcp host = A single source host
+? permit tcp host = A single source host
+? tcp host A.B.C.D = Source address
+? udp A.B.C.D = Source address
+? udp A.B.C.D A.B.C.D = Source wildcard bits
+? udp any = Any source host
+? deny udp host = A single source host
+? permit udp host = A single source host
+? udp host A.B.C.D = Source address
+? <0-255> A.B.C.D = Source address
+? <0-255> A.B.C.D A.B.C.D = Source wildcard bits
+? <0-255> any = Any source host
+? deny <0-255> host = A single source host
+? permit <0-255> host = A single source host
+? <0-255> host A.B.C.D = Source address
+? A.B.C.D A.B.C.D A.B.C.D A.B.C.D = Destination wildcard bits
+? <0-65535> A.B.C.D A.B.C.D = Destination wildcard bits
+? eq = Match only packets on a given port number
+? eq <0-65535> = Port number or name (ftp, telnet, www, ntp, rip, tftp)
+? echo = Echo (ping)
+? echo-reply = Echo reply
+? any log = Log matches against this entry
+? A.B.C.D log = Log matches against this entry
+? <0-65535> log = Log matches against this entry
+? echo log = Log matches against this entry
+? echo-reply log = Log matches against this entry
+
+access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny eigrp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny eigrp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny eigrp any any log
+access-list <100-199> deny eigrp any any
+access-list <100-199> deny eigrp any host A.B.C.D:ip log
+access-list <100-199> deny eigrp any host A.B.C.D:ip
+access-list <100-199> deny eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny eigrp host A.B.C.D:ip any log
+access-list <100-199> deny eigrp host A.B.C.D:ip any
+access-list <100-199> deny eigrp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny eigrp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo-reply log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo-reply
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard any echo log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard any echo
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard any echo-reply log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard any echo-reply
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny icmp any A.B.C.D:ip A.B.C.D:wcard echo log
+access-list <100-199> deny icmp any A.B.C.D:ip A.B.C.D:wcard echo
+access-list <100-199> deny icmp any A.B.C.D:ip A.B.C.D:wcard echo-reply log
+access-list <100-199> deny icmp any A.B.C.D:ip A.B.C.D:wcard echo-reply
+access-list <100-199> deny icmp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny icmp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny icmp any any echo log
+access-list <100-199> deny icmp any any echo
+access-list <100-199> deny icmp any any echo-reply log
+access-list <100-199> deny icmp any any echo-reply
+access-list <100-199> deny icmp any any log
+access-list <100-199> deny icmp any any
+access-list <100-199> deny icmp any host A.B.C.D:ip echo log
+access-list <100-199> deny icmp any host A.B.C.D:ip echo
+access-list <100-199> deny icmp any host A.B.C.D:ip echo-reply log
+access-list <100-199> deny icmp any host A.B.C.D:ip echo-reply
+access-list <100-199> deny icmp any host A.B.C.D:ip log
+access-list <100-199> deny icmp any host A.B.C.D:ip
+access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo log
+access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo
+access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply log
+access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply
+access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny icmp host A.B.C.D:ip any echo log
+access-list <100-199> deny icmp host A.B.C.D:ip any echo
+access-list <100-199> deny icmp host A.B.C.D:ip any echo-reply log
+access-list <100-199> deny icmp host A.B.C.D:ip any echo-reply
+access-list <100-199> deny icmp host A.B.C.D:ip any log
+access-list <100-199> deny icmp host A.B.C.D:ip any
+access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip echo log
+access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip echo
+access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply log
+access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply
+access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny igrp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny igrp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny igrp any any log
+access-list <100-199> deny igrp any any
+access-list <100-199> deny igrp any host A.B.C.D:ip log
+access-list <100-199> deny igrp any host A.B.C.D:ip
+access-list <100-199> deny igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny igrp host A.B.C.D:ip any log
+access-list <100-199> deny igrp host A.B.C.D:ip any
+access-list <100-199> deny igrp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny igrp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
 access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny ip any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny ip any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ip any any log
 access-list <100-199> deny ip any any
+access-list <100-199> deny ip any host A.B.C.D:ip log
 access-list <100-199> deny ip any host A.B.C.D:ip
+access-list <100-199> deny ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ip host A.B.C.D:ip any log
 access-list <100-199> deny ip host A.B.C.D:ip any
+access-list <100-199> deny ip host A.B.C.D:ip host A.B.C.D:ip log
 access-list <100-199> deny ip host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny ospf any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny ospf any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ospf any any log
+access-list <100-199> deny ospf any any
+access-list <100-199> deny ospf any host A.B.C.D:ip log
+access-list <100-199> deny ospf any host A.B.C.D:ip
+access-list <100-199> deny ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ospf host A.B.C.D:ip any log
+access-list <100-199> deny ospf host A.B.C.D:ip any
+access-list <100-199> deny ospf host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny ospf host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> deny tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny tcp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny tcp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp any any eq <0-65535>:word log
+access-list <100-199> deny tcp any any eq <0-65535>:word
+access-list <100-199> deny tcp any any log
+access-list <100-199> deny tcp any any
+access-list <100-199> deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp any eq <0-65535>:word any log
+access-list <100-199> deny tcp any eq <0-65535>:word any
+access-list <100-199> deny tcp any eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny tcp any eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp any host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny tcp any host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp any host A.B.C.D:ip log
+access-list <100-199> deny tcp any host A.B.C.D:ip
+access-list <100-199> deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp host A.B.C.D:ip any eq <0-65535>:word log
+access-list <100-199> deny tcp host A.B.C.D:ip any eq <0-65535>:word
+access-list <100-199> deny tcp host A.B.C.D:ip any log
+access-list <100-199> deny tcp host A.B.C.D:ip any
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word any log
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word any
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny tcp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> deny udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny udp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny udp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp any any eq <0-65535>:word log
+access-list <100-199> deny udp any any eq <0-65535>:word
+access-list <100-199> deny udp any any log
+access-list <100-199> deny udp any any
+access-list <100-199> deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp any eq <0-65535>:word any log
+access-list <100-199> deny udp any eq <0-65535>:word any
+access-list <100-199> deny udp any eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny udp any eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp any host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny udp any host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp any host A.B.C.D:ip log
+access-list <100-199> deny udp any host A.B.C.D:ip
+access-list <100-199> deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp host A.B.C.D:ip any eq <0-65535>:word log
+access-list <100-199> deny udp host A.B.C.D:ip any eq <0-65535>:word
+access-list <100-199> deny udp host A.B.C.D:ip any log
+access-list <100-199> deny udp host A.B.C.D:ip any
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word any log
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word any
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny udp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny <0-255>:word any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny <0-255>:word any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny <0-255>:word any any log
+access-list <100-199> deny <0-255>:word any any
+access-list <100-199> deny <0-255>:word any host A.B.C.D:ip log
+access-list <100-199> deny <0-255>:word any host A.B.C.D:ip
+access-list <100-199> deny <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny <0-255>:word host A.B.C.D:ip any log
+access-list <100-199> deny <0-255>:word host A.B.C.D:ip any
+access-list <100-199> deny <0-255>:word host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny <0-255>:word host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit eigrp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit eigrp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit eigrp any any log
+access-list <100-199> permit eigrp any any
+access-list <100-199> permit eigrp any host A.B.C.D:ip log
+access-list <100-199> permit eigrp any host A.B.C.D:ip
+access-list <100-199> permit eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit eigrp host A.B.C.D:ip any log
+access-list <100-199> permit eigrp host A.B.C.D:ip any
+access-list <100-199> permit eigrp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit eigrp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo-reply log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo-reply
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard any echo log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard any echo
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard any echo-reply log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard any echo-reply
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit icmp any A.B.C.D:ip A.B.C.D:wcard echo log
+access-list <100-199> permit icmp any A.B.C.D:ip A.B.C.D:wcard echo
+access-list <100-199> permit icmp any A.B.C.D:ip A.B.C.D:wcard echo-reply log
+access-list <100-199> permit icmp any A.B.C.D:ip A.B.C.D:wcard echo-reply
+access-list <100-199> permit icmp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit icmp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit icmp any any echo log
+access-list <100-199> permit icmp any any echo
+access-list <100-199> permit icmp any any echo-reply log
+access-list <100-199> permit icmp any any echo-reply
+access-list <100-199> permit icmp any any log
+access-list <100-199> permit icmp any any
+access-list <100-199> permit icmp any host A.B.C.D:ip echo log
+access-list <100-199> permit icmp any host A.B.C.D:ip echo
+access-list <100-199> permit icmp any host A.B.C.D:ip echo-reply log
+access-list <100-199> permit icmp any host A.B.C.D:ip echo-reply
+access-list <100-199> permit icmp any host A.B.C.D:ip log
+access-list <100-199> permit icmp any host A.B.C.D:ip
+access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo log
+access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo
+access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply log
+access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply
+access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit icmp host A.B.C.D:ip any echo log
+access-list <100-199> permit icmp host A.B.C.D:ip any echo
+access-list <100-199> permit icmp host A.B.C.D:ip any echo-reply log
+access-list <100-199> permit icmp host A.B.C.D:ip any echo-reply
+access-list <100-199> permit icmp host A.B.C.D:ip any log
+access-list <100-199> permit icmp host A.B.C.D:ip any
+access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip echo log
+access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip echo
+access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply log
+access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply
+access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit igrp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit igrp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit igrp any any log
+access-list <100-199> permit igrp any any
+access-list <100-199> permit igrp any host A.B.C.D:ip log
+access-list <100-199> permit igrp any host A.B.C.D:ip
+access-list <100-199> permit igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit igrp host A.B.C.D:ip any log
+access-list <100-199> permit igrp host A.B.C.D:ip any
+access-list <100-199> permit igrp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit igrp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
 access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit ip any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit ip any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ip any any log
 access-list <100-199> permit ip any any
+access-list <100-199> permit ip any host A.B.C.D:ip log
 access-list <100-199> permit ip any host A.B.C.D:ip
+access-list <100-199> permit ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ip host A.B.C.D:ip any log
 access-list <100-199> permit ip host A.B.C.D:ip any
+access-list <100-199> permit ip host A.B.C.D:ip host A.B.C.D:ip log
 access-list <100-199> permit ip host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit ospf any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit ospf any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ospf any any log
+access-list <100-199> permit ospf any any
+access-list <100-199> permit ospf any host A.B.C.D:ip log
+access-list <100-199> permit ospf any host A.B.C.D:ip
+access-list <100-199> permit ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ospf host A.B.C.D:ip any log
+access-list <100-199> permit ospf host A.B.C.D:ip any
+access-list <100-199> permit ospf host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit ospf host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> permit tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit tcp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit tcp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp any any eq <0-65535>:word log
+access-list <100-199> permit tcp any any eq <0-65535>:word
+access-list <100-199> permit tcp any any log
+access-list <100-199> permit tcp any any
+access-list <100-199> permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp any eq <0-65535>:word any log
+access-list <100-199> permit tcp any eq <0-65535>:word any
+access-list <100-199> permit tcp any eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit tcp any eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp any host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit tcp any host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp any host A.B.C.D:ip log
+access-list <100-199> permit tcp any host A.B.C.D:ip
+access-list <100-199> permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp host A.B.C.D:ip any eq <0-65535>:word log
+access-list <100-199> permit tcp host A.B.C.D:ip any eq <0-65535>:word
+access-list <100-199> permit tcp host A.B.C.D:ip any log
+access-list <100-199> permit tcp host A.B.C.D:ip any
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word any log
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word any
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit tcp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> permit udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit udp any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit udp any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp any any eq <0-65535>:word log
+access-list <100-199> permit udp any any eq <0-65535>:word
+access-list <100-199> permit udp any any log
+access-list <100-199> permit udp any any
+access-list <100-199> permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp any eq <0-65535>:word any log
+access-list <100-199> permit udp any eq <0-65535>:word any
+access-list <100-199> permit udp any eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit udp any eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp any host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit udp any host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp any host A.B.C.D:ip log
+access-list <100-199> permit udp any host A.B.C.D:ip
+access-list <100-199> permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp host A.B.C.D:ip any eq <0-65535>:word log
+access-list <100-199> permit udp host A.B.C.D:ip any eq <0-65535>:word
+access-list <100-199> permit udp host A.B.C.D:ip any log
+access-list <100-199> permit udp host A.B.C.D:ip any
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word any log
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word any
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit udp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard any log
+access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard any
+access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit <0-255>:word any A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit <0-255>:word any A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit <0-255>:word any any log
+access-list <100-199> permit <0-255>:word any any
+access-list <100-199> permit <0-255>:word any host A.B.C.D:ip log
+access-list <100-199> permit <0-255>:word any host A.B.C.D:ip
+access-list <100-199> permit <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit <0-255>:word host A.B.C.D:ip any log
+access-list <100-199> permit <0-255>:word host A.B.C.D:ip any
+access-list <100-199> permit <0-255>:word host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit <0-255>:word host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199>
+
+# Numbers of other kinds of list are answered by the command itself.
+? access-list <200-2699> = Access list of another kind (not supported)
+? <200-2699> LINE = Access list entry
+
+access-list <200-2699>:word LINE:line
 
 ? banner      = Define a login banner
 ? motd        = Set Message of the Day banner
@@ -167,14 +748,82 @@ interface serial <0-6>:word
 ? route A.B.C.D A.B.C.D = Destination prefix mask
 ? route A.B.C.D A.B.C.D A.B.C.D = Forwarding router's address
 ? <1-255>           = Distance metric for this route
+? ip access-list    = Named access list
+? ip access-list extended = Extended Access List
+? ip access-list standard = Standard Access List
+? extended WORD     = Access-list name
+? standard WORD     = Access-list name
+? ip dhcp           = Configure DHCP server and relay parameters
+? dhcp pool         = Configure DHCP address pools
+? dhcp pool WORD    = Pool name
+? ip nat            = NAT configuration commands
+? nat inside        = Inside address translation
+? nat outside       = Outside address translation
+? nat pool          = Define pool of addresses
+? nat pool WORD     = Pool name
+? pool WORD A.B.C.D = Start IP address
+? pool WORD A.B.C.D A.B.C.D = End IP address
+? netmask           = Specify the network mask
+? netmask A.B.C.D   = Network mask
+? source            = Source address translation
+? list              = Specify access list describing local addresses
+? list <1-199>      = Access list number for local addresses
+? <1-199> interface = Specify interface for global address
+? <1-199> interface WORD = Interface name, such as Serial0/0
+? <1-199> pool      = Name pool of global addresses
+? <1-199> pool WORD = Pool name for global addresses
+? overload          = Overload an address translation
+? static            = Specify static local->global mapping
+? static A.B.C.D    = Inside local IP address
+? static A.B.C.D A.B.C.D = Inside global IP address
 ? ipx               = Novell/IPX global configuration commands
 ? routing           = Enable IPX routing
 ? H.H.H             = IPX address of this router
 
+ip access-list extended WORD:word
+ip access-list standard WORD:word
 ip classless
+ip dhcp pool WORD:word
 ip host WORD:word A.B.C.D:ip
 ip host WORD:word
 ip http server
+ip nat inside source list <1-199>:word interface bri <0-6>:word
+ip nat inside source list <1-199>:word interface bri <0-6>:word overload
+ip nat inside source list <1-199>:word interface dialer <0-255>:word
+ip nat inside source list <1-199>:word interface dialer <0-255>:word overload
+ip nat inside source list <1-199>:word interface ethernet <0-6>:word
+ip nat inside source list <1-199>:word interface ethernet <0-6>:word overload
+ip nat inside source list <1-199>:word interface fastethernet <0-6>:word
+ip nat inside source list <1-199>:word interface fastethernet <0-6>:word overload
+ip nat inside source list <1-199>:word interface loopback <0-2147483647>:word
+ip nat inside source list <1-199>:word interface loopback <0-2147483647>:word overload
+ip nat inside source list <1-199>:word interface serial <0-6>:word
+ip nat inside source list <1-199>:word interface serial <0-6>:word overload
+ip nat inside source list <1-199>:word interface WORD:word
+ip nat inside source list <1-199>:word interface WORD:word overload
+ip nat inside source list <1-199>:word pool WORD:word
+ip nat inside source list <1-199>:word pool WORD:word overload
+ip nat inside source static A.B.C.D:ip A.B.C.D:ip
+ip nat outside source list <1-199>:word interface bri <0-6>:word
+ip nat outside source list <1-199>:word interface bri <0-6>:word overload
+ip nat outside source list <1-199>:word interface dialer <0-255>:word
+ip nat outside source list <1-199>:word interface dialer <0-255>:word overload
+ip nat outside source list <1-199>:word interface ethernet <0-6>:word
+ip nat outside source list <1-199>:word interface ethernet <0-6>:word overload
+ip nat outside source list <1-199>:word interface fastethernet <0-6>:word
+ip nat outside source list <1-199>:word interface fastethernet <0-6>:word overload
+ip nat outside source list <1-199>:word interface loopback <0-2147483647>:word
+ip nat outside source list <1-199>:word interface loopback <0-2147483647>:word overload
+ip nat outside source list <1-199>:word interface serial <0-6>:word
+ip nat outside source list <1-199>:word interface serial <0-6>:word overload
+ip nat outside source list <1-199>:word interface WORD:word
+ip nat outside source list <1-199>:word interface WORD:word overload
+ip nat outside source list <1-199>:word pool WORD:word
+ip nat outside source list <1-199>:word pool WORD:word overload
+ip nat outside source static A.B.C.D:ip A.B.C.D:ip
+ip nat pool WORD:word A.B.C.D:ip A.B.C.D:ip netmask A.B.C.D:mask
+# "no ip nat pool NAME" reads as the name alone.
+ip nat pool WORD:word
 ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip
 ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip <1-255>:word
 ip route A.B.C.D:ip A.B.C.D:mask bri <0-6>:word
@@ -211,6 +860,8 @@ logging history WORD:word
 
 ? no = Negate a command or set its defaults
 
+no access-list <1-99>
+no access-list <100-199>
 no boot system LINE:line
 no cdp advertise-v2
 no cdp holdtime <10-255>:word
@@ -219,8 +870,14 @@ no cdp timer <5-254>:word
 no enable password LINE:line
 no enable secret LINE:line
 no hostname
+no ip access-list extended WORD:word
+no ip dhcp pool WORD:word
 no ip host WORD:word
 no ip http server
+no ip nat inside source list <1-199>:word interface WORD:word
+no ip nat inside source list <1-199>:word pool WORD:word
+no ip nat inside source static A.B.C.D:ip A.B.C.D:ip
+no ip nat pool WORD:word
 no ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip
 no ipx routing
 no ip subnet-zero

@@ -4,6 +4,8 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/commands/access_list_commands.h"
+#include "simulator/commands/dhcp_commands.h"
 #include "simulator/commands/identity_commands.h"
 #include "simulator/commands/interface_selection.h"
 #include "simulator/commands/interface_settings.h"
@@ -32,14 +34,14 @@ constexpr Station_Executor kExecute_PC_Command = Execute_PC_Command;
 constexpr Family_Executor kExecute_Switch_Command = nullptr;      // 1900 style
 constexpr Family_Executor kExecute_New_Switch_Command = nullptr;  // 2950/3550 style
 constexpr Family_Executor kExecute_Big_Switch_Command = nullptr;  // 5000 style
-constexpr Named_List_Handler kAdd_Named_Access_List_Entry = nullptr;
+constexpr Named_List_Handler kAdd_Named_Access_List_Entry = Various_Functions::Add_Named_Access_List_Entry;
 
 void Cdp_Command(Command_Run& run) { cdp_module::Exec_CDP(run.device, run.context); }
 
 // Order of comparison. The words are all different, so the order decides
 // nothing today, but it is kept as the one place that lists them.
 constexpr Dispatch_Entry kDispatch[] = {
-    {"access-list", nullptr},
+    {"access-list", Access_List_Command},
     {"area", nullptr},
     {"bandwidth", Bandwidth_Command},
     {"banner", Banner_Command},
@@ -53,11 +55,11 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"cdp", Cdp_Command},
     {"copy", Copy_Command},
     {"debug", Debug_Command},
-    {"default-router", nullptr},
+    {"default-router", Default_Router_Command},
     {"default-information", nullptr},
     {"default-metric", nullptr},
-    {"dns-server", nullptr},
-    {"domain-name", nullptr},
+    {"dns-server", Dns_Server_Command},
+    {"domain-name", Domain_Name_Command},
     {"dialer", nullptr},
     {"dialer-group", nullptr},
     {"dialer-list", nullptr},
@@ -89,8 +91,8 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"match", nullptr},
     {"neighbor", nullptr},
     {"net", nullptr},
-    {"network", nullptr},
-    {"netbios-name-server", nullptr},
+    {"network", Network_Command},
+    {"netbios-name-server", Netbios_Name_Server_Command},
     {"ntp", Ntp_Command},
     {"password", Password_Command},
     {"ping", Ping_Command},
@@ -154,7 +156,7 @@ void Execute_Command(Strovan_State& state, Command_Context& context) {
     // take the reference only now.
     Device_Record& device = state.Current_Device_Record();
     if (device.Cli_Mode == global::Mode_Access_List) {
-        if (kAdd_Named_Access_List_Entry != nullptr) kAdd_Named_Access_List_Entry(state, context);
+        kAdd_Named_Access_List_Entry(state, context);
         return;
     }
     device.Acl_Mode_List = 0;

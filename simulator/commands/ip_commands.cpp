@@ -5,8 +5,10 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/command_helpers.h"
+#include "simulator/commands/dhcp_commands.h"
 #include "simulator/commands/interface_names.h"
 #include "simulator/commands/mode_commands.h"
+#include "simulator/commands/nat_commands.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_defaults.h"
 #include "simulator/devices/ip_routines.h"
@@ -224,8 +226,11 @@ void Ip_Command(Command_Run& run) {
         }
     } else if (keyword == "route") {
         static_route(run);
+    } else if (keyword == "nat") {
+        Parse_IP_NAT(run);
+    } else if (keyword == "dhcp") {
+        Ip_Dhcp_Command(run);
     }
-    // "dhcp" and "nat" come with the DHCP pools and address translation.
 }
 
 void Ipx_Command(Command_Run& run) {

@@ -1,5 +1,7 @@
 #include "simulator/engine/engine_seams.h"
 
+#include "simulator/filters/traffic_filters.h"
+
 // Each group below forwards to the part that owns it; a group still on the
 // base class keeps the panel's default (drop, allow or nothing).
 
@@ -31,27 +33,27 @@ void Engine_Seams::packet_from_patch_panel_to_switch(frmDocument& window, std::s
 // ---- Address translation ----------------------------------------------------
 
 bool Engine_Seams::Handle_Nat_Packet(frmDocument& window, int16_t interface_index) {
-    return Base::Handle_Nat_Packet(window, interface_index);
+    return filters::Handle_Nat_Packet(window, interface_index);
 }
 
 void Engine_Seams::Reverse_Nat(frmDocument& window, int16_t interface_index, Packet_Record& packet) {
-    Base::Reverse_Nat(window, interface_index, packet);
+    filters::Reverse_Nat(window, packet);
 }
 
 // ---- Access lists -----------------------------------------------------------
 
 bool Engine_Seams::Access_List_Allows_Packet_To_Be_Sent(frmDocument& window, const std::string& list) {
-    return Base::Access_List_Allows_Packet_To_Be_Sent(window, list);
+    return filters::Access_List_Allows_Packet_To_Be_Sent(window, list);
 }
 
 bool Engine_Seams::Inbound_Access_List_Allows(frmDocument& window, int16_t interface_index, Packet_Record& packet) {
-    return Base::Inbound_Access_List_Allows(window, interface_index, packet);
+    return filters::Inbound_Access_List_Allows(window, interface_index, packet);
 }
 
 // ---- Dial on demand ---------------------------------------------------------
 
 bool Engine_Seams::Is_Packet_Interesting(frmDocument& window, int16_t interface_index, const std::string& protocol) {
-    return Base::Is_Packet_Interesting(window, interface_index, protocol);
+    return filters::Is_Packet_Interesting(window, interface_index, protocol);
 }
 
 // ---- Routing-protocol reception ---------------------------------------------
@@ -63,7 +65,7 @@ void Engine_Seams::Routing_Protocol_Reception(frmDocument& window, int16_t inter
 // ---- DHCP -------------------------------------------------------------------
 
 void Engine_Seams::Handle_DHCP_Request(frmDocument& window, int16_t interface_index) {
-    Base::Handle_DHCP_Request(window, interface_index);
+    filters::Handle_DHCP_Request(window, interface_index);
 }
 
 // ---- IPX forwarding ---------------------------------------------------------

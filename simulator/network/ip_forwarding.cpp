@@ -116,6 +116,17 @@ bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, in
     return true;
 }
 
+int16_t Network_Part::Access_List_Allows_Packet_To_Be_Sent(frmDocument& window, std::string& list_number) {
+    return to_flag(seams_->Access_List_Allows_Packet_To_Be_Sent(window, list_number));
+}
+
+int16_t Network_Part::Is_Packet_Interesting(frmDocument& window, int16_t interface_number, std::string protocol) {
+    return to_flag(seams_->Is_Packet_Interesting(window, interface_number, protocol));
+}
+
+// The slots keep their old translations until new ones overwrite them.
+void Network_Part::Clear_IP_NAT_Translations(frmDocument& window) { window.Tables.Nat_Translation_Count = 0; }
+
 bool Network_Part::outbound_allowed(frmDocument& window, const Port_View& port) {
     if (!port.Has_Outbound_List || seams_->Access_List_Allows_Packet_To_Be_Sent(window, port.Outbound_List)) return true;
     Destination_Unreachable = kTrue;
@@ -319,7 +330,12 @@ void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
     if (!port.Dot1q_Vlan.empty()) packet.VLAN_List = port.Dot1q_Vlan;
     if (port.Nat_Side == "OUTSIDE") {
         state_.Current_Packet() = packet;
-        if (seams_->Handle_Nat_Packet(window, out_index)) packet.NAT_Address = state_.Current_Packet().NAT_Address;
+        // The translated source goes on the wire, or the far side would
+        // answer the inside address.
+        if (seams_->Handle_Nat_Packet(window, out_index)) {
+            packet.NAT_Address = state_.Current_Packet().NAT_Address;
+            packet.Source_IP = state_.Current_Packet().Source_IP;
+        }
     }
     state_.Current_Packet() = packet;
     if (!outbound_allowed(window, port)) return;

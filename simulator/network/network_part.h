@@ -153,6 +153,12 @@ public:
     void ip_ping_execute(frmDocument& window) override;
     void packet_from_patch_panel_to_router(frmDocument& window, std::string& interface_name);
 
+    // The filters as the consoles and the routing senders ask for them: the
+    // seams' access lists and dial test, and the window's translation table.
+    int16_t Access_List_Allows_Packet_To_Be_Sent(frmDocument& window, std::string& list_number) override;
+    int16_t Is_Packet_Interesting(frmDocument& window, int16_t interface_number, std::string protocol) override;
+    void Clear_IP_NAT_Translations(frmDocument& window) override;
+
     // ---- Address resolution -----------------------------------------------------------
     void Do_Broadcast_ARP(frmDocument& window, std::string& temp_string, int16_t& matched_route,
                           int16_t& good_matched_route);

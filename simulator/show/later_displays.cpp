@@ -2,8 +2,6 @@
 
 namespace cmds_show {
 
-std::string Build_Show_Access_Lists(const Device_Record&) { return {}; }
-std::string Build_Show_Access_List_Number(const Device_Record&, const std::string&) { return {}; }
 std::string Build_Show_CLNS_Neighbors(const Device_Record&) { return {}; }
 std::string Build_Show_CLNS_Neighbors_Detail(const Device_Record&) { return {}; }
 std::string Build_Show_CLNS_Interface(const Device_Record&) { return {}; }
@@ -28,7 +26,6 @@ std::string Build_Show_IP_OSPF_Interface_Specific(const Device_Record&, const Co
 std::string Build_Show_OSPF_Neighbors(const Device_Record&) { return {}; }
 std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record&) { return {}; }
 std::string Build_Show_OSPF_Database(const Device_Record&) { return {}; }
-std::string Show_IP_NAt(const Device_Record&, const std::string&) { return {}; }
 
 }  // namespace cmds_show
 

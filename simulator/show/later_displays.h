@@ -1,7 +1,7 @@
 #pragma once
 // Displays the show dispatcher already names but whose subsystems come
-// later: access lists, CLNS and IS-IS, controllers, frame relay, the
-// protocol and NAT members of the "show ip" family, and the "show isdn"
+// later: CLNS and IS-IS, controllers, frame relay, the protocol
+// members of the "show ip" family, and the "show isdn"
 // family. Each answers nothing until
 // its subsystem fills it in; the dispatcher's rows stay as they are.
 
@@ -15,9 +15,6 @@ class Strovan_State;
 
 namespace cmds_show {
 
-std::string Build_Show_Access_Lists(const Device_Record& device);
-// word: the list number or name as typed.
-std::string Build_Show_Access_List_Number(const Device_Record& device, const std::string& word);
 std::string Build_Show_CLNS_Neighbors(const Device_Record& device);
 std::string Build_Show_CLNS_Neighbors_Detail(const Device_Record& device);
 std::string Build_Show_CLNS_Interface(const Device_Record& device);
@@ -30,7 +27,7 @@ std::string Build_Show_Frame_Relay_LMI(const Device_Record& device);
 std::string Build_Show_Frame_Relay_Route(const Device_Record& device);
 std::string Build_Show_Frame_Relay_Traffic(const Device_Record& device);
 
-// The "show ip" displays of the protocols and of NAT.
+// The "show ip" displays of the protocols.
 std::string Build_Show_IP_Protocols(const Device_Record& device);
 std::string Build_Show_IP_BGP(const Device_Record& device);
 std::string Build_Show_IP_BGP_Neighbors(const Device_Record& device);
@@ -45,8 +42,6 @@ std::string Build_Show_IP_OSPF_Interface_Specific(const Device_Record& device, c
 std::string Build_Show_OSPF_Neighbors(const Device_Record& device);
 std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record& device);
 std::string Build_Show_OSPF_Database(const Device_Record& device);
-// word: "statistics" or "translations"; any other word gives "".
-std::string Show_IP_NAt(const Device_Record& device, const std::string& word);
 
 }  // namespace cmds_show
 

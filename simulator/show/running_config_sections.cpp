@@ -7,6 +7,7 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/devices/dhcp_options.h"
 #include "simulator/devices/interface_defaults.h"
 #include "simulator/show/running_config.h"
 
@@ -214,6 +215,23 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
     }
 }
 
+// The DHCP pools with their network and each option that is set, so a
+// saved configuration keeps them.
+void dhcp_pool_lines(const Device_Record& device, Config_Text& out) {
+    static constexpr const char* kOptionWords[] = {" default-router ", " dns-server ", " domain-name ",
+                                                   " netbios-name-server "};
+    const int pools = std::min<int>(device.Dhcp_Pool_Count, Device_Record::kMaxDhcpPools);
+    for (int k = 1; k <= pools; ++k) {
+        const Dhcp_Pool_Record& pool = device.Dhcp_Pools[k];
+        out.line("ip dhcp pool " + pool.Pool_Name);
+        if (!pool.Pool_Network.empty()) out.line(" network " + pool.Pool_Network + " " + pool.Pool_Mask);
+        const dhcp_options::Fields options = dhcp_options::split(pool.Pool_Options);
+        for (std::size_t f = 0; f < options.size(); ++f) {
+            if (!options[f].empty()) out.line(kOptionWords[f] + options[f]);
+        }
+    }
+}
+
 void nat_lines(const Device_Record& device, Config_Text& out) {
     const Nat_Record& nat = device.Nat;
     if (nat.Source_Kind == "STATIC") {
@@ -348,6 +366,7 @@ void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
 void Append_Routing_Processes(const Device_Record&, Config_Text& out) { out.line("!"); }
 
 void Append_Services_And_End(const Device_Record& device, Config_Text& out) {
+    dhcp_pool_lines(device, out);
     nat_lines(device, out);
     out.line("ip classless");
     out.line(is_true(device.Ip_Http_Server) ? "ip http server" : "no ip http server");

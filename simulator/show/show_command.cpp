@@ -8,6 +8,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
 #include "simulator/devices/modes.h"
+#include "simulator/show/access_list_displays.h"
 #include "simulator/show/cdp_module.h"
 #include "simulator/show/interface_displays.h"
 #include "simulator/show/ipx_displays.h"

@@ -10,7 +10,9 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
 #include "simulator/devices/ip_routines.h"
+#include "simulator/console/device_window.h"
 #include "simulator/routing/route_summarization.h"
+#include "simulator/show/access_list_displays.h"
 #include "simulator/show/later_displays.h"
 #include "simulator/show/show_displays.h"
 
@@ -208,7 +210,10 @@ void IP_Show(Strovan_State& state, Command_Context& context) {
     } else if (w3 == "protocols") {
         device.Output_Text = cmds_show::Build_Show_IP_Protocols(device);
     } else if (w3 == "nat") {
-        device.Output_Text = cmds_show::Show_IP_NAt(device, e4);
+        // The translations belong to the device's window.
+        if (const frmDocument* window = state.Device_Form(device.Device_Number, "show ip nat")) {
+            device.Output_Text = cmds_show::Show_IP_NAt(device, window->Tables, e4);
+        }
     } else if (w3 == "eigrp") {
         if (e4 == "traffic") device.Output_Text = empty_line;
         if (e4 == "topology") device.Output_Text = cmds_show::Build_Show_EIGRP_Topology(device);

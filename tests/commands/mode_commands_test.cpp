@@ -112,9 +112,10 @@ TEST_F(Mode_Commands_Test, EveryLineOutsideNamedListModeClearsTheListBeingEdited
 
     device().Acl_Mode_List = 2;
     in_mode(global::Mode_Access_List);
-    run("exit");  // goes to the named-list handler, never to "exit"
-    EXPECT_EQ(device().Cli_Mode, global::Mode_Access_List);
-    EXPECT_EQ(device().Acl_Mode_List, 2);
+    // "exit" goes to the named-list handler, which ends the list's editing.
+    run("exit");
+    EXPECT_EQ(device().Cli_Mode, global::Mode_Global_Config);
+    EXPECT_EQ(device().Acl_Mode_List, 0);
 }
 
 TEST_F(Mode_Commands_Test, SwitchAndStationLinesReachTheRouterDispatch) {

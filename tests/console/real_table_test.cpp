@@ -147,7 +147,9 @@ TEST_F(Real_Table, HelpListsLookLikeTheDevice) {
                                                    crlf_line("any", "Any destination host") +
                                                    crlf_line("host", "A single destination host"));
     parser_->Parse_Commands("router globmode access-list <1-99> deny 10.0.0.0 ");
-    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("a.b.c.d", "Wildcard bits") + crlf_line("<cr>", ""));
+    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("a.b.c.d", "Wildcard bits") +
+                                                   crlf_line("log", "Log matches against this entry") +
+                                                   crlf_line("<cr>", ""));
 
     parser_->Parse_Commands("router ethemode ip address 10.0.0.1 ");
     EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("a.b.c.d", "IP subnet mask"));

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "simulator/show/access_list_displays.h"
 #include "simulator/show/cdp_module.h"
 #include "simulator/show/ipx_displays.h"
 #include "simulator/show/running_config.h"
@@ -45,7 +46,7 @@ TEST_F(Show_Dispatcher_Test, EachWordReachesItsDisplay) {
     };
     const Device_Record& d = device();
     const Row rows[] = {
-        {"show access-lists", {"show", "access-lists"}, [] { return ""; }},
+        {"show access-lists", {"show", "access-lists"}, [&] { return cmds_show::Build_Show_Access_Lists(d); }},
         {"show flash", {"show", "flash"}, [&] { return parsecmd::Build_Show_Flash(d); }},
         {"show clns neighbors", {"show", "clns", "neighbors"}, [] { return ""; }},
         {"show clock", {"show", "clock"}, [] { return "\r\n*10:21:12 UTC May 1 2004"; }},
@@ -132,7 +133,12 @@ TEST_F(Show_Dispatcher_Test, SavedConfigurationSessionsHostsAndAccessLists) {
               "\r\ndeferred line\r\n\r\nBranch                   (perm, OK)  0   IP    10.0.0.2\r\n");
     EXPECT_EQ(context().Action_Argument, "deferred line\r\n");
 
-    for (const char* list : {"199", "200", "40000", "NAME"}) {
+    // A number below 200 that names no list shows the empty display; 200 and
+    // more show nothing at all.
+    for (const char* list : {"199", "NAME"}) {
+        EXPECT_EQ(shown(std::string("show access-lists ") + list, {"show", "access-lists", "*"}), "\r\n") << list;
+    }
+    for (const char* list : {"200", "40000"}) {
         EXPECT_EQ(shown(std::string("show access-lists ") + list, {"show", "access-lists", "*"}), "") << list;
     }
     EXPECT_TRUE(log_lines().empty());

@@ -1,0 +1,129 @@
+#include "simulator/commands/nat_commands.h"
+
+#include <optional>
+
+#include "platform/text.h"
+#include "simulator/commands/command_helpers.h"
+#include "simulator/devices/interface_names.h"
+#include "simulator/devices/ip_routines.h"
+#include "simulator/devices/modes.h"
+
+namespace execute_cmd {
+
+namespace {
+
+bool is_address(const std::string& word) { return ip_routines::Is_IP_Valid(std::string_view(word)); }
+
+// "ip nat inside source list N interface NAME [overload]".
+void interface_rule(Command_Run& run) {
+    Device_Record& device = run.device;
+    const Command_Context& context = run.context;
+    Nat_Record& nat = device.Nat;
+    if (is_true(context.Negate_Flag)) {
+        nat.Source_Kind.clear();
+        nat.Source_List = 0;
+        nat.Overload_Interface = 0;
+        nat.Overload = kFalse;
+        return;
+    }
+    std::string type_word = context.Command_Words[8];
+    // "serial0/0 overload": the name is one word and no number follows.
+    std::string number = text::instr(context.Command_Words[9], "over") > 0 ? std::string() : context.Command_Words[9];
+    const int16_t slot = Various_Functions::Parse_Interface_Name(device, type_word, number);
+    if (slot == 0) {
+        Invalid_Input_Marker(run);
+        return;
+    }
+    nat.Overload_Interface = slot;
+    if (text::instr(context.Command_Words[9], "over") > 0 || text::instr(context.Command_Words[10], "over") > 0) {
+        nat.Overload = kTrue;
+    }
+    nat.Source_Kind = "INTERFACE";
+    if (const std::optional<int16_t> list = word_as_i16(context.Command_Words[6])) nat.Source_List = *list;
+}
+
+// "ip nat inside source static LOCAL GLOBAL": the first pair, then the
+// second (which a third replaces).
+void static_rule(Command_Run& run) {
+    Nat_Record& nat = run.device.Nat;
+    const Command_Context& context = run.context;
+    if (is_true(context.Negate_Flag)) {
+        nat.Source_Kind.clear();
+        nat.Static_Local.clear();
+        nat.Static_Global.clear();
+        return;
+    }
+    const std::string& local = context.Command_Words[6];
+    const std::string& global = context.Command_Words[7];
+    if (!is_address(local) || !is_address(global)) return;
+    if (nat.Static_Local.empty() && nat.Static_Global.empty()) {
+        nat.Source_Kind = "STATIC";
+        nat.Static_Local = local;
+        nat.Static_Global = global;
+    } else {
+        nat.Second_Kind = "STATIC";
+        nat.Second_Static_Local = local;
+        nat.Second_Static_Global = global;
+    }
+}
+
+// "ip nat pool NAME START END netmask MASK".
+void pool(Command_Run& run) {
+    Nat_Pool_Record& pool = run.device.Nat.Pool;
+    const Command_Context& context = run.context;
+    if (is_true(context.Negate_Flag)) {
+        pool = Nat_Pool_Record{};
+        return;
+    }
+    pool.Pool_Name = context.Command_Words[4];
+    if (is_address(context.Command_Words[5]) && is_address(context.Command_Words[6]) &&
+        ip_routines::Is_Subnet_Mask_Valid(std::string_view(context.Command_Words[8]))) {
+        pool.Pool_Start = context.Command_Words[5];
+        pool.Pool_End = context.Command_Words[6];
+        pool.Pool_Netmask = context.Command_Words[8];
+    }
+}
+
+// "ip nat inside source list N pool NAME".
+void list_rule(Command_Run& run) {
+    Nat_Record& nat = run.device.Nat;
+    if (is_true(run.context.Negate_Flag)) {
+        nat.Source_Kind.clear();
+        nat.Source_List = 0;
+        return;
+    }
+    nat.Source_Kind = "LIST";
+    if (const std::optional<int16_t> list = word_as_i16(run.context.Command_Words[6])) nat.Source_List = *list;
+}
+
+}  // namespace
+
+void Parse_IP_NAT(Command_Run& run) {
+    Device_Record& device = run.device;
+    const Command_Context& context = run.context;
+    if (device.Cli_Mode > global::Mode_Global_Config) {
+        Interface_Record* port = current_interface(device);
+        if (port == nullptr) return;
+        if (is_true(context.Negate_Flag)) {
+            port->Nat_Side.clear();
+        } else if (context.Expanded_Words[3] == "outside" || context.Expanded_Words[3] == "inside") {
+            port->Nat_Side = text::ucase(context.Expanded_Words[3]);
+        }
+        return;
+    }
+    if (device.Cli_Mode != global::Mode_Global_Config) return;
+    // The word after the list number tells the list forms apart, so a pool
+    // may carry any name ("internet" included).
+    const std::string& after_list = context.Expanded_Words[7];
+    if (context.Expanded_Words[5] == "list" && after_list == "interface") {
+        interface_rule(run);
+    } else if (context.Expanded_Words[5] == "static") {
+        static_rule(run);
+    } else if (context.Expanded_Words[3] == "pool") {
+        pool(run);
+    } else if (context.Expanded_Words[5] == "list" && after_list == "pool") {
+        list_rule(run);
+    }
+}
+
+}  // namespace execute_cmd
