@@ -886,7 +886,7 @@ bool frmAddLabs::Write_Lab_Package(const std::string& target, const std::string&
 // ---- package load, help, wizard hand-off ---------------------------------------
 
 void frmAddLabs::cmdLoadLabPck_Click() {
-    if (!ask_to_save_changes()) return;
+    if (encoding_ || !ask_to_save_changes()) return;
     const std::string chosen = dialogs_.open_file("Open Lab Package...", "Lab Package (*.lab)",
                                                   platform::suite_data_folder().string() + "/");
     const std::string path = text::trim_blanks(chosen);

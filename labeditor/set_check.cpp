@@ -27,23 +27,6 @@ void plain(const std::string& text) {
     platform::message_boxes().show(text, "Kitwright", MessageIcon::None, MessageButtons::Ok);
 }
 
-std::vector<std::string> split_lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 std::optional<int32_t> count_after_equals(const std::string& line) {
     const size_t equals = line.find('=');
     if (equals == std::string::npos) return std::nullopt;
@@ -84,7 +67,7 @@ bool Verify_And_Collect_RTR(const std::string& path, const std::string& mode, la
                                               MessageButtons::YesNo) == platform::MessageResult::Yes;
     }
     int32_t devices = 0, routers = 0, switches = 0, stations = 0;
-    const std::vector<std::string> lines = split_lines(*bytes);
+    const std::vector<std::string> lines = text::split_lines(*bytes);
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string lower = text::lcase(lines[n]);
         int32_t* target = nullptr;

@@ -420,8 +420,10 @@ void frmAddLabs::closeEvent(QCloseEvent* event) {
     }
     save_status_.hide();
     if (progress_) progress_->hide();
-    if (chooser_) chooser_->close();
-    if (help_) help_->close();
+    // The wizard hands its box's state over as it closes, before the setting is stored.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) window->close();
+    }
     logic_.Form_Unload();
     event->accept();
 }

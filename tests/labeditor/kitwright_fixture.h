@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,22 +14,14 @@
 #include "platform/error_maintenance.h"
 #include "platform/message_box.h"
 #include "platform/test_support.h"
+#include "tests/labcatalogue/drillbook_fixture.h"
 
 namespace kitwright_test {
 
 namespace fs = std::filesystem;
 
-inline void write_file(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-inline std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using drillbook_test::read_file;
+using drillbook_test::write_file;
 
 class Recording_View : public kitwright::Editor_View {
 public:
