@@ -74,4 +74,8 @@ bool equals_ignore_case(std::string_view a, std::string_view b);
 // The words of a text between runs of blanks; no empty words.
 std::vector<std::string> split_words(std::string_view s);
 
+// Lines of a text whose line ends may be CR LF, LF or CR; a last line without an
+// end counts when it is not empty.
+std::vector<std::string> split_lines(std::string_view text);
+
 }  // namespace text

@@ -24,23 +24,7 @@ std::string repeat(std::string_view piece, int times) {
     return out;
 }
 
-// Lines of a text whose line ends may be CR LF, LF or CR.
-std::vector<std::string> split_lines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) lines.push_back(current);
-    return lines;
-}
+using text::split_lines;
 
 // A report of a file that was not loaded: a message box at the local
 // keyboard, the console's output for a telnet client.

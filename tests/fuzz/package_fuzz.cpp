@@ -98,6 +98,11 @@ void walk(const labpackage::Lab_Package& record) {
     ::setenv("TESSELT_HOME", box.target().c_str(), 1);
     labpackage::walk_lab_package(record, (box.target() / "package").string(), "LabSettings.ini");
     box.check_nothing_outside();
+
+    // The lab editor's load walks the same entries into its working folder.
+    box.fresh_target();
+    labpackage::walk_lab_package(record, (box.target() / "KitwrightLabs" / "package").string(), "Kitwright.ini");
+    box.check_nothing_outside();
 }
 
 void read_and_walk(const std::string& bytes) {

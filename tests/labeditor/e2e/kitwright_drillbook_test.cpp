@@ -1,0 +1,75 @@
+// The package that Kitwright's screenshot run compiles, as the real Drillbook
+// meets it: dropped into a fresh suite data folder, it is installed at start.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+
+#include "labcatalogue/catalogue_lists.h"
+#include "labcatalogue/form1.h"
+#include "labeditor/package/lab_ini.h"
+#include "platform/local_channel.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/labcatalogue/drillbook_fixture.h"
+#include "tests/platform/qt_app.h"
+
+namespace drillbook_test {
+namespace {
+
+class KitwrightToDrillbook : public DrillbookTest {
+protected:
+    void SetUp() override {
+        ensure_qt_app();
+        DrillbookTest::SetUp();
+    }
+    void TearDown() override {
+        e2e::end_if_running(drillbook);
+        DrillbookTest::TearDown();
+    }
+    QProcess drillbook;
+};
+
+TEST_F(KitwrightToDrillbook, ScreenshotRunPackageInstallsInTheRealDrillbook) {
+    const fs::path shots = folders.root() / "shots";
+    QProcess kitwright;
+    kitwright.setProcessEnvironment(e2e::headless_environment());
+    kitwright.start(QString::fromStdString((fs::path(TESSELT_TEST_DIR) / "kitwright_screenshots").string()),
+                    {QString::fromStdString(shots.string())});
+    ASSERT_TRUE(kitwright.waitForFinished(60000));
+    ASSERT_EQ(kitwright.exitCode(), 0) << kitwright.readAllStandardError().toStdString();
+    for (const char* picture : {"editor", "wizard-1", "wizard-6", "save-status", "page-chooser", "help"}) {
+        EXPECT_TRUE(fs::exists(shots / (std::string(picture) + ".png"))) << picture;
+    }
+    EXPECT_TRUE(fs::exists(shots / "sources" / "lab12.rtr"));
+    fs::copy_file(shots / "Labs.lab", home() / "Labs.lab");
+
+    drillbook.setProcessEnvironment(e2e::headless_environment());
+    drillbook.start(QString::fromStdString((fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string()), {});
+    ASSERT_TRUE(drillbook.waitForStarted(e2e::start_timeout_ms));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(home() / "LabPacks" / "Labs.lab"); }, e2e::start_timeout_ms));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return platform::local_channel::execute(drillbook::Dde_Application, drillbook::Dde_Topic, "QEXIT", 500);
+    }, e2e::start_timeout_ms));
+    ASSERT_TRUE(drillbook.waitForFinished(e2e::end_timeout_ms));
+
+    const fs::path tab = home() / "MyLabs" / "Labs";
+    labpackage::classINI lab_ini;
+    lab_ini.Filename((tab / "LabSettings.ini").string());
+    EXPECT_EQ(lab_ini.Read_INI("General", "TabTitle"), "Demo Tab");
+    EXPECT_EQ(lab_ini.Read_INI("Section0", "Link0"), (tab / "Routing" / "common" / "guide.pdf").string());
+    EXPECT_EQ(lab_ini.Read_INI("Section0", "Link1"), (tab / "Routing" / "common" / "guide.pdf").string());
+    EXPECT_EQ(read_file(tab / "Routing" / "Lab 1" / "lab12.rtr"), read_file(shots / "sources" / "lab12.rtr"));
+    std::vector<std::string> graded;
+    for (const auto& line : grademe_lines()) {
+        if (line.rfind("Lab ", 0) == 0) graded.push_back(line);
+    }
+    ASSERT_EQ(graded.size(), 1u);
+    EXPECT_EQ(graded[0].rfind("Lab 1,", 0), 0u);
+}
+
+}  // namespace
+}  // namespace drillbook_test
