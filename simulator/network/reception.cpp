@@ -238,7 +238,9 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
         for_me = true;
     } else if (packet.Destination_IP == "224.0.0.5" && device.Routing.Ospf_Enabled == kTrue) {
         for_me = true;
-    } else {
+    } else if (!packet.Destination_IP.empty()) {
+        // An empty destination (a switch pinging without a gateway) is no
+        // interface's address, not even an unaddressed one's.
         for (int i = 1; i <= all_interfaces(device) && !for_me; ++i) {
             if (device.Interfaces[i].Ip_Address == packet.Destination_IP) {
                 for_me = true;
