@@ -9,10 +9,8 @@
 //     under 2 s of CPU.
 
 #include <benchmark/benchmark.h>
-#include <pthread.h>
 
 #include <ctime>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,28 +19,10 @@
 
 namespace {
 
+using switching_test::on_thread_with_stack;
 using switching_test::Switch_Fixture;
 
 std::string fa(int n) { return Switch_Fixture::port_name(n); }
-
-void on_thread_with_stack(size_t bytes, const std::function<void()>& work) {
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, bytes);
-    pthread_t thread;
-    auto* job = new std::function<void()>(work);
-    pthread_create(
-        &thread, &attributes,
-        [](void* arg) -> void* {
-            auto* f = static_cast<std::function<void()>*>(arg);
-            (*f)();
-            delete f;
-            return nullptr;
-        },
-        job);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-}
 
 void BM_PingAcrossATreeOf31Switches(benchmark::State& bench) {
     auto net = std::make_unique<Switch_Fixture>();

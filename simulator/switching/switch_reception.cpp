@@ -9,6 +9,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/network/network_part.h"
+#include "simulator/network/ping_answer.h"
 #include "simulator/switching/switch_support.h"
 #include "simulator/switching/switching.h"
 
@@ -205,6 +206,24 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         return !out.Trunk_Mode.empty() && Vlan_Is_Supported(device, frame_vlan, static_cast<int16_t>(i)) == kTrue &&
                out.Shutdown == kFalse;
     };
+    // Copies out of every qualifying port but the receiving one. An unknown
+    // destination gets none once an awaited reply has arrived; a broadcast
+    // reaches the access ports of its VLAN only while both reply flags are
+    // clear, and a VTP advertisement leaves on trunks only.
+    const auto flood = [&](bool broadcast) {
+        for (int i = 1; i <= ports; ++i) {
+            const Interface_Record& out = device.Interfaces[i];
+            const bool access = frame_vlan == out.Vlan && (!broadcast || flags_clear());
+            if (!(access || carries(i)) || i == r) continue;
+            tag(packet, out, frame_vlan, device.Interfaces[r].Vlan);
+            const bool guarded = broadcast ? arp_guard() : !flags_clear();
+            if (guarded || out.Shutdown == kTrue || out.Cable_Connected == kFalse) continue;
+            if (broadcast && vtp_frame && !is_trunk(out)) continue;
+            const std::string out_name = out.Interface_Name;
+            write_back();
+            hand_over(panel, window, out_name);
+        }
+    };
     // 10. Forwarding.
     if (packet.Destination_MAC != network::kBroadcastMac && !packet.Source_MAC.empty()) {
         for (int i = 1; i <= std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots); ++i) {
@@ -223,27 +242,10 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             hand_over(panel, window, out_name);
             return;
         }
-        for (int i = 1; i <= ports; ++i) {
-            const Interface_Record& out = device.Interfaces[i];
-            if (!(frame_vlan == out.Vlan || carries(i)) || i == r) continue;
-            tag(packet, out, frame_vlan, device.Interfaces[r].Vlan);
-            if (!flags_clear() || out.Shutdown == kTrue || out.Cable_Connected == kFalse) continue;
-            const std::string out_name = out.Interface_Name;
-            write_back();
-            hand_over(panel, window, out_name);
-        }
+        flood(false);
         return;
     }
-    for (int i = 1; i <= ports; ++i) {
-        const Interface_Record& out = device.Interfaces[i];
-        if (!((frame_vlan == out.Vlan && flags_clear()) || carries(i)) || i == r) continue;
-        tag(packet, out, frame_vlan, device.Interfaces[r].Vlan);
-        if (arp_guard() || out.Shutdown == kTrue || out.Cable_Connected == kFalse) continue;
-        if (vtp_frame && !is_trunk(out)) continue;
-        const std::string out_name = out.Interface_Name;
-        write_back();
-        hand_over(panel, window, out_name);
-    }
+    flood(true);
 }
 
 bool Switch_Part::answer_management(network::Network_Part& panel, frmDocument& window, Packet_Record& packet,
@@ -266,31 +268,7 @@ bool Switch_Part::answer_management(network::Network_Part& panel, frmDocument& w
         packet.Source_MAC = port.Mac_Address;
         packet.Sender_Out_Interface = std::to_string(r);
         --packet.TTL;
-        if (!packet.Traceroute_Text.empty()) {
-            if (text::instr(packet.Traceroute_Text, "escape") > 0) {
-                packet.Hop_Number = 1;
-                packet.Traceroute_Text = " 1 " + port.Ip_Address + " 20 msec 16 msec *" + kCrLf;
-            } else {
-                ++packet.Hop_Number;
-                packet.Traceroute_Text += " " + std::to_string(packet.Hop_Number) + " " + port.Ip_Address +
-                                          " 20 msec 16 msec *" + kCrLf;
-            }
-        }
-        if (packet.Telnet_Info.Telnet_Flag == kTrue) {
-            // The password stays on the target; the originator's password
-            // step checks it there.
-            packet.Telnet_Info.Vty_State = "NO";
-            if (device.Vty_Login == kTrue) {
-                if (!device.Vty_Password.empty()) {
-                    packet.Telnet_Info.Vty_State = network::kVtyPasswordRequired;
-                    packet.Telnet_Info.Target_Hostname = device.Hostname;
-                    packet.Telnet_Info.Target_Device = device.Device_Number;
-                    packet.Telnet_Info.Telnet_Banner = device.Banner_Motd;
-                } else {
-                    packet.Telnet_Info.Vty_State = "NOPASS";
-                }
-            }
-        }
+        network::Add_Trace_And_Telnet_Answer(device, port.Ip_Address, packet);
         reply_out();
         return true;
     }

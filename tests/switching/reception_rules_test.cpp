@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <fstream>
 
@@ -109,25 +108,7 @@ TEST(Reception, AMeshThatNeverBlocksEndsABroadcastAtTheHandOverBound) {
     net.cable(pc, "Ethernet0", *sw[0], Switch_Fixture::port_name(5), "Ethernet");
     net.load_steps();
     bool reached = true;
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, 4 << 20);
-    struct Job {
-        Switch_Fixture* net;
-        frmDocument* pc;
-        bool* reached;
-    } job{&net, &pc, &reached};
-    pthread_t thread;
-    pthread_create(
-        &thread, &attributes,
-        [](void* arg) -> void* {
-            auto* j = static_cast<Job*>(arg);
-            *j->reached = j->net->ping(*j->pc, "10.1.1.99");
-            return nullptr;
-        },
-        &job);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
+    on_thread_with_stack(4 << 20, [&] { reached = net.ping(pc, "10.1.1.99"); });
     EXPECT_FALSE(reached);
     EXPECT_GT(net.switches().Dropped_Copies(), 0);
     EXPECT_LE(net.panel.Deliveries(), switching::Switch_Part::kMaxHandOvers + 10);

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <pthread.h>
-
-#include <functional>
 
 #include "tests/switching/switch_fixture.h"
 
@@ -28,27 +25,6 @@ public:
     frmDocument& pc1;
     frmDocument& pc2;
 };
-
-// Runs the work on a thread of the given stack size.
-void on_thread_with_stack(size_t bytes, const std::function<void()>& work) {
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, bytes);
-    pthread_t thread;
-    auto* job = new std::function<void()>(work);
-    ASSERT_EQ(pthread_create(
-                  &thread, &attributes,
-                  [](void* arg) -> void* {
-                      auto* f = static_cast<std::function<void()>*>(arg);
-                      (*f)();
-                      delete f;
-                      return nullptr;
-                  },
-                  job),
-              0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-}
 
 TEST(Spanning_Tree, StartValuesPerModel) {
     Switch_Fixture net;

@@ -2,6 +2,9 @@
 // Headless networks with switches: the network fixture with the simulation's
 // engine seams installed, so frames reaching a switch take its reception.
 
+#include <pthread.h>
+
+#include <functional>
 #include <string>
 
 #include "platform/test_support.h"
@@ -12,6 +15,30 @@
 namespace switching_test {
 
 using network_test::Network_Fixture;
+
+// Runs the work on a thread of the given stack size (deep deliveries in
+// loops must fit the stack the program's threads have).
+inline void on_thread_with_stack(size_t bytes, const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_t thread;
+    auto* job = new std::function<void()>(work);
+    if (pthread_create(
+            &thread, &attributes,
+            [](void* arg) -> void* {
+                auto* f = static_cast<std::function<void()>*>(arg);
+                (*f)();
+                delete f;
+                return nullptr;
+            },
+            job) == 0) {
+        pthread_join(thread, nullptr);
+    } else {
+        delete job;
+    }
+    pthread_attr_destroy(&attributes);
+}
 
 class Switch_Fixture : public Network_Fixture {
 public:
