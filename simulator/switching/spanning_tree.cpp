@@ -83,24 +83,24 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
     if (!device.Stp_Root_Priority.empty() && number(best_priority) < number(device.Stp_Root_Priority))
         device.Stp_Root_Priority = best_priority;
 
+    // One BPDU, built once; each port gives it its own fields.
     auto bpdu = std::make_unique<Packet_Record>();
+    Packet_Record& packet = *bpdu;
+    packet.Packet_Kind = "STP-Packet";
+    packet.Destination_IP = "255.255.255.255";
+    packet.Destination_MAC = network::kBroadcastMac;
+    packet.TTL = 6;
+    packet.Source_IP = device.Switch_Settings.Management_Address;
+    packet.STP_Info.STP_Time = window.State().Tick_Count;
+    packet.STP_Info.STP_Cost = device.Stp_Root_Cost;
+    packet.STP_Info.STP_Priority = best_priority;
+    packet.STP_Info.STP_Root_ID = best_root;
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (port.Cable_Connected != kTrue || port.Shutdown != kFalse || i == root_index) continue;
         if (root_bridge && port.Stp_Flag != kFalse) continue;
-        Packet_Record& packet = *bpdu;
-        packet = Packet_Record{};
-        packet.Packet_Kind = "STP-Packet";
-        packet.Destination_IP = "255.255.255.255";
-        packet.Destination_MAC = network::kBroadcastMac;
-        packet.TTL = 6;
-        packet.Source_IP = device.Switch_Settings.Management_Address;
         packet.L2_Encapsulation = port.Layer2_Type;
         packet.VLAN = port.Vlan;
-        packet.STP_Info.STP_Time = window.State().Tick_Count;
-        packet.STP_Info.STP_Cost = device.Stp_Root_Cost;
-        packet.STP_Info.STP_Priority = best_priority;
-        packet.STP_Info.STP_Root_ID = best_root;
         packet.STP_Info.STP_Port = static_cast<int16_t>(i);
         const std::string name = port.Interface_Name;
         window.State().Current_Packet() = packet;

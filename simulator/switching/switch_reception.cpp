@@ -131,46 +131,48 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
     Strovan_State& state = window.State();
     Device_Record& device = window.Record;
     Window_Tables& tables = window.Tables;
-    auto owned = std::make_unique<Packet_Record>(state.Current_Packet());
-    Packet_Record& packet = *owned;
-    const auto write_back = [&] { state.Current_Packet() = packet; };
+    // The frames a switch consumes itself (BPDUs, keepalives, CDP) are read
+    // in place: nothing is sent before they end. Everything else works on a
+    // private copy, because every send overwrites the global packet.
+    const Packet_Record& incoming = state.Current_Packet();
 
     // 1. The receiving port and the frame's VLAN.
     const int ports = port_count(device);
-    const std::string upper = text::ucase(interface_name);
     int16_t r = 0;
     for (int i = 1; i <= ports && r == 0; ++i)
-        if (text::ucase(device.Interfaces[i].Interface_Name) == upper) r = static_cast<int16_t>(i);
+        if (text::equals_ignore_case(device.Interfaces[i].Interface_Name, interface_name)) r = static_cast<int16_t>(i);
     if (r == 0) return;
     std::string frame_vlan;
     {
         const Interface_Record& port = device.Interfaces[r];
         frame_vlan = port.Vlan;
-        if (!packet.VLAN.empty() && packet.VLAN != port.Vlan && port.Trunk_Mode == "Off") return;
+        if (!incoming.VLAN.empty() && incoming.VLAN != port.Vlan && port.Trunk_Mode == "Off") return;
         if (text::left(port.Interface_Name, 1) == "F" || device.Model == "5002" || device.Model == "2950" ||
             device.Model == "3550" || port.Trunk_Mode == "on") {
-            if (!packet.VLAN_List.empty()) frame_vlan = packet.VLAN_List;
+            if (!incoming.VLAN_List.empty()) frame_vlan = incoming.VLAN_List;
         }
         // 2. A port spanning tree blocked still hears CDP; one shut down by a command nothing.
-        if (port.Shutdown == kTrue && !(port.Stp_Blocked == kTrue && packet.CDP_Info.CDP_Flag == kTrue)) return;
+        if (port.Shutdown == kTrue && !(port.Stp_Blocked == kTrue && incoming.CDP_Info.CDP_Flag == kTrue)) return;
     }
     // 3. Learning.
-    learn_mac(tables, packet, r);
+    learn_mac(tables, incoming, r);
     // 4. and 5. Frames for the switch itself.
-    if (packet.Packet_Kind == "STP-Packet") {
-        write_back();
+    if (incoming.Packet_Kind == "STP-Packet") {
         Process_STP_Packet(window, r);
         return;
     }
-    if (packet.Keepalive_Flag == kTrue) {
+    if (incoming.Keepalive_Flag == kTrue) {
         Interface_Record& port = device.Interfaces[r];
-        if (port.Layer2_Type == packet.L2_Encapsulation) port.Layer2_State = 0;
+        if (port.Layer2_Type == incoming.L2_Encapsulation) port.Layer2_State = 0;
         return;
     }
-    if (packet.CDP_Info.CDP_Flag == kTrue) {
-        cdp_entry(window, packet, r);
+    if (incoming.CDP_Info.CDP_Flag == kTrue) {
+        cdp_entry(window, incoming, r);
         return;
     }
+    auto owned = std::make_unique<Packet_Record>(incoming);
+    Packet_Record& packet = *owned;
+    const auto write_back = [&] { state.Current_Packet() = packet; };
     // 6.
     learn_sender(window, packet, r);
     // 7. The management address.
