@@ -34,7 +34,12 @@ void for_each_b_channel(Device_Record& device, Visit&& visit) {
 
 void shut(Command_Run& run, Interface_Record& port) {
     Device_Record& device = run.device;
-    if (is_true(port.Shutdown)) return;
+    if (is_true(port.Shutdown)) {
+        // A port spanning tree blocked becomes the user's: it stays down when
+        // the loop is gone and the running configuration shows it.
+        port.Stp_Blocked = kFalse;
+        return;
+    }
     port.Shutdown = kTrue;
     std::string text = kCrLf + "%LINK-5-CHANGED: Interface " + port.Interface_Name +
                        ", changed state to administratively down";

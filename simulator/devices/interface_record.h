@@ -169,3 +169,9 @@ struct Interface_Record {
 
     friend bool operator==(const Interface_Record&, const Interface_Record&) = default;
 };
+
+// Shut down by a command: what a running configuration writes as "shutdown".
+// A port that spanning tree alone blocked is down but not shut by the user.
+inline bool Shut_Down_By_Command(const Interface_Record& port) {
+    return port.Shutdown == kTrue && port.Stp_Blocked != kTrue;
+}

@@ -116,7 +116,7 @@ struct Telnet_Info_Record {
 // VTP advertisement block.
 struct Vtp_Info_Record {
     static constexpr int kMaxVlans = 15;     // slots 1..Vlan_Count
-    static constexpr int kPortVlanLast = 15; // slot k: access VLAN of interface k+1
+    static constexpr int kPortVlanLast = 23; // slot k: access VLAN of port k+1 (0: not carried)
 
     std::string VTP_Domain;
     int16_t VTP_Revision = 0;

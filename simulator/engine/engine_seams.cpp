@@ -27,7 +27,17 @@ void Engine_Seams::Send_Frame_Relay_Packet(frmDocument& window, std::string& tar
 // ---- Switch reception -------------------------------------------------------
 
 void Engine_Seams::packet_from_patch_panel_to_switch(frmDocument& window, std::string& interface_name) {
-    Base::packet_from_patch_panel_to_switch(window, interface_name);
+    switches_.packet_from_patch_panel_to_switch(window, interface_name);
+}
+void Engine_Seams::switch_ip_ping_execute(frmDocument& window) { switches_.switch_ip_ping_execute(window); }
+void Engine_Seams::Add_Permanent_MAC(frmDocument& window) { switches_.Add_Permanent_MAC(window); }
+void Engine_Seams::Add_Restricted_MAC(frmDocument& window) { switches_.Add_Restricted_MAC(window); }
+void Engine_Seams::build_mac_table(frmDocument& window) { switches_.build_mac_table(window); }
+void Engine_Seams::Delete_NVRAM(frmDocument& window) { switches_.Delete_NVRAM(window); }
+void Engine_Seams::Send_VTP_Packet(frmDocument& window) { switches_.Send_VTP_Packet(window); }
+void Engine_Seams::Send_STP_BPDU_Packets(frmDocument& window) { switches_.Send_STP_BPDU_Packets(window); }
+void Engine_Seams::Initialize_STP_Interfaces_To_Defaults(frmDocument& window) {
+    switches_.Initialize_STP_Interfaces_To_Defaults(window);
 }
 
 // ---- Address translation ----------------------------------------------------

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "simulator/network/network_part.h"
+#include "simulator/switching/switching.h"
 
 namespace engine {
 
@@ -22,6 +23,15 @@ public:
 
     // Switch reception.
     void packet_from_patch_panel_to_switch(frmDocument& window, std::string& interface_name) override;
+    void switch_ip_ping_execute(frmDocument& window) override;
+    void Add_Permanent_MAC(frmDocument& window) override;
+    void Add_Restricted_MAC(frmDocument& window) override;
+    void build_mac_table(frmDocument& window) override;
+    void Delete_NVRAM(frmDocument& window) override;
+    void Send_VTP_Packet(frmDocument& window) override;
+    void Send_STP_BPDU_Packets(frmDocument& window) override;
+    void Initialize_STP_Interfaces_To_Defaults(frmDocument& window) override;
+    switching::Switch_Part& Switches() { return switches_; }
 
     // Address translation.
     bool Handle_Nat_Packet(frmDocument& window, int16_t interface_index) override;
@@ -50,6 +60,9 @@ public:
     // Configuration received by TFTP; waits of the layer-2 timer.
     void Load_Configuration_Text(frmDocument& window, const std::string& configuration) override;
     void Execute_Wait_Timer(frmDocument& window, const std::string& command) override;
+
+private:
+    switching::Switch_Part switches_;
 };
 
 }  // namespace engine

@@ -69,6 +69,15 @@ public:
     virtual void Send_Frame_Relay_Packet(frmDocument& window, std::string& target) {}
     // Switch reception (every switch but a 3550 routing IP).
     virtual void packet_from_patch_panel_to_switch(frmDocument& window, std::string& interface_name) {}
+    // The switches' console follow-ups, timer work and load step.
+    virtual void switch_ip_ping_execute(frmDocument& window) {}
+    virtual void Add_Permanent_MAC(frmDocument& window) {}
+    virtual void Add_Restricted_MAC(frmDocument& window) {}
+    virtual void build_mac_table(frmDocument& window) {}
+    virtual void Delete_NVRAM(frmDocument& window) {}
+    virtual void Send_VTP_Packet(frmDocument& window) {}
+    virtual void Send_STP_BPDU_Packets(frmDocument& window) {}
+    virtual void Initialize_STP_Interfaces_To_Defaults(frmDocument& window) {}
     // NAT: outbound translation of Current_Packet on interface i (true when
     // it translated), and the reverse translation of an arriving packet.
     virtual bool Handle_Nat_Packet(frmDocument& window, int16_t interface_index) { return false; }
@@ -140,6 +149,9 @@ public:
     // Deliveries made since the part was built, and the deepest nesting seen.
     int64_t Deliveries() const { return deliveries_; }
     int Deepest_Nesting() const { return deepest_; }
+    // Outermost deliveries begun so far: a part that counts its hand-overs
+    // per outermost delivery starts afresh when this changes.
+    int64_t Outermost_Deliveries() const { return outermost_; }
     // Called for every packet the panel hands to a far window, with the
     // sending device's name and interface; for tests and measurements.
     std::function<void(const std::string& device_name, const std::string& interface_name,
@@ -170,6 +182,15 @@ public:
     // ---- Layer-2 timer ----------------------------------------------------------------
     void TimerLayer2_Work(frmDocument& window) override;
     void TimerLayer2_Timer(frmDocument& window);
+
+    // ---- Switches (their part is behind the seams) -------------------------------------
+    void switch_ip_ping_execute(frmDocument& window) override { seams_->switch_ip_ping_execute(window); }
+    void Add_Permanent_MAC(frmDocument& window) override { seams_->Add_Permanent_MAC(window); }
+    void Add_Restricted_MAC(frmDocument& window) override { seams_->Add_Restricted_MAC(window); }
+    void build_mac_table(frmDocument& window) override { seams_->build_mac_table(window); }
+    void Delete_NVRAM(frmDocument& window) override { seams_->Delete_NVRAM(window); }
+    void Send_VTP_Packet(frmDocument& window) override { seams_->Send_VTP_Packet(window); }
+    void Send_STP_BPDU_Packets(frmDocument& window) override { seams_->Send_STP_BPDU_Packets(window); }
     void Fake_PRI_Interface_UP(frmDocument& window);
 
     // ---- CDP timer and NTP client ------------------------------------------------------
@@ -208,6 +229,7 @@ private:
     int deepest_ = 0;
     bool depth_logged_ = false;
     int64_t deliveries_ = 0;
+    int64_t outermost_ = 0;
 };
 
 // The window's interface whose network holds the address (0: none).

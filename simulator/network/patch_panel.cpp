@@ -43,7 +43,10 @@ void Network_Part::packet_into_panel(Strovan_State&, std::string& device_name, s
 void Network_Part::packet_into_panel(std::string& device_name, std::string& interface_name) {
     // The depth counts nested deliveries; the outermost one resets the note
     // that a drop at the bound was logged.
-    if (depth_ == 0) depth_logged_ = false;
+    if (depth_ == 0) {
+        depth_logged_ = false;
+        ++outermost_;
+    }
     if (depth_ >= kMaxDeliveryDepth) {
         if (!depth_logged_) {
             depth_logged_ = true;

@@ -11,6 +11,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
 #include "simulator/network/network_part.h"
+#include "simulator/network/ping_answer.h"
 
 namespace network {
 
@@ -238,7 +239,9 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
         for_me = true;
     } else if (packet.Destination_IP == "224.0.0.5" && device.Routing.Ospf_Enabled == kTrue) {
         for_me = true;
-    } else {
+    } else if (!packet.Destination_IP.empty()) {
+        // An empty destination (a switch pinging without a gateway) is no
+        // interface's address, not even an unaddressed one's.
         for (int i = 1; i <= all_interfaces(device) && !for_me; ++i) {
             if (device.Interfaces[i].Ip_Address == packet.Destination_IP) {
                 for_me = true;
@@ -329,13 +332,20 @@ void Network_Part::ping_answer(frmDocument& window, int16_t r, Packet_Record& pa
     // The answer starts afresh: turned around with the request's remaining
     // TTL it could not come back across more than half the request's hops.
     packet.TTL = kPingTtl;
+    Add_Trace_And_Telnet_Answer(device, port.Ip_Address, packet);
+    if (packet.Port == "80" && device.Ip_Http_Server == kFalse) return;
+    if (device.Device_Type == "pc" && !packet.Result_Text.empty()) tftp_service(device, packet);
+    ip_route_packet(window, packet);
+}
+
+void Add_Trace_And_Telnet_Answer(const Device_Record& device, const std::string& port_address, Packet_Record& packet) {
     if (!packet.Traceroute_Text.empty()) {
         if (text::instr(packet.Traceroute_Text, "escape") > 0) {
             packet.Hop_Number = 1;
-            packet.Traceroute_Text = " 1 " + port.Ip_Address + " 20 msec 16 msec *" + kCrLf;
+            packet.Traceroute_Text = " 1 " + port_address + " 20 msec 16 msec *" + kCrLf;
         } else {
             ++packet.Hop_Number;
-            packet.Traceroute_Text += " " + std::to_string(packet.Hop_Number) + " " + port.Ip_Address +
+            packet.Traceroute_Text += " " + std::to_string(packet.Hop_Number) + " " + port_address +
                                       " 20 msec 16 msec *" + kCrLf;
         }
     }
@@ -354,9 +364,6 @@ void Network_Part::ping_answer(frmDocument& window, int16_t r, Packet_Record& pa
             }
         }
     }
-    if (packet.Port == "80" && device.Ip_Http_Server == kFalse) return;
-    if (device.Device_Type == "pc" && !packet.Result_Text.empty()) tftp_service(device, packet);
-    ip_route_packet(window, packet);
 }
 
 void Network_Part::tftp_service(Device_Record& device, Packet_Record& packet) {

@@ -19,6 +19,10 @@ Network_Window_Part::~Network_Window_Part() {
     main_.State().set_network(nullptr);
 }
 
+void Network_Window_Part::Initialize_STP_Interfaces_To_Defaults(frmDocument& window) {
+    seams_.Initialize_STP_Interfaces_To_Defaults(window);
+}
+
 void Network_Window_Part::Load_Patch_Panel() { network_->Start_Keepalive_Timer(); }
 
 void Network_Window_Part::Main_Window_Reloading(Strovan_State&) { network_->Stop_Keepalive_Timer(); }

@@ -25,6 +25,7 @@ public:
 
     network::Network_Part& Network() { return *network_; }
 
+    void Initialize_STP_Interfaces_To_Defaults(frmDocument& window) override;
     void Load_Patch_Panel() override;
     void Main_Window_Reloading(Strovan_State& state) override;
 

@@ -153,6 +153,21 @@ TEST_F(Configuration_Test, ShutdownAnswersOnlyWhenTheStateChanges) {
               "\r\n23:46:41: %FR-5-DLCICHANGE: Interface Serial0/0- DLCI 103 state changed to DELETED ");
 }
 
+TEST_F(Configuration_Test, AShutdownTypedOnAPortSpanningTreeBlockedMakesItTheUsers) {
+    typed({"interface s0/0", "no shutdown"});
+    port(2).Shutdown = kTrue;
+    port(2).Stp_Blocked = kTrue;
+    EXPECT_FALSE(Shut_Down_By_Command(port(2)));
+    EXPECT_EQ(typed({"shutdown"}), "");
+    EXPECT_EQ(port(2).Stp_Blocked, kFalse);
+    EXPECT_TRUE(Shut_Down_By_Command(port(2)));
+    // "no shutdown" clears both, as on a blocked port.
+    port(2).Stp_Blocked = kTrue;
+    typed({"no shutdown"});
+    EXPECT_EQ(port(2).Shutdown, kFalse);
+    EXPECT_EQ(port(2).Stp_Blocked, kFalse);
+}
+
 TEST_F(Configuration_Test, ShutdownWithPppDebuggingTellsTheNegotiation) {
     typed({"interface s0/0", "encapsulation ppp", "no shutdown"});
     device().Debug_Ppp_Negotiation = kTrue;

@@ -77,6 +77,36 @@ public:
         return window;
     }
 
+    // A switch as the loader builds it: type before the ports (they are named
+    // by it), then the model, the ports and the number ("Vlan 1" on a 2950
+    // and 3550). Models "2950", "3550", "1912", "5002".
+    frmDocument& add_switch(const std::string& model = "2950") {
+        frmDocument& window = new_window();
+        std::string type = model == "1912" ? "Switch1900" : model == "5002" ? "Switch5000"
+                           : model == "3550" ? "Switch3550" : "Switch2900";
+        const std::string series = model == "1912" ? "1900" : model == "5002" ? "5000" : model == "3550" ? "3550"
+                                                                                                          : "2900";
+        window.set_device_type(type);
+        window.Add_Router_Series_Model(series, model);
+        if (model == "1912") {
+            window.createinterface("ETHERNET", "12");
+            window.createinterface("FASTETHERNET", "2");
+        } else if (model == "5002") {
+            window.createinterface("FASTETHERNET", "10");
+        } else {
+            window.createinterface("FASTETHERNET", model == "3550" ? "24" : "12");
+            window.createinterface("GIGETHERNET", "2");
+        }
+        int16_t number = window.MyrouterNum;
+        window.set_the_router_number(number);
+        return window;
+    }
+    // The load's last steps: every device's cabled ports marked.
+    void mark_cabled_ports() {
+        for (int n = 1; n <= state.Devices_Loaded; ++n)
+            if (frmDocument* w = state.Device_Form(n)) shell::Mark_Cabled_Ports(cable_table, cable_count, w->Record);
+    }
+
     frmDocument& device(int n) { return *state.Device_Form(n); }
     static std::string name_of(const frmDocument& window) { return "Router" + std::to_string(window.Record.Device_Number); }
 

@@ -1,0 +1,150 @@
+// The fixed entries of the switch's address tables and "show mac-address-table".
+
+#include "platform/text.h"
+#include "simulator/commands/switch_commands.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/switching/switch_support.h"
+#include "simulator/switching/switching.h"
+
+namespace switching {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+struct Line_Parts {
+    std::string mac, type, number;
+};
+
+// The 1900-style line text: MAC address, port type and port number.
+Line_Parts split_line(const std::string& line) {
+    Line_Parts parts;
+    const auto first = line.find(' ');
+    if (first == std::string::npos) {
+        parts.mac = text::trim_blanks(line);
+        return parts;
+    }
+    parts.mac = text::trim_blanks(line.substr(0, first));
+    const auto second = line.find(' ', first + 1);
+    if (second == std::string::npos) {
+        parts.type = text::trim_blanks(line.substr(first + 1));
+        return parts;
+    }
+    parts.type = text::trim_blanks(line.substr(first + 1, second - first - 1));
+    parts.number = text::trim_blanks(line.substr(second + 1));
+    return parts;
+}
+
+// A port index that names a port of the working copy, else 0.
+int16_t named_port(Strovan_State& state, const std::string& type, const std::string& number) {
+    const int16_t index = Switch_commands::Find_Port_Index(state, type, number);
+    return index >= 1 && index <= port_count(state.Current_Device_Record()) ? index : int16_t{0};
+}
+
+std::string short_port_name(std::string name) {
+    for (auto at = name.find("stEthernet"); at != std::string::npos; at = name.find("stEthernet"))
+        name.erase(at, 10);
+    return name;
+}
+
+}  // namespace
+
+void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
+    Strovan_State& state = window.State();
+    const Command_Context& context = state.Current_Command_Context;
+    Device_Record& working = state.Current_Device_Record();
+    window.Record.Console_State.clear();
+    std::string mac, vlan;
+    int16_t port = 0;
+    const bool static_form = (working.Model == "2950" || working.Model == "3550") &&
+                             (context.Expanded_Words[2] == "static" || context.Command_Words[2] == "static");
+    if (static_form) {
+        mac = context.Typed_Words[3];
+        vlan = context.Command_Words[5];
+        port = named_port(state, context.Command_Words[7], context.Command_Words[8]);
+    } else {
+        const Line_Parts parts = split_line(context.Action_Argument);
+        mac = parts.mac;
+        port = named_port(state, parts.type, parts.number);
+        if (port != 0) vlan = working.Interfaces[port].Vlan;
+    }
+    Window_Tables& tables = window.Tables;
+    // A line naming no port adds nothing; a full table takes nothing more.
+    if (port == 0 || tables.Switch_MAC_Count >= kMacTableLast) return;
+    ++tables.Switch_MAC_Count;
+    Switch_MAC_Entry& entry = tables.Switch_MAC_Table[tables.Switch_MAC_Count];
+    entry.Port_Index = port;
+    entry.MAC_Address = mac;
+    entry.Entry_Type = "STATIC";
+    entry.Vlan = vlan;
+}
+
+void Switch_Part::Add_Restricted_MAC(frmDocument& window) {
+    Strovan_State& state = window.State();
+    window.Record.Console_State.clear();
+    const Line_Parts parts = split_line(state.Current_Command_Context.Action_Argument);
+    const int16_t port = named_port(state, parts.type, parts.number);
+    Window_Tables& tables = window.Tables;
+    if (port == 0 || tables.Arp_Count >= Window_Tables::kArpSlots) return;
+    const Interface_Record& p = state.Current_Device_Record().Interfaces[port];
+    ++tables.Arp_Count;
+    Arp_Entry& entry = tables.Arp_Table[tables.Arp_Count];
+    entry = Arp_Entry{};
+    entry.Age = state.Tick_Count;
+    entry.Interface_Number = p.Interface_Name;
+    entry.Interface_Name = p.Interface_Name;
+    entry.MAC_Address = parts.mac;
+    entry.Entry_Type = "Permanent";
+    entry.Entry_VLAN = p.Vlan;
+}
+
+void Switch_Part::build_mac_table(frmDocument& window) {
+    Strovan_State& state = window.State();
+    Device_Record& device = window.Record;
+    device.Console_State.clear();
+    const Window_Tables& tables = window.Tables;
+    std::string out;
+    if (device.Model == "1912" || device.Model == "2950") {
+        const std::string filter = state.Current_Command_Context.Expanded_Words[3];
+        out = kCrLf + "          Mac Address Table" + kCrLf + "------------------------------------------" + kCrLf +
+              "Vlan    Mac Address       Type       Ports" + kCrLf + "----    -----------       ----       -----" +
+              kCrLf;
+        const int count = std::clamp<int>(tables.Switch_MAC_Count, 0, kMacTableLast);
+        int shown = 0;
+        for (int i = 1; i <= count; ++i) {
+            const Switch_MAC_Entry& entry = tables.Switch_MAC_Table[i];
+            const bool fixed = !entry.Entry_Type.empty();
+            if (!filter.empty() && !(filter == "dynamic" && !fixed) && !(filter == "static" && fixed)) continue;
+            const Interface_Record* port = entry.Port_Index >= 1 && entry.Port_Index <= port_count(device)
+                                               ? &device.Interfaces[entry.Port_Index]
+                                               : nullptr;
+            out += "   " + (port ? port->Vlan : std::string{}) + "    " + entry.MAC_Address + "    " +
+                   (fixed ? "STATIC     " : "DYNAMIC    ") + (port ? short_port_name(port->Interface_Name) : "") + kCrLf;
+            ++shown;
+        }
+        const int total = filter.empty() ? count : shown;
+        out += kCrLf + "Total Mac Addresses for this criterion: " + std::to_string(total) + kCrLf;
+    } else {
+        const int count = std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots);
+        int permanent = 0, dynamic = 0;
+        for (int i = 1; i <= count; ++i) {
+            const std::string& type = tables.Arp_Table[i].Entry_Type;
+            if (text::ucase(type) == "PERMANENT") ++permanent;
+            else if (type.empty()) ++dynamic;
+        }
+        out = kCrLf + "Number of permanent addresses : " + std::to_string(permanent) + kCrLf +
+              "Number of restricted static addresses : 0" + kCrLf + "Number of dynamic addresses : " +
+              std::to_string(dynamic) + kCrLf + kCrLf +
+              "Address           Dest Interface    Type         Source Interface List" + kCrLf +
+              "----------------------------------------------------------------------" + kCrLf + kCrLf;
+        for (int i = 1; i <= count; ++i) {
+            const Arp_Entry& entry = tables.Arp_Table[i];
+            out += text::ucase(entry.MAC_Address) + "    " + text::left(entry.Interface_Name + std::string(15, ' '), 18) +
+                   (entry.Entry_Type.empty() ? "Dynamic      All" : entry.Entry_Type + "    All") + kCrLf;
+        }
+    }
+    window.output_text(out);
+}
+
+}  // namespace switching

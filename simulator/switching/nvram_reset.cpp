@@ -1,0 +1,101 @@
+// The 1900-style "delete nvram": a yes/no question in the prompt, then the
+// switch back at its factory settings.
+
+#include "platform/text.h"
+#include "simulator/commands/vlan_table.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/modes.h"
+#include "simulator/switching/switch_support.h"
+#include "simulator/switching/switching.h"
+
+namespace switching {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+const std::string kQuestion = "Reset system with factory defaults, [Y]es or [N]o?";
+
+std::string line_breaks(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += kCrLf;
+    return s;
+}
+
+}  // namespace
+
+void Switch_Part::Delete_NVRAM(frmDocument& window) {
+    Strovan_State& state = window.State();
+    Device_Record& device = window.Record;
+    std::string& saved = saved_hostnames_[device.Device_Number];
+    if (saved.empty()) {
+        window.output_text(kCrLf + "This command resets the switch with factory defaults.  All system " + kCrLf);
+        window.output_text("will revert to their default factory settings.  All static " + kCrLf);
+        window.output_text("and dynamic addresses will be removed." + kCrLf);
+        saved = device.Hostname.empty() ? "nothing" : device.Hostname;
+        device.Hostname = kQuestion;
+        window.Set_Input_Line(kQuestion);
+        return;
+    }
+    const std::string answer = text::ucase(window.txtin().Text);
+    if (text::instr(static_cast<int>(kQuestion.size()), answer, "Y") > 0) {
+        device.Console_State.clear();
+        device.Hostname.clear();
+        window.output_text(line_breaks(18));
+        window.output_text("Tesselt Operating Simulation System (TOSS) for C1900 Console" + kCrLf +
+                           "Simulated Enterprise Edition Software" + kCrLf +
+                           "Simulated Address:      00-30-80-0D-CE-C0" + kCrLf + kCrLf);
+        window.output_text("PCA Number:            73-3122-04" + kCrLf + "PCA Serial Number:     FAB033132D8" + kCrLf +
+                           "Sim. Model number:     WS -C1912 - EN" + kCrLf + "System Serial Number:  FAB0333T0P8" +
+                           kCrLf + "Power Supply S/N:      PHI032102YJ" + kCrLf +
+                           "PCB Serial Number:     FAB033132D8,73-3122-04" + kCrLf +
+                           "-------------------------------------------------" + kCrLf + kCrLf + kCrLf +
+                           "      CLI session with the switch is open." + kCrLf +
+                           "      To end the CLI session, enter [Exit]." + kCrLf + kCrLf);
+        Initialize_Switch_to_Defaults(window);
+        window.Tables.Arp_Count = 0;
+        for (Device_Record* record : {&device, &state.Current_Device_Record()}) {
+            record->Cli_Mode = 2;
+            record->Prompt_Suffix = global::prompt_suffix_for(2);
+        }
+        window.Set_Input_Line(">");
+        saved.clear();
+        return;
+    }
+    const std::string first = text::ucase(text::left(state.Current_Command_Context.Command_Words[1], 1));
+    if (first == "N") {
+        device.Console_State.clear();
+        device.Hostname = saved == "nothing" ? std::string{} : saved;
+        window.Set_Input_Line("");
+        saved.clear();
+    }
+    // Any other answer leaves the question standing and the saved name kept:
+    // the routine runs after every key, so a letter comes before its Enter.
+}
+
+void Switch_Part::Initialize_Switch_to_Defaults(frmDocument& window) {
+    Device_Record& device = window.Record;
+    device.Hostname.clear();
+    device.Banner_Motd.clear();
+    device.Cdp_Neighbor_Count = 0;
+    device.Console_Password.clear();
+    device.Enable_Password_Level = 0;
+    device.Enable_Password.clear();
+    device.Enable_Secret.clear();
+    Switch_Settings& settings = device.Switch_Settings;
+    settings.Default_Gateway.clear();
+    settings.Domain_Name.clear();
+    settings.Management_Address.clear();
+    settings.Name_Server_1.clear();
+    settings.Name_Server_2.clear();
+    settings.Management_Netmask.clear();
+    settings.Management_Vlan = 1;
+    for (int i = 1; i <= port_count(device); ++i) {
+        device.Interfaces[i].Description.clear();
+        device.Interfaces[i].Vlan = "1";
+    }
+    switch_vlans::Clear_Vlans(settings);
+    device.Candidate_Route_Count = 0;
+}
+
+}  // namespace switching

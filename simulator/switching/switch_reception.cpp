@@ -1,0 +1,312 @@
+// A frame arriving at a switch port: its VLAN, learning, the frames for the
+// switch itself, VTP, and forwarding out of one port or flooding.
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/network/network_part.h"
+#include "simulator/network/ping_answer.h"
+#include "simulator/switching/switch_support.h"
+#include "simulator/switching/switching.h"
+
+namespace switching {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+bool is_trunk(const Interface_Record& port) {
+    const std::string mode = text::ucase(port.Trunk_Mode);
+    return mode == "ON" || mode == "AUTO";
+}
+
+// The copy's tag for a port: a trunk carries the frame's VLAN in the list,
+// any other port the given access VLAN.
+void tag(Packet_Record& packet, const Interface_Record& out, const std::string& frame_vlan,
+         const std::string& access_vlan) {
+    if (is_trunk(out)) packet.VLAN_List = frame_vlan;
+    else packet.VLAN = access_vlan;
+}
+
+// The sender learning of the ARP table: an entry with the sender's address,
+// or else its MAC, is enough; a full table keeps what it has.
+void learn_sender(frmDocument& window, const Packet_Record& packet, int16_t r) {
+    if (packet.Source_IP.empty() && packet.Source_MAC.empty()) return;
+    Window_Tables& tables = window.Tables;
+    const int count = std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots);
+    for (int i = 1; i <= count; ++i)
+        if (tables.Arp_Table[i].IP_Address == packet.Source_IP) return;
+    for (int i = 1; i <= count; ++i)
+        if (tables.Arp_Table[i].MAC_Address == packet.Source_MAC) return;
+    if (count >= Window_Tables::kArpSlots) return;
+    tables.Arp_Count = static_cast<int16_t>(count + 1);
+    Arp_Entry& entry = tables.Arp_Table[tables.Arp_Count];
+    const double minutes = (static_cast<double>(window.State().Tick_Count) - entry.Age) / 60.0;
+    entry.Age = static_cast<int16_t>(text::round_half_even(minutes));
+    entry.Interface_Number = std::to_string(r);
+    entry.Interface_Name = window.Record.Interfaces[r].Interface_Name;
+    entry.IP_Address = packet.Source_IP;
+    entry.MAC_Address = packet.Source_MAC;
+}
+
+void learn_mac(Window_Tables& tables, const Packet_Record& packet, int16_t r) {
+    if (packet.Source_MAC.empty()) return;
+    const int count = std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast);
+    for (int i = 1; i <= count; ++i) {
+        const Switch_MAC_Entry& entry = tables.Switch_MAC_Table[i];
+        if (entry.Port_Index == r && entry.MAC_Address == packet.Source_MAC) return;
+    }
+    if (count >= Switch_Part::kMacTableLast) return;
+    tables.Switch_MAC_Count = static_cast<int16_t>(count + 1);
+    Switch_MAC_Entry& entry = tables.Switch_MAC_Table[tables.Switch_MAC_Count];
+    entry = Switch_MAC_Entry{};
+    entry.Port_Index = r;
+    entry.MAC_Address = packet.Source_MAC;
+    entry.Vlan = packet.VLAN;
+}
+
+void cdp_entry(frmDocument& window, const Packet_Record& packet, int16_t r) {
+    Device_Record& device = window.Record;
+    const int16_t now = window.State().Tick_Count;
+    bool found = false;
+    for (int k = 1; k <= std::min<int>(device.Cdp_Neighbor_Count, Device_Record::kMaxCdpNeighbors); ++k) {
+        Cdp_Neighbor& neighbour = device.Cdp_Neighbors[k];
+        if (neighbour.Local_Port != r) continue;
+        found = true;
+        neighbour.CDP_Block.CDP_Device_ID = packet.CDP_Info.CDP_Device_ID;
+        if (neighbour.CDP_Block.CDP_Address != packet.CDP_Info.CDP_Address)
+            neighbour.CDP_Block.CDP_Address = packet.CDP_Info.CDP_Address;
+        neighbour.Last_Heard = now;
+    }
+    if (found || device.Cdp_Neighbor_Count >= Device_Record::kMaxCdpNeighbors) return;
+    ++device.Cdp_Neighbor_Count;
+    Cdp_Neighbor& neighbour = device.Cdp_Neighbors[device.Cdp_Neighbor_Count];
+    neighbour.CDP_Block = packet.CDP_Info;
+    neighbour.CDP_Block.CDP_Port_ID = Cdp_Short_Name(device.Interfaces[r].Interface_Name);
+    neighbour.Neighbor_Device_Number = packet.CDP_Info.CDP_Device_Number;
+    neighbour.Last_Heard = now;
+    neighbour.Local_Port = r;
+}
+
+bool is_client(const Switch_Settings& s) { return s.Vtp_Mode == "Client" || s.Vtp_Mode == "client"; }
+bool is_transparent(const Switch_Settings& s) { return s.Vtp_Mode == "Transparent" || s.Vtp_Mode == "transparent"; }
+
+}  // namespace
+
+std::string Cdp_Short_Name(const std::string& name) {
+    if (name.find('.') != std::string::npos) return name;
+    const int slash = text::instr(name, "/");
+    if (slash == 0) return text::left(name, 3) + text::right(name, 1);
+    return text::left(name, 3) + text::mid(name, slash - 1);
+}
+
+bool Switch_Part::hand_over(network::Network_Part& panel, frmDocument& window, const std::string& port_name) {
+    if (panel.Outermost_Deliveries() != serial_) {
+        serial_ = panel.Outermost_Deliveries();
+        hand_overs_ = 0;
+        bound_logged_ = false;
+    }
+    if (++hand_overs_ > kMaxHandOvers) {
+        ++dropped_;
+        if (!bound_logged_) {
+            bound_logged_ = true;
+            strovan_log::log_failure("packet_from_patch_panel_to_switch", "frmDocument", 28, "Out of stack space");
+        }
+        return false;
+    }
+    std::string device_name = "Router" + std::to_string(window.Record.Device_Number);
+    std::string interface_name = port_name;
+    panel.packet_into_panel(device_name, interface_name);
+    return true;
+}
+
+void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const std::string& interface_name) {
+    network::Network_Part* panel_ptr = panel_of(window);
+    if (panel_ptr == nullptr) return;
+    network::Network_Part& panel = *panel_ptr;
+    Strovan_State& state = window.State();
+    Device_Record& device = window.Record;
+    Window_Tables& tables = window.Tables;
+    // The frames a switch consumes itself (BPDUs, keepalives, CDP) are read
+    // in place: nothing is sent before they end. Everything else works on a
+    // private copy, because every send overwrites the global packet.
+    const Packet_Record& incoming = state.Current_Packet();
+
+    // 1. The receiving port and the frame's VLAN.
+    const int ports = port_count(device);
+    int16_t r = 0;
+    for (int i = 1; i <= ports && r == 0; ++i)
+        if (text::equals_ignore_case(device.Interfaces[i].Interface_Name, interface_name)) r = static_cast<int16_t>(i);
+    if (r == 0) return;
+    std::string frame_vlan;
+    {
+        const Interface_Record& port = device.Interfaces[r];
+        frame_vlan = port.Vlan;
+        if (!incoming.VLAN.empty() && incoming.VLAN != port.Vlan && port.Trunk_Mode == "Off") return;
+        if (text::left(port.Interface_Name, 1) == "F" || device.Model == "5002" || device.Model == "2950" ||
+            device.Model == "3550" || port.Trunk_Mode == "on") {
+            if (!incoming.VLAN_List.empty()) frame_vlan = incoming.VLAN_List;
+        }
+        // 2. A port spanning tree blocked still hears CDP; one shut down by a command nothing.
+        if (port.Shutdown == kTrue && !(port.Stp_Blocked == kTrue && incoming.CDP_Info.CDP_Flag == kTrue)) return;
+    }
+    // 3. Learning.
+    learn_mac(tables, incoming, r);
+    // 4. and 5. Frames for the switch itself.
+    if (incoming.Packet_Kind == "STP-Packet") {
+        Process_STP_Packet(window, r);
+        return;
+    }
+    if (incoming.Keepalive_Flag == kTrue) {
+        Interface_Record& port = device.Interfaces[r];
+        if (port.Layer2_Type == incoming.L2_Encapsulation) port.Layer2_State = 0;
+        return;
+    }
+    if (incoming.CDP_Info.CDP_Flag == kTrue) {
+        cdp_entry(window, incoming, r);
+        return;
+    }
+    auto owned = std::make_unique<Packet_Record>(incoming);
+    Packet_Record& packet = *owned;
+    const auto write_back = [&] { state.Current_Packet() = packet; };
+    // 6.
+    learn_sender(window, packet, r);
+    // 7. The management address.
+    const Switch_Settings& settings = device.Switch_Settings;
+    if (packet.Protocol == "IP" && !settings.Management_Address.empty() &&
+        packet.Destination_IP == settings.Management_Address) {
+        if (!frame_vlan.empty() && text::to_i16(text::val(frame_vlan)).value_or(-1) != settings.Management_Vlan) return;
+        if (answer_management(panel, window, packet, r, frame_vlan)) return;
+    }
+    // 8. VTP.
+    bool vtp_frame = false;
+    if (packet.Packet_Kind == "VTP-Packet") {
+        const std::string& mode = device.Interfaces[r].Trunk_Mode;
+        if (mode != "on" && mode != "auto" &&
+            !(is_client(device.Switch_Settings) && device.Switch_Settings.Vtp_Domain == packet.VTP_Info.VTP_Domain))
+            return;
+        write_back();
+        Process_VTP_Packet(window);
+        vtp_frame = true;
+        if (is_transparent(device.Switch_Settings) && device.Switch_Settings.Vtp_V2 == kFalse) return;
+    }
+    // 9. Reply guards.
+    const auto arp_guard = [&] {
+        return text::left(packet.Packet_Kind, 3) == "ARP" && panel.Arp_Reply_Received == kTrue;
+    };
+    const auto ping_guard = [&] {
+        return text::left(packet.Packet_Kind, 4) == "PING" && panel.Ping_Reply_Received == kTrue;
+    };
+    if (arp_guard() || ping_guard()) return;
+    const auto flags_clear = [&] { return panel.Ping_Reply_Received == 0 && panel.Arp_Reply_Received == 0; };
+    const auto carries = [&](int i) {
+        const Interface_Record& out = device.Interfaces[i];
+        return !out.Trunk_Mode.empty() && Vlan_Is_Supported(device, frame_vlan, static_cast<int16_t>(i)) == kTrue &&
+               out.Shutdown == kFalse;
+    };
+    // Copies out of every qualifying port but the receiving one. An unknown
+    // destination gets none once an awaited reply has arrived; a broadcast
+    // reaches the access ports of its VLAN only while both reply flags are
+    // clear, and a VTP advertisement leaves on trunks only.
+    const auto flood = [&](bool broadcast) {
+        for (int i = 1; i <= ports; ++i) {
+            const Interface_Record& out = device.Interfaces[i];
+            const bool access = frame_vlan == out.Vlan && (!broadcast || flags_clear());
+            if (!(access || carries(i)) || i == r) continue;
+            tag(packet, out, frame_vlan, device.Interfaces[r].Vlan);
+            const bool guarded = broadcast ? arp_guard() : !flags_clear();
+            if (guarded || out.Shutdown == kTrue || out.Cable_Connected == kFalse) continue;
+            if (broadcast && vtp_frame && !is_trunk(out)) continue;
+            const std::string out_name = out.Interface_Name;
+            write_back();
+            hand_over(panel, window, out_name);
+        }
+    };
+    // 10. Forwarding.
+    if (packet.Destination_MAC != network::kBroadcastMac && !packet.Source_MAC.empty()) {
+        for (int i = 1; i <= std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots); ++i) {
+            const Arp_Entry& entry = tables.Arp_Table[i];
+            if (packet.Destination_MAC.empty() || entry.MAC_Address != packet.Destination_MAC ||
+                entry.IP_Address != packet.Destination_IP)
+                continue;
+            const auto out_index = text::to_i16(text::val(entry.Interface_Number));
+            if (!text::is_numeric(entry.Interface_Number) || !out_index || *out_index < 1 || *out_index > ports) continue;
+            const Interface_Record& out = device.Interfaces[*out_index];
+            if (!(frame_vlan == out.Vlan || carries(*out_index))) continue;
+            tag(packet, out, frame_vlan, out.Vlan);
+            if (arp_guard() || out.Shutdown == kTrue || out.Cable_Connected == kFalse) continue;
+            const std::string out_name = out.Interface_Name;
+            write_back();
+            hand_over(panel, window, out_name);
+            return;
+        }
+        flood(false);
+        return;
+    }
+    flood(true);
+}
+
+bool Switch_Part::answer_management(network::Network_Part& panel, frmDocument& window, Packet_Record& packet,
+                                    int16_t r, const std::string& frame_vlan) {
+    Device_Record& device = window.Record;
+    const auto reply_out = [&] {
+        const Interface_Record& port = device.Interfaces[r];
+        tag(packet, port, frame_vlan, port.Vlan);
+        const std::string port_name = port.Interface_Name;
+        window.State().Current_Packet() = packet;
+        hand_over(panel, window, port_name);
+    };
+    const std::string kind = packet.Packet_Kind;
+    if (kind == "PING-REQUEST") {
+        const Interface_Record& port = device.Interfaces[r];
+        packet.Protocol = "IP";
+        packet.Packet_Kind = "PING-REPLY";
+        std::swap(packet.Source_IP, packet.Destination_IP);
+        packet.Destination_MAC = packet.Source_MAC;
+        packet.Source_MAC = port.Mac_Address;
+        packet.Sender_Out_Interface = std::to_string(r);
+        --packet.TTL;
+        network::Add_Trace_And_Telnet_Answer(device, port.Ip_Address, packet);
+        reply_out();
+        return true;
+    }
+    if (kind == "PING-REPLY") {
+        device.Output_Text = "!!!!!";
+        panel.Ping_Reply_Received = kTrue;
+        device.Output_Ready = kTrue;
+        if (packet.Telnet_Info.Telnet_Flag != kTrue) return true;
+        const std::string& vty = packet.Telnet_Info.Vty_State;
+        if (vty == "NO") {
+            device.Output_Text = kCrLf + "Telnet not available";
+        } else if (vty == "NOPASS") {
+            device.Output_Text = "password required, but none set";
+        } else {
+            window.State().Current_Packet() = packet;
+            device.Telnet_Target = packet.Telnet_Info.Target_Device;
+            panel.seams().Finish_Telnet(window);
+        }
+        return true;
+    }
+    if (kind == "ARP-REQUEST") {
+        // Answered out of the receiving port: the switch's own routing table
+        // could only reach an uncabled VLAN interface.
+        packet.Protocol = "IP";
+        packet.Packet_Kind = "ARP-REPLY";
+        std::swap(packet.Source_IP, packet.Destination_IP);
+        packet.Destination_MAC = packet.Source_MAC;
+        packet.Source_MAC = device.Interfaces[r].Mac_Address;
+        reply_out();
+        return true;
+    }
+    if (kind == "ARP-REPLY") {
+        panel.Arp_Reply_Received = kTrue;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace switching

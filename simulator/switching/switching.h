@@ -1,0 +1,89 @@
+#pragma once
+// The switches' share of the traffic: port reception (VLANs, learning,
+// BPDUs, keepalives, CDP, the management address, VTP intake and relay,
+// forwarding and flooding), spanning tree, VTP, the MAC address table, the
+// switch ping and the 1900-style factory reset. Everything works on the
+// window's own record and tables and sends through the window's patch panel
+// (the Network_Part installed as the simulation's Network_Services).
+//
+// Switches never count a TTL down, so a flood in a loop of switches that
+// spanning tree has not (yet) blocked would circulate without end, and a
+// mesh multiplies its copies. Besides the panel's depth bound, one
+// Switch_Part counts the hand-overs switches make within one outermost
+// delivery and drops further copies past kMaxHandOvers.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class frmDocument;
+struct Packet_Record;
+struct Device_Record;
+
+namespace network {
+class Network_Part;
+}
+
+namespace switching {
+
+// -1 when the port (1-based index) carries the VLAN, 0 when not.
+int16_t Vlan_Is_Supported(const Device_Record& device, const std::string& vlan, int16_t port);
+
+// The short port name of a CDP entry ("FastEthernet0/1" gives "Fas0/1").
+std::string Cdp_Short_Name(const std::string& name);
+
+class Switch_Part {
+public:
+    static constexpr int64_t kMaxHandOvers = 20000;
+    static constexpr int kMacTableLast = 20;
+
+    // ---- Reception ------------------------------------------------------------------
+    void packet_from_patch_panel_to_switch(frmDocument& window, const std::string& interface_name);
+
+    // ---- Spanning tree ------------------------------------------------------------------
+    void Initialize_STP_Interfaces_To_Defaults(frmDocument& window);
+    void Send_STP_BPDU_Packets(frmDocument& window);
+    void Process_STP_Packet(frmDocument& window, int16_t port);
+    void Find_Loops_In_STP_Config(frmDocument& window);
+
+    // ---- VTP ----------------------------------------------------------------------------
+    void Send_VTP_Packet(frmDocument& window);
+    void Process_VTP_Packet(frmDocument& window);
+
+    // ---- MAC address table (console follow-ups) -----------------------------------------
+    void Add_Permanent_MAC(frmDocument& window);
+    void Add_Restricted_MAC(frmDocument& window);
+    void build_mac_table(frmDocument& window);
+
+    // ---- Management ping and the factory reset --------------------------------------------
+    void switch_ip_ping_execute(frmDocument& window);
+    void Delete_NVRAM(frmDocument& window);
+    void Initialize_Switch_to_Defaults(frmDocument& window);
+
+    // Copies dropped because a delivery exceeded kMaxHandOvers, since the part was built.
+    int64_t Dropped_Copies() const { return dropped_; }
+
+private:
+    // Hands Current_Packet out of the window's port, counted against the bound;
+    // false when the bound dropped it.
+    bool hand_over(network::Network_Part& panel, frmDocument& window, const std::string& port_name);
+    // Ping, ARP and their replies addressed to the management address; false
+    // for any other kind, which goes on like any frame.
+    bool answer_management(network::Network_Part& panel, frmDocument& window, Packet_Record& packet, int16_t r,
+                           const std::string& frame_vlan);
+    // The default gateway's MAC address into the ARP table, asked from the
+    // management address out of every open, cabled port until one answers.
+    void resolve_gateway(network::Network_Part& panel, frmDocument& window, const std::string& gateway);
+
+    int64_t serial_ = -1;
+    int64_t hand_overs_ = 0;
+    bool bound_logged_ = false;
+    int64_t dropped_ = 0;
+    // The host name a pending factory-reset question replaced, by device number.
+    std::map<int16_t, std::string> saved_hostnames_;
+};
+
+// The panel the window sends through; nullptr when the simulation has none.
+network::Network_Part* panel_of(frmDocument& window);
+
+}  // namespace switching

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "tests/switching/switch_fixture.h"
+
+namespace switching_test {
+namespace {
+
+// Two 2950s cabled Fa0/1-Fa0/1 and Fa0/2-Fa0/2; PC1 on SW1 Fa0/3, PC2 on SW2 Fa0/3.
+class Loop_Network : public Switch_Fixture {
+public:
+    explicit Loop_Network(const std::string& topology = "loop.top")
+        : sw1(add_switch("2950")), sw2(add_switch("2950")), pc1(station("10.1.1.10")), pc2(station("10.1.1.11")) {
+        state.Topology_File = topology;
+        cable(sw1, port_name(1), sw2, port_name(1), "Ethernet");
+        cable(sw1, port_name(2), sw2, port_name(2), "Ethernet");
+        cable(pc1, "Ethernet0", sw1, port_name(3), "Ethernet");
+        cable(pc2, "Ethernet0", sw2, port_name(3), "Ethernet");
+        load_steps();
+        panel.Start_Keepalive_Timer();
+    }
+    frmDocument& higher() { return sw1.Record.Base_Mac_Address > sw2.Record.Base_Mac_Address ? sw1 : sw2; }
+    frmDocument& lower() { return sw1.Record.Base_Mac_Address > sw2.Record.Base_Mac_Address ? sw2 : sw1; }
+    frmDocument& sw1;
+    frmDocument& sw2;
+    frmDocument& pc1;
+    frmDocument& pc2;
+};
+
+TEST(Spanning_Tree, StartValuesPerModel) {
+    Switch_Fixture net;
+    frmDocument& s2950 = net.add_switch("2950");
+    frmDocument& s3550 = net.add_switch("3550");
+    frmDocument& s1912 = net.add_switch("1912");
+    net.load_steps();
+    EXPECT_EQ(s2950.Record.Stp_Bridge_Priority, "32768");
+    EXPECT_EQ(s3550.Record.Stp_Bridge_Priority, "32769");
+    EXPECT_EQ(s2950.Record.Interfaces[1].Stp.STP_Cost, 100);
+    EXPECT_EQ(s2950.Record.Interfaces[1].Stp.STP_Priority, "100");
+    EXPECT_EQ(s1912.Record.Interfaces[1].Stp.STP_Cost, 0);
+    EXPECT_EQ(s1912.Record.Interfaces[1].Stp.STP_Priority, "32");
+    EXPECT_EQ(s1912.Record.Interfaces[1].Stp.STP_Root_ID, s1912.Record.Base_Mac_Address);
+    EXPECT_FALSE(s1912.Record.Base_Mac_Address.empty());
+}
+
+TEST(Spanning_Tree, ALoopIsBlockedOnTheHigherBridgeAndCdpStillPasses) {
+    Loop_Network net;
+    Network_Fixture::port(net.lower(), Switch_Fixture::port_name(5)).Shutdown = kTrue;
+    net.advance_seconds(10);
+    const Interface_Record& blocked = Network_Fixture::port(net.higher(), Switch_Fixture::port_name(2));
+    EXPECT_EQ(blocked.Shutdown, kTrue);
+    EXPECT_EQ(blocked.Stp_Blocked, kTrue);
+    EXPECT_EQ(Network_Fixture::port(net.higher(), Switch_Fixture::port_name(1)).Shutdown, kFalse);
+    EXPECT_EQ(net.lower().Record.Stp_Root_Port, "1/0");
+    EXPECT_EQ(net.lower().Record.Stp_Root_Cost, 1);
+    // The user's shutdown stays, and is no spanning-tree block.
+    const Interface_Record& user = Network_Fixture::port(net.lower(), Switch_Fixture::port_name(5));
+    EXPECT_EQ(user.Shutdown, kTrue);
+    EXPECT_EQ(user.Stp_Blocked, kFalse);
+    // CDP frames still cross the blocked port.
+    net.higher().Record.Cdp_Neighbor_Count = 0;
+    net.advance_seconds(60);
+    bool heard_on_blocked = false;
+    for (int k = 1; k <= net.higher().Record.Cdp_Neighbor_Count; ++k)
+        if (net.higher().Record.Cdp_Neighbors[k].Local_Port == 2) heard_on_blocked = true;
+    EXPECT_TRUE(heard_on_blocked);
+    EXPECT_TRUE(net.ping(net.pc1, "10.1.1.11"));
+}
+
+TEST(Spanning_Tree, UnderTheNamedTopologyNothingBlocksAndTheFloodEnds) {
+    Loop_Network net("C:\\labs\\Brackwell8-1.top");
+    net.advance_seconds(10);
+    for (frmDocument* sw : {&net.sw1, &net.sw2})
+        for (int i = 1; i <= 2; ++i) EXPECT_EQ(sw->Record.Interfaces[i].Stp_Blocked, kFalse);
+    bool reached = false;
+    on_thread_with_stack(4 << 20, [&] { reached = net.ping(net.pc1, "10.1.1.11"); });
+    EXPECT_TRUE(reached);
+}
+
+TEST(Spanning_Tree, ABpduOfAWorsePriorityIsNeverAccepted) {
+    Switch_Fixture net;
+    frmDocument& sw = net.add_switch("1912");
+    net.load_steps();
+    Packet_Record& bpdu = net.state.Current_Packet();
+    bpdu = Packet_Record{};
+    bpdu.STP_Info.STP_Root_ID = "0000.0000.0001";
+    bpdu.STP_Info.STP_Priority = "40000";
+    bpdu.STP_Info.STP_Cost = 1;
+    net.switches().Process_STP_Packet(sw, 1);
+    EXPECT_EQ(sw.Record.Interfaces[1].Stp.STP_Root_ID, sw.Record.Base_Mac_Address);
+    bpdu.STP_Info.STP_Priority = "32768";
+    net.switches().Process_STP_Packet(sw, 1);
+    EXPECT_EQ(sw.Record.Interfaces[1].Stp.STP_Root_ID, "0000.0000.0001");
+    EXPECT_EQ(sw.Record.Interfaces[1].Stp_Flag, kTrue);
+    // A lone switch is its own root.
+    net.switches().Send_STP_BPDU_Packets(sw);
+    EXPECT_EQ(sw.Record.Stp_Root_Address, "0000.0000.0001");
+    EXPECT_EQ(sw.Record.Stp_Root_Port, "Ethernet0/1");
+    EXPECT_EQ(sw.Record.Stp_Root_Cost, 1 + 19);
+}
+
+TEST(Spanning_Tree, AgeingForgetsAfterFiveMinutesAcrossTheCounterWrap) {
+    Switch_Fixture net;
+    frmDocument& sw = net.add_switch("1912");
+    net.load_steps();
+    Interface_Record& port = sw.Record.Interfaces[1];
+    port.Stp.STP_Root_ID = "0000.0000.0001";
+    port.Stp.STP_Root_Priority = "32768";
+    port.Stp.STP_Time = 32700;
+    port.Stp_Flag = kTrue;
+    net.state.Tick_Count = 100;  // 166 s later, after the wrap
+    Packet_Record& bpdu = net.state.Current_Packet();
+    bpdu = Packet_Record{};
+    bpdu.STP_Info.STP_Root_ID = "FFFF.FFFF.FFFF";
+    bpdu.STP_Info.STP_Priority = "32768";
+    net.switches().Process_STP_Packet(sw, 1);
+    EXPECT_EQ(port.Stp_Flag, kTrue);
+    net.state.Tick_Count = 300;  // 366 s
+    net.switches().Process_STP_Packet(sw, 1);
+    EXPECT_EQ(port.Stp_Flag, kFalse);
+    EXPECT_EQ(port.Stp.STP_Root_ID, "");
+}
+
+}  // namespace
+}  // namespace switching_test
