@@ -63,6 +63,14 @@ void apply_fast_ethernet_router_rule(const std::string& device_name, std::string
     if (*model != "2620" && *model != "2621") return;
     if (interface_text == "FastEthernet0/0" || interface_text == "FastEthernet0/1") return;
     if (text::instr(interface_text, "Ethernet") == 0) return;
+    // An end already written as Fast Ethernet ("Fast Ethernet 0/1",
+    // "FastEthernet 0/1") keeps its port number; cutting it at the ninth
+    // character would leave a name no port has.
+    if (interface_text.rfind("Fast", 0) == 0) {
+        const std::size_t cut = interface_text.find_last_of("/ ");
+        interface_text = "FastEthernet0/" + (cut == std::string::npos ? std::string("0") : interface_text.substr(cut + 1));
+        return;
+    }
     interface_text = "FastEthernet0/" + text::mid(interface_text, 9);
 }
 

@@ -83,6 +83,8 @@ TEST(ShellCableTable, InterfaceSpellingsBecomeSimulatorNames) {
         {"2620", 1, "Ethernet 1", "FastEthernet0/1"},
         {"2621", 2, "Ethernet 0", "FastEthernet0/0"},
         {"2620", 1, "FastEthernet0/1", "FastEthernet0/1"},
+        {"2620", 2, "Fast Ethernet 0/1", "FastEthernet0/1"},
+        {"2621", 1, "FastEthernet 0/1", "FastEthernet0/1"},
         {"2611", 1, "Ethernet 1", "Ethernet1"},
         {"2620", 1, "Serial 0", "Serial0"},
     };
