@@ -45,7 +45,13 @@ std::optional<int32_t> word_as_i32(const std::string& word) {
     return value;
 }
 
-frmDocument* own_window(Command_Run& run) { return run.state.Device_Form(run.device.Device_Number); }
+// The device's own window; none for a record that has no window (a test's
+// working copy), which then starts no sender.
+frmDocument* own_window(Command_Run& run) {
+    const int16_t number = run.device.Device_Number;
+    if (number < 1 || number > run.state.Devices_Loaded) return nullptr;
+    return run.state.Device_Form(number);
+}
 
 void remove_slot(platform::FixedTable<std::string, Routing_Record::kMaxNetworks>& list, int16_t& count,
                  const std::string& key) {
@@ -88,7 +94,7 @@ bool add_classful(Command_Run& run, const std::string& address,
 std::optional<std::string> ospf_area_text(const std::string& area) {
     if (ip_routines::Is_IP_Valid(std::string_view(area))) {
         const double value = ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(area));
-        return text::str_number(static_cast<long long>(value));
+        return std::to_string(static_cast<long long>(value));
     }
     if (!text::is_numeric(area)) return std::nullopt;
     const std::optional<int16_t> number = text::to_i16(text::round_half_even(text::val(area)));
