@@ -108,3 +108,19 @@ TEST_F(Redistribution_Chain, WithoutAMetricRipCarriesNoRedistributedRoute) {
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+TEST_F(Chain_T3, RipRoutesSurviveTheSecondsCounterWrap) {
+    state.Tick_Count = 32700;
+    for (frmDocument* w : {&r1, &r2, &r3}) type(*w, {"router rip", "network 10.0.0.0"});
+    advance_seconds(180);
+    EXPECT_LT(state.Tick_Count, 32700);  // the seconds counter has wrapped
+    EXPECT_TRUE(has(show(r1, "show ip route"), "R       10.3.3.0 [120/2] via 10.12.12.2"));
+    advance_seconds(120);
+    EXPECT_TRUE(has(show(r1, "show ip route"), "R       10.3.3.0 [120/2] via 10.12.12.2"));
+}
+
+}  // namespace
+}  // namespace engine_test
