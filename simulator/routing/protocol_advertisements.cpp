@@ -37,21 +37,10 @@ bool in_classful_list(const platform::FixedTable<std::string, Routing_Record::kM
     return false;
 }
 
-bool matches_wildcard(const std::string& address, const std::string& base, const std::string& wildcard) {
-    if (!ip_routines::Is_IP_Valid(std::string_view(address)) || !ip_routines::Is_IP_Valid(std::string_view(base)) ||
-        !ip_routines::Is_IP_Valid(std::string_view(wildcard))) {
-        return false;
-    }
-    const double mask = ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(wildcard));
-    return ip_routines::Wildcard_NAND(ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(address)),
-                                      mask) ==
-           ip_routines::Wildcard_NAND(ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(base)), mask);
-}
-
 bool in_ospf_statements(const Routing_Record& r, const std::string& address) {
     const int last = std::min<int>(r.Ospf_Network_Count, Routing_Record::kMaxNetworks);
     for (int k = 1; k <= last; ++k) {
-        if (matches_wildcard(address, r.Ospf_Networks[k].Network, r.Ospf_Networks[k].Wildcard)) return true;
+        if (Address_Matches_Wildcard(address, r.Ospf_Networks[k].Network, r.Ospf_Networks[k].Wildcard)) return true;
     }
     return false;
 }

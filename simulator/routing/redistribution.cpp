@@ -14,17 +14,6 @@ namespace routing {
 
 namespace {
 
-bool matches_wildcard(const std::string& address, const std::string& base, const std::string& wildcard) {
-    if (!ip_routines::Is_IP_Valid(std::string_view(address)) || !ip_routines::Is_IP_Valid(std::string_view(base)) ||
-        !ip_routines::Is_IP_Valid(std::string_view(wildcard))) {
-        return false;
-    }
-    const double mask = ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(wildcard));
-    return ip_routines::Wildcard_NAND(ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(address)),
-                                      mask) ==
-           ip_routines::Wildcard_NAND(ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(base)), mask);
-}
-
 std::string two_digits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // HH:MM:SS of the device's clock now.
@@ -38,6 +27,18 @@ std::string clock_time(const Device_Record& device, int16_t tick_count) {
 
 }  // namespace
 
+bool Address_Matches_Wildcard(const std::string& address, const std::string& base, const std::string& wildcard) {
+    if (!ip_routines::Is_IP_Valid(std::string_view(address)) || !ip_routines::Is_IP_Valid(std::string_view(base)) ||
+        !ip_routines::Is_IP_Valid(std::string_view(wildcard))) {
+        return false;
+    }
+    const double mask = ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(wildcard));
+    return ip_routines::Wildcard_NAND(ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(address)),
+                                      mask) ==
+           ip_routines::Wildcard_NAND(ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(base)), mask);
+}
+
+
 bool Standard_Access_List_Allows(frmDocument& window, int16_t, const std::string& address,
                                  const std::string& list_number) {
     Device_Record& device = window.Record;
@@ -50,7 +51,7 @@ bool Standard_Access_List_Allows(frmDocument& window, int16_t, const std::string
         if (list.List_Type != "STANDARD") return false;
         const int entries = std::min<int>(list.Entry_Count, Access_List_Record::kMaxEntries);
         for (int j = 1; j <= entries; ++j) {
-            if (!matches_wildcard(address, list.Entry_Source[j], list.Entry_Source_Wildcard[j])) continue;
+            if (!Address_Matches_Wildcard(address, list.Entry_Source[j], list.Entry_Source_Wildcard[j])) continue;
             const bool permit = list.Entry_Action[j] == "PERMIT";
             if (is_true(list.Entry_Log[j])) {
                 window.output_text("\r\n" + clock_time(device, window.State().Tick_Count) +

@@ -19,6 +19,10 @@ namespace routing {
 // interface_number: the interface the update leaves by.
 void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code);
 
+// True when the address lies in base under the wildcard (set bits are
+// ignored); false when any of the three is no dotted address.
+bool Address_Matches_Wildcard(const std::string& address, const std::string& base, const std::string& wildcard);
+
 // True when the window's standard access list of that number permits the
 // address; an entry typed with "log" prints its access-log line first.
 bool Standard_Access_List_Allows(frmDocument& window, int16_t interface_number, const std::string& address,
