@@ -908,6 +908,42 @@ ntp master <1-15>:word
 ntp server A.B.C.D:ip
 ntp trusted-key <1-4294967295>:word
 
+? route-map                  = Create route-map or access route-map
+? route-map WORD             = Route map tag
+? route-map WORD deny        = Route map denies set operations
+? route-map WORD permit      = Route map permits set operations
+? route-map WORD deny <0-65535>   = Sequence to insert to/delete from existing route-map entry
+? route-map WORD permit <0-65535> = Sequence to insert to/delete from existing route-map entry
+? router                     = Enable a routing process
+? router bgp                 = Border Gateway Protocol (BGP)
+? router bgp <1-65535>       = Autonomous system number
+? router eigrp               = Enhanced Interior Gateway Routing Protocol (EIGRP)
+? router eigrp <1-65535>     = Autonomous system number
+? router igrp                = Interior Gateway Routing Protocol (IGRP)
+? router igrp <1-65535>      = Autonomous system number
+? router isis                = ISO IS-IS
+? router isis WORD           = ISO routing area tag
+? router ospf                = Open Shortest Path First (OSPF)
+? router ospf <1-65535>      = Process ID
+? router rip                 = Routing Information Protocol (RIP)
+
+route-map WORD:word
+route-map WORD:word deny
+route-map WORD:word deny <0-65535>:word
+route-map WORD:word permit
+route-map WORD:word permit <0-65535>:word
+router bgp
+router bgp <1-65535>:word
+router eigrp
+router eigrp <1-65535>:word
+router igrp
+router igrp <1-65535>:word
+router isis
+router isis WORD:word
+router ospf
+router ospf <1-65535>:word
+router rip
+
 ? scheduler          = Scheduler parameters
 ? scheduler allocate = Guarantee CPU time for processes
 

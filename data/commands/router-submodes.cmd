@@ -4,8 +4,47 @@
 # route-map
 [router rmapmode]
 ? exit = Exit from route-map configuration mode
+? match = Match values from routing table
+? match interface = Match first hop interface of route
+? match interface WORD = Interface type
+? match interface WORD WORD = Interface number
+? match ip = IP specific information
+? match ip address = Match address of route or match packet
+? match ip address WORD = IP address
+? match ip next-hop = Match next-hop address of route
+? match ip next-hop WORD = IP address
+? match ip route-source = Match advertising source address of route
+? match ip route-source WORD = IP standard access list number
+? match metric = Match metric of route
+? match metric <0-4294967295> = Metric value
+? match route-type = Match route-type of route
+? match route-type WORD = Route type
+? no = Negate a command or set its defaults
+? set = Set values in destination routing protocol
+? set ip = IP specific information
+? set ip next-hop = Next hop address
+? set ip next-hop WORD = IP address of next hop
+? set ip precedence = Set precedence field
+? set ip precedence WORD = Precedence value
+? set metric = Metric value for destination routing protocol
+? set metric WORD = Metric value or Bandwidth in Kbits per second
+? set metric-type = Type of metric for destination routing protocol
+? set metric-type WORD = Metric type
 
 exit
+match interface WORD:word
+match interface WORD:word WORD:word
+match ip address WORD:word
+match ip next-hop WORD:word
+match ip route-source WORD:word
+match metric <0-4294967295>:word
+match route-type WORD:word
+no match ...
+no set ...
+set ip next-hop WORD:word
+set ip precedence WORD:word
+set metric WORD:word
+set metric-type WORD:word
 
 # controller t1
 [router controllermode]

@@ -86,12 +86,6 @@ void Netbios_Name_Server_Command(Command_Run& run) {
     set_option(*pool, dhcp_options::kNetbiosNameServer, run.context.Command_Words[2]);
 }
 
-void Network_Command(Command_Run& run) {
-    if (run.device.Cli_Mode == global::Mode_Dhcp && !is_true(run.context.Negate_Flag)) {
-        IP_Functions::Set_Dhcp_Pool_Network(run);
-    }
-}
-
 }  // namespace execute_cmd
 
 namespace IP_Functions {

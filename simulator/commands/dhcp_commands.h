@@ -15,8 +15,6 @@ void Default_Router_Command(Command_Run& run);
 void Dns_Server_Command(Command_Run& run);
 void Domain_Name_Command(Command_Run& run);
 void Netbios_Name_Server_Command(Command_Run& run);
-// "network": a DHCP pool's network in DHCP pool mode.
-void Network_Command(Command_Run& run);
 
 }  // namespace execute_cmd
 

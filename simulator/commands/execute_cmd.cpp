@@ -12,6 +12,7 @@
 #include "simulator/commands/ip_commands.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/commands/reachability_commands.h"
+#include "simulator/commands/routing_commands.h"
 #include "simulator/commands/station_commands.h"
 #include "simulator/commands/storage_commands.h"
 #include "simulator/console/prepare_to_parse.h"
@@ -56,8 +57,8 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"copy", Copy_Command},
     {"debug", Debug_Command},
     {"default-router", Default_Router_Command},
-    {"default-information", nullptr},
-    {"default-metric", nullptr},
+    {"default-information", Redistribution_Command},
+    {"default-metric", Redistribution_Command},
     {"dns-server", Dns_Server_Command},
     {"domain-name", Domain_Name_Command},
     {"dialer", nullptr},
@@ -65,8 +66,8 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"dialer-list", nullptr},
     {"disable", Disable_Command},
     {"disconnect", Disconnect_Command},
-    {"distance", nullptr},
-    {"distribute-list", nullptr},
+    {"distance", Redistribution_Command},
+    {"distribute-list", Redistribution_Command},
     {"description", Description_Command},
     {"enable", Enable_Commands},
     {"exit", Exit_Command},
@@ -88,7 +89,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"logging", Logging_Command},
     {"login", Login_Command},
     {"logout", Logout_Command},
-    {"match", nullptr},
+    {"match", Match_Command},
     {"neighbor", nullptr},
     {"net", nullptr},
     {"network", Network_Command},
@@ -98,15 +99,15 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"ping", Ping_Command},
     {"ppp", nullptr},
     {"pri-group", nullptr},
-    {"redistribute", nullptr},
+    {"redistribute", Redistribution_Command},
     {"reload", Reload_Command},
     {"resume", Resume_Command},
-    {"route-map", nullptr},
-    {"router", nullptr},
-    {"set", nullptr},
+    {"route-map", Route_Map_Branch},
+    {"router", Router_Command},
+    {"set", Set_Command},
     {"show", Show_Branch},
     {"shutdown", Shutdown_Command},
-    {"synchronization", nullptr},
+    {"synchronization", Synchronization_Command},
     {"telnet", Telnet_Command},
     {"terminal", Terminal_Command},
     {"traceroute", Traceroute_Command},

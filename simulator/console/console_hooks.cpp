@@ -58,6 +58,11 @@ void Network_Services::Send_STP_BPDU_Packets(frmDocument&) {}
 int16_t Network_Services::Access_List_Allows_Packet_To_Be_Sent(frmDocument&, std::string&) { return -1; }
 int16_t Network_Services::Is_Packet_Interesting(frmDocument&, int16_t, std::string) { return 0; }
 void Network_Services::Output_Debug_Ip_Rip_Sending(frmDocument&, int16_t) {}
+void Network_Services::Output_Debug_Ip_Rip_Receiving(frmDocument&, int16_t) {}
+void Network_Services::Debug_IGRP_Events(frmDocument&, int16_t) {}
+void Network_Services::Debug_IGRP_Transactions_Sending(frmDocument&, int16_t) {}
+void Network_Services::output_Debug_Ip_Igrp_Events_Received(frmDocument&, int16_t) {}
+void Network_Services::output_Debug_IP_Igrp_Transactions_Receive(frmDocument&, int16_t, int16_t, int32_t) {}
 
 void Routing_Services::set_ip_route(frmDocument&, std::string&, std::string&, std::string&, std::string&) {}
 void Routing_Services::Routes_For_BGP(frmDocument&) {}

@@ -147,6 +147,15 @@ public:
     virtual int16_t Is_Packet_Interesting(frmDocument& window, int16_t interface_number, std::string protocol);
     // The "debug ip rip" lines of an update leaving by that interface.
     virtual void Output_Debug_Ip_Rip_Sending(frmDocument& window, int16_t interface_number);
+    // The other debug lines of routing updates, read from Current_Packet:
+    // "debug ip rip" on reception, "debug ip igrp events / transactions"
+    // on sending and reception (route: the entry, metric: as recorded).
+    virtual void Output_Debug_Ip_Rip_Receiving(frmDocument& window, int16_t interface_number);
+    virtual void Debug_IGRP_Events(frmDocument& window, int16_t interface_number);
+    virtual void Debug_IGRP_Transactions_Sending(frmDocument& window, int16_t interface_number);
+    virtual void output_Debug_Ip_Igrp_Events_Received(frmDocument& window, int16_t interface_number);
+    virtual void output_Debug_IP_Igrp_Transactions_Receive(frmDocument& window, int16_t interface_number,
+                                                           int16_t route, int32_t metric);
 };
 
 // Routing table and routing protocols.

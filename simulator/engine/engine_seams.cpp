@@ -1,6 +1,7 @@
 #include "simulator/engine/engine_seams.h"
 
 #include "simulator/filters/traffic_filters.h"
+#include "simulator/routing/protocol_reception.h"
 
 // Each group below forwards to the part that owns it; a group still on the
 // base class keeps the panel's default (drop, allow or nothing).
@@ -69,7 +70,7 @@ bool Engine_Seams::Is_Packet_Interesting(frmDocument& window, int16_t interface_
 // ---- Routing-protocol reception ---------------------------------------------
 
 void Engine_Seams::Routing_Protocol_Reception(frmDocument& window, int16_t interface_index, Packet_Record& packet) {
-    Base::Routing_Protocol_Reception(window, interface_index, packet);
+    routing::Routing_Protocol_Reception(window, interface_index, packet);
 }
 
 // ---- DHCP -------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "simulator/network/debug_output.h"
 
+#include "simulator/network/network_part.h"
+
 #include <algorithm>
 #include <string>
 
@@ -112,3 +114,22 @@ void output_Debug_IP_Igrp_Transactions_Receive(frmDocument& window, int16_t i, i
 }
 
 }  // namespace network
+
+// The console's hooks reach the lines above through the panel.
+void network::Network_Part::Output_Debug_Ip_Rip_Sending(frmDocument& window, int16_t i) {
+    network::Output_Debug_Ip_Rip_Sending(window, i);
+}
+void network::Network_Part::Output_Debug_Ip_Rip_Receiving(frmDocument& window, int16_t i) {
+    network::Output_Debug_Ip_Rip_Receiving(window, i);
+}
+void network::Network_Part::Debug_IGRP_Events(frmDocument& window, int16_t i) { network::Debug_IGRP_Events(window, i); }
+void network::Network_Part::Debug_IGRP_Transactions_Sending(frmDocument& window, int16_t i) {
+    network::Debug_IGRP_Transactions_Sending(window, i);
+}
+void network::Network_Part::output_Debug_Ip_Igrp_Events_Received(frmDocument& window, int16_t i) {
+    network::output_Debug_Ip_Igrp_Events_Received(window, i);
+}
+void network::Network_Part::output_Debug_IP_Igrp_Transactions_Receive(frmDocument& window, int16_t i, int16_t route,
+                                                             int32_t metric) {
+    network::output_Debug_IP_Igrp_Transactions_Receive(window, i, route, metric);
+}

@@ -202,6 +202,15 @@ public:
     // text leaves the clock as it was, logs one line and gives false.
     bool Set_The_Time(frmDocument& window, const std::string& time_text);
 
+    // ---- Debug lines of routing updates (debug_output.h) ------------------------------
+    void Output_Debug_Ip_Rip_Sending(frmDocument& window, int16_t interface_number) override;
+    void Output_Debug_Ip_Rip_Receiving(frmDocument& window, int16_t interface_number) override;
+    void Debug_IGRP_Events(frmDocument& window, int16_t interface_number) override;
+    void Debug_IGRP_Transactions_Sending(frmDocument& window, int16_t interface_number) override;
+    void output_Debug_Ip_Igrp_Events_Received(frmDocument& window, int16_t interface_number) override;
+    void output_Debug_IP_Igrp_Transactions_Receive(frmDocument& window, int16_t interface_number, int16_t route,
+                                                   int32_t metric) override;
+
 private:
     void receive_ip(frmDocument& window, int16_t r, Packet_Record& packet);
     void receive_ipx(frmDocument& window, int16_t r, Packet_Record& packet);

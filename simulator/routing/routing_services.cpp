@@ -3,6 +3,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/packet_output.h"
+#include "simulator/routing/protocol_advertisements.h"
 #include "simulator/routing/route_database.h"
 #include "simulator/routing/static_routes.h"
 
@@ -13,6 +14,12 @@ void Routing_Table_Services::set_ip_route(frmDocument& window, std::string& netw
     window.Record.Console_State.clear();
     if (!message.empty()) window.output_text(message);
 }
+
+void Routing_Table_Services::Routes_For_Protocols(frmDocument& window, std::string protocol, std::string metric) {
+    routing::Routes_For_Protocols(window, protocol, metric);
+}
+
+void Routing_Table_Services::Routes_For_IGRP(frmDocument& window) { routing::Routes_For_IGRP(window); }
 
 void Routing_Table_Services::Routes_For_Connected_Interfaces(frmDocument& window) {
     routing::Routes_For_Connected_Interfaces(window.Record, window.State().Seconds_Count);

@@ -1,8 +1,9 @@
 #pragma once
 // The routing part as the consoles and the device timers reach it: static
 // routes, the connected-route pass, ageing and the routing-table calculation
-// on a window's own record, and the routing-packet output. The protocols'
-// steps of the five-second schedule do nothing until their parts fill them.
+// on a window's own record, the routing-packet output, and the protocols'
+// steps of the five-second schedule (RIP and IGRP so far; the others do
+// nothing until their protocols fill them).
 
 #include "simulator/console/console_hooks.h"
 
@@ -10,6 +11,8 @@ class Routing_Table_Services : public Routing_Services {
 public:
     void set_ip_route(frmDocument& window, std::string& network, std::string& mask, std::string& next_hop,
                       std::string& distance) override;
+    void Routes_For_Protocols(frmDocument& window, std::string protocol, std::string metric) override;
+    void Routes_For_IGRP(frmDocument& window) override;
     void Routes_For_Connected_Interfaces(frmDocument& window) override;
     void Maintain_Routing_Table(frmDocument& window) override;
     void Calculate_Routing_Table(frmDocument& window) override;

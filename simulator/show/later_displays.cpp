@@ -13,7 +13,6 @@ std::string Build_Show_Frame_Relay_Map(const Device_Record&) { return {}; }
 std::string Build_Show_Frame_Relay_LMI(const Device_Record&) { return {}; }
 std::string Build_Show_Frame_Relay_Route(const Device_Record&) { return {}; }
 std::string Build_Show_Frame_Relay_Traffic(const Device_Record&) { return {}; }
-std::string Build_Show_IP_Protocols(const Device_Record&) { return {}; }
 std::string Build_Show_IP_BGP(const Device_Record&) { return {}; }
 std::string Build_Show_IP_BGP_Neighbors(const Device_Record&) { return {}; }
 std::string Build_Show_IP_BGP_Summary(const Device_Record&) { return {}; }

@@ -27,8 +27,8 @@ std::string Build_Show_Frame_Relay_LMI(const Device_Record& device);
 std::string Build_Show_Frame_Relay_Route(const Device_Record& device);
 std::string Build_Show_Frame_Relay_Traffic(const Device_Record& device);
 
-// The "show ip" displays of the protocols.
-std::string Build_Show_IP_Protocols(const Device_Record& device);
+// The "show ip" displays of the protocols ("show ip protocols":
+// show_ip_protocols.h).
 std::string Build_Show_IP_BGP(const Device_Record& device);
 std::string Build_Show_IP_BGP_Neighbors(const Device_Record& device);
 std::string Build_Show_IP_BGP_Summary(const Device_Record& device);

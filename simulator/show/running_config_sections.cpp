@@ -361,10 +361,6 @@ void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
     }
 }
 
-// The routing processes come with their commands; their closing "!" is
-// written now.
-void Append_Routing_Processes(const Device_Record&, Config_Text& out) { out.line("!"); }
-
 void Append_Services_And_End(const Device_Record& device, Config_Text& out) {
     dhcp_pool_lines(device, out);
     nat_lines(device, out);

@@ -15,6 +15,7 @@
 #include "simulator/show/access_list_displays.h"
 #include "simulator/show/later_displays.h"
 #include "simulator/show/show_displays.h"
+#include "simulator/show/show_ip_protocols.h"
 
 namespace show_ip_module {
 
@@ -208,7 +209,7 @@ void IP_Show(Strovan_State& state, Command_Context& context) {
         const Route_Display_Context how{state.Random, state.Seconds_Count};
         device.Output_Text = Build_Routing_Table(device, t4, how);
     } else if (w3 == "protocols") {
-        device.Output_Text = cmds_show::Build_Show_IP_Protocols(device);
+        device.Output_Text = cmds_show::Build_Show_IP_Protocols(device, state.Tick_Count, state.Random);
     } else if (w3 == "nat") {
         // The translations belong to the device's window.
         if (const frmDocument* window = state.Device_Form(device.Device_Number, "show ip nat")) {

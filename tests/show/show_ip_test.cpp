@@ -233,7 +233,7 @@ TEST_F(Show_IP_Test, TypedLinesReachTheirDisplays) {
     EXPECT_EQ(typed("show ip eigrp traffic"), "\r\n");
     EXPECT_EQ(typed("show ip ospf virtual-links"), "\r\n");
     EXPECT_EQ(typed("show ip bgp"), "");
-    EXPECT_EQ(typed("show ip protocols"), "");
+    EXPECT_EQ(typed("show ip protocols"), "\r\n");  // no routing process: one empty line
     device().Console_State.clear();
     typed("show ip arp");
     EXPECT_EQ(device().Console_State, "SHOWARP");

@@ -1,0 +1,241 @@
+#include "simulator/routing/protocol_advertisements.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/ip_routines.h"
+#include "simulator/routing/packet_output.h"
+#include "simulator/routing/redistribution.h"
+#include "simulator/routing/route_database.h"
+#include "simulator/routing/route_summarization.h"
+#include "simulator/routing/router_id.h"
+
+namespace routing {
+
+namespace {
+
+int interface_total(const Device_Record& device) {
+    return std::min(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
+}
+
+bool up_and_addressed(const Interface_Record& port) {
+    return port.Line_Protocol == "up" && !text::trim_blanks(port.Ip_Address).empty();
+}
+
+bool in_classful_list(const platform::FixedTable<std::string, Routing_Record::kMaxNetworks>& list, int16_t count,
+                      const std::string& address) {
+    const std::string network = ip_routines::Get_Classful_Network(address);
+    const int last = std::min<int>(count, Routing_Record::kMaxNetworks);
+    for (int k = 1; k <= last; ++k) {
+        if (list[k] == network) return true;
+    }
+    return false;
+}
+
+bool in_ospf_statements(const Routing_Record& r, const std::string& address) {
+    const int last = std::min<int>(r.Ospf_Network_Count, Routing_Record::kMaxNetworks);
+    for (int k = 1; k <= last; ++k) {
+        if (Address_Matches_Wildcard(address, r.Ospf_Networks[k].Network, r.Ospf_Networks[k].Wildcard)) return true;
+    }
+    return false;
+}
+
+// Appends a route; a full update leaves it out with one log line.
+bool append(Packet_Record& update, const Route_Entry& route, const char* label) {
+    if (update.Route_Count >= Packet_Record::kMaxRoutes) {
+        strovan_log::log_failure(label, "frmDocument", 9, "Subscript out of range");
+        return false;
+    }
+    ++update.Route_Count;
+    update.Routes[update.Route_Count] = route;
+    return true;
+}
+
+void fill_header(Packet_Record& update, const Interface_Record& port, const std::string& kind) {
+    const int16_t count = 0;
+    update.Destination_IP = "255.255.255.255";
+    update.Source_IP = port.Ip_Address;
+    update.Protocol = "IP";
+    update.Packet_Kind = kind;
+    update.Keepalive_Flag = 0;
+    update.CDP_Info.CDP_Flag = 0;
+    update.L2_Encapsulation = port.Layer2_Type;
+    update.Source_MAC = port.Mac_Address;
+    update.Sender_Out_Interface = port.Interface_Name;
+    update.Route_Count = count;
+}
+
+// The candidate route of the protocol for the sending interface's network.
+void own_network_route(frmDocument& window, int16_t i, const std::string& name, int16_t distance,
+                       const std::string& code, int32_t metric, const std::string& router_id) {
+    const Interface_Record& port = window.Record.Interfaces[i];
+    Route_Offer offer;
+    offer.NET_PORTION = port.Network_Address;
+    offer.Out_Interface = name;
+    offer.Slash_Mask = port.Prefix_Length;
+    offer.Admin_Dist = distance;
+    offer.Route_Type = code;
+    offer.metric = metric;
+    offer.out_interface_IP = port.Ip_Address;
+    offer.interface_number = i;
+    offer.Router_ID = router_id;
+    update_routes(window.Record, offer, window.State().Seconds_Count);
+}
+
+}  // namespace
+
+void Routes_For_Protocols(frmDocument& window, const std::string& protocol, const std::string& distance) {
+    strovan_log::Procedure procedure("Routes for Ospf", "frmDocument");
+    Device_Record& device = window.Record;
+    const bool rip = protocol == "RIP";
+    if (!rip && protocol != "OSPF") return;
+    const std::string code = rip ? "R" : "O";
+    const int16_t admin = text::to_i16(distance).value_or(rip ? 120 : 110);
+    const int total = interface_total(device);
+    std::vector<bool> taking(static_cast<std::size_t>(total) + 1, false);
+    // Kept off the stack: an update carries thirty whole routes.
+    const auto update = std::make_unique<Packet_Record>();
+
+    for (int16_t i = 1; i <= total; ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        if (!up_and_addressed(port)) continue;
+        const Routing_Record& r = device.Routing;
+        const bool covered = rip ? in_classful_list(r.Rip_Networks, r.Rip_Network_Count, port.Ip_Address)
+                                 : in_ospf_statements(r, port.Ip_Address);
+        taking[static_cast<std::size_t>(i)] = covered;
+        if (!covered) continue;
+
+        *update = Packet_Record{};
+        fill_header(*update, port, protocol);
+        if (rip) update->Update_Flag = 1;
+        if (!rip) update->OSPF_Cost = port.Ospf_Cost;
+        const std::string router_id = Find_Ospf_Router_ID(device);
+        if (!rip) update->OSPF_Router_ID = router_id;
+        const bool summaries_apply = !rip || is_true(r.Rip_Version_2);
+
+        const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+        for (int k = 1; k <= table; ++k) {
+            const Route_Entry& route = device.Routing_Table[k];
+            if (route.Route_Type == "C") {
+                const bool in_statement = rip ? in_classful_list(r.Rip_Networks, r.Rip_Network_Count, route.NET_PORTION)
+                                              : in_ospf_statements(r, route.NET_PORTION);
+                if (!in_statement || route.NET_PORTION == port.Network_Address) continue;
+                if (summaries_apply && Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
+                Route_Entry copy = route;
+                copy.metric = 1;
+                copy.Route_Type = code;
+                copy.Router_ID = router_id;
+                append(*update, copy, "Routes for Ospf");
+            } else if (route.Route_Type == code) {
+                if (route.interface_number == i) continue;
+                if (Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
+                Route_Entry copy = route;
+                copy.metric = rip ? route.metric + 1 : route.metric + port.Ospf_Cost;
+                copy.Route_Type = protocol;
+                copy.Age = 1;
+                append(*update, copy, "Routes for Ospf");
+            }
+        }
+        if (summaries_apply) {
+            const Interface_Record& sender = device.Interfaces[i];
+            for (int s = 1; s <= sender.Summary_Addresses.last(); ++s) {
+                const Summary_Address_Record& summary = sender.Summary_Addresses[s];
+                if (summary.Covered_Count <= 0) continue;
+                Route_Entry copy = summary.Summary_Route;
+                if (rip) copy.metric += 1;
+                copy.Route_Type = code;
+                copy.Age = 1;
+                append(*update, copy, "Routes for Ospf");
+            }
+        }
+
+        window.State().Current_Packet() = *update;
+        Add_Redistributed_Routes(window, i, code);
+        int16_t out = i;
+        Send_Packet_Out_Interface_To_Network(window, out);
+
+        const Interface_Record& sent = device.Interfaces[i];
+        const std::string name =
+            is_true(sent.Is_Subinterface) ? sent.Interface_Name + "." + sent.Subinterface_Number : sent.Interface_Name;
+        own_network_route(window, i, name, admin, code, rip ? 2 : 2 * sent.Ospf_Cost, Find_Ospf_Router_ID(device));
+    }
+    for (int i = 1; i <= total; ++i) {
+        Interface_Record& port = device.Interfaces[i];
+        const int16_t flag = taking[static_cast<std::size_t>(i)] ? kTrue : kFalse;
+        if (rip) {
+            port.Rip_Enabled = flag;
+        } else {
+            port.Ospf_Enabled = flag;
+        }
+    }
+}
+
+void Routes_For_IGRP(frmDocument& window) {
+    strovan_log::Procedure procedure("Routes for IGRP", "frmDocument");
+    Device_Record& device = window.Record;
+    Strovan_State& state = window.State();
+    const int total = interface_total(device);
+    const auto update = std::make_unique<Packet_Record>();
+    for (int16_t i = 1; i <= total; ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        const bool ethernet = !port.Interface_Name.empty() && port.Interface_Name[0] == 'E';
+        const int32_t hop = ethernet ? 212 : 642;
+        if (!up_and_addressed(port)) continue;
+        const Routing_Record& r = device.Routing;
+        const bool covered = in_classful_list(r.Igrp_Networks, r.Igrp_Network_Count, port.Ip_Address);
+        device.Interfaces[i].Igrp_Update_Flag = covered ? kTrue : kFalse;
+        if (!covered) continue;
+
+        *update = Packet_Record{};
+        fill_header(*update, port, "IGRP");
+        update->Update_Flag = 1;
+        const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+        for (int k = 1; k <= table; ++k) {
+            const Route_Entry& route = device.Routing_Table[k];
+            if (route.Route_Type == "C") {
+                if (!in_classful_list(r.Igrp_Networks, r.Igrp_Network_Count, route.NET_PORTION) ||
+                    route.NET_PORTION == port.Network_Address) {
+                    continue;
+                }
+                Route_Entry copy = route;
+                copy.metric = 1;
+                copy.Route_Type = "IGRP";
+                append(*update, copy, "Routes for IGRP");
+            } else if (route.Route_Type == "I") {
+                if (route.interface_number == i) continue;
+                Route_Entry copy = route;
+                copy.Route_Type = "IGRP";
+                copy.Age = 1;
+                if (hop == 212) {
+                    copy.metric = route.metric < 212 ? 296 : route.metric + 114;
+                } else {
+                    copy.metric = route.metric < 642 ? 821 : route.metric + 211;
+                }
+                append(*update, copy, "Routes for IGRP");
+            }
+        }
+
+        std::vector<std::string> dlcis;
+        const bool frame_relay = port.Encapsulation == "FRAME-RELAY";
+        if (frame_relay) dlcis = Broadcast_Dlcis(port);
+        if (!frame_relay) dlcis.emplace_back();
+        for (const std::string& dlci : dlcis) {
+            if (frame_relay) update->DLCI = dlci;
+            state.Current_Packet() = *update;
+            Add_Redistributed_Routes(window, i, "I");
+            if (is_true(device.Debug_Igrp_Events)) state.network().Debug_IGRP_Events(window, i);
+            if (is_true(device.Debug_Igrp_Transactions)) state.network().Debug_IGRP_Transactions_Sending(window, i);
+            std::string device_name = "Router" + std::to_string(device.Device_Number);
+            std::string interface_name = device.Interfaces[i].Interface_Name;
+            state.network().packet_into_panel(state, device_name, interface_name);
+        }
+        own_network_route(window, i, device.Interfaces[i].Interface_Name, 100, "I", 200, "");
+    }
+}
+
+}  // namespace routing

@@ -1,0 +1,22 @@
+#pragma once
+// The periodic senders of the routing protocols, on a device window's own
+// record. Each decides which interfaces take part in its protocol (the
+// interface flag that reception then checks), sends one update per taking
+// interface with redistribution appended, and offers a candidate route of
+// its own code for each sending interface's network.
+
+#include <string>
+
+class frmDocument;
+
+namespace routing {
+
+// protocol "RIP" (distance "120") or "OSPF" ("110"). A RIP update goes out
+// by the common routing-packet output; an OSPF run only keeps its flags and
+// own-network routes (receivers take no routes from it).
+void Routes_For_Protocols(frmDocument& window, const std::string& protocol, const std::string& distance);
+
+// IGRP: straight to the patch panel, with the IGRP debug lines.
+void Routes_For_IGRP(frmDocument& window);
+
+}  // namespace routing

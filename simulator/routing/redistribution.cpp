@@ -1,0 +1,121 @@
+#include "simulator/routing/redistribution.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "platform/timer_service.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/ip_routines.h"
+
+namespace routing {
+
+namespace {
+
+std::string two_digits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// HH:MM:SS of the device's clock now.
+std::string clock_time(const Device_Record& device, int16_t tick_count) {
+    const Clock_Record& clock = device.Clock;
+    const long long total = clock.Hour * 3600LL + clock.Minute * 60LL + clock.Second +
+                            platform::elapsed_ticks(clock.Set_Stamp, tick_count);
+    const long long of_day = total >= 0 ? total % 86400 : 0;
+    return two_digits(of_day / 3600) + ":" + two_digits(of_day % 3600 / 60) + ":" + two_digits(of_day % 60);
+}
+
+}  // namespace
+
+bool Address_Matches_Wildcard(const std::string& address, const std::string& base, const std::string& wildcard) {
+    if (!ip_routines::Is_IP_Valid(std::string_view(address)) || !ip_routines::Is_IP_Valid(std::string_view(base)) ||
+        !ip_routines::Is_IP_Valid(std::string_view(wildcard))) {
+        return false;
+    }
+    const double mask = ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(wildcard));
+    return ip_routines::Wildcard_NAND(ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(address)),
+                                      mask) ==
+           ip_routines::Wildcard_NAND(ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(base)), mask);
+}
+
+
+bool Standard_Access_List_Allows(frmDocument& window, int16_t, const std::string& address,
+                                 const std::string& list_number) {
+    Device_Record& device = window.Record;
+    const std::optional<int16_t> number = text::to_i16(text::trim_blanks(list_number));
+    if (!number) return false;
+    const int lists = std::min<int>(device.Access_List_Count, Device_Record::kMaxAccessLists);
+    for (int k = 1; k <= lists; ++k) {
+        const Access_List_Record& list = device.Access_Lists[k];
+        if (list.Number != *number) continue;
+        if (list.List_Type != "STANDARD") return false;
+        const int entries = std::min<int>(list.Entry_Count, Access_List_Record::kMaxEntries);
+        for (int j = 1; j <= entries; ++j) {
+            if (!Address_Matches_Wildcard(address, list.Entry_Source[j], list.Entry_Source_Wildcard[j])) continue;
+            const bool permit = list.Entry_Action[j] == "PERMIT";
+            if (is_true(list.Entry_Log[j])) {
+                window.output_text("\r\n" + clock_time(device, window.State().Tick_Count) +
+                                   ":  %SEC-6-IPACCESSLOGDP: list " + list_number + (permit ? " permitted " : " denied ") +
+                                   address + " 1 packet");
+            }
+            return permit;
+        }
+        return false;
+    }
+    return false;
+}
+
+int16_t Check_Route_Map_on_Interface(frmDocument& window, int16_t, const std::string& map_name) {
+    for (int k = 1; k <= Device_Record::kRouteMapLast; ++k) {
+        if (window.Record.Route_Maps[k].Map_Name == map_name) return static_cast<int16_t>(k);
+    }
+    return 0;
+}
+
+void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code) {
+    Device_Record& device = window.Record;
+    const Redistribution_Record* entry = nullptr;
+    for (int k = 1; k <= 6 && entry == nullptr; ++k) {
+        if (device.Routing.Redistribution[k].Process_Code == code && !code.empty()) {
+            entry = &device.Routing.Redistribution[k];
+        }
+    }
+    if (entry == nullptr) return;
+    std::string sources;
+    for (int p = 1; p <= Redistribution_Record::kMaxRedistributed; ++p) {
+        const std::string& protocol = entry->Redistribute_Protocols[p];
+        if (!protocol.empty() && protocol != code) sources += protocol;
+    }
+    if (is_true(entry->Default_Information) || is_true(entry->Redistribute_Static)) sources += "S";
+    if (sources.empty()) return;
+
+    Packet_Record& update = window.State().Current_Packet();
+    const int candidates = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int k = 1; k <= candidates; ++k) {
+        const Route_Entry& route = device.Candidate_Routes[k];
+        if (route.Route_Type.empty() || sources.find(route.Route_Type[0]) == std::string::npos) continue;
+        if (!entry->Route_Map_Name.empty()) Check_Route_Map_on_Interface(window, interface_number, entry->Route_Map_Name);
+        if (update.Route_Count >= Packet_Record::kMaxRoutes) return;
+        const int n = update.Route_Count + 1;
+        update.Routes[n] = route;
+        update.Route_Count = static_cast<int16_t>(n);
+        Route_Entry& added = update.Routes[n];
+        added.metric = entry->Metric;
+        added.Route_Type = code;
+        added.Admin_Dist = update.Routes[1].Admin_Dist;
+        if (!entry->Distance[0].empty()) {
+            if (entry->Distance[3].empty()) {
+                const std::optional<int16_t> distance = text::to_i16(text::trim_blanks(entry->Distance[0]));
+                if (!distance) {
+                    strovan_log::log_failure("Routes for Ospf", "frmDocument", 13, "Type mismatch");
+                    return;
+                }
+                added.Admin_Dist = *distance;
+            } else {
+                Standard_Access_List_Allows(window, interface_number, route.NET_PORTION, entry->Distance[3]);
+            }
+        }
+    }
+}
+
+}  // namespace routing

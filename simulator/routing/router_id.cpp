@@ -1,0 +1,39 @@
+#include "simulator/routing/router_id.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace routing {
+
+namespace {
+
+// The digits of the address read as one number; 12 digits at most, so it
+// always fits.
+uint64_t dotless_value(const std::string& address) {
+    uint64_t value = 0;
+    for (const char ch : address) {
+        if (ch >= '0' && ch <= '9') value = value * 10 + static_cast<uint64_t>(ch - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string Find_Ospf_Router_ID(Device_Record& device) {
+    uint64_t best = 0;
+    std::string chosen;
+    const int last = std::min(static_cast<int>(device.Interface_Count), device.Interfaces.last());
+    for (int i = 1; i <= last; ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        if (port.Line_Protocol != "up" || port.Ip_Address.empty()) continue;
+        const uint64_t value = dotless_value(port.Ip_Address);
+        if (value > best) {
+            best = value;
+            chosen = port.Ip_Address;
+        }
+    }
+    device.Ospf_Router_Id = chosen;
+    return chosen;
+}
+
+}  // namespace routing

@@ -1,0 +1,16 @@
+#pragma once
+// The router ID that RIP and OSPF updates, the OSPF hellos and BGP carry.
+
+#include <string>
+
+#include "simulator/devices/device_record.h"
+
+namespace routing {
+
+// Among the topology interfaces that are up and addressed, the address whose
+// digits without the dots make the largest number (compared in 64 bits, so
+// every address takes part); the first of equals. Stored in Ospf_Router_Id;
+// empty when no interface qualifies. Loopbacks never count.
+std::string Find_Ospf_Router_ID(Device_Record& device);
+
+}  // namespace routing

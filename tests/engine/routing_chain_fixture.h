@@ -1,0 +1,93 @@
+#pragma once
+// A chain of routers run as the program runs them: real consoles reading the
+// command table, the panel with the simulation's engine seams, the routing
+// services, and the main window's one-second counters, all on the manual
+// clock.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "simulator/commands/execute_cmd.h"
+#include "simulator/console/command_parser.h"
+#include "simulator/console/parser_class.h"
+#include "simulator/engine/engine_seams.h"
+#include "simulator/routing/routing_services.h"
+#include "tests/network/network_fixture.h"
+
+namespace engine_test {
+
+class Routing_Chain : public ::testing::Test, public network_test::Network_Fixture {
+public:
+    Routing_Chain() {
+        Install_Command_Parser(std::make_unique<Parser_Class>(std::filesystem::path(TESSELT_PROGRAM_DIR) / "mscon43.dll"));
+        state.set_executors(&executors);
+        state.set_routing(&routing);
+        panel.set_seams(&seams);
+        seconds_timer_ = timers.start(1000, [this] { ++state.Seconds_Count; });
+    }
+    ~Routing_Chain() {
+        timers.stop(seconds_timer_);
+        state.Unload_Device_Windows();
+        panel.set_seams(nullptr);
+        Install_Command_Parser(nullptr);
+    }
+
+    // Types each line and Enter at the window's console.
+    static void type(frmDocument& window, std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines) {
+            window.Type_Text(line);
+            int16_t enter = 13;
+            window.txtin_KeyPress(enter);
+        }
+    }
+    // The screen text that the line adds.
+    static std::string answer(frmDocument& window, const std::string& line) {
+        const std::size_t before = window.txtout().Text.size();
+        type(window, {line});
+        return window.txtout().Text.substr(before);
+    }
+    // Wakes the console and enters configuration mode under a host name.
+    static void configure(frmDocument& window, const std::string& host) {
+        int16_t enter = 13;
+        window.txtin_KeyPress(enter);
+        type(window, {"enable", "configure terminal", "hostname " + host});
+    }
+
+    Router_Executors executors;
+    Routing_Table_Services routing;
+    engine::Engine_Seams seams;
+
+private:
+    int seconds_timer_ = 0;
+};
+
+// T3: R1 Serial0 (DCE) 10.12.12.1/24 to R2 Serial0 .2; R2 Serial1 (DCE)
+// 10.23.23.2/24 to R3 Serial0 .3; Loopback0 10.1.1.1/24 on R1 and
+// 10.3.3.3/24 on R3. Every interface is configured at its console.
+class Chain_T3 : public Routing_Chain {
+public:
+    Chain_T3() : r1(add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0")),
+                 r2(add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1")),
+                 r3(add_router()) {
+        cable(r1, "Serial0", r2, "Serial0", "Serial");
+        cable(r2, "Serial1", r3, "Serial0", "Serial");
+        configure(r1, "R1");
+        configure(r2, "R2");
+        configure(r3, "R3");
+        type(r1, {"interface serial0", "ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown",
+                  "interface loopback0", "ip address 10.1.1.1 255.255.255.0", "exit"});
+        type(r2, {"interface serial0", "ip address 10.12.12.2 255.255.255.0", "no shutdown", "interface serial1",
+                  "ip address 10.23.23.2 255.255.255.0", "clock rate 64000", "no shutdown", "exit"});
+        type(r3, {"interface serial0", "ip address 10.23.23.3 255.255.255.0", "no shutdown", "interface loopback0",
+                  "ip address 10.3.3.3 255.255.255.0", "exit"});
+    }
+
+    frmDocument& r1;
+    frmDocument& r2;
+    frmDocument& r3;
+};
+
+}  // namespace engine_test
