@@ -147,6 +147,8 @@ public:
     virtual int16_t Is_Packet_Interesting(frmDocument& window, int16_t interface_number, std::string protocol);
     // The "debug ip rip" lines of an update leaving by that interface.
     virtual void Output_Debug_Ip_Rip_Sending(frmDocument& window, int16_t interface_number);
+    // The PRI channels' bring-up messages of a first "pri-group", on the window's console.
+    virtual void Fake_PRI_Interface_UP(frmDocument& window);
 };
 
 // Routing table and routing protocols.

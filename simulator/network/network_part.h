@@ -164,7 +164,7 @@ public:
     // ---- Layer-2 timer ----------------------------------------------------------------
     void TimerLayer2_Work(frmDocument& window) override;
     void TimerLayer2_Timer(frmDocument& window);
-    void Fake_PRI_Interface_UP(frmDocument& window);
+    void Fake_PRI_Interface_UP(frmDocument& window) override;
 
     // ---- CDP timer and NTP client ------------------------------------------------------
     void TimerCDP_Work(frmDocument& window) override;

@@ -1,8 +1,7 @@
 #pragma once
 // Displays the show dispatcher already names but whose subsystems come
-// later: access lists, CLNS and IS-IS, controllers, frame relay, the
-// protocol and NAT members of the "show ip" family, and the "show isdn"
-// family. Each answers nothing until
+// later: access lists, CLNS and IS-IS, the
+// protocol and NAT members of the "show ip" family. Each answers nothing until
 // its subsystem fills it in; the dispatcher's rows stay as they are.
 
 #include <cstdint>
@@ -22,13 +21,6 @@ std::string Build_Show_CLNS_Neighbors(const Device_Record& device);
 std::string Build_Show_CLNS_Neighbors_Detail(const Device_Record& device);
 std::string Build_Show_CLNS_Interface(const Device_Record& device);
 std::string Build_Show_ISIS_Database(const Device_Record& device);
-std::string Build_Show_Controllers(const Device_Record& device);
-std::string Build_Show_Controllers_Serial(const Device_Record& device, int16_t interface_slot);
-std::string Build_Show_Frame_Relay_PVC(const Device_Record& device);
-std::string Build_Show_Frame_Relay_Map(const Device_Record& device);
-std::string Build_Show_Frame_Relay_LMI(const Device_Record& device);
-std::string Build_Show_Frame_Relay_Route(const Device_Record& device);
-std::string Build_Show_Frame_Relay_Traffic(const Device_Record& device);
 
 // The "show ip" displays of the protocols and of NAT.
 std::string Build_Show_IP_Protocols(const Device_Record& device);
@@ -50,8 +42,6 @@ std::string Show_IP_NAt(const Device_Record& device, const std::string& word);
 
 }  // namespace cmds_show
 
-// These store their own output in the working copy.
-namespace isdn {
-void Show_ISDN(Strovan_State& state, Command_Context& context);
-}
+// The WAN displays (frame relay, controllers, ISDN).
+#include "simulator/show/wan_displays.h"
 

@@ -370,7 +370,8 @@ void Append_Services_And_End(const Device_Record& device, Config_Text& out) {
     const int dialer_lists = std::min<int>(device.Dialer_List_Count, Device_Record::kMaxDialerLists);
     for (int k = 1; k <= dialer_lists; ++k) {
         const Dialer_List_Record& list = device.Dialer_Lists[k];
-        out.line("dialer-list " + std::to_string(list.List_Number) + " protocol " + list.Protocol + " " + list.Action);
+        const std::string decision = list.Access_List.empty() ? list.Action : "list " + list.Access_List;
+        out.line("dialer-list " + std::to_string(list.List_Number) + " protocol " + list.Protocol + " " + decision);
     }
     out.line("!");
     if (!device.Isdn_Switch_Type.empty()) out.line("isdn switch-type " + device.Isdn_Switch_Type);
