@@ -70,7 +70,9 @@ void frame_relay_map_lines(const Interface_Record& port, Config_Text& out) {
     for (int k = 1; k <= maps; ++k) {
         const Frame_Map_Record& map = port.Frame_Relay_Maps[k];
         if (map.Map_Kind != "static") continue;
-        out.line(" frame-relay map ip " + map.Map_Address + " " + map.Map_Dlci + (is_true(map.Broadcast) ? " broadcast" : ""));
+        // The IETF mark is written too, so that the map replays as it was.
+        out.line(" frame-relay map ip " + map.Map_Address + " " + map.Map_Dlci + (is_true(map.Broadcast) ? " broadcast" : "") +
+                 (map.Map_Encapsulation == "ietf" ? " ietf" : ""));
     }
     const int dlcis = std::min<int>(port.Dlci_Count, Interface_Record::kMaxDlcis);
     for (int k = 1; k <= dlcis; ++k) {
