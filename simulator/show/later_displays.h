@@ -42,6 +42,3 @@ std::string Show_IP_NAt(const Device_Record& device, const std::string& word);
 
 }  // namespace cmds_show
 
-// The WAN displays (frame relay, controllers, ISDN).
-#include "simulator/show/wan_displays.h"
-

@@ -15,6 +15,7 @@
 #include "simulator/show/running_config.h"
 #include "simulator/show/show_displays.h"
 #include "simulator/show/show_ip_displays.h"
+#include "simulator/show/wan_displays.h"
 
 namespace global {
 

@@ -94,6 +94,23 @@ protected:
             EXPECT_TRUE(type_line(line).accepted) << line;
         }
     }
+
+    // The working copy equals the configured record, but for what belongs
+    // to the console rather than to the configuration.
+    void expect_same_configuration(const Device_Record& configured) {
+        Device_Record replayed = device();
+        replayed.Console_State = configured.Console_State;
+        replayed.Output_Text = configured.Output_Text;
+        replayed.Output_Ready = configured.Output_Ready;
+        replayed.Cli_Mode = configured.Cli_Mode;
+        replayed.Prompt_Suffix = configured.Prompt_Suffix;
+        replayed.Current_Interface = configured.Current_Interface;
+        replayed.History = configured.History;
+        EXPECT_TRUE(replayed == configured);
+        for (int slot = 1; slot <= configured.Interface_Count + configured.Logical_Interface_Count; ++slot) {
+            EXPECT_TRUE(replayed.Interfaces[slot] == configured.Interfaces[slot]) << configured.Interfaces[slot].Interface_Name;
+        }
+    }
 };
 
 // Every configuration command, typed as a user would, on a 2600 whose
@@ -188,20 +205,7 @@ TEST_F(Replay_Test, ARouterSetByEveryCommandComesBackFromItsSavedForm) {
     replay_as_the_loader_does(script);
     EXPECT_EQ(save_form(), script);
 
-    // The same records, but for what belongs to the console rather than to
-    // the configuration.
-    Device_Record replayed = device();
-    replayed.Console_State = configured.Console_State;
-    replayed.Output_Text = configured.Output_Text;
-    replayed.Output_Ready = configured.Output_Ready;
-    replayed.Cli_Mode = configured.Cli_Mode;
-    replayed.Prompt_Suffix = configured.Prompt_Suffix;
-    replayed.Current_Interface = configured.Current_Interface;
-    replayed.History = configured.History;
-    EXPECT_TRUE(replayed == configured);
-    for (int slot = 1; slot <= configured.Interface_Count + configured.Logical_Interface_Count; ++slot) {
-        EXPECT_TRUE(replayed.Interfaces[slot] == configured.Interfaces[slot]) << configured.Interfaces[slot].Interface_Name;
-    }
+    expect_same_configuration(configured);
 }
 
 TEST_F(Replay_Test, EveryLineOfAFreshRoutersSaveFormParses) {
@@ -323,18 +327,7 @@ TEST_F(Wan_Replay_Test, EveryWanLineComesBackFromTheSavedForm) {
     make_wan_router();
     replay_as_the_loader_does(script);
     EXPECT_EQ(save_form(), script);
-    Device_Record replayed = device();
-    replayed.Console_State = configured.Console_State;
-    replayed.Output_Text = configured.Output_Text;
-    replayed.Output_Ready = configured.Output_Ready;
-    replayed.Cli_Mode = configured.Cli_Mode;
-    replayed.Prompt_Suffix = configured.Prompt_Suffix;
-    replayed.Current_Interface = configured.Current_Interface;
-    replayed.History = configured.History;
-    EXPECT_TRUE(replayed == configured);
-    for (int slot = 1; slot <= configured.Interface_Count + configured.Logical_Interface_Count; ++slot) {
-        EXPECT_TRUE(replayed.Interfaces[slot] == configured.Interfaces[slot]) << configured.Interfaces[slot].Interface_Name;
-    }
+    expect_same_configuration(configured);
 }
 
 TEST_F(Wan_Replay_Test, ThePriChannelBlocksChangeNothingOnReplay) {
