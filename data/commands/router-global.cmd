@@ -687,9 +687,22 @@ config-register 0x0-0xFFFF:word
 
 ? controller = Configure a specific controller
 ? t1         = T1 controller
-? <0-6>      = Controller unit number
+? 0/0        = Controller unit number
 
-controller t1 <0-6>:word
+controller t1 0/0
+
+? dialer-list  = Create a dialer list entry
+? dialer-list <1-10> = Dialer group number
+? protocol     = Permit or Deny based on protocols
+? protocol WORD = Protocol name, such as ip
+? WORD deny    = Deny specified protocol
+? list         = Add access list to dialer list
+? list <1-199> = IP access list number
+? WORD permit  = Permit specified protocol
+
+dialer-list <1-10>:word protocol WORD:word deny
+dialer-list <1-10>:word protocol WORD:word list <1-199>:word
+dialer-list <1-10>:word protocol WORD:word permit
 
 ? enable          = Modify enable password parameters
 ? password        = Assign the privileged level password
@@ -836,6 +849,36 @@ ip subnet-zero
 ipx routing
 ipx routing H.H.H:word
 
+? isdn         = ISDN configuration commands
+? switch-type  = Select the ISDN switch type
+? basic-1tr6   = 1TR6 switch type for Germany
+? basic-5ess   = AT&T 5ESS switch type for the U.S.
+? basic-dms100 = Northern DMS-100 switch type
+? basic-net3   = NET3 switch type for UK and Europe
+? basic-ni     = National ISDN switch type
+? basic-ts013  = TS013 switch type for Australia
+? ntt          = NTT switch type for Japan
+? primary-4ess = AT&T 4ESS switch type for the U.S.
+? primary-5ess = AT&T 5ESS switch type for the U.S.
+? primary-dms100 = Northern Telecom DMS-100 switch type for the U.S.
+? primary-net5 = NET5 switch type for UK, Europe, Asia and Australia
+? primary-ni   = National ISDN switch type for the U.S.
+? vn3          = VN3 and VN4 switch types for France
+
+isdn switch-type basic-1tr6
+isdn switch-type basic-5ess
+isdn switch-type basic-dms100
+isdn switch-type basic-net3
+isdn switch-type basic-ni
+isdn switch-type basic-ts013
+isdn switch-type ntt
+isdn switch-type primary-4ess
+isdn switch-type primary-5ess
+isdn switch-type primary-dms100
+isdn switch-type primary-net5
+isdn switch-type primary-ni
+isdn switch-type vn3
+
 ? line             = Configure a terminal line
 ? aux              = Auxiliary line
 ? console          = Primary terminal line
@@ -867,6 +910,9 @@ no cdp advertise-v2
 no cdp holdtime <10-255>:word
 no cdp run
 no cdp timer <5-254>:word
+no dialer-list <1-10>:word protocol WORD:word deny
+no dialer-list <1-10>:word protocol WORD:word list <1-199>:word
+no dialer-list <1-10>:word protocol WORD:word permit
 no enable password LINE:line
 no enable secret LINE:line
 no hostname
@@ -881,6 +927,19 @@ no ip nat pool WORD:word
 no ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip
 no ipx routing
 no ip subnet-zero
+no isdn switch-type basic-1tr6
+no isdn switch-type basic-5ess
+no isdn switch-type basic-dms100
+no isdn switch-type basic-net3
+no isdn switch-type basic-ni
+no isdn switch-type basic-ts013
+no isdn switch-type ntt
+no isdn switch-type primary-4ess
+no isdn switch-type primary-5ess
+no isdn switch-type primary-dms100
+no isdn switch-type primary-net5
+no isdn switch-type primary-ni
+no isdn switch-type vn3
 no scheduler allocate
 no service password-encryption
 no username WORD:word

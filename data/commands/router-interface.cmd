@@ -141,7 +141,6 @@ shutdown
 ? description     = Interface specific description
 ? LINE            = Up to 80 characters describing this interface
 ? encapsulation   = Set encapsulation type for an interface
-? frame-relay     = Frame Relay networks
 ? ietf            = Use RFC1490/RFC2427 encapsulation
 ? encapsulation hdlc = Serial HDLC synchronous
 ? encapsulation ppp = Point-to-Point protocol
@@ -188,6 +187,24 @@ shutdown
 ? snap            = IEEE 802.2 SNAP on Ethernet, Token Ring, and FDDI
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
+? frame-relay     = Set frame relay parameters
+? encapsulation frame-relay = Frame Relay networks
+? interface-dlci  = Define a DLCI as part of the current subinterface
+? <16-1007>       = DLCI
+? inverse-arp     = Enable/disable inverse ARP on a DLCI
+? map             = Map a protocol address to a DLCI address
+? map ip          = IP
+? ip A.B.C.D      = Protocol specific address
+? broadcast       = Broadcasts should be forwarded to this address
+? cisco           = Use CISCO Encapsulation
+? lmi-type        = Use CISCO-ANSI-CCITT type LMI
+? ansi            = ANSI Annex D
+? lmi-type cisco  = Cisco LMI
+? q933a           = ITU-T Q.933 Annex A
+? ppp             = Point-to-Point Protocol
+? authentication  = Set PPP link authentication method
+? chap            = Challenge Handshake Authentication Protocol (CHAP)
+? pap             = Password Authentication Protocol (PAP)
 
 bandwidth
 bandwidth <1-10000000>:word
@@ -201,6 +218,20 @@ encapsulation frame-relay ietf
 encapsulation hdlc
 encapsulation ppp
 exit
+frame-relay interface-dlci <16-1007>:word
+frame-relay interface-dlci <16-1007>:word ietf
+frame-relay inverse-arp
+frame-relay lmi-type ansi
+frame-relay lmi-type cisco
+frame-relay lmi-type q933a
+frame-relay map ip A.B.C.D:ip <16-1007>:word
+frame-relay map ip A.B.C.D:ip <16-1007>:word broadcast
+frame-relay map ip A.B.C.D:ip <16-1007>:word broadcast cisco
+frame-relay map ip A.B.C.D:ip <16-1007>:word broadcast ietf
+frame-relay map ip A.B.C.D:ip <16-1007>:word cisco
+frame-relay map ip A.B.C.D:ip <16-1007>:word cisco broadcast
+frame-relay map ip A.B.C.D:ip <16-1007>:word ietf
+frame-relay map ip A.B.C.D:ip <16-1007>:word ietf broadcast
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
@@ -235,6 +266,9 @@ no bandwidth
 no cdp enable
 no clock rate
 no description
+no frame-relay interface-dlci <16-1007>:word
+no frame-relay inverse-arp
+no frame-relay map ip A.B.C.D:ip <16-1007>:word
 no ip access-group WORD:word in
 no ip access-group WORD:word out
 no ip address
@@ -248,7 +282,11 @@ no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
+no ppp authentication chap
+no ppp authentication pap
 no shutdown
+ppp authentication chap
+ppp authentication pap
 shutdown
 
 # BRI interfaces.
@@ -305,12 +343,73 @@ shutdown
 ? snap            = IEEE 802.2 SNAP on Ethernet, Token Ring, and FDDI
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
+? dialer          = Dial-on-demand routing (DDR) commands
+? fast-idle       = Set idle time before disconnecting line with an unusually high level of contention
+? fast-idle <1-2147483> = Fast idle in seconds
+? idle-timeout    = Specify idle timeout before disconnecting line
+? idle-timeout <1-2147483> = Idle timeout before disconnecting a call
+? dialer map      = Define multiple dial-on-demand numbers
+? dialer map ip   = IP
+? map ip A.B.C.D  = Protocol specific address
+? name            = Map to a host
+? name WORD       = Host name
+? WORD WORD       = Dialer string
+? A.B.C.D WORD    = Dialer string
+? broadcast WORD  = Dialer string
+? remote-name     = Configure a remote name
+? remote-name WORD = Remote name
+? string          = Specify telephone number to be passed to DCE device
+? string WORD     = Telephone number to be passed to DCE device
+? dialer-group    = Assign interface to dialer-list
+? <1-10>          = Dialer list number
+? pool-member     = Specify dialer pool membership
+? <1-255>         = Dialer pool number
+? broadcast       = Broadcasts should be forwarded to this address
+? isdn            = ISDN Interface configuration commands
+? spid1           = Specify interface SPID for B1 channel
+? spid1 WORD      = spid1 string
+? spid2           = Specify interface SPID for B2 channel
+? spid2 WORD      = spid2 string
+? switch-type     = Select the Interface ISDN switch type
+? basic-1tr6      = 1TR6 switch type for Germany
+? basic-5ess      = AT&T 5ESS switch type for the U.S.
+? basic-dms100    = Northern DMS-100 switch type
+? basic-net3      = NET3 switch type for UK and Europe
+? basic-ni        = National ISDN switch type
+? basic-ts013     = TS013 switch type for Australia
+? ntt             = NTT switch type for Japan
+? vn3             = VN3 and VN4 switch types for France
+? ppp             = Point-to-Point Protocol
+? authentication  = Set PPP link authentication method
+? chap            = Challenge Handshake Authentication Protocol (CHAP)
+? pap             = Password Authentication Protocol (PAP)
 
 bandwidth
 bandwidth <1-10000000>:word
 cdp enable
 description
 description LINE:line
+dialer fast-idle
+dialer fast-idle <1-2147483>:word
+dialer idle-timeout
+dialer idle-timeout <1-2147483>:word
+dialer map ip A.B.C.D:ip
+dialer map ip A.B.C.D:ip broadcast
+dialer map ip A.B.C.D:ip broadcast name WORD:word
+dialer map ip A.B.C.D:ip broadcast name WORD:word WORD:word
+dialer map ip A.B.C.D:ip broadcast WORD:word
+dialer map ip A.B.C.D:ip name WORD:word
+dialer map ip A.B.C.D:ip name WORD:word broadcast
+dialer map ip A.B.C.D:ip name WORD:word broadcast WORD:word
+dialer map ip A.B.C.D:ip name WORD:word WORD:word
+dialer map ip A.B.C.D:ip WORD:word
+dialer pool-member
+dialer pool-member <1-255>:word
+dialer remote-name
+dialer remote-name WORD:word
+dialer string WORD:word
+dialer-group
+dialer-group <1-10>:word
 encapsulation hdlc
 encapsulation ppp
 exit
@@ -344,9 +443,26 @@ ipx network WORD:word encapsulation hdlc
 ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
+isdn spid1 WORD:word
+isdn spid2 WORD:word
+isdn switch-type basic-1tr6
+isdn switch-type basic-5ess
+isdn switch-type basic-dms100
+isdn switch-type basic-net3
+isdn switch-type basic-ni
+isdn switch-type basic-ts013
+isdn switch-type ntt
+isdn switch-type vn3
 no bandwidth
 no cdp enable
 no description
+no dialer fast-idle
+no dialer idle-timeout
+no dialer map ip A.B.C.D:ip
+no dialer pool-member
+no dialer remote-name
+no dialer string WORD:word
+no dialer-group
 no ip access-group WORD:word in
 no ip access-group WORD:word out
 no ip address
@@ -360,7 +476,13 @@ no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
+no isdn spid1 WORD:word
+no isdn spid2 WORD:word
+no ppp authentication chap
+no ppp authentication pap
 no shutdown
+ppp authentication chap
+ppp authentication pap
 shutdown
 
 # Dialer interfaces.
@@ -416,12 +538,59 @@ shutdown
 ? snap            = IEEE 802.2 SNAP on Ethernet, Token Ring, and FDDI
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
+? dialer          = Dial-on-demand routing (DDR) commands
+? fast-idle       = Set idle time before disconnecting line with an unusually high level of contention
+? fast-idle <1-2147483> = Fast idle in seconds
+? idle-timeout    = Specify idle timeout before disconnecting line
+? idle-timeout <1-2147483> = Idle timeout before disconnecting a call
+? dialer map      = Define multiple dial-on-demand numbers
+? dialer map ip   = IP
+? map ip A.B.C.D  = Protocol specific address
+? name            = Map to a host
+? name WORD       = Host name
+? WORD WORD       = Dialer string
+? A.B.C.D WORD    = Dialer string
+? broadcast WORD  = Dialer string
+? remote-name     = Configure a remote name
+? remote-name WORD = Remote name
+? string          = Specify telephone number to be passed to DCE device
+? string WORD     = Telephone number to be passed to DCE device
+? dialer-group    = Assign interface to dialer-list
+? <1-10>          = Dialer list number
+? pool            = Specify dialer pool to be used
+? <1-255>         = Dialer pool number
+? broadcast       = Broadcasts should be forwarded to this address
+? ppp             = Point-to-Point Protocol
+? authentication  = Set PPP link authentication method
+? chap            = Challenge Handshake Authentication Protocol (CHAP)
+? pap             = Password Authentication Protocol (PAP)
 
 bandwidth
 bandwidth <1-10000000>:word
 cdp enable
 description
 description LINE:line
+dialer fast-idle
+dialer fast-idle <1-2147483>:word
+dialer idle-timeout
+dialer idle-timeout <1-2147483>:word
+dialer map ip A.B.C.D:ip
+dialer map ip A.B.C.D:ip broadcast
+dialer map ip A.B.C.D:ip broadcast name WORD:word
+dialer map ip A.B.C.D:ip broadcast name WORD:word WORD:word
+dialer map ip A.B.C.D:ip broadcast WORD:word
+dialer map ip A.B.C.D:ip name WORD:word
+dialer map ip A.B.C.D:ip name WORD:word broadcast
+dialer map ip A.B.C.D:ip name WORD:word broadcast WORD:word
+dialer map ip A.B.C.D:ip name WORD:word WORD:word
+dialer map ip A.B.C.D:ip WORD:word
+dialer pool
+dialer pool <1-255>:word
+dialer remote-name
+dialer remote-name WORD:word
+dialer string WORD:word
+dialer-group
+dialer-group <1-10>:word
 encapsulation ppp
 exit
 ip access-group WORD:word
@@ -457,6 +626,13 @@ ipx network WORD:word encapsulation snap
 no bandwidth
 no cdp enable
 no description
+no dialer fast-idle
+no dialer idle-timeout
+no dialer map ip A.B.C.D:ip
+no dialer pool
+no dialer remote-name
+no dialer string WORD:word
+no dialer-group
 no ip access-group WORD:word in
 no ip access-group WORD:word out
 no ip address
@@ -470,7 +646,11 @@ no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
+no ppp authentication chap
+no ppp authentication pap
 no shutdown
+ppp authentication chap
+ppp authentication pap
 shutdown
 
 # Sub-interfaces.
@@ -484,7 +664,6 @@ shutdown
 ? encapsulation   = Set encapsulation type for an interface
 ? dot1q           = IEEE 802.1Q Virtual LAN
 ? dot1q <1-4094>  = IEEE 802.1Q VLAN ID
-? frame-relay     = Frame Relay networks
 ? ietf            = Use RFC1490/RFC2427 encapsulation
 ? encapsulation hdlc = Serial HDLC synchronous
 ? isl             = Inter Switch Link - Virtual LAN encapsulation
@@ -533,6 +712,20 @@ shutdown
 ? snap            = IEEE 802.2 SNAP on Ethernet, Token Ring, and FDDI
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
+? frame-relay     = Set frame relay parameters
+? encapsulation frame-relay = Frame Relay networks
+? interface-dlci  = Define a DLCI as part of the current subinterface
+? <16-1007>       = DLCI
+? inverse-arp     = Enable/disable inverse ARP on a DLCI
+? map             = Map a protocol address to a DLCI address
+? map ip          = IP
+? ip A.B.C.D      = Protocol specific address
+? broadcast       = Broadcasts should be forwarded to this address
+? cisco           = Use CISCO Encapsulation
+? ppp             = Point-to-Point Protocol
+? authentication  = Set PPP link authentication method
+? chap            = Challenge Handshake Authentication Protocol (CHAP)
+? pap             = Password Authentication Protocol (PAP)
 
 bandwidth
 bandwidth <1-10000000>:word
@@ -546,6 +739,17 @@ encapsulation hdlc
 encapsulation isl <1-1000>:word
 encapsulation ppp
 exit
+frame-relay interface-dlci <16-1007>:word
+frame-relay interface-dlci <16-1007>:word ietf
+frame-relay inverse-arp
+frame-relay map ip A.B.C.D:ip <16-1007>:word
+frame-relay map ip A.B.C.D:ip <16-1007>:word broadcast
+frame-relay map ip A.B.C.D:ip <16-1007>:word broadcast cisco
+frame-relay map ip A.B.C.D:ip <16-1007>:word broadcast ietf
+frame-relay map ip A.B.C.D:ip <16-1007>:word cisco
+frame-relay map ip A.B.C.D:ip <16-1007>:word cisco broadcast
+frame-relay map ip A.B.C.D:ip <16-1007>:word ietf
+frame-relay map ip A.B.C.D:ip <16-1007>:word ietf broadcast
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
@@ -579,6 +783,9 @@ ipx network WORD:word encapsulation snap
 no bandwidth
 no cdp enable
 no description
+no frame-relay interface-dlci <16-1007>:word
+no frame-relay inverse-arp
+no frame-relay map ip A.B.C.D:ip <16-1007>:word
 no ip access-group WORD:word in
 no ip access-group WORD:word out
 no ip address
@@ -592,5 +799,9 @@ no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
+no ppp authentication chap
+no ppp authentication pap
 no shutdown
+ppp authentication chap
+ppp authentication pap
 shutdown

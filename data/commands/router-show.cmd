@@ -84,6 +84,8 @@
 ? brief               = Brief summary of IPX interface status and configuration
 ? ipx route           = IPX routing table
 ? ipx traffic         = IPX protocol statistics
+? isdn                = ISDN information
+? isdn status         = ISDN Line Status
 ? isis                = IS-IS routing information
 ? database            = IS-IS link state database
 ? ntp                 = Network time protocol
@@ -166,6 +168,7 @@ show ipx interface
 show ipx interface brief
 show ipx route
 show ipx traffic
+show isdn status
 show isis database
 show ntp associations
 show ntp associations detail
@@ -254,6 +257,7 @@ show version
 ? brief               = Brief summary of IPX interface status and configuration
 ? ipx route           = IPX routing table
 ? ipx traffic         = IPX protocol statistics
+? isdn status         = ISDN Line Status
 ? isis                = IS-IS routing information
 ? database            = IS-IS link state database
 ? ntp                 = Network time protocol
@@ -339,6 +343,7 @@ show ipx interface
 show ipx interface brief
 show ipx route
 show ipx traffic
+show isdn status
 show isis database
 show ntp associations
 show ntp associations detail

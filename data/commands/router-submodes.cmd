@@ -58,12 +58,17 @@ set metric-type WORD:word
 ? pri-group = Configure the specified timeslots for PRI
 ? timeslots = List of timeslots in the pri-group
 ? <1-24>    = List of timeslots which comprise the pri-group
+? no        = Negate a command or set its defaults
 
 exit
 framing esf
 framing sf
 linecode ami
 linecode b8zs
+no framing esf
+no linecode b8zs
+no pri-group
+pri-group
 pri-group timeslots <1-24>:word
 
 # ip access-list extended: the lines of a named extended list, written as

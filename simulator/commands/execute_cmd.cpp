@@ -15,6 +15,7 @@
 #include "simulator/commands/routing_commands.h"
 #include "simulator/commands/station_commands.h"
 #include "simulator/commands/storage_commands.h"
+#include "simulator/commands/wan_commands.h"
 #include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
@@ -52,7 +53,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"clock", Clock_Command},
     {"configure", Configure_Command},
     {"config-register", Config_Register_Command},
-    {"controller", nullptr},
+    {"controller", Controller_Command},
     {"cdp", Cdp_Command},
     {"copy", Copy_Command},
     {"debug", Debug_Command},
@@ -61,9 +62,9 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"default-metric", Redistribution_Command},
     {"dns-server", Dns_Server_Command},
     {"domain-name", Domain_Name_Command},
-    {"dialer", nullptr},
-    {"dialer-group", nullptr},
-    {"dialer-list", nullptr},
+    {"dialer", Dialer_Command},
+    {"dialer-group", Dialer_Group_Command},
+    {"dialer-list", Dialer_List_Command},
     {"disable", Disable_Command},
     {"disconnect", Disconnect_Command},
     {"distance", Redistribution_Command},
@@ -74,18 +75,18 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"end", End_Command},
     {"erase", Erase_Command},
     {"encapsulation", Encapsulation_Command},
-    {"frame-relay", nullptr},
-    {"framing", nullptr},
+    {"frame-relay", Frame_Relay_Command},
+    {"framing", Framing_Command},
     {"help", nullptr},  // the help text comes from the 2950/3550 executor
     {"hostname", Hostname_Command},
     {"interface", Interface_Command},
     {"ip", Ip_Command},
     {"ipx", Ipx_Command},
-    {"isdn", nullptr},
+    {"isdn", Isdn_Command},
     {"isis", nullptr},
     {"is-type", nullptr},
     {"line", Line_Command},
-    {"linecode", nullptr},
+    {"linecode", Linecode_Command},
     {"logging", Logging_Command},
     {"login", Login_Command},
     {"logout", Logout_Command},
@@ -97,8 +98,8 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"ntp", Ntp_Command},
     {"password", Password_Command},
     {"ping", Ping_Command},
-    {"ppp", nullptr},
-    {"pri-group", nullptr},
+    {"ppp", Ppp_Command},
+    {"pri-group", Pri_Group_Command},
     {"redistribute", Redistribution_Command},
     {"reload", Reload_Command},
     {"resume", Resume_Command},

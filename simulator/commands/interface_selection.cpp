@@ -182,6 +182,13 @@ void Interface_Command(Command_Run& run) {
     } else if (contains(word2, "dia")) {
         selection = Parse_Dialer_Interface(device, word2, word3);
     } else if (contains(word2, ":") || contains(word3, ":")) {
+        if (is_true(device.Pri_Group)) {
+            // A PRI channel has no record: its saved block lands on no
+            // interface and changes nothing.
+            device.Current_Interface = 0;
+            Set_Mode(device, global::Mode_Serial);
+            return;
+        }
         selection = Find_BRI_Interface(device);
     } else if (!word2.empty() && word2[0] == 'l') {
         selection = Parse_Loopback_Interface(device, word2, word3);

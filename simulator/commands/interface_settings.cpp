@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "simulator/commands/command_helpers.h"
+#include "simulator/commands/wan_commands.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_defaults.h"
@@ -67,7 +68,8 @@ void shut(Command_Run& run, Interface_Record& port) {
     }
 }
 
-void open(Device_Record& device, Interface_Record& port) {
+void open(Command_Run& run, Interface_Record& port) {
+    Device_Record& device = run.device;
     if (port.Interface_Name.compare(0, 3, "Bri") == 0 && is_true(device.Pri_Group)) return;
     if (!is_true(port.Shutdown)) return;
     port.Layer2_State = 0;
@@ -75,6 +77,16 @@ void open(Device_Record& device, Interface_Record& port) {
     port.Stp_Blocked = kFalse;
     port.Status = "up";
     port.Line_Protocol = "up";
+    if (port.Encapsulation == "PPP" && is_true(device.Debug_Ppp_Negotiation)) {
+        // Printed at once, in two parts, before the command's own reply.
+        const std::string trace =
+            Various_Functions::Show_PPP_Negotiation_Debug(run.state, device, device.Current_Interface);
+        if (frmDocument* window = run.state.Device_Form(device.Device_Number)) {
+            const std::size_t half = (trace.size() + 1) / 2;
+            window->output_text(trace.substr(0, half));
+            window->output_text(trace.substr(half));
+        }
+    }
     reply(device, kCrLf + "%LINK-3-UPDOWN: Interface " + port.Interface_Name + ", changed state to up");
     if (is_bri(port)) {
         for_each_b_channel(device, [](Interface_Record& channel) { channel.Shutdown = kFalse; });
@@ -168,7 +180,7 @@ void Shutdown_Command(Command_Run& run) {
     Interface_Record* port = current_interface(run.device);
     if (port == nullptr) return;
     if (is_true(run.context.Negate_Flag)) {
-        open(run.device, *port);
+        open(run, *port);
     } else {
         shut(run, *port);
     }

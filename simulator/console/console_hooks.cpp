@@ -57,6 +57,7 @@ void Network_Services::TimerLayer2_Work(frmDocument&) {}
 void Network_Services::Send_STP_BPDU_Packets(frmDocument&) {}
 int16_t Network_Services::Access_List_Allows_Packet_To_Be_Sent(frmDocument&, std::string&) { return -1; }
 int16_t Network_Services::Is_Packet_Interesting(frmDocument&, int16_t, std::string) { return 0; }
+void Network_Services::Fake_PRI_Interface_UP(frmDocument&) {}
 void Network_Services::Output_Debug_Ip_Rip_Sending(frmDocument&, int16_t) {}
 void Network_Services::Output_Debug_Ip_Rip_Receiving(frmDocument&, int16_t) {}
 void Network_Services::Debug_IGRP_Events(frmDocument&, int16_t) {}

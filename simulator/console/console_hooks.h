@@ -156,6 +156,8 @@ public:
     virtual void output_Debug_Ip_Igrp_Events_Received(frmDocument& window, int16_t interface_number);
     virtual void output_Debug_IP_Igrp_Transactions_Receive(frmDocument& window, int16_t interface_number,
                                                            int16_t route, int32_t metric);
+    // The PRI channels' bring-up messages of a first "pri-group", on the window's console.
+    virtual void Fake_PRI_Interface_UP(frmDocument& window);
 };
 
 // Routing table and routing protocols.

@@ -4,6 +4,7 @@
 // owns them so that a test can build a fresh simulation.
 
 #include "simulator/devices/device_record.h"
+#include "simulator/devices/frame_switch.h"
 #include "simulator/devices/network_records.h"
 
 // Large (a whole device record and a packet): allocate it on the heap.
@@ -14,4 +15,6 @@ struct Simulation {
     // The packet being handed over between devices; nothing clears it as a
     // whole, a field keeps what the last sender put there.
     Packet_Record Current_Packet;
+    // The frame-relay clouds of the loaded topology; a load starts afresh.
+    Frame_Switch_Table Frame_Relay_Clouds;
 };

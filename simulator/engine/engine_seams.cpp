@@ -2,6 +2,9 @@
 
 #include "simulator/filters/traffic_filters.h"
 #include "simulator/routing/protocol_reception.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/wan/frame_relay_cloud.h"
 
 // Each group below forwards to the part that owns it; a group still on the
 // base class keeps the panel's default (drop, allow or nothing).
@@ -14,15 +17,16 @@ using Base = network::Network_Seams;
 
 void Engine_Seams::Packet_into_Frame_Switch(network::Network_Part& panel, std::string& device_name,
                                             std::string& interface_name) {
-    Base::Packet_into_Frame_Switch(panel, device_name, interface_name);
+    wan::Packet_into_Frame_Switch(panel, device_name, interface_name);
 }
 
-bool Engine_Seams::Is_Ip_in_Frame_Map(frmDocument& window, int16_t interface_index, const std::string& address) {
-    return Base::Is_Ip_in_Frame_Map(window, interface_index, address);
+bool Engine_Seams::Is_Ip_in_Frame_Map(frmDocument& window, int16_t, const std::string& address) {
+    return wan::Is_Ip_in_Frame_Map(window.Record, address) != 0;
 }
 
 void Engine_Seams::Send_Frame_Relay_Packet(frmDocument& window, std::string& target) {
-    Base::Send_Frame_Relay_Packet(window, target);
+    if (auto* panel = dynamic_cast<network::Network_Part*>(&window.State().network()))
+        wan::Send_Frame_Relay_Packet(*panel, window, target);
 }
 
 // ---- Switch reception -------------------------------------------------------

@@ -191,7 +191,7 @@ public:
     void Delete_NVRAM(frmDocument& window) override { seams_->Delete_NVRAM(window); }
     void Send_VTP_Packet(frmDocument& window) override { seams_->Send_VTP_Packet(window); }
     void Send_STP_BPDU_Packets(frmDocument& window) override { seams_->Send_STP_BPDU_Packets(window); }
-    void Fake_PRI_Interface_UP(frmDocument& window);
+    void Fake_PRI_Interface_UP(frmDocument& window) override;
 
     // ---- CDP timer and NTP client ------------------------------------------------------
     void TimerCDP_Work(frmDocument& window) override;

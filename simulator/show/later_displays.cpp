@@ -6,13 +6,6 @@ std::string Build_Show_CLNS_Neighbors(const Device_Record&) { return {}; }
 std::string Build_Show_CLNS_Neighbors_Detail(const Device_Record&) { return {}; }
 std::string Build_Show_CLNS_Interface(const Device_Record&) { return {}; }
 std::string Build_Show_ISIS_Database(const Device_Record&) { return {}; }
-std::string Build_Show_Controllers(const Device_Record&) { return {}; }
-std::string Build_Show_Controllers_Serial(const Device_Record&, int16_t) { return {}; }
-std::string Build_Show_Frame_Relay_PVC(const Device_Record&) { return {}; }
-std::string Build_Show_Frame_Relay_Map(const Device_Record&) { return {}; }
-std::string Build_Show_Frame_Relay_LMI(const Device_Record&) { return {}; }
-std::string Build_Show_Frame_Relay_Route(const Device_Record&) { return {}; }
-std::string Build_Show_Frame_Relay_Traffic(const Device_Record&) { return {}; }
 std::string Build_Show_IP_BGP(const Device_Record&) { return {}; }
 std::string Build_Show_IP_BGP_Neighbors(const Device_Record&) { return {}; }
 std::string Build_Show_IP_BGP_Summary(const Device_Record&) { return {}; }
@@ -27,7 +20,3 @@ std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record&) { return {}; 
 std::string Build_Show_OSPF_Database(const Device_Record&) { return {}; }
 
 }  // namespace cmds_show
-
-namespace isdn {
-void Show_ISDN(Strovan_State&, Command_Context&) {}
-}  // namespace isdn

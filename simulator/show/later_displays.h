@@ -1,7 +1,6 @@
 #pragma once
 // Displays the show dispatcher already names but whose subsystems come
-// later: CLNS and IS-IS, controllers, frame relay, the protocol
-// members of the "show ip" family, and the "show isdn"
+// later: CLNS and IS-IS and the protocol members of the "show ip"
 // family. Each answers nothing until
 // its subsystem fills it in; the dispatcher's rows stay as they are.
 
@@ -19,13 +18,6 @@ std::string Build_Show_CLNS_Neighbors(const Device_Record& device);
 std::string Build_Show_CLNS_Neighbors_Detail(const Device_Record& device);
 std::string Build_Show_CLNS_Interface(const Device_Record& device);
 std::string Build_Show_ISIS_Database(const Device_Record& device);
-std::string Build_Show_Controllers(const Device_Record& device);
-std::string Build_Show_Controllers_Serial(const Device_Record& device, int16_t interface_slot);
-std::string Build_Show_Frame_Relay_PVC(const Device_Record& device);
-std::string Build_Show_Frame_Relay_Map(const Device_Record& device);
-std::string Build_Show_Frame_Relay_LMI(const Device_Record& device);
-std::string Build_Show_Frame_Relay_Route(const Device_Record& device);
-std::string Build_Show_Frame_Relay_Traffic(const Device_Record& device);
 
 // The "show ip" displays of the protocols ("show ip protocols":
 // show_ip_protocols.h).
@@ -44,9 +36,4 @@ std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record& device);
 std::string Build_Show_OSPF_Database(const Device_Record& device);
 
 }  // namespace cmds_show
-
-// These store their own output in the working copy.
-namespace isdn {
-void Show_ISDN(Strovan_State& state, Command_Context& context);
-}
 

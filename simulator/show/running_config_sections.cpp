@@ -71,7 +71,9 @@ void frame_relay_map_lines(const Interface_Record& port, Config_Text& out) {
     for (int k = 1; k <= maps; ++k) {
         const Frame_Map_Record& map = port.Frame_Relay_Maps[k];
         if (map.Map_Kind != "static") continue;
-        out.line(" frame-relay map ip " + map.Map_Address + " " + map.Map_Dlci + (is_true(map.Broadcast) ? " broadcast" : ""));
+        // The IETF mark is written too, so that the map replays as it was.
+        out.line(" frame-relay map ip " + map.Map_Address + " " + map.Map_Dlci + (is_true(map.Broadcast) ? " broadcast" : "") +
+                 (map.Map_Encapsulation == "ietf" ? " ietf" : ""));
     }
     const int dlcis = std::min<int>(port.Dlci_Count, Interface_Record::kMaxDlcis);
     for (int k = 1; k <= dlcis; ++k) {
@@ -385,7 +387,8 @@ void Append_Services_And_End(const Device_Record& device, Config_Text& out) {
     const int dialer_lists = std::min<int>(device.Dialer_List_Count, Device_Record::kMaxDialerLists);
     for (int k = 1; k <= dialer_lists; ++k) {
         const Dialer_List_Record& list = device.Dialer_Lists[k];
-        out.line("dialer-list " + std::to_string(list.List_Number) + " protocol " + list.Protocol + " " + list.Action);
+        const std::string decision = list.Access_List.empty() ? list.Action : "list " + list.Access_List;
+        out.line("dialer-list " + std::to_string(list.List_Number) + " protocol " + list.Protocol + " " + decision);
     }
     out.line("!");
     if (!device.Isdn_Switch_Type.empty()) out.line("isdn switch-type " + device.Isdn_Switch_Type);

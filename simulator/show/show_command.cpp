@@ -16,6 +16,7 @@
 #include "simulator/show/running_config.h"
 #include "simulator/show/show_displays.h"
 #include "simulator/show/show_ip_displays.h"
+#include "simulator/show/wan_displays.h"
 
 namespace global {
 
@@ -61,9 +62,9 @@ void show_controllers(Strovan_State& state, Device_Record& device, const Command
     device.Output_Text = cmds_show::Build_Show_Controllers_Serial(device, slot);
 }
 
-void show_frame_relay(Device_Record& device, const std::string& keyword) {
+void show_frame_relay(Strovan_State& state, Device_Record& device, const std::string& keyword) {
     if (keyword == "pvc") {
-        device.Output_Text = cmds_show::Build_Show_Frame_Relay_PVC(device);
+        device.Output_Text = cmds_show::Build_Show_Frame_Relay_PVC(device, state.Random);
     } else if (keyword == "map") {
         device.Output_Text = cmds_show::Build_Show_Frame_Relay_Map(device);
     } else if (keyword == "lmi") {
@@ -137,7 +138,7 @@ void Show_Command(Strovan_State& state, Command_Context& context) {
         if (device.Cli_Mode == Mode_User) return;
         device.Output_Text = kCrLf + "Building configuration..." + kCrLf + Build_Running_Config(device);
     } else if (keyword == "frame-relay") {
-        show_frame_relay(device, context.Expanded_Words[3]);
+        show_frame_relay(state, device, context.Expanded_Words[3]);
     } else if (keyword == "ntp") {
         show_ntp(device, context, tick);
     } else if (keyword == "sessions") {

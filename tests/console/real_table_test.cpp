@@ -94,7 +94,7 @@ TEST_F(Real_Table, LinesOfEachModeParse) {
         {4, "enable secret abc", "yes", "enable secret"},
         {4, "ip host branch 10.0.0.1", "yes", "ip host word 10.0.0.1"},
         {4, "service timestamps log uptime", "yes", "service timestamps log uptime"},
-        {4, "controller t1 0/0", "yes", "controller t1 <0-6>"},
+        {4, "controller t1 0/0", "yes", "controller t1 0/0"},
         {8, "version 2", "yes", "version <1-2>"},
         {13, "exit", "yes", "exit"},
         {40, "pri-group timeslots 1-24", "yes", "pri-group timeslots <1-24>"},

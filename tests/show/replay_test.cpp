@@ -94,6 +94,23 @@ protected:
             EXPECT_TRUE(type_line(line).accepted) << line;
         }
     }
+
+    // The working copy equals the configured record, but for what belongs
+    // to the console rather than to the configuration.
+    void expect_same_configuration(const Device_Record& configured) {
+        Device_Record replayed = device();
+        replayed.Console_State = configured.Console_State;
+        replayed.Output_Text = configured.Output_Text;
+        replayed.Output_Ready = configured.Output_Ready;
+        replayed.Cli_Mode = configured.Cli_Mode;
+        replayed.Prompt_Suffix = configured.Prompt_Suffix;
+        replayed.Current_Interface = configured.Current_Interface;
+        replayed.History = configured.History;
+        EXPECT_TRUE(replayed == configured);
+        for (int slot = 1; slot <= configured.Interface_Count + configured.Logical_Interface_Count; ++slot) {
+            EXPECT_TRUE(replayed.Interfaces[slot] == configured.Interfaces[slot]) << configured.Interfaces[slot].Interface_Name;
+        }
+    }
 };
 
 // Every configuration command, typed as a user would, on a 2600 whose
@@ -188,20 +205,7 @@ TEST_F(Replay_Test, ARouterSetByEveryCommandComesBackFromItsSavedForm) {
     replay_as_the_loader_does(script);
     EXPECT_EQ(save_form(), script);
 
-    // The same records, but for what belongs to the console rather than to
-    // the configuration.
-    Device_Record replayed = device();
-    replayed.Console_State = configured.Console_State;
-    replayed.Output_Text = configured.Output_Text;
-    replayed.Output_Ready = configured.Output_Ready;
-    replayed.Cli_Mode = configured.Cli_Mode;
-    replayed.Prompt_Suffix = configured.Prompt_Suffix;
-    replayed.Current_Interface = configured.Current_Interface;
-    replayed.History = configured.History;
-    EXPECT_TRUE(replayed == configured);
-    for (int slot = 1; slot <= configured.Interface_Count + configured.Logical_Interface_Count; ++slot) {
-        EXPECT_TRUE(replayed.Interfaces[slot] == configured.Interfaces[slot]) << configured.Interfaces[slot].Interface_Name;
-    }
+    expect_same_configuration(configured);
 }
 
 TEST_F(Replay_Test, EveryLineOfAFreshRoutersSaveFormParses) {
@@ -227,6 +231,116 @@ TEST_F(Replay_Test, EnableSecretAndPasswordSurviveASaveAndReplay) {
     replay_expecting_every_line_to_parse(script);
     EXPECT_EQ(device().Enable_Secret, "Djtdp");
     EXPECT_EQ(device().Enable_Password, "pass");
+    EXPECT_EQ(save_form(), script);
+}
+
+// Every WAN command, typed as a user would, on a 2600 with a second serial
+// interface, a BRI and a PRI module.
+const char* const kWanRouterLines[] = {
+    "configure terminal",
+    "hostname R1",
+    "isdn switch-type basic-ni",
+    "username R2 password cisco",
+    "dialer-list 1 protocol ip permit",
+    "dialer-list 2 protocol ip list 101",
+    "dialer-list 3 protocol ip deny",
+    "controller t1 0/0",
+    "framing esf",
+    "linecode b8zs",
+    "interface serial 0/0",
+    "encapsulation frame-relay",
+    "ip address 10.0.0.1 255.255.255.0",
+    "frame-relay map ip 10.0.0.2 102 broadcast",
+    "frame-relay map ip 10.0.0.3 103",
+    "frame-relay map ip 10.0.0.4 104 ietf broadcast",
+    "frame-relay lmi-type ansi",
+    "no frame-relay inverse-arp",
+    "no shutdown",
+    "interface serial 0/0.1 point-to-point",
+    "ip address 10.5.5.1 255.255.255.252",
+    "frame-relay interface-dlci 110",
+    "interface serial 0/1",
+    "encapsulation ppp",
+    "ppp authentication chap",
+    "interface bri 0",
+    "ip address 10.2.2.1 255.255.255.0",
+    "isdn switch-type basic-ni",
+    "isdn spid1 0155510000101",
+    "isdn spid2 0155510000201",
+    "dialer string 5552000",
+    "dialer-group 1",
+    "dialer idle-timeout 120",
+    "dialer fast-idle 20",
+    "dialer pool-member 1",
+    "dialer map ip 10.2.2.2 name R2 broadcast 5552000",
+    "dialer map ip 10.2.2.3 5553000",
+    "dialer map ip 10.2.2.4 broadcast",
+    "encapsulation ppp",
+    "ppp authentication chap",
+    "interface dialer 1",
+    "ip address 10.3.3.1 255.255.255.0",
+    "encapsulation ppp",
+    "dialer pool 1",
+    "dialer remote-name R3",
+    "dialer string 5554000",
+    "dialer-group 2",
+    "ppp authentication pap",
+    "end",
+};
+
+class Wan_Replay_Test : public Replay_Test {
+protected:
+    void make_wan_router() {
+        make_2600();
+        add_port("Serial0/1", "SERIAL", "1", "", "HDLC", "HDLC");
+        for (const char* name : {"Bri0", "Bri0:1", "Bri0:2"}) add_port(name, "BRI", "0", "", "HDLC", "HDLC");
+        for (int slot = 2; slot <= 3; ++slot) device().Interfaces[slot].Lmi_Type = "CISCO";
+        device().Controller_T1 = kTrue;
+        device().Cli_Mode = global::Mode_Privileged;
+        // Open as the loader opens them, B channels included.
+        for (int slot = 1; slot <= device().Interface_Count; ++slot) {
+            Interface_Record& port = device().Interfaces[slot];
+            port.Shutdown = kFalse;
+            port.Status = "up";
+            port.Line_Protocol = "up";
+        }
+    }
+};
+
+TEST_F(Wan_Replay_Test, EveryWanLineComesBackFromTheSavedForm) {
+    make_wan_router();
+    for (const char* line : kWanRouterLines) {
+        const Typed_Result typed = type_line(line);
+        EXPECT_TRUE(typed.accepted) << line;
+        EXPECT_EQ(typed.output.find("Invalid"), std::string::npos) << line << typed.output;
+    }
+    const Device_Record configured = device();
+    const std::string script = save_form();
+    for (const char* expected :
+         {" frame-relay map ip 10.0.0.2 102 broadcast\r\n", " frame-relay lmi-type ansi\r\n",
+          " no frame-relay inverse-arp\r\n", " frame-relay interface-dlci 110\r\n",
+          " dialer map ip 10.2.2.2 broadcast name r2 5552000\r\n", "dialer-list 2 protocol ip list 101\r\n",
+          "isdn switch-type basic-ni\r\n", " framing esf\r\n linecode b8zs\r\n", " ppp authentication pap\r\n"}) {
+        EXPECT_NE(script.find(expected), std::string::npos) << expected << script;
+    }
+
+    make_wan_router();
+    replay_as_the_loader_does(script);
+    EXPECT_EQ(save_form(), script);
+    expect_same_configuration(configured);
+}
+
+TEST_F(Wan_Replay_Test, ThePriChannelBlocksChangeNothingOnReplay) {
+    make_wan_router();
+    for (const char* line : {"configure terminal", "interface bri 0", "ip address 10.2.2.1 255.255.255.0",
+                             "controller t1 0/0", "pri-group timeslots 1-24", "end"})
+        EXPECT_TRUE(type_line(line).accepted) << line;
+    const std::string script = save_form();
+    ASSERT_NE(script.find("interface Serial0/0:23\r\n no ip address\r\n"), std::string::npos) << script;
+    make_wan_router();
+    replay_as_the_loader_does(script);
+    EXPECT_EQ(device().Interfaces[4].Ip_Address, "10.2.2.1");
+    EXPECT_EQ(device().Pri_Group, kTrue);
     EXPECT_EQ(save_form(), script);
 }
 

@@ -10,6 +10,7 @@
 #include "simulator/show/running_config.h"
 #include "simulator/show/show_displays.h"
 #include "simulator/show/show_ip_displays.h"
+#include "simulator/show/wan_displays.h"
 #include "tests/console/table_source.h"
 #include "tests/show/show_fixture.h"
 
@@ -50,7 +51,7 @@ TEST_F(Show_Dispatcher_Test, EachWordReachesItsDisplay) {
         {"show flash", {"show", "flash"}, [&] { return parsecmd::Build_Show_Flash(d); }},
         {"show clns neighbors", {"show", "clns", "neighbors"}, [] { return ""; }},
         {"show clock", {"show", "clock"}, [] { return "\r\n*10:21:12 UTC May 1 2004"; }},
-        {"show controllers", {"show", "controllers"}, [] { return ""; }},
+        {"show controllers", {"show", "controllers"}, [&] { return cmds_show::Build_Show_Controllers(d); }},
         {"show isis database", {"show", "isis", "database"}, [] { return ""; }},
         {"show hosts", {"show", "hosts"}, [&] { return "\r\n" + cmds_show::Build_Show_Hosts(d); }},
         {"show users", {"show", "users"}, [] { return "\r\n"; }},
@@ -61,7 +62,7 @@ TEST_F(Show_Dispatcher_Test, EachWordReachesItsDisplay) {
         {"show running-config",
          {"show", "running-config"},
          [&] { return "\r\nBuilding configuration...\r\n" + global::Build_Running_Config(d); }},
-        {"show frame-relay pvc", {"show", "frame-relay", "pvc"}, [] { return ""; }},
+        {"show frame-relay pvc", {"show", "frame-relay", "pvc"}, [] { return "\r\n\r\n"; }},
         {"show ntp status", {"show", "ntp", "status"}, [&] { return parsecmd::Build_Show_NTP_Status(d, 42); }},
         {"show ntp associations",
          {"show", "ntp", "associations"},
@@ -88,7 +89,7 @@ TEST_F(Show_Dispatcher_Test, EachWordReachesItsDisplay) {
          [&] { return Ipx_Module::Build_Show_IPX_Interface_Brief(d); }},
         {"show ipx interface", {"show", "ipx", "interface"}, [&] { return Ipx_Module::Build_Show_IPX_Interface(d); }},
         {"show ipx traffic", {"show", "ipx", "traffic"}, [] { return ""; }},
-        {"show isdn status", {"show", "isdn", "status"}, [] { return ""; }},
+        {"show isdn status", {"show", "isdn", "status"}, [&] { return isdn::Show_ISDN_Status(d); }},
         {"show cdp neighbors", {"show", "cdp", "neighbors"}, [&] { return cdp_module::Build_Show_CDP_Neighbors(d, 0); }},
         {"show terminal", {"show", "terminal"}, [&] { return cmds_show::Build_Show_Terminal(d); }},
         {"show whoami", {"show", "whoami"}, [] { return ""; }},
@@ -149,7 +150,8 @@ TEST_F(Show_Dispatcher_Test, UnknownInterfacesGetTheCaret) {
               "\r\n% Invalid input detected at '^' marker.\r\n");
     EXPECT_EQ(shown("show controllers serial 7", {"show", "controllers", "serial", "*"}),
               "\r\n% Invalid input detected at '^' marker.\r\n");
-    EXPECT_EQ(shown("show controllers serial 0", {"show", "controllers", "serial", "*"}), "");
+    EXPECT_TRUE(shown("show controllers serial 0", {"show", "controllers", "serial", "*"})
+                    .starts_with("\r\nHD unit 0, idb = 0x1AE828, driver structure at 0x1B4BA0\r\n"));
     EXPECT_EQ(shown("show interfaces serial 7", {"show", "interfaces", "serial", "*"}),
               "\r\n% Invalid input detected at '^' marker.\r\n");
     EXPECT_TRUE(shown("show interfaces serial 0", {"show", "interfaces", "serial", "*"})
