@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
@@ -170,7 +171,8 @@ bool show_command(Line& line) {
         line.show(Show_Switch_Spantree(device));
     } else if (kind == "trunk") {
         const std::string letter = text::ucase(third);
-        if (letter == "A" || letter == "B") line.show(Show_Switch_Trunk(device, letter));
+        // Models without the two fast ports show nothing.
+        if (std::string text = Show_Switch_Trunk(device, letter); !text.empty()) line.show(std::move(text));
     } else if (kind == "version") {
         line.show(Show_Version_Switch(device, line.state.Tick_Count));
     } else if (kind == "vlan") {

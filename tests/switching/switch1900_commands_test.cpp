@@ -165,6 +165,9 @@ TEST_F(Switch1900, EnableSecretIsStoredShiftedAndShownHidden) {
     type(sw1, {"configure terminal"});
     EXPECT_TRUE(holds(type(sw1, {"enable secret 5 xy"}), "% Invalid input detected at '^' marker."));
     EXPECT_EQ(sw1.Record.Enable_Secret, "bc");
+    // The console's enable check takes the secret as it was typed.
+    type(sw1, {"end", "disable", "enable", "ab"});
+    EXPECT_EQ(sw1.Prompt(), "#");
 }
 
 TEST_F(Switch1900, UncabledPortsAreSuspendedAndGetTheirDuplex) {
@@ -237,6 +240,29 @@ TEST_F(Switch1900, SavedFormReplaysToTheSameSwitch) {
     EXPECT_EQ(config_files::Save_Form_Text(copy.Record), saved);
     EXPECT_EQ(copy.Record.Enable_Secret, "bc");
     EXPECT_EQ(copy.Record.Switch_Settings, sw1.Record.Switch_Settings);
+}
+
+TEST_F(Switch1900, MacEntriesGoToTheFollowUpsAndTheTable) {
+    type(sw1, {"mac-address-table permanent 0010.1111.2222 ethernet 0/3",
+               "mac-address-table restricted static 0010.3333.4444 e0/4", "end"});
+    const std::string table = type(sw1, {"show mac-address-table"});
+    EXPECT_TRUE(holds(table, "0010.1111.2222")) << table;
+    // A restricted entry is kept with the window's address entries.
+    ASSERT_GE(sw1.Tables.Arp_Count, 1);
+    EXPECT_EQ(sw1.Tables.Arp_Table[sw1.Tables.Arp_Count].MAC_Address, "0010.3333.4444");
+    EXPECT_EQ(sw1.Tables.Arp_Table[sw1.Tables.Arp_Count].Interface_Name, "Ethernet0/4");
+    EXPECT_EQ(sw1.Record.Console_State, "");
+}
+
+TEST_F(Switch1900, LinesLeftToTheRouterDispatch) {
+    type(sw1, {"end"});
+    // "show trunk" on a switch without ports A and B, and "clear" forms the
+    // switch does not claim, print nothing.
+    sw1.Record.Model = "1924";
+    EXPECT_EQ(type(sw1, {"show trunk a"}), kCrLf + "#show trunk a");
+    sw1.Record.Model = "1912";
+    const std::string shown = type(sw1, {"show trunk c"});
+    EXPECT_TRUE(holds(shown, "% Invalid input detected at '^' marker.")) << shown;
 }
 
 TEST_F(Switch1900, DeleteNvramAsksThenRestoresTheFactorySwitch) {
