@@ -239,12 +239,6 @@ void Form1::hide_progress() {
     progress_.hide();
 }
 
-std::string Form1::choose_package(const std::string& initial_folder, const std::string& title, const std::string& filter) {
-    if (platform::qt::runs_without_user()) return "";
-    const QString chosen = QFileDialog::getOpenFileName(this, q(title), q(initial_folder), q(filter + ";;All files (*)"));
-    return chosen.toStdString();
-}
-
 void Form1::show_lab_window() {
     if (lab_window_) lab_window_->close();
     auto* window = new frmBookLabs(logic_, windowIcon(), this);
