@@ -218,10 +218,7 @@ void Form1::cmdLoadLab_Click() {
         return;
     }
     const auto& record = labkeys_.row(row);
-    auto load = ini_at(program_path() + "load.ini");
-    load.Write_INI("General", "Top", record.topology);
-    load.Write_INI("General", "LoadNWC", record.loading_set);
-    if (load.Read_INI("General", "Top") != record.topology) {
+    if (!write_load_ini(record.topology, record.loading_set)) {
         ErrorMaintenance::Log_Error("Action - LoadLab", kLocation, 75, "Path/File access error");
     }
 }
