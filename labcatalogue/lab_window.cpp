@@ -61,7 +61,7 @@ void Lab_Window::Form_Load() {
     if (is_file(own) && view_.load_picture(own)) {
         picture_ = own;
     } else if (!main_.branding().LabGraphic.empty()) {
-        const std::string branded = program_path() + main_.branding().LabGraphic;
+        const std::string branded = main_.branding_file(main_.branding().LabGraphic);
         if (view_.load_picture(branded)) picture_ = branded;
     }
 }

@@ -260,7 +260,8 @@ void Form1::close_lab_window() {
 
 void Form1::show_grader(int row) {
     if (grader_) grader_->close();
-    auto* window = new frmGrademe(logic_.caption(), windowIcon(), logic_.branding().GradeMeGraphic);
+    const std::string graphic = logic_.branding().GradeMeGraphic;
+    auto* window = new frmGrademe(logic_.caption(), windowIcon(), graphic.empty() ? graphic : logic_.branding_file(graphic));
     window->logic().select_row(row);
     window->refresh();
     grader_ = window;
