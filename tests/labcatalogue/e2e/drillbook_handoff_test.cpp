@@ -19,29 +19,17 @@
 #include "labeditor/package/lab_ini.h"
 #include "platform/local_channel.h"
 #include "platform/window_presence.h"
-#include "tests/e2e/telnet_client.h"
-#include "tests/labcatalogue/drillbook_fixture.h"
+#include "tests/labcatalogue/e2e/drillbook_e2e.h"
 
 namespace drillbook_test {
 namespace {
 
-class DrillbookHandOff : public e2e::Telnet_Mode_Test {
+class DrillbookHandOff : public Drillbook_Telnet_Test {
 protected:
-    void SetUp() override {
-        e2e::Telnet_Mode_Test::SetUp();
-        platform::set_message_boxes(&boxes);
-        ErrorMaintenance::Init_Error_Log(ErrorMaintenance::drillbook_names);
-        write_file(home() / "LabSettings.ini", "[General]\r\nNumOfTabs=0\r\n");
-        write_file(home() / "Completed_labs" / "GradeMeLabs.txt", "");
-        drillbook::globals::reset_simulator_window();
-    }
     void TearDown() override {
         e2e::end_if_running(drillbook);
-        platform::set_message_boxes(nullptr);
-        drillbook::globals::reset_simulator_window();
-        e2e::Telnet_Mode_Test::TearDown();
+        Drillbook_Telnet_Test::TearDown();
     }
-    fs::path home() const { return folders.home(); }
 
     // Demo.lab and Evil.lab from the separate writer of the formats; Demo's entries
     // one file each into expected.
@@ -54,7 +42,6 @@ protected:
     }
 
     QProcess drillbook;
-    platform::ScriptedMessageBoxes boxes;
 };
 
 TEST_F(DrillbookHandOff, StartInstallsPackagesRefusesEscapesAndEndsOnQexit) {
