@@ -10,6 +10,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
+#include "simulator/show/cat_displays.h"
 #include "simulator/show/running_config.h"
 
 namespace config_files {
@@ -66,8 +67,9 @@ std::string Language_Text_Or_Empty(Strovan_State& state, int number) {
 std::string Save_Form_Text(const Device_Record& record) {
     Device_Record copy = record;
     copy.Console_State = "SAVING";
-    // The 1900 and 5000 families bring their own builders with their own
-    // command executors; until then they are saved in the router form.
+    // The 5000 family saves its own set commands; the 1900 family brings its
+    // builder with its executor and is saved in the router form until then.
+    if (copy.Device_Type == "Switch5000") return Cat_Commands::Build_Cat_Config_Commands(copy);
     return global::Build_Running_Config(copy);
 }
 
@@ -155,7 +157,9 @@ void Initialize_Router_to_Defaults(Device_Record& record, bool keep_secret) {
         port.Subnet_Mask.clear();
         port.Subinterface_Number.clear();
         port.Ppp_Authentication.clear();
-        port.Trunk_Allowed_Vlans.clear();
+        // A 5000-style port allows every VLAN until a replay narrows it.
+        if (record.Model == "5002") port.Trunk_Allowed_Vlans = "1-1005";
+        else port.Trunk_Allowed_Vlans.clear();
         port.Cat_Port_Name.clear();
         port.Dialer.Dialer_String.clear();
         port.Dialer.Dialer_Pool.clear();
