@@ -48,16 +48,18 @@ protected:
         std::ofstream(folders.home() / "load.txt") << "cat.top\r\n";
     }
 
-    // Device n's console while it asks for its log-in password.
-    std::unique_ptr<e2e::Telnet_Client> password_console(int n) {
-        auto client = std::make_unique<e2e::Telnet_Client>(port, wait_ms);
-        EXPECT_TRUE(client->connected());
-        EXPECT_TRUE(client->wait_for(e2e::kDeviceMenuEnd)) << client->screen();
-        client->mark();
-        client->send(std::to_string(n) + "\r\n");
-        EXPECT_TRUE(client->wait_for("assword:")) << client->since_mark();
-        client->mark();
-        return client;
+    // The switch ping's one-line answer.
+    static std::string ping_answer(e2e::Telnet_Client& client, const std::string& target) {
+        client.mark();
+        client.send("ping " + target + "\r\n");
+        // A missing answer shows in the caller's check of the text.
+        (void)QTest::qWaitFor(
+            [&] {
+                const std::string shown = client.since_mark();
+                return holds(shown, " is alive") || holds(shown, "no answer from ");
+            },
+            wait_ms);
+        return client.since_mark();
     }
 
     // Types the line; what came back once the prompt follows its echo.
@@ -90,7 +92,8 @@ TEST_F(CatSwitchConsole, LevelsManagementPingVlansTrunksSpanningTreeAndClearing)
         auto pc = console_of(n);
         e2e::Type_Line(*pc, "ipconfig /ip 10.1.1." + std::to_string(7 + n) + " 255.255.255.0");
     }
-    auto sw = password_console(1);
+    // The device menu's choice wakes the console past its empty log-in password.
+    auto sw = console_of(1);
     const std::string user = "Console>";
     const std::string enabled = "Console> (enable) ";
     run(*sw, "", user);
@@ -110,11 +113,12 @@ TEST_F(CatSwitchConsole, LevelsManagementPingVlansTrunksSpanningTreeAndClearing)
         << sc0;
     std::string alive;
     for (int tries = 0; tries < 10 && !holds(alive, "10.1.1.10 is alive"); ++tries) {
-        alive = run(*sw, "ping 10.1.1.10", enabled);
+        alive = ping_answer(*sw, "10.1.1.10");
         if (!holds(alive, "is alive")) QTest::qWait(2000);
     }
     EXPECT_TRUE(holds(alive, "10.1.1.10 is alive")) << alive;
-    EXPECT_TRUE(holds(run(*sw, "ping 10.1.1.99", enabled), "no answer from 10.1.1.99"));
+    EXPECT_TRUE(holds(ping_answer(*sw, "10.1.1.99"), "no answer from 10.1.1.99"));
+    run(*sw, "", enabled);
 
     EXPECT_TRUE(holds(run(*sw, "set vtp domain lab mode server", enabled), "VTP domain lab modified"));
     EXPECT_TRUE(holds(run(*sw, "set vlan 10 name eng", enabled), "Vlan 10 configuration successful"));
