@@ -10,6 +10,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
+#include "simulator/show/cat_displays.h"
 #include "simulator/show/running_config.h"
 #include "simulator/show/switch1900_displays.h"
 
@@ -67,8 +68,8 @@ std::string Language_Text_Or_Empty(Strovan_State& state, int number) {
 std::string Save_Form_Text(const Device_Record& record) {
     Device_Record copy = record;
     copy.Console_State = "SAVING";
-    // The 5000 family brings its own builder with its own command executor;
-    // until then it is saved in the router form.
+    // The 5000 family saves its own set commands; the 1900 its own text.
+    if (copy.Device_Type == "Switch5000") return Cat_Commands::Build_Cat_Config_Commands(copy);
     if (copy.Device_Type == "Switch1900") {
         std::string text = Switch_commands::Build_Switch_Running_Config(copy, 0);
         std::erase(text, '"');
@@ -169,7 +170,9 @@ void Initialize_Router_to_Defaults(Device_Record& record, bool keep_secret) {
         port.Subnet_Mask.clear();
         port.Subinterface_Number.clear();
         port.Ppp_Authentication.clear();
-        port.Trunk_Allowed_Vlans.clear();
+        // A 5000-style port allows every VLAN until a replay narrows it.
+        if (record.Model == "5002") port.Trunk_Allowed_Vlans = "1-1005";
+        else port.Trunk_Allowed_Vlans.clear();
         port.Cat_Port_Name.clear();
         port.Dialer.Dialer_String.clear();
         port.Dialer.Dialer_Pool.clear();

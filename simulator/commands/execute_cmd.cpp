@@ -5,6 +5,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/access_list_commands.h"
+#include "simulator/commands/cat_executor.h"
 #include "simulator/commands/dhcp_commands.h"
 #include "simulator/commands/identity_commands.h"
 #include "simulator/commands/interface_selection.h"
@@ -36,7 +37,7 @@ using Named_List_Handler = void (*)(Strovan_State&, Command_Context&);
 constexpr Station_Executor kExecute_PC_Command = Execute_PC_Command;
 constexpr Family_Executor kExecute_Switch_Command = Switch_commands::Execute_Switch_Command;  // 1900 style
 constexpr Family_Executor kExecute_New_Switch_Command = nullptr;  // 2950/3550 style
-constexpr Family_Executor kExecute_Big_Switch_Command = nullptr;  // 5000 style
+constexpr Family_Executor kExecute_Big_Switch_Command = Cat_Commands::Execute_Big_Switch_Command;  // 5000 style
 constexpr Named_List_Handler kAdd_Named_Access_List_Entry = Various_Functions::Add_Named_Access_List_Entry;
 
 void Cdp_Command(Command_Run& run) { cdp_module::Exec_CDP(run.device, run.context); }
@@ -141,6 +142,11 @@ Command_Handler Find_Handler(std::string_view first_keyword) {
 }
 
 void Invalid_Input_Marker(Command_Run& run) { Invalid_Input_Marker(run.device, run.state.Caret_Column); }
+
+void Cat_Unknown_Command(Device_Record& device, const Command_Context& context) {
+    device.Output_Text = "\r\nUnknown command \"" + context.Command_Words[1] + "\".  Use 'help' for more info.\r\n";
+    device.Output_Ready = kTrue;
+}
 
 void Execute_Command(Strovan_State& state, Command_Context& context) {
     strovan_log::Procedure procedure("exec cmd");

@@ -59,6 +59,9 @@ void Execute_Command(Strovan_State& state, Command_Context& context);
 // being run.
 void Invalid_Input_Marker(Command_Run& run);
 
+// The 5000-style switch's answer to a word it does not know (word 1 named).
+void Cat_Unknown_Command(Device_Record& device, const Command_Context& context);
+
 }  // namespace execute_cmd
 
 // The router executor as the console calls it.

@@ -111,6 +111,8 @@ void check_cat_rules(frmDocument& window) {
     record.Password_State = 0;
     if (entry == record.Enable_Secret) {
         set_mode(record, 28);
+        // Taken: a later log-in after "quit" must not read it as a pending enable.
+        if (record.Console_State == "Enable-Password") record.Console_State.clear();
         show_prompt(window);
         return;
     }

@@ -83,6 +83,8 @@ std::string expand_interface_short_forms(std::string interface_text, int end) {
     if (end == 1 && interface_text == "Fast Ethernet 0") interface_text = "FastEthernet0/0";
     if (end == 2 && interface_text == "FastEthernet 0") interface_text = "FastEthernet0/0";
     if (interface_text.find("Fe ") != std::string::npos) interface_text = replace_all(interface_text, "Fe ", "FastEthernet");
+    // The designer writes a 5002's ports "Fa 1/2", "Fa 2/3"; the switch names them "1/2", "2/3".
+    if (interface_text.rfind("Fa 1/", 0) == 0 || interface_text.rfind("Fa 2/", 0) == 0) interface_text.erase(0, 3);
     return interface_text;
 }
 

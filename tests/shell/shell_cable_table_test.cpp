@@ -87,6 +87,8 @@ TEST(ShellCableTable, InterfaceSpellingsBecomeSimulatorNames) {
         {"2621", 1, "FastEthernet 0/1", "FastEthernet0/1"},
         {"2611", 1, "Ethernet 1", "Ethernet1"},
         {"2620", 1, "Serial 0", "Serial0"},
+        {"2501", 1, "Fa 1/2", "1/2"},  // a 5002's supervisor port
+        {"2501", 2, "Fa 2/3", "2/3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model + " end " + std::to_string(c.end) + " " + c.written);

@@ -1,0 +1,556 @@
+#include "simulator/show/cat_displays.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/text.h"
+#include "simulator/devices/device_record.h"
+#include "simulator/show/show_displays.h"
+
+namespace Cat_Commands {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+// The value filled up with blanks to the width, or cut to it.
+std::string column(const std::string& value, std::size_t width) {
+    std::string out = value.substr(0, std::min(value.size(), width));
+    out.resize(width, ' ');
+    return out;
+}
+
+// Each line followed by CR LF.
+std::string lines(std::initializer_list<std::string> items) {
+    std::string out;
+    for (const std::string& item : items) out += item + kCrLf;
+    return out;
+}
+
+std::string lines(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += item + kCrLf;
+    return out;
+}
+
+int port_count(const Device_Record& device) {
+    return std::clamp<int>(device.Interface_Count, 0, device.Interfaces.last());
+}
+
+int vlan_count(const Device_Record& device) {
+    return std::clamp<int>(device.Switch_Settings.Vlan_Count, 0, Switch_Settings::kMaxVlans);
+}
+
+std::string flag_word(int16_t flag, const char* on, const char* off) { return flag == kTrue ? on : off; }
+
+// The configured VLAN lines, shared by the saved and the shown configuration.
+void add_vlan_lines(const Device_Record& device, std::vector<std::string>& out) {
+    for (int k = 1; k <= vlan_count(device); ++k) {
+        const Vlan_Entry& entry = device.Switch_Settings.Vlan_Table[k];
+        std::string said = std::to_string(entry.Vlan_Number);
+        if (said.size() < 5) said.insert(0, 5 - said.size(), '0');
+        out.push_back("set vlan " + std::to_string(entry.Vlan_Number) + " name " + entry.Vlan_Name +
+                      " type ethernet mtu 1500 said 1" + said + " state active");
+    }
+}
+
+std::string trunk_1_1_line(const Device_Record& device) {
+    return "set trunk 1/1  " + device.Interfaces[1].Trunk_Mode + " isl 1,1001-1005";
+}
+
+std::string trunk_1_2_line(const Device_Record& device) {
+    const Interface_Record& port = device.Interfaces[2];
+    return "set trunk 1/2  " + port.Trunk_Mode + " isl " + port.Trunk_Allowed_Vlans;
+}
+
+// The trunk entries of the ports after the supervisor module.
+void add_module_trunk_lines(const Device_Record& device, std::vector<std::string>& out) {
+    for (int i = 3; i <= port_count(device); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        if (port.Trunk_Allowed_Vlans == "1-1005") {
+            out.push_back("set trunk " + port.Interface_Name + "  auto isl 1-1005");
+        } else {
+            out.push_back("clear trunk " + port.Interface_Name + " 2-1005");
+            out.push_back("set trunk " + port.Interface_Name + "  " + port.Trunk_Mode + "      " +
+                          port.Trunk_Allowed_Vlans);
+        }
+    }
+}
+
+std::string port_state(const Interface_Record& port) {
+    if (port.Shutdown == kTrue) return "blocking         ";
+    if (port.Cable_Connected == kTrue) return "forwarding       ";
+    return "not-connected    ";
+}
+
+std::string spantree_port(const Interface_Record& port) {
+    return " " + port.Interface_Name + (port.Interface_Name.size() < 4 ? " " : "");
+}
+
+std::string cost_text(const Interface_Record& port) {
+    return port.Stp.STP_Cost != 0 ? std::to_string(port.Stp.STP_Cost) : "100";
+}
+
+const std::string kSpantreeHeading = "Port      Vlan  Port-State     Cost   Priority  Fast-Start  Group-Method";
+const std::string kSpantreeRule = "--------- ----  -------------  -----  --------  ----------  ------------";
+
+// A VLAN number as the VLAN display writes it before its name or type.
+std::string vlan_number_column(int16_t number) {
+    std::string out = std::to_string(number);
+    if (number < 10) out += " ";
+    if (number < 100) out += " ";
+    return out + "  ";
+}
+
+}  // namespace
+
+int Cat_Port_Index(const Device_Record& device, const std::string& port_word) {
+    for (int i = 1; i <= port_count(device); ++i)
+        if (device.Interfaces[i].Interface_Name == port_word) return i;
+    return 0;
+}
+
+std::string Show_Cat_Version(const Device_Record& device, int32_t seconds) {
+    // The minutes part of the uptime words is given as a plain count.
+    std::string uptime = Various_Functions::Return_Uptime_Text(seconds, 1);
+    const std::size_t last_comma = uptime.rfind(", ");
+    uptime = uptime.substr(0, last_comma + 2) + std::to_string((std::max<int32_t>(seconds, 0) % 3600) / 60) +
+             " minute(s)";
+    return lines({"", "WS-C" + device.Model + " Tesselt Operating Simulation Software (TOSS), Version 5.0",
+                  "A simulated switch for training; its versions and serial numbers are illustrative.", "",
+                  "Simulated System Bootstrap Version: 2.1", "", "Simulated Hardware Version: 1.8  Model: WS-C5002",
+                  "", "Mod Port Model      Serial #  Versions",
+                  "--- ---- ---------- --------- ----------------------------------------",
+                  "1   2    WS-X5009   002678785 Hw : 1.8", "                              Fw : 2.1",
+                  "                              Fw1: 2.1", "                              Sw : 4.5(5)",
+                  "2   12   WS-X5213A  007403981 Hw : 2.1", "                              Fw : 3.1(1)",
+                  "                              Sw : 4.5(5)", "",
+                  "   Sim-DRAM                Sim-FLASH               Sim-NVRAM",
+                  "Module Total   Used    Free    Total   Used    Free    Total Used  Free",
+                  "------ ------- ------- ------- ------- ------- ------- ----- ----- -----",
+                  "1       20480K  10036K  10444K   4096K   3584K    512K  256K  107K  149K", "",
+                  "Uptime is " + uptime});
+}
+
+std::string Show_Cat_Interface(const Device_Record& device) {
+    const Switch_Settings& sw = device.Switch_Settings;
+    const std::string vlan = device.Interfaces.last() >= 1 ? device.Interfaces[1].Vlan : std::string();
+    return lines({"", "sl0: flags=51<UP,POINTOPOINT,RUNNING>", "        slip 0.0.0.0 dest 0.0.0.0",
+                  "sc0: flags=63<UP,BROADCAST,RUNNING>"}) +
+           "        vlan " + vlan + " inet " + sw.Management_Address + " netmask " + sw.Management_Netmask +
+           " broadcast " + sw.Broadcast_Address;
+}
+
+std::string Show_Cat_VTP_Domain(const Device_Record& device) {
+    const Switch_Settings& sw = device.Switch_Settings;
+    const std::string mode = sw.Vtp_Mode.empty() ? "Server      -" : sw.Vtp_Mode + "            -";
+    return lines({"", "Domain Name                      Domain Index VTP Version Local Mode  Password",
+                  "-------------------------------- ------------ ----------- ----------- ----------",
+                  column(sw.Vtp_Domain, 14) + "                   1            2           " + column(mode, 13), "",
+                  "Vlan-count Max-vlan-storage Config Revision Notifications",
+                  "---------- ---------------- --------------- -------------",
+                  std::to_string(vlan_count(device) + 5) + "          1023             0               disabled", "",
+                  "Last Updater    V2 Mode  Pruning  PruneEligible on Vlans",
+                  "--------------- -------- -------- -------------------------",
+                  "0.0.0.0         " + flag_word(sw.Vtp_V2, "enabled  ", "disabled ") +
+                      flag_word(sw.Vtp_Pruning, "enabled  2-1000", "disabled 2-1000")});
+}
+
+std::string Show_Cat_Vlan(const Device_Record& device) {
+    const Switch_Settings& sw = device.Switch_Settings;
+    const int vlans = vlan_count(device);
+    const int ports = port_count(device);
+    const std::string continuation = kCrLf + std::string(48, ' ');
+    // Index 0 is VLAN 1, index i the table's entry i.
+    std::vector<std::string> numbers{"1"};
+    for (int i = 1; i <= vlans; ++i) numbers.push_back(std::to_string(sw.Vlan_Table[i].Vlan_Number));
+    std::vector<std::string> texts(numbers.size());
+    const auto vlan_of = [&](int i) { return i <= ports ? device.Interfaces[i].Vlan : std::string(); };
+
+    // The supervisor module.
+    if (ports >= 2) {
+        const std::string first = vlan_of(1);
+        const std::string second = vlan_of(2);
+        const auto add_to_first_match = [&](const std::string& vlan, const std::string& part) {
+            for (std::size_t v = 0; v < numbers.size(); ++v) {
+                if (numbers[v] == vlan) {
+                    texts[v] += part + continuation;
+                    return;
+                }
+            }
+        };
+        if (first == second) {
+            if (first == "1") {
+                texts[0] += "1/1-2" + continuation;
+            } else {
+                for (std::size_t v = 1; v < numbers.size(); ++v)
+                    if (text::is_numeric(first) && text::val(first) == text::val(numbers[v]))
+                        texts[v] += "1/1-2" + continuation;
+            }
+        } else {
+            add_to_first_match(first, "1/1");
+            add_to_first_match(second, "1/2");
+        }
+    }
+
+    // The Ethernet module: runs of consecutive ports.
+    for (std::size_t v = 0; v < numbers.size(); ++v) {
+        std::string& out = texts[v];
+        int run_start = 0;
+        for (int i = 3; i <= ports + 1; ++i) {
+            const bool member = i <= ports && vlan_of(i) == numbers[v];
+            if (member) {
+                if (run_start == 0) run_start = i;
+                continue;
+            }
+            if (run_start == 0) continue;
+            const int a = run_start - 2;
+            const int b = i - 1 - 2;
+            const bool separate = !out.empty() && out.back() != ' ';
+            if (a == b) {
+                if (separate) out += ", ";
+                out += "2/" + std::to_string(a);
+            } else {
+                if (separate) out += ",";
+                out += "2/" + std::to_string(a) + "-" + std::to_string(b);
+            }
+            run_start = 0;
+        }
+    }
+
+    std::vector<std::string> out{"", "", "VLAN Name                             Status    IfIndex Mod/Ports, Vlans",
+                                 "---- -------------------------------- --------- ------- -----------------------",
+                                 "1    default                          active    " + texts[0]};
+    for (int i = 1; i <= vlans; ++i) {
+        const Vlan_Entry& entry = sw.Vlan_Table[i];
+        std::string name = entry.Vlan_Name;
+        if (name.size() < 33) name.resize(33, ' ');
+        out.push_back(vlan_number_column(entry.Vlan_Number) + name + "active    " + texts[static_cast<std::size_t>(i)]);
+    }
+    for (const char* row : {"1002 fddi-default                     active    6",
+                            "1003 token-ring-default               active    9",
+                            "1004 fddinet-default                  active    7",
+                            "1005 trnet-default                    active    8", "",
+                            "VLAN Type  SAID       MTU   Parent RingNo BrdgNo Stp  BrdgMode Trans1 Trans2",
+                            "---- ----- ---------- ----- ------ ------ ------ ---- -------- ------ ------",
+                            "1    enet  100001     1500  -      -      -      -    -        0      0"})
+        out.emplace_back(row);
+    for (int i = 1; i <= vlans; ++i) {
+        const int16_t number = sw.Vlan_Table[i].Vlan_Number;
+        std::string row = vlan_number_column(number) + "enet  100";
+        if (number < 10) row += "0";
+        if (number < 100) row += "0";
+        out.push_back(row + std::to_string(number) + "     1500  -      -      -      -    -        0      0");
+    }
+    for (const char* row : {"1002 fddi  101002     1500  -      -      -      -    -        0      0",
+                            "1003 trcrf 101003     1500  0      0x0    -      -    -        0      0",
+                            "1004 fdnet 101004     1500  -      -      0x0    ieee -        0      0",
+                            "1005 trbrf 101005     1500  -      -      0x0    ibm  -        0      0", "",
+                            "VLAN AREHops STEHops Backup CRF", "---- ------- ------- ----------",
+                            "1003 7       7       off"})
+        out.emplace_back(row);
+    return lines(out);
+}
+
+std::string Show_Cat_Port(const Device_Record& device) {
+    const int ports = port_count(device);
+    const auto port_column = [&](int k) {
+        return device.Interfaces[k].Interface_Name + (k <= 11 ? " " : "");
+    };
+    std::vector<std::string> out{"", "Port  Name               Status     Vlan       Level  Duplex Speed Type",
+                                 "----- ------------------ ---------- ---------- ------ ------ ----- ------------"};
+    for (int k = 1; k <= ports; ++k) {
+        const Interface_Record& port = device.Interfaces[k];
+        std::string row = port.Interface_Name + "  " + (k <= 11 ? " " : "") + column(port.Cat_Port_Text, 19) +
+                          (port.Cable_Connected == kTrue ? "connected  " : "notconnect ") +
+                          column(port.Trunk_Allowed_Vlans, 11);
+        row += k >= 3 ? "normal    " + port.Duplex + "  auto 10/100BaseTX" : "normal   " + port.Duplex + "   100 100BaseTX";
+        out.push_back(row);
+    }
+    out.insert(out.end(), {"", "Port  Security Secure-Src-Addr   Last-Src-Addr     Shutdown Trap     IfIndex",
+                           "----- -------- ----------------- ----------------- -------- -------- -------"});
+    for (int k = 1; k <= ports; ++k)
+        out.push_back(column(device.Interfaces[k].Interface_Name, 5) +
+                      "disabled                                      No       disabled " +
+                      std::to_string(k <= 2 ? k + 2 : k + 7));
+    out.insert(out.end(), {"", "Port     Broadcast-Limit Broadcast-Drop", "-------- --------------- --------------"});
+    for (int k = 1; k <= ports; ++k)
+        out.push_back(port_column(k) + "                   -              " + (k <= 2 ? "-" : "0"));
+    out.insert(out.end(), {"", "Port  Align-Err  FCS-Err    Xmit-Err   Rcv-Err    UnderSize",
+                           "----- ---------- ---------- ---------- ---------- ---------"});
+    for (int k = 1; k <= ports; ++k)
+        out.push_back(port_column(k) + "           0          0          0          0         0");
+    out.insert(out.end(), {"", "Port  Single-Col Multi-Coll Late-Coll  Excess-Col Carri-Sen Runts     Giants",
+                           "----- ---------- ---------- ---------- ---------- --------- --------- ---------"});
+    for (int k = 1; k <= ports; ++k)
+        out.push_back(port_column(k) + "           0          0          0          0         0         0         0");
+    out.insert(out.end(), {"", "Last-Time-Cleared", "--------------------------", "Tue Dec 18 2001, 10:48:04"});
+    return lines(out);
+}
+
+std::string Show_Cat_Config(const Device_Record& device) {
+    const Switch_Settings& sw = device.Switch_Settings;
+    const std::string secret = "$1$Lw3k$Vp7RtYz2QaNc8DmUe5XoB1";
+    std::vector<std::string> out{".....",
+                                 "...........",
+                                 "...........",
+                                 "..",
+                                 "",
+                                 "begin",
+                                 "!",
+                                 "#version 4.5(5)",
+                                 "!",
+                                 "set password " + secret,
+                                 "set enablepass " + secret,
+                                 "set prompt " + device.Hostname + ">",
+                                 "set length 24 default",
+                                 "set logout 20",
+                                 "set banner motd ^C" + device.Banner_Motd + "^C",
+                                 "!",
+                                 "",
+                                 "#system",
+                                 "set system baud  9600",
+                                 "set system modem disable",
+                                 "set system name " + device.Hostname,
+                                 "set system location",
+                                 "set system contact",
+                                 "!",
+                                 "",
+                                 "set snmp community read-only      tarnel",
+                                 "set snmp community read-write     mobcrew",
+                                 "set snmp community read-write-all vellum",
+                                 "set snmp rmon disable"};
+    for (const char* trap : {"module", "chassis", "bridge", "repeater", "vtp", "auth", "ippermit", "vmps", "entity",
+                             "config", "stpx", "syslog"})
+        out.push_back(std::string("set snmp trap disable ") + trap);
+    out.insert(out.end(),
+               {"set snmp extendedrmon vlanmode disable", "set snmp extendedrmon vlanagent disable",
+                "set snmp extendedrmon enable", "!", "", "#ip",
+                "set interface sc0 1 " + sw.Management_Address + " " + sw.Management_Netmask + " " +
+                    sw.Default_Gateway,
+                "set interface sc0 " + flag_word(sw.Sc0_Up, "up", "down"),
+                "set interface sl0 " + sw.Sl0_Address + " " + sw.Sl0_Destination, "set interface sl0 up",
+                "set arp agingtime 1200", "set ip redirect   enable", "set ip unreachable   enable",
+                "set ip fragmentation enable", "set ip alias default         0.0.0.0", "!", "",
+                "#Command alias", "!", "#vmps", "set vmps server retry 3", "set vmps server reconfirminterval 60",
+                "set vmps tftpserver 0.0.0.0 vmps-config-database.1", "set vmps state disable", "!", "#dns",
+                "set ip dns disable", "!", "#tacacs+", "set tacacs attempts 3", "set tacacs directedrequest disable",
+                "set tacacs timeout 5", "!", "#authentication", "set authentication login tacacs disable console",
+                "set authentication login tacacs disable telnet", "set authentication enable tacacs disable console",
+                "set authentication enable tacacs disable telnet", "set authentication login local enable console",
+                "set authentication login local enable telnet", "set authentication enable local enable console",
+                "set authentication enable local enable telnet", "!", "#bridge",
+                "set bridge ipx snaptoether   8023raw", "set bridge ipx 8022toether   8023",
+                "set bridge ipx 8023rawtofddi snap", "!", "#vtp", "set vtp domain " + sw.Vtp_Domain,
+                "set vtp mode " + sw.Vtp_Mode, "set vtp v2 " + flag_word(sw.Vtp_V2, "enable", "disable"),
+                "set vtp pruning " + flag_word(sw.Vtp_Pruning, "enabled", "disable"), "set vtp pruneeligible 2-1000",
+                "clear vtp pruneeligible 1001-1005",
+                "set vlan 1 name default type ethernet mtu 1500 said 100001 state active"});
+    add_vlan_lines(device, out);
+    out.insert(out.end(),
+               {"set vlan 1002 name fddi-default type fddi mtu 1500 said 101002 state active",
+                "set vlan 1004 name fddinet-default type fddinet mtu 1500 said 101004 state activ",
+                "e bridge 0x0 stp ieee",
+                "set vlan 1005 name trnet-default type trbrf mtu 1500 said 101005 state active br",
+                "idge 0x0 stp ibm",
+                "set vlan 1003 name token-ring-default type trcrf mtu 1500 said 101003 state acti",
+                "ve parent 0 ring 0x0 mode srb aremaxhop 7 stemaxhop 7 backupcrf off", "!", "#spantree",
+                "#uplinkfast groups", "set spantree uplinkfast disable"});
+    const auto spantree_block = [&](const std::string& n) {
+        out.insert(out.end(), {"#vlan " + n, "set spantree enable     " + n, "set spantree fwddelay 15    " + n,
+                               "set spantree hello    2     " + n, "set spantree maxage   20    " + n,
+                               "set spantree priority 32768 " + n});
+    };
+    spantree_block("1");
+    for (int k = 1; k <= vlan_count(device); ++k) spantree_block(std::to_string(sw.Vlan_Table[k].Vlan_Number));
+    spantree_block("1003");
+    out.insert(out.end(), {"set spantree portstate 1003 block 0", "set spantree portcost 1003 62",
+                           "set spantree portpri  1003 4", "set spantree portfast 1003 disable"});
+    spantree_block("1005");
+    out.insert(out.end(), {"set spantree multicast-address 1005 ieee", "#cgmp", "set cgmp disable",
+                           "set cgmp leave disable", "!", "#syslog", "set logging console enable",
+                           "set logging server disable"});
+    static const std::pair<const char*, int> facilities[] = {
+        {"cdp", 2},     {"mcast", 2}, {"dtp", 5},  {"dvlan", 2},   {"earl", 2},    {"fddi", 2},    {"ip", 2},
+        {"pruning", 2}, {"snmp", 2},  {"spantree", 2}, {"sys", 5}, {"tac", 2},     {"tcp", 2},     {"telnet", 2},
+        {"tftp", 2},    {"vtp", 2},   {"vmps", 2}, {"kernel", 2},  {"filesys", 2}, {"drip", 2},    {"pagp", 5},
+        {"mgmt", 5},    {"mls", 5},   {"protfilt", 2}, {"security", 2}};
+    for (const auto& [facility, level] : facilities)
+        out.push_back(std::string("set logging level ") + facility + " " + std::to_string(level) + " default");
+    out.insert(out.end(),
+               {"set logging server facility LOCAL7", "set logging server severity 4", "set logging buffer 500",
+                "set logging timestamp enable", "!", "#ntp", "set ntp broadcastclient disable",
+                "set ntp broadcastdelay 3000", "set ntp client disable", "Clear timezone", "set summertime disable",
+                "!", "#permit list", "set ip permit disable", "!", "#drip", "set tokenring reduction enable",
+                "set tokenring distrib-crf disable", "!", "#igmp", "set igmp disable", "!", "#standby ports",
+                "set standbyports disable", "!", "#module 1 : 2-port 100BaseTX Supervisor", "set module name    1",
+                "set vlan 1    1/1-2", "set port enable     1/1-2", "set port level      1/1-2  normal",
+                "set port duplex     1/1-2  half", "set port trap       1/1-2  disable", "set port name       1/1-2",
+                "set port security   1/1-2  disable", "set port membership 1/1-2  static", "set cdp enable   1/1-2",
+                "set cdp interval 1/1-2 60", "clear trunk 1/1  2-1000"});
+    if (port_count(device) >= 2) out.insert(out.end(), {trunk_1_1_line(device), trunk_1_2_line(device)});
+    out.insert(out.end(), {"set spantree portfast    1/1-2 disable", "set spantree portcost    1/1-2  19",
+                           "set spantree portpri     1/1-2  32", "set spantree portvlanpri 1/1  0",
+                           "set spantree portvlanpri 1/2  0", "set spantree portvlancost 1/1  cost 18",
+                           "set spantree portvlancost 1/2  cost 18", "!", "#module 2 : 12-port 10/100BaseTX Ethernet",
+                           "set module name    2", "set module enable  2", "set vlan 1    2/1-12",
+                           "set port enable     2/1-12", "set port level      2/1-12  normal",
+                           "set port speed      2/1-12  auto", "set port trap       2/1-12  disable",
+                           "set port name       2/1-12", "set port security   2/1-12  disable",
+                           "set port broadcast  2/1-12  0", "set port membership 2/1-12  static",
+                           "set cdp enable   2/1-12", "set cdp interval 2/1-12 60"});
+    add_module_trunk_lines(device, out);
+    out.insert(out.end(), {"set spantree portfast    2/1-12 disable", "set spantree portcost    2/1-12  100",
+                           "set spantree portpri     2/1-12  32"});
+    for (int k = 1; k <= 12; ++k)
+        out.push_back("set spantree portvlanpri 2/" + std::to_string(k) + (k < 10 ? "  " : " ") + "0");
+    for (int k = 1; k <= 12; ++k)
+        out.push_back("set spantree portvlancost 2/" + std::to_string(k) + (k < 10 ? "  " : " ") + "cost 99");
+    out.insert(out.end(), {"!", "#switch port analyzer", "!set span 1 1/1 both inpkts disable", "set span disable",
+                           "!", "#cam", "set cam agingtime 1,49,55,1003,1005 300", "End"});
+    return kCrLf + lines(out);
+}
+
+std::string Show_Cat_Trunk(const Device_Record& device, const std::string& port_word) {
+    const int index = Cat_Port_Index(device, port_word);
+    if (index == 0) return {};
+    const Interface_Record& port = device.Interfaces[index];
+    const std::string p = " " + column(port_word, 5) + "    ";
+    const std::string rule = "--------  ---------------------------------------------------------------------";
+    return lines({"", "Port      Mode         Encapsulation  Status        Native vlan",
+                  "--------  -----------  -------------  ------------  -----------",
+                  p + column(port.Trunk_Mode, 9) + "    isl            not-trunking  1", "",
+                  "Port      Vlans allowed on trunk", rule, p + port.Trunk_Allowed_Vlans, "",
+                  "Port      Vlans allowed and active in management domain", rule,
+                  p + std::to_string(device.Switch_Settings.Management_Vlan), "",
+                  "Port      Vlans in spanning tree forwarding state and not pruned", rule}) +
+           " " + column(port_word, 5);
+}
+
+std::string Show_Cat_Port_Number(const Device_Record& device, const std::string& port_word) {
+    const std::string word = text::trim_blanks(port_word);
+    const int index = Cat_Port_Index(device, word);
+    if (index == 0) {
+        return lines({"Console> (enable) show port ddf", "Usage: show port", "show port <mod_num>",
+                      "show port <mod_num/port_num>"});
+    }
+    const Interface_Record& port = device.Interfaces[index];
+    const std::string q = " " + column(port_word, 4);
+    return kCrLf +
+           lines({"Port  Name               Status     Vlan       Level  Duplex Speed Type",
+                  "----- ------------------ ---------- ---------- ------ ------ ----- ------------",
+                  q + "     " + column(port.Cat_Port_Text, 12) + "     " +
+                      (port.Cable_Connected == kTrue ? "connect    " : "notconnect ") + " " + port.Cat_Port_Name +
+                      "         normal " + port.Duplex + "  auto 10/100BaseTX",
+                  "", "Port  Security Secure-Src-Addr   Last-Src-Addr     Shutdown Trap     IfIndex",
+                  "----- -------- ----------------- ----------------- -------- -------- -------",
+                  q + " disabled                                     " +
+                      (port.Shutdown == kTrue ? "Yes      disabled 10" : "No       disabled 10"),
+                  "", "Port     Broadcast-Limit Broadcast-Drop", "-------- --------------- --------------",
+                  q + "                  -              0", "", "",
+                  "Port  Align-Err  FCS-Err    Xmit-Err   Rcv-Err    UnderSize",
+                  "----- ---------- ---------- ---------- ---------- ---------",
+                  q + "          0          0          0          0         0", "",
+                  "Port  Single-Col Multi-Coll Late-Coll  Excess-Col Carri-Sen Runts     Giants",
+                  "----- ---------- ---------- ---------- ---------- --------- --------- ---------",
+                  q + "          0          0          0          0         0         0         0", "",
+                  "Last -time - Cleared", "--------------------------", "Tue Jan 29 2002, 14:03:09", ""});
+}
+
+std::string Show_Cat_Spantree(const Device_Record& device) {
+    std::vector<std::string> out{"vlan 1",
+                                 "Spanning tree enabled",
+                                 "Spanning tree type          ieee",
+                                 "",
+                                 "Designated Root             " + device.Stp_Root_Address,
+                                 "Designated Root Priority    " + device.Stp_Root_Priority,
+                                 "Designated Root Cost        " + std::to_string(device.Stp_Root_Cost - 1),
+                                 "Designated Root Port        " + device.Stp_Root_Port,
+                                 "Root Max Age   20 sec    Hello Time 2  sec   Forward Delay 15 sec",
+                                 "",
+                                 "Bridge ID MAC ADDR          " + device.Base_Mac_Address,
+                                 "Bridge ID Priority          " + device.Stp_Bridge_Priority,
+                                 "Bridge Max Age 20 sec    Hello Time 2  sec   Forward Delay 15 sec",
+                                 "",
+                                 kSpantreeHeading,
+                                 kSpantreeRule};
+    for (int i = 1; i <= port_count(device); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        out.push_back(spantree_port(port) + "     1     " + port_state(port) +
+                      (port.Cable_Connected != 0 ? " 19" : "100") + "        " + port.Stp.STP_Priority +
+                      "   disabled");
+    }
+    return kCrLf + lines(out);
+}
+
+std::string Show_Cat_Spantree_Ports(const Device_Record& device, const std::string& port_word) {
+    std::string out = kCrLf + lines({kSpantreeHeading, kSpantreeRule});
+    const int index = Cat_Port_Index(device, port_word);
+    if (index == 0) return out;
+    const Interface_Record& port = device.Interfaces[index];
+    const std::string cost = port.Stp.STP_Cost != 0 ? " " + std::to_string(port.Stp.STP_Cost) : "100";
+    return out + spantree_port(port) + "     1     " + port_state(port) + cost + "        32   disabled" + kCrLf;
+}
+
+std::string Show_Cat_Spantree_Blockedports(const Device_Record& device) {
+    std::string out = kCrLf + lines({"T = trunk", "g = Group", "Ports Vlans", "-----       ----------"});
+    int blocked = 0;
+    for (int i = 1; i <= port_count(device); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        if (port.Shutdown != kTrue) continue;
+        ++blocked;
+        out += spantree_port(port) + "  (T)   1" + kCrLf;
+    }
+    return out + "Number of blocked ports (segments) in the system : " + std::to_string(blocked) + kCrLf;
+}
+
+std::string Show_Cat_Spantree_Portvlancost(const Device_Record& device, const std::string& port_word) {
+    const int index = Cat_Port_Index(device, port_word);
+    if (index == 0) return {};
+    const Interface_Record& port = device.Interfaces[index];
+    return kCrLf + "Port " + port.Interface_Name + " VLANS " + port.Trunk_Allowed_Vlans + " have path cost " +
+           cost_text(port) + kCrLf;
+}
+
+std::string Show_Cat_Spantree_Summary(const Device_Record& device) {
+    int blocking = 0;
+    int forwarding = 0;
+    for (int i = 1; i <= port_count(device); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        if (port.Shutdown == kTrue) ++blocking;
+        else if (port.Cable_Connected == kTrue) ++forwarding;
+    }
+    const std::string b = std::to_string(blocking);
+    const std::string f = std::to_string(forwarding);
+    const std::string active = std::to_string(blocking + forwarding);
+    return kCrLf + lines({"Summary of connected spanning tree ports by vlan", "", "Uplinkfast disabled for bridge.",
+                          "Backbonefast disabled for bridge.", "",
+                          "Vlan  Blocking Listening Learning Forwarding STP Active",
+                          "----- -------- --------- -------- ---------- ----------",
+                          "   1         " + b + "         0        0          " + f + "         " + active, "",
+                          "      Blocking Listening Learning Forwarding STP Active",
+                          "----- -------- --------- -------- ---------- ----------",
+                          "Total        " + b + "         0        0          " + f + "         " + active});
+}
+
+std::string Build_Cat_Config_Commands(const Device_Record& device) {
+    const Switch_Settings& sw = device.Switch_Settings;
+    std::vector<std::string> out{"",
+                                 "set prompt " + device.Hostname + ">",
+                                 "set banner motd ^C" + device.Banner_Motd + "^C",
+                                 "set system name " + device.Hostname,
+                                 "set interface sc0 " + sw.Management_Address + " " + sw.Management_Netmask,
+                                 "set interface sc0 " + flag_word(sw.Sc0_Up, "up", "down"),
+                                 "set interface sl0 " + sw.Sl0_Address + " " + sw.Sl0_Destination,
+                                 "set vtp domain " + sw.Vtp_Domain,
+                                 "set vtp mode " + sw.Vtp_Mode,
+                                 "set vtp v2 " + flag_word(sw.Vtp_V2, "enable", "disable"),
+                                 "set vtp pruning " + flag_word(sw.Vtp_Pruning, "enable", "disable")};
+    add_vlan_lines(device, out);
+    if (port_count(device) >= 2) out.insert(out.end(), {trunk_1_1_line(device), trunk_1_2_line(device)});
+    add_module_trunk_lines(device, out);
+    return lines(out);
+}
+
+}  // namespace Cat_Commands
