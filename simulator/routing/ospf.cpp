@@ -108,6 +108,20 @@ void own_copy(frmDocument& window, Packet_Record& packet, int16_t n) {
     Process_OSPF_LSAs(window, n);
 }
 
+// An entry for one of the router's own links in the area.
+Ospf_Lsa_Record own_link_entry(const Device_Record& device, const Interface_Record& port, int16_t type,
+                               const std::string& area) {
+    Ospf_Lsa_Record entry;
+    entry.Lsa_Type = type;
+    entry.Area = area;
+    entry.Link_ID = port.Ip_Address;
+    entry.Link_Network = network_of(port.Ip_Address, port.Subnet_Mask);
+    entry.Mask = port.Subnet_Mask;
+    entry.DR = port.Ospf_Dr;
+    entry.Link_Router_ID = device.Ospf_Router_Id;
+    return entry;
+}
+
 void router_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const std::string& area) {
     Device_Record& device = window.Record;
     packet.OSPF_Hello[Packet_Record::kHelloSubtype] = "LSA1";
@@ -131,14 +145,7 @@ void router_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const std
     for (int k = 1; k <= interface_total(device); ++k) {
         const Interface_Record& port = device.Interfaces[k];
         if (!ospf_in_area(port, area)) continue;
-        Ospf_Lsa_Record entry;
-        entry.Lsa_Type = 1;
-        entry.Area = area;
-        entry.Link_ID = port.Ip_Address;
-        entry.Link_Network = network_of(port.Ip_Address, port.Subnet_Mask);
-        entry.Mask = port.Subnet_Mask;
-        entry.DR = port.Ospf_Dr;
-        entry.Link_Router_ID = device.Ospf_Router_Id;
+        Ospf_Lsa_Record entry = own_link_entry(device, port, 1, area);
         entry.Adv_Router = port.Ip_Address;
         append_entry(window, packet, entries, entry);
     }
@@ -179,15 +186,7 @@ void network_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
     for (int k = 1; k <= interface_total(device); ++k) {
         const Interface_Record& port = device.Interfaces[k];
         if (!ospf_in_area(port, area)) continue;
-        Ospf_Lsa_Record entry;
-        entry.Lsa_Type = 2;
-        entry.Area = area;
-        entry.Link_ID = port.Ip_Address;
-        entry.Link_Network = network_of(port.Ip_Address, port.Subnet_Mask);
-        entry.Mask = port.Subnet_Mask;
-        entry.DR = port.Ospf_Dr;
-        entry.Link_Router_ID = device.Ospf_Router_Id;
-        append_entry(window, packet, entries, entry);
+        append_entry(window, packet, entries, own_link_entry(device, port, 2, area));
     }
     packet.LSA_Count = static_cast<int16_t>(entries + 1);
     stamp_flood(window, packet);
