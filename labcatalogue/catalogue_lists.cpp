@@ -83,6 +83,25 @@ std::string Trim_Blanks(const std::string& text) {
     return text.substr(first, last - first);
 }
 
+bool write_load_ini(const std::string& topology, const std::string& loading_set) {
+    const fs::path target = program_path() + "load.ini";
+    const fs::path draft = program_path() + "load.ini.part";
+    std::error_code error;
+    // An unread hand-off keeps its other lines; its two keys are overwritten.
+    if (fs::exists(target, error)) fs::copy_file(target, draft, fs::copy_options::overwrite_existing, error);
+    else fs::remove(draft, error);
+    labpackage::classINI load;
+    load.Filename(draft.string());
+    load.Write_INI("General", "Top", topology);
+    load.Write_INI("General", "LoadNWC", loading_set);
+    if (load.Read_INI("General", "Top") != topology) {
+        fs::remove(draft, error);
+        return false;
+    }
+    fs::rename(draft, target, error);
+    return !error;
+}
+
 // ---- tab list ----
 
 bool Register_Lab_Tab(const std::string& folder) {

@@ -31,6 +31,11 @@ std::string File_Name_From_Path(const std::string& path);
 // Text without leading and trailing characters of code 32 or less.
 std::string Trim_Blanks(const std::string& text);
 
+// Hands a lab to the running simulator: Top and LoadNWC of [General] in load.ini.
+// The file is written beside and renamed into place, so the simulator never reads
+// it half written. False when it cannot be written.
+bool write_load_ini(const std::string& topology, const std::string& loading_set);
+
 // ---- tab list ----
 
 // Adds the tab whose own LabSettings.ini lies in folder (absolute). False when the

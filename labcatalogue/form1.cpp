@@ -42,11 +42,12 @@ Branding_Settings read_branding(const std::string& program_folder) {
 
 void Form1::Load_Branding_Setup(const std::string& program_folder) {
     branding_ = read_branding(program_folder);
+    branding_folder_ = with_slash(program_folder);
     caption_ = branding_.Caption.empty() ? "Drillbook" : branding_.Caption;
     view_.set_caption(caption_);
     // A picture that fails ends the branding at that step.
-    if (!branding_.Logo.empty() && !view_.set_logo(with_slash(program_folder) + branding_.Logo)) return;
-    if (!branding_.Icon.empty()) view_.set_icon(with_slash(program_folder) + branding_.Icon);
+    if (!branding_.Logo.empty() && !view_.set_logo(branding_file(branding_.Logo))) return;
+    if (!branding_.Icon.empty()) view_.set_icon(branding_file(branding_.Icon));
 }
 
 void Form1::Form_Load(const std::string& program_folder) {
@@ -218,10 +219,7 @@ void Form1::cmdLoadLab_Click() {
         return;
     }
     const auto& record = labkeys_.row(row);
-    auto load = ini_at(program_path() + "load.ini");
-    load.Write_INI("General", "Top", record.topology);
-    load.Write_INI("General", "LoadNWC", record.loading_set);
-    if (load.Read_INI("General", "Top") != record.topology) {
+    if (!write_load_ini(record.topology, record.loading_set)) {
         ErrorMaintenance::Log_Error("Action - LoadLab", kLocation, 75, "Path/File access error");
     }
 }

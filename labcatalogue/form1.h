@@ -114,6 +114,8 @@ public:
     bool grade_enabled() const { return grade_enabled_; }
     const KeyArray& labkeys() const { return labkeys_; }
     const Branding_Settings& branding() const { return branding_; }
+    // A branding picture's file: shipped pictures lie in the program folder.
+    std::string branding_file(const std::string& name) const { return branding_folder_ + name; }
     const Layout& layout() const { return layout_; }
     std::string maker_site_name() const;
     std::string maker_address() const;
@@ -122,7 +124,7 @@ private:
     void add_node(const std::string& parent, const std::string& key, const std::string& text, const std::string& tag);
 
     Form1_View& view_;
-    std::string program_folder_, caption_ = "Drillbook", title_label_;
+    std::string program_folder_, branding_folder_, caption_ = "Drillbook", title_label_;
     Branding_Settings branding_;
     std::vector<Tab_Entry> tabs_;
     int selected_tab_ = -1;

@@ -10,6 +10,7 @@
 #include "labeditor/package/lab_package.h"
 #include "labeditor/package/package_walk.h"
 #include "platform/error_maintenance.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/safe_path.h"
 #include "platform/text.h"
@@ -124,7 +125,12 @@ bool Add_New_Lab_Pack(Installer_View& view) {
     const fs::path packs = fs::path(program_path()) / "LabPacks";
     std::error_code error;
     const std::string initial = fs::is_directory(packs, error) ? packs.string() : program_path();
-    const std::string chosen = Trim_Blanks(view.choose_package(initial, "Open Lab Package...", "Lab Package (*.lab)"));
+    platform::FileDialogRequest request;
+    request.title = "Open Lab Package...";
+    request.filter_name = "Lab Package";
+    request.pattern = "*.lab";
+    request.start_folder = initial;
+    const std::string chosen = Trim_Blanks(platform::file_dialogs().choose(request));
     if (chosen.empty()) return false;
     Install_Lab_Package(chosen, view);
     return true;

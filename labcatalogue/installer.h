@@ -16,11 +16,6 @@ public:
     virtual void show_progress() {}
     virtual void progress(int16_t /*percent*/) {}
     virtual void hide_progress() {}
-    // The Open dialog; empty when cancelled.
-    virtual std::string choose_package(const std::string& /*initial_folder*/, const std::string& /*title*/,
-                                       const std::string& /*filter*/) {
-        return "";
-    }
     // The main window rebuilds its tree from the new package folder.
     virtual void create_new_tree(const std::string& /*folder*/) {}
 };
@@ -30,8 +25,8 @@ bool Install_Lab_Package(const std::string& path, Installer_View& view);
 // Installs every "*.lab" of the suite data folder and moves it into LabPacks/.
 // False after an error it has reported.
 bool Search_Lab_Packages(Installer_View& view);
-// Lets the user pick one package and installs it where it lies; true when a file
-// was chosen.
+// Lets the user pick one package through the file dialogs and installs it where
+// it lies; true when a file was chosen.
 bool Add_New_Lab_Pack(Installer_View& view);
 
 // The package's folder name: the file name with every ".lab" removed; empty when

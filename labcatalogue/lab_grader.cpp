@@ -206,7 +206,8 @@ void Lab_Grader::Form_Load(const std::string& main_caption) {
 
 bool Lab_Grader::serve() {
     server_ = std::make_unique<platform::local_channel::Server>("Tesselt Drillbook", Grader_Topic);
-    server_->on("qtmpdone", [this] { Form_LinkExecute("qtmpdone"); });
+    // Every command is accepted; only "qtmpdone" does anything.
+    server_->on_other([this](const std::string& word) { Form_LinkExecute(word); });
     return server_->listen();
 }
 

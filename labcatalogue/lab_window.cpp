@@ -5,7 +5,6 @@
 #include "labcatalogue/form1.h"
 #include "labcatalogue/globals.h"
 #include "labcatalogue/pdf_viewer.h"
-#include "labeditor/package/lab_ini.h"
 #include "platform/desktop_opener.h"
 #include "platform/error_maintenance.h"
 #include "platform/message_box.h"
@@ -62,7 +61,7 @@ void Lab_Window::Form_Load() {
     if (is_file(own) && view_.load_picture(own)) {
         picture_ = own;
     } else if (!main_.branding().LabGraphic.empty()) {
-        const std::string branded = program_path() + main_.branding().LabGraphic;
+        const std::string branded = main_.branding_file(main_.branding().LabGraphic);
         if (view_.load_picture(branded)) picture_ = branded;
     }
 }
@@ -83,12 +82,9 @@ void Lab_Window::Command1_Click() {
         return;
     }
     busy_ = false;
-    labpackage::classINI load;
-    load.Filename(program_path() + "load.ini");
     const Lab_Key_Record empty;
     const Lab_Key_Record& record = row_ >= 0 ? main_.labkeys().row(row_) : empty;
-    load.Write_INI("General", "Top", record.topology);
-    load.Write_INI("General", "LoadNWC", record.loading_set);
+    write_load_ini(record.topology, record.loading_set);
     main_.lab_loaded();
     globals::Wait_And_Activate_Simulator(timers_);
     unload();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "labcatalogue/catalogue_lists.h"
+#include "labcatalogue/registry_tools.h"
 #include "platform/error_maintenance.h"
 #include "platform/safe_path.h"
 #include "platform/text.h"
@@ -27,19 +28,6 @@ void copy_first_start_files(const std::string& program_folder) {
         fs::create_directories(fs::path(file.to).parent_path(), error);
         platform::write_file_replacing(file.to, *bytes);
     }
-}
-
-bool Registry_Key_Exists(const std::string& /*key*/) { return false; }
-
-void Adobe_Maintenance() {
-    constexpr char kLocation[] = "MAIN";
-    constexpr int32_t kNumber = 99999;
-    if (Registry_Key_Exists("Software\\Adobe\\Adobe Acrobat\\6.0")) {
-        ErrorMaintenance::Log_Error("Adobe Maintenance", kLocation, kNumber, "Unable to inspect Adobe Reader information");
-        return;
-    }
-    if (Registry_Key_Exists("Software\\Adobe\\Acrobat\\5.0") || Registry_Key_Exists("Software\\Adobe\\Acrobat Reader\\5.0")) return;
-    ErrorMaintenance::Log_Error("Program Search", kLocation, kNumber, "Unable to find a compatible version of Adobe");
 }
 
 void Start_Drillbook(Startup_View& view, platform::TimerService& timers, const std::string& program_folder) {

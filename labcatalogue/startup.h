@@ -30,11 +30,6 @@ std::string load_notice_text(const std::string& text);
 // the suite data folder when they are missing there.
 void copy_first_start_files(const std::string& program_folder);
 
-// The desktop's registry has no stand-in holding the PDF reader's keys: no key
-// exists, so every start writes the one "Program Search" line.
-bool Registry_Key_Exists(const std::string& key);
-void Adobe_Maintenance();
-
 void Start_Drillbook(Startup_View& view, platform::TimerService& timers, const std::string& program_folder);
 
 }  // namespace drillbook

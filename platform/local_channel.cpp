@@ -66,6 +66,10 @@ void serve(QLocalSocket* socket, const std::shared_ptr<Server::Handlers>& handle
             std::function<void()> handler = found->second;
             handler();
             answer = answer_done;
+        } else if (handlers->other) {
+            std::function<void(const std::string&)> handler = handlers->other;
+            handler(command);
+            answer = answer_done;
         }
         if (!alive) return;
         socket->write(QByteArray::fromStdString(answer + "\n"));
@@ -158,6 +162,8 @@ bool Server::listening() const { return server_ && server_->isListening(); }
 void Server::on(const std::string& command, std::function<void()> handler) {
     handlers_->commands[text::lcase(command)] = std::move(handler);
 }
+
+void Server::on_other(std::function<void(const std::string&)> handler) { handlers_->other = std::move(handler); }
 
 void Server::on_query(const std::string& word, std::function<std::string()> answer) {
     handlers_->queries[text::lcase(word)] = std::move(answer);

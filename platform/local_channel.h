@@ -30,8 +30,11 @@ public:
     // second-instance test) or the socket cannot be made.
     bool listen();
     bool listening() const;
-    // Command words compare without regard to case; an unknown word is refused.
+    // Command words compare without regard to case; an unknown word is refused
+    // unless on_other is set.
     void on(const std::string& command, std::function<void()> handler);
+    // Accepts every word that has no handler of its own and hands it over, lower-cased.
+    void on_other(std::function<void(const std::string&)> handler);
     // A word answered with a text (one line; line breaks are dropped) rather than "ok".
     void on_query(const std::string& word, std::function<std::string()> answer);
 
@@ -40,6 +43,7 @@ public:
     struct Handlers {
         std::map<std::string, std::function<void()>> commands;
         std::map<std::string, std::function<std::string()>> queries;
+        std::function<void(const std::string&)> other;
     };
 
 private:

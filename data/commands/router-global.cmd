@@ -696,8 +696,8 @@ controller t1 0/0
 ? protocol     = Permit or Deny based on protocols
 ? protocol WORD = Protocol name, such as ip
 ? WORD deny    = Deny specified protocol
-? list         = Add access list to dialer list
-? list <1-199> = IP access list number
+? WORD list   = Add access list to dialer list
+? WORD list <1-199> = IP access list number
 ? WORD permit  = Permit specified protocol
 
 dialer-list <1-10>:word protocol WORD:word deny
@@ -779,8 +779,8 @@ interface serial <0-6>:word
 ? netmask           = Specify the network mask
 ? netmask A.B.C.D   = Network mask
 ? source            = Source address translation
-? list              = Specify access list describing local addresses
-? list <1-199>      = Access list number for local addresses
+? source list       = Specify access list describing local addresses
+? source list <1-199> = Access list number for local addresses
 ? <1-199> interface = Specify interface for global address
 ? <1-199> interface WORD = Interface name, such as Serial0/0
 ? <1-199> pool      = Name pool of global addresses

@@ -7,12 +7,14 @@
 #include "labcatalogue/startup.h"
 #include "labcatalogue/ui/drillbook_windows.h"
 #include "platform/desktop_opener.h"
+#include "platform/file_dialog.h"
 #include "platform/folders.h"
 #include "platform/local_channel.h"
 #include "platform/message_box.h"
 #include "platform/timer_service.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt_desktop_opener.h"
+#include "platform/ui/qt_file_dialogs.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "platform/window_presence.h"
 
@@ -25,6 +27,9 @@ int main(int argc, char* argv[]) {
     platform::qt::Qt_Message_Boxes qt_boxes;
     // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
     if (!platform::qt::runs_without_user()) platform::set_message_boxes(&qt_boxes);
+    // Without a user every file dialog is cancelled.
+    platform::qt::Qt_File_Dialogs qt_dialogs;
+    if (!platform::qt::runs_without_user()) platform::set_file_dialogs(&qt_dialogs);
     platform::qt::Qt_Desktop_Opener opener;
     platform::set_desktop_opener(&opener);
     platform::QtTimerService timers;
@@ -39,7 +44,8 @@ int main(int argc, char* argv[]) {
     drillbook_ui::Form1* form = start.main_window();
     if (!form) return 1;
 
-    channel.on("qexit", [form] { form->logic().Form_LinkExecute("qexit"); });
+    // Every word is accepted; only "qexit" does anything.
+    channel.on_other([form](const std::string& word) { form->logic().Form_LinkExecute(word); });
     channel.listen();
     presence.on_show([form] {
         form->show();

@@ -341,7 +341,7 @@ frmGrademe::frmGrademe(const std::string& main_caption, const QIcon& icon, const
     Image3_ = new QLabel(this);
     Image3_->setScaledContents(false);
     QPixmap picture;
-    if (graphic.empty() || !picture.load(q(drillbook::program_path() + graphic))) picture = default_grader_picture();
+    if (graphic.empty() || !picture.load(q(graphic))) picture = default_grader_picture();
     Image3_->setPixmap(picture);
     Image3_->resize(picture.size());
 

@@ -108,6 +108,7 @@ void unload_pdf_viewer();
 
 class frmGrademe : public QDialog, public drillbook::Grader_View {
 public:
+    // graphic: the branding picture's file, or empty for the window's own picture.
     frmGrademe(const std::string& main_caption, const QIcon& icon, const std::string& graphic);
     drillbook::Lab_Grader& logic() { return logic_; }
     QComboBox* ComboBox1() const { return ComboBox1_; }

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 
 #include <utility>
 
+#include "labcatalogue/ui/drillbook_pictures.h"
 #include "labcatalogue/ui/drillbook_viewers.h"
 #include "platform/ui/headless.h"
 
@@ -36,15 +38,18 @@ QString q(const std::string& text) { return QString::fromUtf8(text.data(), stati
 }  // namespace
 
 frmSplash::frmSplash() {
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setFixedSize(px(6000), px(4065));
-    setStyleSheet("background: #ffffff;");
-    auto* title = new QLabel("Drillbook", this);
-    title->setGeometry(0, px(1200), width(), 40);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet("font: bold 20pt 'Times New Roman'; color: #004040;");
+    // A fixed frame without buttons or a taskbar entry, filled by the picture.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::FramelessWindowHint | Qt::Tool);
+    const QPixmap picture = splash_picture();
+    auto* image = new QLabel(this);
+    image->setPixmap(picture);
+    image->setGeometry(0, 0, picture.width(), picture.height());
+    setFixedSize(picture.size());
     lblNotice_ = new QLabel("Loading...", this);
+    lblNotice_->setAttribute(Qt::WA_TranslucentBackground);
+    lblNotice_->setStyleSheet("color: white; background: transparent;");
     lblNotice_->setGeometry(px(120), static_cast<int>(height() * 0.85), width() - px(240), 20);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmSplash::set_LoadNotice(const std::string& text) { lblNotice_->setText(q(drillbook::load_notice_text(text))); }
@@ -74,6 +79,7 @@ void frmProgress::set_percent(int percent) {
 
 Form1::Form1() {
     resize(px(11025), px(6930));
+    setWindowIcon(QIcon(builtin_icon()));
     Image2_ = new QLabel(this);
     Image2_->setGeometry(0, 0, px(1650), px(1095));
     Image2_->setScaledContents(true);
@@ -88,12 +94,14 @@ Form1::Form1() {
     auto* maker = new QLabel(fraTesselt_);
     maker->setGeometry(px(120), px(210), px(360), px(360));
     maker->setFrameShape(QFrame::Box);
+    maker->setScaledContents(true);
+    maker->setPixmap(maker_logo());
     auto* powered = new QLabel("Powered By", fraTesselt_);
     powered->move(px(525), px(190));
     auto* tesselt = new QLabel(QString::fromUtf8("Tesselt\xC2\xAE"), fraTesselt_);
     tesselt->move(px(525), px(390));
+    for (QLabel* label : {powered, tesselt}) label->setStyleSheet("color: #000080; font: 8pt 'Times New Roman';");
     for (QLabel* label : {maker, powered, tesselt}) {
-        label->setStyleSheet("color: #000080; font: 8pt 'Times New Roman';");
         label->installEventFilter(this);
         label->setProperty("maker_link", true);
     }
@@ -239,12 +247,6 @@ void Form1::hide_progress() {
     progress_.hide();
 }
 
-std::string Form1::choose_package(const std::string& initial_folder, const std::string& title, const std::string& filter) {
-    if (platform::qt::runs_without_user()) return "";
-    const QString chosen = QFileDialog::getOpenFileName(this, q(title), q(initial_folder), q(filter + ";;All files (*)"));
-    return chosen.toStdString();
-}
-
 void Form1::show_lab_window() {
     if (lab_window_) lab_window_->close();
     auto* window = new frmBookLabs(logic_, windowIcon(), this);
@@ -258,7 +260,8 @@ void Form1::close_lab_window() {
 
 void Form1::show_grader(int row) {
     if (grader_) grader_->close();
-    auto* window = new frmGrademe(logic_.caption(), windowIcon(), logic_.branding().GradeMeGraphic);
+    const std::string graphic = logic_.branding().GradeMeGraphic;
+    auto* window = new frmGrademe(logic_.caption(), windowIcon(), graphic.empty() ? graphic : logic_.branding_file(graphic));
     window->logic().select_row(row);
     window->refresh();
     grader_ = window;

@@ -60,8 +60,6 @@ public:
     void show_progress() override;
     void progress(int16_t percent) override;
     void hide_progress() override;
-    std::string choose_package(const std::string& initial_folder, const std::string& title,
-                               const std::string& filter) override;
     void create_new_tree(const std::string& folder) override { logic_.CreateNewTree(folder); }
     void show_lab_window() override;
     void close_lab_window() override;

@@ -11,6 +11,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
 #include "simulator/show/running_config.h"
+#include "simulator/show/switch1900_displays.h"
 
 namespace config_files {
 namespace {
@@ -66,8 +67,21 @@ std::string Language_Text_Or_Empty(Strovan_State& state, int number) {
 std::string Save_Form_Text(const Device_Record& record) {
     Device_Record copy = record;
     copy.Console_State = "SAVING";
-    // The 1900 and 5000 families bring their own builders with their own
-    // command executors; until then they are saved in the router form.
+    // The 5000 family brings its own builder with its own command executor;
+    // until then it is saved in the router form.
+    if (copy.Device_Type == "Switch1900") {
+        std::string text = Switch_commands::Build_Switch_Running_Config(copy, 0);
+        std::erase(text, '"');
+        return text;
+    }
+    return global::Build_Running_Config(copy);
+}
+
+std::string Grading_Dump_Text(const Device_Record& record) {
+    Device_Record copy = record;
+    copy.Console_State = "SAVING";
+    // The grader reads the 1912's own text with its quotes.
+    if (copy.Model == "1912") return Switch_commands::Build_Switch_Running_Config(copy, 0);
     return global::Build_Running_Config(copy);
 }
 

@@ -72,7 +72,7 @@ void Configuration_Set_Files::Write_Grading_Dump(const std::string& folder) {
         frmDocument* window = state.Device_Form(n, "MDIForm_LinkExecute");
         if (window == nullptr) continue;
         const std::filesystem::path path = std::filesystem::path(folder) / ("temp" + std::to_string(n) + ".rtr");
-        if (!platform::write_file_replacing(path, config_files::Save_Form_Text(window->Record) + kCrLf)) {
+        if (!platform::write_file_replacing(path, config_files::Grading_Dump_Text(window->Record) + kCrLf)) {
             std::filesystem::remove(path, error);
             strovan_log::log_failure("MDIForm_LinkExecute", "frmMain", 75, "Path/File access error");
         }

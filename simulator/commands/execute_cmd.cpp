@@ -16,6 +16,7 @@
 #include "simulator/commands/station_commands.h"
 #include "simulator/commands/storage_commands.h"
 #include "simulator/commands/wan_commands.h"
+#include "simulator/commands/switch1900_commands.h"
 #include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
@@ -33,7 +34,7 @@ using Family_Executor = bool (*)(Strovan_State&, Command_Context&);  // true: ha
 using Named_List_Handler = void (*)(Strovan_State&, Command_Context&);
 
 constexpr Station_Executor kExecute_PC_Command = Execute_PC_Command;
-constexpr Family_Executor kExecute_Switch_Command = nullptr;      // 1900 style
+constexpr Family_Executor kExecute_Switch_Command = Switch_commands::Execute_Switch_Command;  // 1900 style
 constexpr Family_Executor kExecute_New_Switch_Command = nullptr;  // 2950/3550 style
 constexpr Family_Executor kExecute_Big_Switch_Command = nullptr;  // 5000 style
 constexpr Named_List_Handler kAdd_Named_Access_List_Entry = Various_Functions::Add_Named_Access_List_Entry;

@@ -670,7 +670,8 @@ void frmMain::MDIForm_Load() {
     shell.Start_Timer1();
     if (!grading_server_) {
         grading_server_ = std::make_unique<platform::local_channel::Server>(shell::Program_Title, "frmmain");
-        grading_server_->on("qdump", [this] { shell_->MDIForm_LinkExecute("qdump"); });
+        // Every command is accepted; only "qdump" does anything.
+        grading_server_->on_other([this](const std::string& word) { shell_->MDIForm_LinkExecute(word); });
         grading_server_->listen();
     }
     qInfo("%s: topology \"%s\" loaded, %d device windows", shell::Program_Title, state.Topology_File.c_str(),

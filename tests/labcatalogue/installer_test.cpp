@@ -2,6 +2,7 @@
 
 #include "labcatalogue/installer.h"
 #include "labeditor/package/lab_ini.h"
+#include "platform/file_dialog.h"
 
 namespace drillbook_test {
 namespace {
@@ -13,14 +14,9 @@ public:
     void show_progress() override { ++shown; }
     void progress(int16_t percent) override { last_percent = percent; }
     void create_new_tree(const std::string& folder) override { trees.push_back(folder); }
-    std::string choose_package(const std::string& initial, const std::string& title, const std::string& filter) override {
-        dialogs.push_back(initial + "|" + title + "|" + filter);
-        return chosen;
-    }
     int shown = 0;
     int16_t last_percent = -1;
-    std::vector<std::string> trees, dialogs;
-    std::string chosen;
+    std::vector<std::string> trees;
 };
 
 using DrillbookInstaller = DrillbookTest;
@@ -151,13 +147,20 @@ TEST_F(DrillbookInstaller, SharedDocumentsAndTitlesAsFolders) {
 TEST_F(DrillbookInstaller, AddTabAsksForALabPackage) {
     fs::create_directories(home() / "Elsewhere");
     write_package(home() / "Elsewhere" / "Demo.lab", demo_entries());
+    platform::ScriptedFileDialogs dialogs;
+    platform::set_file_dialogs(&dialogs);
     RecordingView view;
     EXPECT_FALSE(Add_New_Lab_Pack(view));
-    view.chosen = (home() / "Elsewhere" / "Demo.lab").string();
+    dialogs.queue_answer((home() / "Elsewhere" / "Demo.lab").string());
     fs::create_directories(home() / "LabPacks");
     EXPECT_TRUE(Add_New_Lab_Pack(view));
-    ASSERT_EQ(view.dialogs.size(), 2u);
-    EXPECT_EQ(view.dialogs[1], (home() / "LabPacks").string() + "|Open Lab Package...|Lab Package (*.lab)");
+    platform::set_file_dialogs(nullptr);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].start_folder.string(), home().string() + "/");
+    const auto& open = dialogs.shown()[1];
+    EXPECT_FALSE(open.save);
+    EXPECT_EQ(open.start_folder, home() / "LabPacks");
+    EXPECT_EQ(open.title + "|" + open.filter_name + " (" + open.pattern + ")", "Open Lab Package...|Lab Package (*.lab)");
     EXPECT_TRUE(fs::exists(home() / "Elsewhere" / "Demo.lab"));
     EXPECT_TRUE(fs::exists(home() / "MyLabs" / "Demo" / "LabSettings.ini"));
 }

@@ -165,7 +165,17 @@ TEST_F(DrillbookMainWindow, BrandingStopsAtAPictureThatFails) {
     EXPECT_TRUE(view.icons.empty());
     write_file(program / "none.gif", "x");
     form.Load_Branding_Setup(program.string());
-    EXPECT_EQ(view.icons.size(), 1u);
+    ASSERT_EQ(view.icons.size(), 1u);
+    // Shipped pictures are found in the program folder, not the suite data folder.
+    EXPECT_EQ(view.icons[0], (program / "i.png").string());
+    EXPECT_EQ(form.branding_file("lab.gif"), (program / "lab.gif").string());
+    // Without a setup file: "Drillbook", and no picture is tried.
+    fs::remove(program / "drillbooksetup.ini");
+    RecordingForm plain;
+    Form1 unbranded(plain);
+    unbranded.Load_Branding_Setup(program.string());
+    EXPECT_EQ(plain.caption, "Drillbook");
+    EXPECT_TRUE(plain.logos.empty() && plain.icons.empty());
 }
 
 TEST_F(DrillbookMainWindow, QexitClosesInAnyCase) {

@@ -54,6 +54,18 @@ TEST_F(LocalChannel, RefusesUnknownWordsAndAbsentServers) {
     EXPECT_EQ(exits, 2);
 }
 
+TEST_F(LocalChannel, ServerTakingEveryWordAcceptsUnknownOnes) {
+    channel::Server catalogue("Tesselt Drillbook", "tessdrillbook");
+    std::vector<std::string> words;
+    catalogue.on("qexit", [&] { words.push_back("exit"); });
+    catalogue.on_other([&](const std::string& word) { words.push_back("other " + word); });
+    ASSERT_TRUE(catalogue.listen());
+    EXPECT_TRUE(channel::execute("Tesselt Drillbook", "tessdrillbook", "QRELOAD", 2000));
+    EXPECT_TRUE(channel::execute("Tesselt Drillbook", "tessdrillbook", "QExit", 2000));
+    EXPECT_EQ(channel::query("Tesselt Drillbook", "tessdrillbook", "anything", 2000), std::optional<std::string>("ok"));
+    EXPECT_EQ(words, (std::vector<std::string>{"other qreload", "exit", "other anything"}));
+}
+
 TEST_F(LocalChannel, SecondServerOfTheSameNameIsRefused) {
     channel::Server first("Topocraft", "System");
     channel::Server second("topocraft", "system");

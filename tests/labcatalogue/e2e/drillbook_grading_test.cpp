@@ -12,8 +12,7 @@
 #include "labcatalogue/installer.h"
 #include "labcatalogue/ui/drillbook_viewers.h"
 #include "labcatalogue/ui/drillbook_windows.h"
-#include "tests/e2e/telnet_client.h"
-#include "tests/labcatalogue/drillbook_fixture.h"
+#include "tests/labcatalogue/e2e/drillbook_e2e.h"
 #include "tests/ui/widgets_app.h"
 
 namespace drillbook_test {
@@ -27,23 +26,8 @@ struct Widgets_Environment : ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const widgets_environment =
     ::testing::AddGlobalTestEnvironment(new Widgets_Environment);
 
-class DrillbookGrading : public e2e::Telnet_Mode_Test {
+class DrillbookGrading : public Drillbook_Telnet_Test {
 protected:
-    void SetUp() override {
-        e2e::Telnet_Mode_Test::SetUp();
-        platform::set_message_boxes(&boxes);
-        ErrorMaintenance::Init_Error_Log(ErrorMaintenance::drillbook_names);
-        write_file(home() / "LabSettings.ini", "[General]\r\nNumOfTabs=0\r\n");
-        write_file(home() / "Completed_labs" / "GradeMeLabs.txt", "");
-        drillbook::globals::reset_simulator_window();
-    }
-    void TearDown() override {
-        platform::set_message_boxes(nullptr);
-        drillbook::globals::reset_simulator_window();
-        e2e::Telnet_Mode_Test::TearDown();
-    }
-    fs::path home() const { return folders.home(); }
-
     // Grade Lab, then Grade Me; the grader's text afterwards.
     std::string grade(drillbook_ui::Form1& form) {
         EXPECT_GT(form.logic().cmdGradeLab_Click(), 0);
@@ -57,8 +41,6 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return text;
     }
-
-    platform::ScriptedMessageBoxes boxes;
 };
 
 TEST_F(DrillbookGrading, LoadConfigureAndGradeALab) {

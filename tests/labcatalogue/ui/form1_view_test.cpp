@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "labcatalogue/ui/drillbook_pictures.h"
 #include "labcatalogue/ui/drillbook_windows.h"
 #include "tests/labcatalogue/drillbook_fixture.h"
 #include "tests/ui/widgets_app.h"
@@ -32,6 +33,11 @@ TEST_F(DrillbookMainWindowView, TreeClicksSetLoadLabAndTheWindowKeepsItsMinimum)
     form.logic().Form_Load(TESSELT_PROGRAM_DIR);
     form.show();
     EXPECT_EQ(form.windowTitle(), "Tesselt Strovan Drillbook");
+    // No icon in the branding: the built-in one; the powered-by box shows the maker's logo.
+    EXPECT_FALSE(form.windowIcon().isNull());
+    bool maker_logo = false;
+    for (auto* label : form.findChildren<QLabel*>()) maker_logo = maker_logo || !label->pixmap().isNull();
+    EXPECT_TRUE(maker_logo);
     auto* tree = form.findChild<QTreeWidget*>();
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->topLevelItemCount(), 1);
@@ -59,6 +65,16 @@ TEST_F(DrillbookMainWindowView, SplashNoticeAndProgressLabel) {
     drillbook_ui::frmSplash splash;
     splash.set_LoadNotice("  Lab settings ");
     EXPECT_EQ(splash.LoadNotice(), "Loading... Lab settings");
+    // The picture fills the window; the notice sits at 0.85 of its height, 120 twips in.
+    const QPixmap picture = drillbook_ui::splash_picture();
+    EXPECT_EQ(picture.size(), QSize(6000 / 15, 4065 / 15));
+    EXPECT_EQ(splash.size(), picture.size());
+    QLabel* notice = nullptr;
+    for (auto* label : splash.findChildren<QLabel*>()) {
+        if (label->text().startsWith("Loading")) notice = label;
+    }
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->pos(), QPoint(120 / 15, static_cast<int>(picture.height() * 0.85)));
     drillbook_ui::frmProgress progress;
     auto* label = progress.findChild<QLabel*>("lable1");
     ASSERT_NE(label, nullptr);
