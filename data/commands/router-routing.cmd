@@ -427,7 +427,15 @@ no route-map WORD:word
 ? network = Enable routing on an IP network
 ? network A.B.C.D = Network number
 ? network A.B.C.D A.B.C.D = OSPF wild card bits
-? area = Set the OSPF area ID
+? A.B.C.D A.B.C.D area = Set the OSPF area ID
+? area = OSPF area parameters
+? nssa = Specify a NSSA area
+? nssa no-summary = Do not send summary LSA into NSSA
+? range = Summarize routes matching address/mask (border routers only)
+? range A.B.C.D = IP address to match
+? range A.B.C.D A.B.C.D = IP mask for address
+? stub = Specify a stub area
+? stub no-summary = Do not send summary LSA into stub area
 ? area WORD = OSPF area ID as a decimal value or in IP address format
 ? no = Negate a command or set its defaults
 ? redistribute = Redistribute information from another routing protocol
@@ -450,6 +458,11 @@ no route-map WORD:word
 ? route-map WORD = Pointer to route-map entries
 ? subnets = Consider subnets for redistribution into OSPF
 
+area WORD:word nssa
+area WORD:word nssa no-summary
+area WORD:word range A.B.C.D:ip A.B.C.D:ip
+area WORD:word stub
+area WORD:word stub no-summary
 default-information originate
 default-metric
 default-metric <0-4294967295>:word
@@ -536,6 +549,11 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
+no area WORD:word nssa
+no area WORD:word nssa no-summary
+no area WORD:word range A.B.C.D:ip A.B.C.D:ip
+no area WORD:word stub
+no area WORD:word stub no-summary
 no network A.B.C.D:ip A.B.C.D:ip
 no redistribute ...
 no default-metric

@@ -72,6 +72,7 @@
 ? ospf database       = Database summary
 ? ospf interface      = Interface information
 ? ospf neighbor       = Neighbor list
+? ospf interface WORD = Interface name with its number, such as s0 or fa0/0
 ? request-list        = Link state request list
 ? retransmission-list = Link state retransmission list
 ? summary-address     = Summary-address redistribution Information
@@ -155,6 +156,11 @@ show ip nat translations
 show ip ospf
 show ip ospf database
 show ip ospf interface
+show ip ospf interface ethernet <0-6>:word
+show ip ospf interface fastethernet <0-6>:word
+show ip ospf interface loopback <0-2147483647>:word
+show ip ospf interface serial <0-6>:word
+show ip ospf interface WORD:word
 show ip ospf neighbor
 show ip ospf neighbor detail
 show ip ospf request-list
@@ -245,6 +251,7 @@ show version
 ? ospf database       = Database summary
 ? ospf interface      = Interface information
 ? ospf neighbor       = Neighbor list
+? ospf interface WORD = Interface name with its number, such as s0 or fa0/0
 ? request-list        = Link state request list
 ? retransmission-list = Link state retransmission list
 ? summary-address     = Summary-address redistribution Information
@@ -330,6 +337,11 @@ show ip nat translations
 show ip ospf
 show ip ospf database
 show ip ospf interface
+show ip ospf interface ethernet <0-6>:word
+show ip ospf interface fastethernet <0-6>:word
+show ip ospf interface loopback <0-2147483647>:word
+show ip ospf interface serial <0-6>:word
+show ip ospf interface WORD:word
 show ip ospf neighbor
 show ip ospf neighbor detail
 show ip ospf request-list

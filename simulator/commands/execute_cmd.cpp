@@ -46,7 +46,7 @@ void Cdp_Command(Command_Run& run) { cdp_module::Exec_CDP(run.device, run.contex
 // nothing today, but it is kept as the one place that lists them.
 constexpr Dispatch_Entry kDispatch[] = {
     {"access-list", Access_List_Command},
-    {"area", nullptr},
+    {"area", Area_Command},
     {"bandwidth", Bandwidth_Command},
     {"banner", Banner_Command},
     {"boot", No_Effect_Command},

@@ -13,7 +13,9 @@
 #include "simulator/devices/interface_names.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/devices/modes.h"
+#include "simulator/routing/ospf.h"
 #include "simulator/routing/protocol_codes.h"
+#include "simulator/routing/route_summarization.h"
 
 namespace {
 
@@ -556,6 +558,52 @@ void Network_Command(Command_Run& run) {
 }
 
 void Redistribution_Command(Command_Run& run) { IP_Functions::Set_Redistribution(run); }
+
+void Area_Command(Command_Run& run) {
+    Command_Context& c = run.context;
+    Device_Record& device = run.device;
+    Routing_Record& r = device.Routing;
+    const std::string& area = c.Command_Words[2];
+    const bool range = c.Expanded_Words[3] == "range";
+    if (is_true(c.Negate_Flag)) {
+        if (range) return Route_Summarization::Remove_OSPF_Area_Range(device, c.Command_Words[4], c.Command_Words[5], area);
+        for (int k = 1; k <= Routing_Record::kMaxOspfAreaTypes; ++k) {
+            if (r.Ospf_Area_Types[k].Area == area) r.Ospf_Area_Types[k] = Ospf_Area_Type_Entry{};
+        }
+        return;
+    }
+    if (range) {
+        const std::string& network = c.Command_Words[4];
+        const std::string& mask = c.Command_Words[5];
+        if (Route_Summarization::OSPF_Area_Range_Exists(device, network, mask, area)) return;
+        const std::string refusal = Route_Summarization::Check_Contiguous_Mask(network, mask);
+        if (!refusal.empty()) {
+            device.Output_Text = refusal;
+            device.Output_Ready = kTrue;
+            return;
+        }
+        if (!Route_Summarization::Add_OSPF_Area_Range(device, network, mask, area)) return;
+        frmDocument* window = own_window(run);
+        if (window == nullptr) return;
+        const int last = std::min<int>(device.Interface_Count, device.Interfaces.last());
+        for (int i = 1; i <= last; ++i) {
+            if (!is_true(device.Interfaces[i].Ospf_Enabled)) continue;
+            // The window sends from its own record, which must hold the range.
+            window->Make_Router_Active();
+            routing::Send_OSPF_LSA(*window, 3, static_cast<int16_t>(i));
+        }
+        return;
+    }
+    if (!text::is_numeric(area)) return;
+    for (int k = 1; k <= Routing_Record::kMaxOspfAreaTypes; ++k) {
+        Ospf_Area_Type_Entry& slot = r.Ospf_Area_Types[k];
+        if (!slot.Area.empty()) continue;
+        slot.Area = area;
+        slot.Type = text::ucase(c.Expanded_Words[3].empty() ? c.Command_Words[3] : c.Expanded_Words[3]) +
+                    text::ucase(c.Expanded_Words[4].empty() ? c.Command_Words[4] : c.Expanded_Words[4]);
+        return;
+    }
+}
 
 void Route_Map_Branch(Command_Run& run) {
     // A process's saved " route-map NAME" line names the map its

@@ -24,6 +24,8 @@ void Route_Map_Branch(Command_Run& run);
 void Match_Command(Command_Run& run);
 void Set_Command(Command_Run& run);
 void Synchronization_Command(Command_Run& run);
+// "area" under router ospf: stub and NSSA types, and area ranges.
+void Area_Command(Command_Run& run);
 
 }  // namespace execute_cmd
 

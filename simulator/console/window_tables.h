@@ -5,6 +5,7 @@
 // them.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/fixed_table.h"
@@ -66,4 +67,9 @@ struct Window_Tables {
     int32_t CDP_Counter = 0;
     int16_t Ntp_Send_Count = 0;
     int16_t Last_Bgp_Update_Time = 0;
+    // Link-state floods: per origin (device number) the last flood number
+    // this router passed on.
+    std::map<int16_t, int32_t> Lsa_Floods_Passed;
+    // OSPF tables found full (bit per table), logged once each.
+    uint8_t Ospf_Full_Logged = 0;
 };

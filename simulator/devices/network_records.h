@@ -209,6 +209,10 @@ struct Packet_Record {
     std::string VLAN_List;
     int16_t TTL = 0;
     Vtp_Info_Record VTP_Info;
+    // A link-state flood's origin (the originating router's device number)
+    // and that router's flood number: each router passes a flood on once.
+    int16_t Flood_Origin = 0;
+    int32_t Flood_Sequence = 0;
 
     friend bool operator==(const Packet_Record&, const Packet_Record&) = default;
 };

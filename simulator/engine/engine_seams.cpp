@@ -1,6 +1,7 @@
 #include "simulator/engine/engine_seams.h"
 
 #include "simulator/filters/traffic_filters.h"
+#include "simulator/routing/ospf.h"
 #include "simulator/routing/protocol_reception.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
@@ -91,10 +92,10 @@ void Engine_Seams::ipx_route_packet(frmDocument& window, Packet_Record& packet) 
 
 // ---- OSPF work of the layer-2 timer -----------------------------------------
 
-void Engine_Seams::OSPF_USABILITY_Function(frmDocument& window) { Base::OSPF_USABILITY_Function(window); }
+void Engine_Seams::OSPF_USABILITY_Function(frmDocument& window) { routing::OSPF_USABILITY_Function(window); }
 
 void Engine_Seams::Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t interface_index) {
-    Base::Send_OSPF_LSA(window, lsa_type, interface_index);
+    routing::Send_OSPF_LSA(window, lsa_type, interface_index);
 }
 
 // ---- Configuration by TFTP --------------------------------------------------
@@ -106,7 +107,7 @@ void Engine_Seams::Load_Configuration_Text(frmDocument& window, const std::strin
 // ---- Waits of the layer-2 timer ---------------------------------------------
 
 void Engine_Seams::Execute_Wait_Timer(frmDocument& window, const std::string& command) {
-    Base::Execute_Wait_Timer(window, command);
+    routing::Execute_Wait_Timer(window, command);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/strovan_log.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/routing/ospf.h"
 #include "simulator/routing/route_database.h"
 
 namespace routing {
@@ -22,8 +23,8 @@ constexpr Reception_Row kReceivers[] = {
     {"IGRP", Receive_IGRP_Update},
     {"EIGRP", nullptr},
     {"BGP", nullptr},
-    {"OSPFHELLO", nullptr},
-    {"LSA", nullptr},
+    {"OSPFHELLO", Receive_OSPF_Hello},
+    {"LSA", Receive_OSPF_LSA},
     {"ISISHELLO", nullptr},
     {"ISIS", nullptr},
 };

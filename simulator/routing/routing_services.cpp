@@ -2,6 +2,7 @@
 
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/routing/ospf.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/protocol_advertisements.h"
 #include "simulator/routing/route_database.h"
@@ -35,4 +36,18 @@ void Routing_Table_Services::Calculate_Routing_Table(frmDocument& window) {
 
 void Routing_Table_Services::Send_Packet_Out_Interface_To_Network(frmDocument& window, int16_t& interface_number) {
     routing::Send_Packet_Out_Interface_To_Network(window, interface_number);
+}
+
+// ---- OSPF ---------------------------------------------------------------------------
+
+void Routing_Table_Services::Add_OSPF_Routes(frmDocument& window) { routing::Add_OSPF_Routes(window); }
+
+void Routing_Table_Services::OSPF_USABILITY_Function(frmDocument& window) {
+    routing::OSPF_USABILITY_Function(window);
+}
+
+void Routing_Table_Services::Send_OSPF_HELLO(frmDocument& window) { routing::Send_OSPF_HELLO(window); }
+
+void Routing_Table_Services::Maintain_Ospf_Neighbors(frmDocument& window) {
+    routing::Maintain_Ospf_Neighbors(window);
 }

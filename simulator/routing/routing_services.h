@@ -17,4 +17,9 @@ public:
     void Maintain_Routing_Table(frmDocument& window) override;
     void Calculate_Routing_Table(frmDocument& window) override;
     void Send_Packet_Out_Interface_To_Network(frmDocument& window, int16_t& interface_number) override;
+    // OSPF.
+    void Add_OSPF_Routes(frmDocument& window) override;
+    void OSPF_USABILITY_Function(frmDocument& window) override;
+    void Send_OSPF_HELLO(frmDocument& window) override;
+    void Maintain_Ospf_Neighbors(frmDocument& window) override;
 };

@@ -27,13 +27,6 @@ std::string Build_Show_IP_BGP_Summary(const Device_Record& device);
 std::string Build_Show_EIGRP_Topology(const Device_Record& device);
 std::string Build_Show_EIGRP_Interfaces(const Device_Record& device);
 std::string Build_Show_EIGRP_Neighbors(const Device_Record& device);
-std::string Build_Show_IP_OSPF(const Device_Record& device);
-std::string Build_Show_IP_OSPF_Interface(const Device_Record& device);
-// Reads the interface words from the command context.
-std::string Build_Show_IP_OSPF_Interface_Specific(const Device_Record& device, const Command_Context& context);
-std::string Build_Show_OSPF_Neighbors(const Device_Record& device);
-std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record& device);
-std::string Build_Show_OSPF_Database(const Device_Record& device);
 
 }  // namespace cmds_show
 

@@ -14,6 +14,7 @@
 #include "simulator/routing/route_summarization.h"
 #include "simulator/show/access_list_displays.h"
 #include "simulator/show/later_displays.h"
+#include "simulator/show/ospf_displays.h"
 #include "simulator/show/show_displays.h"
 #include "simulator/show/show_ip_protocols.h"
 
@@ -222,12 +223,15 @@ void IP_Show(Strovan_State& state, Command_Context& context) {
         if (e4 == "neighbors") device.Output_Text = cmds_show::Build_Show_EIGRP_Neighbors(device);
     } else if (w3 == "ospf") {
         if (e4.empty()) device.Output_Text = cmds_show::Build_Show_IP_OSPF(device);
-        if (e4 == "database") device.Output_Text = cmds_show::Build_Show_OSPF_Database(device);
+        if (e4 == "database") device.Output_Text = cmds_show::Build_Show_OSPF_Database(device, state.Random);
         if (e4 == "interface") {
-            device.Output_Text = t5.empty() ? cmds_show::Build_Show_IP_OSPF_Interface(device)
-                                            : cmds_show::Build_Show_IP_OSPF_Interface_Specific(device, context);
+            device.Output_Text =
+                t5.empty() ? cmds_show::Build_Show_IP_OSPF_Interface(device)
+                           : cmds_show::Build_Show_IP_OSPF_Interface_Specific(device, context, state.Caret_Column);
         }
-        if (e4 == "neighbor" && t5.empty()) device.Output_Text = cmds_show::Build_Show_OSPF_Neighbors(device);
+        if (e4 == "neighbor" && t5.empty()) {
+            device.Output_Text = cmds_show::Build_Show_OSPF_Neighbors(device, state.Tick_Count);
+        }
         if (e4 == "neighbor" && t5 == "detail") {
             device.Output_Text = cmds_show::Build_Show_OSPF_Neighbors_Detail(device);
         }

@@ -141,8 +141,17 @@ TEST_F(Routing_Commands_Test, TheRoutingSectionReplaysToTheSameRecord) {
     type_all({"router rip", "version 2", "network 10.0.0.0", "network 172.16.0.0", "redistribute igrp 1 metric 3",
               "redistribute static", "route-map red", "default-information originate", "router igrp 1",
               "network 10.0.0.0", "redistribute rip", "router eigrp 100", "network 192.168.1.0",
-              "redistribute ospf 2", "router ospf 2", "network 10.1.1.1 0.0.255.255 area 0.0.0.1", "end"});
+              "redistribute ospf 2", "router ospf 2", "network 10.1.1.1 0.0.255.255 area 0.0.0.1",
+              "area 0 range 10.1.0.0 255.255.0.0", "area 1 range 172.16.0.0 255.255.0.0", "end"});
     const Routing_Record before = device().Routing;
+    auto ranges = [this] {
+        std::string listed;
+        for (const OSPF_Area_Range_Record& range : device().Ospf_Area_Ranges)
+            listed += range.Area + " " + range.Network + " " + range.Mask + ";";
+        return listed;
+    };
+    const std::string ranges_before = ranges();
+    EXPECT_EQ(ranges_before, "0 10.1.0.0 255.255.0.0;1 172.16.0.0 255.255.0.0;");
     const std::string config = global::Build_Running_Config(device());
     const std::size_t from = config.find("\r\n!\r\nrouter rip\r\n");
     ASSERT_NE(from, std::string::npos) << config;
@@ -159,7 +168,29 @@ TEST_F(Routing_Commands_Test, TheRoutingSectionReplaysToTheSameRecord) {
     }
     Routing_Record after = device().Routing;
     EXPECT_EQ(after, before) << section;
+    EXPECT_EQ(ranges(), ranges_before) << section;
     EXPECT_EQ(global::Build_Running_Config(device()), config);
+}
+
+TEST_F(Routing_Commands_Test, AreaTypesTakeFreeSlotsAndRangesRefuseBrokenMasks) {
+    type_all({"router ospf 1", "area 1 stub", "area 2 nssa no-summary", "area 1.1.1.1 stub", "area 3 stub no-summary"});
+    const auto& types = device().Routing.Ospf_Area_Types;
+    EXPECT_EQ(types[1].Area + "/" + types[1].Type, "1/STUB");
+    EXPECT_EQ(types[2].Area + "/" + types[2].Type, "2/NSSANO-SUMMARY");
+    EXPECT_EQ(types[3].Area + "/" + types[3].Type, "3/STUBNO-SUMMARY");
+    EXPECT_TRUE(types[4].Area.empty());
+    type_all({"no area 1 stub"});
+    EXPECT_TRUE(device().Routing.Ospf_Area_Types[1].Area.empty());
+    EXPECT_EQ(device().Routing.Ospf_Area_Types[2].Area, "2");
+
+    const Typed_Result refused = type_line("area 0 range 10.0.0.0 255.0.255.0");
+    EXPECT_NE(refused.output.find("% OSPF: Dis-contigous mask 255.0.255.0 not supported"), std::string::npos)
+        << refused.output;
+    EXPECT_EQ(device().Ospf_Area_Ranges.size(), 0);
+    type_all({"area 0 range 10.1.0.0 255.255.0.0", "area 0 range 10.1.0.0 255.255.0.0"});
+    EXPECT_EQ(device().Ospf_Area_Ranges.size(), 1);
+    type_all({"no area 0 range 10.1.0.0 255.255.0.0"});
+    EXPECT_EQ(device().Ospf_Area_Ranges.size(), 0);
 }
 
 TEST(Protocol_Codes, NamesAndCodes) {

@@ -1,0 +1,33 @@
+#pragma once
+// The OSPF members of the "show ip" family: the process, its neighbours (in
+// rows and in detail), its interfaces (all, or one by type and number) and
+// its link-state database, all read from the working copy. The router ID
+// shown by the interface and database displays is chosen afresh by the rule
+// the routing side uses, and stored.
+
+#include <cstdint>
+#include <string>
+
+#include "simulator/console/command_context.h"
+#include "simulator/devices/device_record.h"
+
+namespace platform {
+class RandomSource;
+}
+
+namespace cmds_show {
+
+std::string Find_Router_ID(Device_Record& device);
+
+std::string Build_Show_IP_OSPF(const Device_Record& device);
+// tick_count: the seconds counter the dead times are measured against.
+std::string Build_Show_OSPF_Neighbors(const Device_Record& device, int16_t tick_count);
+std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record& device);
+std::string Build_Show_IP_OSPF_Interface(Device_Record& device);
+// Words 5 and 6 name the interface; an unknown one leaves the caret reply.
+std::string Build_Show_IP_OSPF_Interface_Specific(Device_Record& device, Command_Context& context,
+                                                  int16_t& caret_column);
+// Sequence numbers and checksums are drawn at random on every call.
+std::string Build_Show_OSPF_Database(Device_Record& device, platform::RandomSource& random);
+
+}  // namespace cmds_show

@@ -1,0 +1,240 @@
+// OSPF across routers typed at their consoles: neighbours, the link-state
+// database, "O" and "O IA" routes, areas and stubs, the designated router
+// on Ethernet, neighbour ageing, a loop of routers, and the seconds
+// counter's wrap.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "platform/strovan_log.h"
+#include "platform/test_support.h"
+#include "simulator/routing/ospf.h"
+#include "tests/engine/routing_chain_fixture.h"
+
+namespace engine_test {
+namespace {
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string show(frmDocument& window, const std::string& what) {
+    Routing_Chain::type(window, {"end"});
+    std::string text = Routing_Chain::answer(window, what);
+    Routing_Chain::type(window, {"configure terminal"});
+    return text;
+}
+
+int log_lines() {
+    std::ifstream log(strovan_log::log_path());
+    int lines = 0;
+    for (std::string line; std::getline(log, line);) ++lines;
+    return lines;
+}
+
+// The error log goes to a folder of the test's own, from before the
+// routers are made.
+struct Own_Log {
+    platform::testing::ScopedSuiteFolders folders;
+};
+
+class Ospf_T3 : private Own_Log, public Chain_T3 {
+public:
+    Ospf_T3() { routing::Reset_Flood_Figures(); }
+    void ospf_everywhere(const std::string& area_r3 = "0") {
+        type(r1, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+        type(r2, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+        type(r3, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area " + area_r3, "exit"});
+    }
+};
+
+TEST_F(Ospf_T3, NeighboursFormAndRoutesArriveAlongTheChain) {
+    ospf_everywhere();
+    advance_seconds(60);
+    const std::string r3_routes = show(r3, "show ip route");
+    EXPECT_TRUE(std::regex_search(
+        r3_routes, std::regex(R"(O       10\.1\.1\.0 \[110/192\] via 10\.23\.23\.2, \d\d:\d\d:\d\d, Serial0)")))
+        << r3_routes;
+    EXPECT_TRUE(has(show(r2, "show ip route"), "O       10.1.1.0 [110/64] via 10.12.12.1")) << show(r2, "show ip route");
+    EXPECT_TRUE(has(show(r1, "show ip route"), "O       10.3.3.0 [110/192] via 10.12.12.2")) << show(r1, "show ip route");
+
+    const std::string neighbours = show(r2, "show ip ospf neighbor");
+    EXPECT_TRUE(has(neighbours, "\r\nNeighbor ID     Pri   State           Dead Time   Address         Interface\r\n"));
+    EXPECT_TRUE(std::regex_search(
+        neighbours, std::regex(R"(10\.12\.12\.1      1     FULL/           \d\d:\d\d:\d\d    10\.12\.12\.1         Serial0\r\n)")))
+        << neighbours;
+    EXPECT_TRUE(std::regex_search(
+        neighbours, std::regex(R"(10\.23\.23\.3      1     FULL/           \d\d:\d\d:\d\d    10\.23\.23\.3         Serial1\r\n)")))
+        << neighbours;
+
+    const std::string process = show(r2, "show ip ospf");
+    EXPECT_TRUE(has(process, " Routing Process \"ospf 1\" with ID 10.23.23.2\r\n")) << process;
+    EXPECT_TRUE(has(process, " Number of areas in this router is 1. 1 normal 0 stub 0 nssa\r\n")) << process;
+    EXPECT_TRUE(has(process, "        Number of interfaces in this area is 2\r\n")) << process;
+    EXPECT_FALSE(has(process, "area border")) << process;
+
+    const std::string database = show(r2, "show ip ospf database");
+    EXPECT_TRUE(has(database, "\r\n\r\n       OSPF Router with ID (10.23.23.2) (Process ID 1)")) << database;
+    EXPECT_TRUE(has(database, "         Router Link States (Area 0) \r\n\r\nLink ID         ADV Router      Age"))
+        << database;
+    EXPECT_TRUE(std::regex_search(database, std::regex(R"(\r\n10\.1\.1\.1        10\.12\.12\.1         0   0x8000000[1-9]    0x\d{4} \r\n)")))
+        << database;
+
+    const std::string detail = show(r2, "show ip ospf neighbor detail");
+    EXPECT_TRUE(has(detail, " Neighbor 10.12.12.1, interface address 10.12.12.1\r\n    In the area 0 via interface Serial0\r\n"))
+        << detail;
+    const std::string interfaces = show(r2, "show ip ospf interface");
+    EXPECT_TRUE(has(interfaces, "Serial0 is up, line protocol is up\r\n  Internet Address 10.12.12.2/24 , Area 0\r\n"))
+        << interfaces;
+    EXPECT_TRUE(has(interfaces, "  Adjacent with neighbor 10.23.23.3\r\n")) << interfaces;
+    const std::string one = show(r2, "show ip ospf interface serial 1");
+    EXPECT_TRUE(has(one, "  Process ID 1, Router ID 10.23.23.2, Network Type BROADCAST, Cost: 64\r\n")) << one;
+    EXPECT_TRUE(has(one, "  Backup Designated router (ID) 1.1.1.2, Interface address 10.23.23.2\r\n")) << one;
+
+    EXPECT_EQ(routing::Flood_Figures().held_back, 0);  // on a chain every copy goes on
+    EXPECT_EQ(log_lines(), 0);
+}
+
+TEST_F(Ospf_T3, ANeighbourWhoseLinkIsShutIsDropped) {
+    ospf_everywhere();
+    advance_seconds(60);
+    ASSERT_TRUE(has(show(r2, "show ip ospf neighbor"), "10.23.23.3"));
+    type(r2, {"interface serial1", "shutdown", "exit"});
+    type(r3, {"interface serial0", "shutdown", "exit"});
+    advance_seconds(60);
+    const std::string neighbours = show(r2, "show ip ospf neighbor");
+    EXPECT_TRUE(has(neighbours, "10.12.12.1")) << neighbours;
+    EXPECT_FALSE(has(neighbours, "10.23.23.3")) << neighbours;
+    EXPECT_EQ(r2.Record.Routing.Ospf_Neighbor_Count, 1);
+}
+
+TEST_F(Ospf_T3, ATriangleOfRoutersEndsEveryFlood) {
+    cable(r3, "Serial1", r1, "Serial1", "Serial");
+    type(r3, {"interface serial1", "ip address 10.31.31.3 255.255.255.0", "clock rate 64000", "no shutdown", "exit"});
+    type(r1, {"interface serial1", "ip address 10.31.31.1 255.255.255.0", "no shutdown", "exit"});
+    ospf_everywhere();
+    advance_seconds(300);
+    EXPECT_EQ(log_lines(), 0);
+    const std::string r1_routes = show(r1, "show ip route");
+    const std::string r2_routes = show(r2, "show ip route");
+    const std::string r3_routes = show(r3, "show ip route");
+    EXPECT_TRUE(has(r1_routes, "O       10.3.3.0 [110/")) << r1_routes;
+    EXPECT_TRUE(has(r2_routes, "O       10.1.1.0 [110/")) << r2_routes;
+    EXPECT_TRUE(has(r2_routes, "O       10.3.3.0 [110/")) << r2_routes;
+    EXPECT_TRUE(has(r3_routes, "O       10.1.1.0 [110/")) << r3_routes;
+    EXPECT_GT(routing::Flood_Figures().held_back, 0);
+    EXPECT_LT(routing::Flood_Figures().deepest_nesting, 10);
+}
+
+TEST_F(Ospf_T3, AreaOneReachesTheBackboneThroughTheBorderRouter) {
+    type(r1, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+    type(r2, {"router ospf 1", "network 10.23.23.0 0.0.0.255 area 1", "network 10.0.0.0 0.255.255.255 area 0",
+              "exit", "interface loopback0", "ip address 192.168.9.9 255.255.255.0", "exit"});
+    type(r3, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 1", "exit"});
+    advance_seconds(60);
+    const std::string r3_routes = show(r3, "show ip route");
+    EXPECT_TRUE(has(r3_routes, "O IA    10.1.1.0 [110/128] via 10.23.23.2")) << r3_routes;
+    const std::string process = show(r2, "show ip ospf");
+    EXPECT_TRUE(has(process, " It is an area border router\r\n")) << process;
+    EXPECT_FALSE(has(process, "autonomous system boundary")) << process;
+    EXPECT_TRUE(has(process, "2 normal 0 stub 0 nssa")) << process;
+    EXPECT_TRUE(has(process, "    Area 1\r\n        Number of interfaces in this area is 1\r\n")) << process;
+}
+
+TEST_F(Ospf_T3, ATotallyStubbyAreaTakesNoSummaries) {
+    type(r1, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+    type(r2, {"router ospf 1", "network 10.23.23.0 0.0.0.255 area 1", "network 10.0.0.0 0.255.255.255 area 0",
+              "area 1 stub no-summary", "exit"});
+    type(r3, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 1", "area 1 stub no-summary", "exit"});
+    advance_seconds(90);
+    const std::string r3_routes = show(r3, "show ip route");
+    EXPECT_FALSE(has(r3_routes, "O IA")) << r3_routes;
+    for (int d = 1; d <= r3.Record.Routing.Ospf_Lsa_Count; ++d)
+        EXPECT_NE(r3.Record.Routing.Ospf_Database[d].Lsa_Type, 3);
+    EXPECT_GT(r3.Record.Routing.Ospf_Lsa_Count, 0);
+    EXPECT_EQ(r3.Record.Interfaces[2].Ospf_Area_Type, "STUBNO-SUMMARY");
+}
+
+TEST_F(Ospf_T3, NeighbourAgeingAndDeferredSendsCrossTheCounterWrap) {
+    state.Tick_Count = 32700;
+    ospf_everywhere();
+    advance_seconds(40);
+    ASSERT_TRUE(has(show(r2, "show ip ospf neighbor"), "10.23.23.3"));
+    // From 32750 R3 is silent to R2.
+    advance_seconds(32750 - state.Tick_Count);
+    r3.Record.Routing.Ospf_Enabled = kFalse;  // no more hellos from R3
+    int slot = 1;
+    while (slot < 2 && r2.Record.Routing.Ospf_Neighbors[slot].Interface_Address != "10.23.23.3") ++slot;
+    Ospf_Neighbor_Record& entry = r2.Record.Routing.Ospf_Neighbors[slot];
+    ASSERT_EQ(entry.Interface_Address, "10.23.23.3");
+    entry.Last_Heard = 32750;
+    entry.State_Stamp = 32750;
+    advance_seconds(20);  // past the wrap
+    EXPECT_LT(state.Tick_Count, 32700);
+    const std::string neighbours = show(r2, "show ip ospf neighbor");
+    EXPECT_TRUE(has(neighbours, "00:00:20    10.23.23.3")) << neighbours;
+    routing::Maintain_Ospf_Neighbors(r2);
+    EXPECT_EQ(r2.Record.Routing.Ospf_Neighbor_Count, 2);
+    // Silent 35 seconds: kept; 36: gone at the next pass.
+    state.Tick_Count = platform::next_tick(32750);
+    for (int s = 1; s < 35; ++s) state.Tick_Count = platform::next_tick(state.Tick_Count);
+    routing::Maintain_Ospf_Neighbors(r2);
+    EXPECT_EQ(r2.Record.Routing.Ospf_Neighbor_Count, 2);
+    state.Tick_Count = platform::next_tick(state.Tick_Count);
+    routing::Maintain_Ospf_Neighbors(r2);
+    EXPECT_EQ(r2.Record.Routing.Ospf_Neighbor_Count, 1);
+    EXPECT_EQ(r2.Record.Routing.Ospf_Neighbors[1].Interface_Address, "10.12.12.1");
+    EXPECT_EQ(log_lines(), 0);
+}
+
+TEST_F(Ospf_T3, ARequestPlacedJustBeforeTheWrapRunsThreeToFiveSecondsLater) {
+    ospf_everywhere();
+    advance_seconds(30);
+    state.Tick_Count = 32766;
+    const int stored_before = r1.Record.Routing.Ospf_Lsa_Count;
+    r1.Tables.Pending_Lsas[0] = {int32_t{32766} + 3, "LSA9:1"};  // runs the loopback LSAs only
+    int waited = 0;
+    while (r1.Tables.Pending_Lsas[0].Due_Tick != 0 && waited < 10) {
+        advance_seconds(1);
+        ++waited;
+    }
+    EXPECT_GE(waited, 3);
+    EXPECT_LE(waited, 5);
+    EXPECT_GE(r1.Record.Routing.Ospf_Lsa_Count, stored_before);
+}
+
+// Two routers on one Ethernet: the text-wise higher address is the DR.
+class Ospf_Ethernet : private Own_Log, public Routing_Chain {
+public:
+    Ospf_Ethernet() : a(add_router()), b(add_router()) {
+        cable(a, "Ethernet0", b, "Ethernet0", "Ethernet");
+        configure(a, "A");
+        configure(b, "B");
+        type(a, {"interface ethernet0", "ip address 10.1.1.9 255.255.255.0", "no shutdown", "exit"});
+        type(b, {"interface ethernet0", "ip address 10.1.1.10 255.255.255.0", "no shutdown", "exit"});
+        for (frmDocument* w : {&a, &b}) type(*w, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+    }
+    frmDocument& a;
+    frmDocument& b;
+};
+
+TEST_F(Ospf_Ethernet, TheTextWiseHigherAddressIsTheDesignatedRouter) {
+    advance_seconds(60);
+    const std::string first = show(a, "show ip ospf interface");
+    EXPECT_TRUE(has(first, "  Transmit Delay is 1 sec, State DR, Priority ")) << first;
+    EXPECT_TRUE(has(first, "  Designated Router (ID) 10.1.1.9, Interface address 10.1.1.9\r\n")) << first;
+    EXPECT_TRUE(has(first, "  Backup Designated router (ID) 10.1.1.10, Interface address 10.1.1.9\r\n")) << first;
+    EXPECT_TRUE(has(first, "  Adjacent with neighbor 10.1.1.10(Backup Designated Router)\r\n")) << first;
+    const std::string second = show(b, "show ip ospf interface");
+    EXPECT_TRUE(has(second, "State DROTHER")) << second;
+    EXPECT_TRUE(has(second, "  Adjacent with neighbor 10.1.1.9(Designated Router)\r\n")) << second;
+    // The DR's network entries reach the database.
+    bool network_entry = false;
+    for (int d = 1; d <= b.Record.Routing.Ospf_Lsa_Count; ++d)
+        network_entry = network_entry || b.Record.Routing.Ospf_Database[d].Lsa_Type == 2;
+    EXPECT_TRUE(network_entry);
+    EXPECT_EQ(log_lines(), 0);
+}
+
+}  // namespace
+}  // namespace engine_test
