@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "designer/document/topology_document.h"
 #include "designer/links/links.h"
 #include "designer/services/language_table.h"
+#include "designer/ui/qt_printer.h"
+#include "tests/designer/qt_widgets_app.h"
 #include "designer/window/main_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -90,6 +94,12 @@ public:
     fs::path load_ini;
 };
 
+// The second end of every new serial cable is its DCE end.
+class Second_End_Dce : public designer::Dce_Chooser {
+public:
+    int16_t choose(const std::string&, const std::string&) override { return 2; }
+};
+
 class TopologyDocument : public TopocraftServices {
 protected:
     void SetUp() override {
@@ -129,7 +139,8 @@ protected:
     int beeps = 0;
     designer::frmMain main{*design, {.Boxes = boxes, .Timers = timers, .Program_Folder = program_folder(),
                                      .Data_Folder = folders.home()}};
-    designer::Links links{*design, boxes};
+    Second_End_Dce dce;
+    designer::Links links{*design, boxes, &dce};
     designer::Canvas_Controller controller{main, links, {boxes, built_folder, folders.home()}};
     designer::Topology_Document document{main, controller, links,
                                          designer::Document_Services{.Boxes = boxes,
@@ -466,4 +477,142 @@ TEST(TopologyDceLists, MakeAndReadAgree) {
         EXPECT_EQ(designer::Read_DCE_List(*design, 1, c.list), c.ok) << c.list;
         EXPECT_EQ(designer::Make_DCE_List(*design, 1), c.made) << c.list;
     }
+}
+
+namespace {
+
+// Design L: three routers with Ethernet, serial and BRI ports, a switch, two
+// Ethernet links, a serial link, an ISDN link and a three-member cloud, made
+// through the calls the connection dialogs make.
+class DesignerLinksHandoff : public TopologyDocument {
+protected:
+    int add_router(int n, float x, float y) {
+        const int i = design->add_device(designer::Device_Kind::Router, x, y);
+        designer::Designer_Router& r = design->Routers[i];
+        r.Devicename = "R" + std::to_string(n);
+        r.Series = "2500";
+        r.Model = "2503";
+        r.xpos = static_cast<int16_t>(x);
+        r.ypos = static_cast<int16_t>(y);
+        design->Router_Template.Ethernet_Count = 1;
+        design->Router_Template.Serial_Count = 2;
+        design->Router_Template.Bri_Count = 1;
+        design->Router_Template.FastEthernet_Count = design->Router_Template.GigabitEthernet_Count = 0;
+        design->Router_Template.Token_Count = 0;
+        design->Current_Router = static_cast<int16_t>(i);
+        designer::Set_Connection_Arrays(*design, true);
+        show(design->Canvas.imgRouter1[i - 1], design->Canvas.lblHostName[i - 1], r.Devicename, x, y);
+        return i;
+    }
+    void add_switch(float x, float y) {
+        const int i = design->add_device(designer::Device_Kind::Switch, x, y);
+        designer::Designer_Switch& s = design->Switches[i];
+        s.Devicename = "SW1";
+        s.Series = "2900";
+        s.Model = "2950";
+        s.xpos = static_cast<int16_t>(x);
+        s.ypos = static_cast<int16_t>(y);
+        design->Router_Template.Ethernet_Count = design->Router_Template.Serial_Count = 0;
+        design->Router_Template.Bri_Count = 0;
+        design->Router_Template.FastEthernet_Count = 12;
+        design->Router_Template.GigabitEthernet_Count = 2;
+        design->Current_Switch = static_cast<int16_t>(i);
+        designer::Set_Connection_Arrays(*design, false);
+        show(design->Canvas.imgSwitch1[i - 1], design->Canvas.lblSwitchName[i - 1], s.Devicename, x, y);
+    }
+    static void show(designer::Canvas_Control& image, designer::Canvas_Control& label, const std::string& caption,
+                     float x, float y) {
+        image.Visible = label.Visible = true;
+        image.Left = x;
+        image.Top = y;
+        image.Width = image.Height = 720;
+        label.Caption = caption;
+    }
+    bool link(const char* kind, const char* from, const char* from_port, const char* to, const char* to_port) {
+        links.Current_Connection = ++design->Connection_Count;
+        links.Pending_Link = {from, from_port, "0", to, to_port, "0"};
+        if (std::string(kind) == "Ethernet") return links.Make_Ethernet_Connection();
+        if (std::string(kind) == "Serial") return links.Make_Serial_Connection();
+        designer::Connection_Record& c = links.Connections[links.Current_Connection];
+        c.IsdnSwitchType = "basic-ni";
+        c.Dev1Dial1 = "7782001";
+        c.Dev1Spid1 = "32177820010100";
+        c.Dev2Dial1 = "7782002";
+        c.Dev2Spid1 = "32177820020100";
+        return links.Make_Bri_Connection();
+    }
+    void build() {
+        add_router(1, 4000, 500);
+        add_router(2, 8000, 500);
+        add_router(3, 6000, 4000);
+        add_switch(6000, 2000);
+        ASSERT_TRUE(link("Ethernet", "Router 1", "Ethernet 0", "Switch 1", "Fast Ethernet 0/1"));
+        ASSERT_TRUE(link("Ethernet", "Router 2", "Ethernet 0", "Switch 1", "Fast Ethernet 0/2"));
+        ASSERT_TRUE(link("Serial", "Router 1", "Serial 1", "Router 2", "Serial 1"));
+        ASSERT_TRUE(link("BRI", "Router 1", "Bri 0", "Router 2", "Bri 0"));
+        // The cloud dialog places the cloud, then makes it.
+        design->Canvas.imgFrame[0] = {true, 6000, 3000, 720, 720};
+        design->Canvas.lblframe[0] = {true, 5640, 3480, 1000, 250, "Frame 1"};
+        ++design->Device_Count;
+        design->Device_Table[design->Device_Count] = {"Frame 1", 6000, 3000};
+        links.Current_Connection = ++design->Connection_Count;
+        designer::Connection_Record& cloud = links.Connections[links.Current_Connection];
+        const int dlci[3][3] = {{0, 102, 103}, {201, 0, 203}, {301, 302, 0}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) cloud.DLCI[r + 1][c + 1] = static_cast<int16_t>(dlci[r][c]);
+        std::vector<std::string> names{"Router 1", "Router 2", "Router 3"}, ports(3, "Serial 0"), member_slots(3, "");
+        ASSERT_TRUE(links.Make_Frame_Relay_Connection(3, names, ports, member_slots, 0));
+    }
+    static fs::path samples() { return built_folder.parent_path() / "designer-samples"; }
+};
+
+}  // namespace
+
+TEST_F(DesignerLinksHandoff, DesignLSavesAndReopensToTheSameConnectors) {
+    build();
+    fs::create_directories(samples());
+    const std::string made = save(samples() / "links-made.top");
+    const topology::TopologyFile file = topology::read_topology_text(made);
+    EXPECT_NE(made.find("NumberOfConnectors= 5\r\n"), std::string::npos);
+    EXPECT_EQ(file.document.value("Router2", "DCE"), "0/1");
+    EXPECT_EQ(file.document.value("Router1", "DCE"), "");
+    EXPECT_NE(made.find("[Connector1]\r\ndev1name=Router 1\r\ndev2name=Switch 1\r\ndev1interface=Ethernet 0\r\n"
+                        "connectortype=Ethernet\r\ndev2interface=Fast Ethernet 0/1\r\ncaption=R1E0-S1EFast0/1\r\n"),
+              std::string::npos);
+    EXPECT_NE(made.find("caption=R2E0-S1EFast0/2\r\n"), std::string::npos);
+    EXPECT_NE(made.find("[Connector3]\r\ndev1name=Router 1\r\ndev2name=Router 2\r\ndev1interface=Serial 1\r\n"
+                        "connectortype=Serial\r\ndev2interface=Serial 1\r\ncaption=R1S1-R2S1\r\n[Connector4]"),
+              std::string::npos);
+    EXPECT_NE(made.find("dev1interface=Bri 0\r\nconnectortype=BRI\r\ndev2interface=Bri 0\r\ncaption=R1B0-R2B0\r\n"
+                        "ToolTip=R1B0-R2B0\r\nIsdnSwitchType=basic-ni\r\nDev1Dial1=7782001\r\n"
+                        "Dev1Spid1=32177820010100\r\nDev1Spid2=\r\nDev2Dial1=7782002\r\nDev2Spid1=32177820020100\r\n"
+                        "Dev2Spid2=\r\n"),
+              std::string::npos);
+    EXPECT_NE(made.find("[Connector5]\r\nConnectorType=FrameRelay\r\ncaption=Frame 1\r\nNumOfDevices=3\r\n"),
+              std::string::npos);
+    EXPECT_NE(made.find("Line1=0, 102, 103, 0, 0, 0, 0, 0, \r\nLine2=201, 0, 203, 0, 0, 0, 0, 0, \r\n"
+                        "Line3=301, 302, 0, 0, 0, 0, 0, 0, \r\nLine4=0, 0, 0, 0, 0, 0, 0, 0, \r\n"),
+              std::string::npos);
+
+    boxes.queue_answer(MessageResult::No);
+    open(samples() / "links-made.top");
+    EXPECT_EQ(design->Connection_Count, 5);
+    const std::string reopened = save(samples() / "links-reopened.top");
+    EXPECT_EQ(reopened, made);
+}
+
+TEST_F(TopologyDocument, PageOperationsRenderOnePagePerCopyIntoAPdf) {
+    widgets_app();
+    open(put("sample.top", source_topology("sample.top")));
+    printer.choice = {2, 1};
+    ASSERT_EQ(document.Print_Topology(), designer::Print_Printed);
+    const fs::path pdf = folders.home() / "print.pdf";
+    QPrinter qt_printer(QPrinter::HighResolution);
+    qt_printer.setOutputFormat(QPrinter::PdfFormat);
+    qt_printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    qt_printer.setPageOrientation(QPageLayout::Landscape);
+    ASSERT_TRUE(designer::Qt_Printer_Service::render(qt_printer, printer.printed));
+    const std::string bytes = read_file(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
 }
