@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
 #include <QSessionManager>
@@ -141,6 +142,13 @@ int main(int argc, char* argv[]) {
                                         .Short_Date = [] {
                                             return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)
                                                 .toStdString();
+                                        },
+                                        .Picture_Size = [](const std::string& path)
+                                            -> std::optional<std::pair<float, float>> {
+                                            const QSize size = QImageReader(QString::fromStdString(path)).size();
+                                            if (!size.isValid()) return std::nullopt;
+                                            // 15 twips a pixel at the desktop's 96 dpi.
+                                            return std::pair{size.width() * 15.0f, size.height() * 15.0f};
                                         }});
         designer::Installed_Routines routines = started.Main->routines();
         routines.Topology = document.get();

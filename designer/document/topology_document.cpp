@@ -494,9 +494,17 @@ void Topology_Document::Obtain_Background_Info() {
     if (!path.empty() && regular_file(file) && fs::file_size(file, ec) <= Max_Background_Bytes && !ec) {
         picture.Left = viewer ? 0 : main_.sLine2.X1 + 10;
         picture.Top = viewer ? 0 : main_.sLine3.Y1 + 10;
-        picture.Picture = path;
-        picture.Tag = path;
-        picture.Visible = true;
+        const auto size = services_.Picture_Size ? services_.Picture_Size(file.string())
+                                                 : std::optional<std::pair<float, float>>(std::pair{0.0f, 0.0f});
+        if (size) {
+            picture.Width = size->first;
+            picture.Height = size->second;
+            picture.Picture = file.string();
+            picture.Tag = path;
+            picture.Visible = true;
+        } else {
+            picture = Canvas_Control{};
+        }
     }
     const std::string color = value("Colors", "BG Color");
     if (const auto c = topology::parse_whole_long(color); !color.empty() && c.value) {
@@ -639,8 +647,8 @@ void Topology_Document::Open_Top(std::string& path) {
         Open_Topology_Dialog();
     }
     if (design.Topology_File_Name.empty()) {
+        // Nothing chosen: the design stays, and so does the file it belongs to.
         design.Topology_File_Name = before;
-        if (path.empty() || !regular_file(platform::native_path(path))) design.Topology_File_Name.clear();
         return;
     }
     const std::string chosen = design.Topology_File_Name;

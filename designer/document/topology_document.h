@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "designer/document/print_page.h"
@@ -56,6 +58,8 @@ struct Document_Services {
     Printer_Service* Printer = nullptr;    // none: every print is cancelled
     std::function<void()> Beep = nullptr;
     std::function<std::string()> Short_Date = nullptr;  // the print title's date
+    // A picture's width and height in twips; nothing when it cannot be loaded. None: size unknown.
+    std::function<std::optional<std::pair<float, float>>(const std::string&)> Picture_Size = nullptr;
 };
 
 inline constexpr char Simulator_Program[] = "strovan";

@@ -21,7 +21,9 @@
 #include "designer/window/main_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/settings.h"
 #include "platform/timer_service.h"
 #include "tests/designer/topocraft_services_fixture.h"
 #include "topology/topology_file.h"
@@ -615,4 +617,48 @@ TEST_F(TopologyDocument, PageOperationsRenderOnePagePerCopyIntoAPdf) {
     const std::string bytes = read_file(pdf);
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
     EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
+}
+
+// The File menu over the built program folder: Open of the shipped sample,
+// Save As, Print into a PDF and the recent files after opening six labs.
+TEST_F(TopologyDocument, TopocraftTopologyFilesThroughTheFileMenu) {
+    const fs::path files = built_folder.parent_path() / "designer-samples" / "files";
+    fs::create_directories(files);
+    dialogs.queue_answer((built_folder / "sample.top").string());
+    ASSERT_TRUE(main.run_menu("mnuOpen"));
+    EXPECT_EQ(dialogs.shown()[0].title, "Open Topology");
+    EXPECT_EQ(dialogs.shown()[0].start_folder, program_folder());
+    EXPECT_EQ(design->Device_Count, 5);
+    EXPECT_NE(main.Caption.find("[sample.top]"), std::string::npos);
+
+    const fs::path saved = files / "sample-saved.top";
+    fs::remove(saved);
+    dialogs.queue_answer(saved.string());
+    ASSERT_TRUE(main.run_menu("mnuSaveAs"));
+    EXPECT_EQ(read_file(saved), read_file(built_folder / "sample.top"));
+    EXPECT_NE(main.Caption.find("[sample-saved.top]"), std::string::npos);
+
+    widgets_app();
+    printer.choice = {2, 1};
+    ASSERT_TRUE(main.run_menu("mnuPrint"));
+    QPrinter qt_printer(QPrinter::HighResolution);
+    qt_printer.setOutputFormat(QPrinter::PdfFormat);
+    qt_printer.setOutputFileName(QString::fromStdString((files / "print.pdf").string()));
+    qt_printer.setPageOrientation(QPageLayout::Landscape);
+    ASSERT_TRUE(designer::Qt_Printer_Service::render(qt_printer, printer.printed));
+
+    for (int n = 1; n <= 6; ++n) put("Labs/Lab" + std::to_string(n) + ".top", source_topology("sample.top"));
+    for (int n : {1, 2, 3, 4, 5, 6, 3}) {
+        dialogs.queue_answer((folders.home() / "Labs" / ("Lab" + std::to_string(n) + ".top")).string());
+        boxes.queue_answer(MessageResult::No);
+        ASSERT_TRUE(main.run_menu("mnuOpen"));
+    }
+    const char* expected[] = {"/Labs/Lab3.top", "/Labs/Lab6.top", "/Labs/Lab5.top", "/Labs/Lab4.top",
+                              "/Labs/Lab2.top"};
+    for (int k = 0; k < 5; ++k) {
+        const std::string entry = platform::GetSetting("tesselt", "qdesigner", "mru" + std::to_string(k));
+        ASSERT_GE(entry.size(), std::string(expected[k]).size());
+        EXPECT_EQ(entry.substr(entry.size() - std::string(expected[k]).size()), expected[k]) << k;
+    }
+    fs::copy_file(platform::settings_path(), files / "settings.ini", fs::copy_options::overwrite_existing);
 }
