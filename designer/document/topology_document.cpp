@@ -171,17 +171,29 @@ void Topology_Document::apply_connector_renames() {
 // ---------------------------------------------------------------------------
 // Routers, switches, PCs
 
+bool Topology_Document::read_count(const char* key, int16_t& count, const char* location, const char* message) {
+    const auto read = topology::parse_count(value("General", key));
+    if (!read.value) return fail(location, message, "Overflow");
+    count = *read.value;
+    return true;
+}
+
+bool Topology_Document::next_device(int n, const char* location, const char* message) {
+    Design& design = main_.design();
+    if (n > max_devices_of_a_kind || design.Device_Count >= max_canvas_devices)
+        return fail(location, message, "Subscript out of range");
+    ++design.Device_Count;
+    return true;
+}
+
 bool Topology_Document::Obtain_Router_Info() {
     Design& design = main_.design();
     if (design.Topology_File_Name.empty()) return true;
-    const auto count = topology::parse_count(value("General", "NumberOfRouters"));
-    if (!count.value) return fail("RTR_INFO", "There was an error loading the Routers from the file", "Overflow");
-    design.Router_Count = *count.value;
+    const char* message = "There was an error loading the Routers from the file";
+    if (!read_count("NumberOfRouters", design.Router_Count, "RTR_INFO", message)) return false;
     const int total = design.Router_Count;
     for (int n = 1; n <= total; ++n) {
-        if (n > max_devices_of_a_kind || design.Device_Count >= max_canvas_devices)
-            return fail("RTR_INFO", "There was an error loading the Routers from the file", "Subscript out of range");
-        ++design.Device_Count;
+        if (!next_device(n, "RTR_INFO", message)) return false;
         const std::string s = topology::section_name(topology::DeviceKind::Router, n);
         const std::string series = value(s, "Series");
         const std::string model = value(s, "Model");
@@ -282,14 +294,10 @@ bool Topology_Document::Obtain_Switch_Info() {
     Design& design = main_.design();
     if (design.Topology_File_Name.empty()) return true;
     const char* message = "There was an error loading the switches";
-    const auto count = topology::parse_count(value("General", "NumberOfSwitches"));
-    if (!count.value) return fail("SWT_INFO", message, "Overflow");
-    design.Switch_Count = *count.value;
+    if (!read_count("NumberOfSwitches", design.Switch_Count, "SWT_INFO", message)) return false;
     const int total = design.Switch_Count;
     for (int n = 1; n <= total; ++n) {
-        if (n > max_devices_of_a_kind || design.Device_Count >= max_canvas_devices)
-            return fail("SWT_INFO", message, "Subscript out of range");
-        ++design.Device_Count;
+        if (!next_device(n, "SWT_INFO", message)) return false;
         const std::string s = topology::section_name(topology::DeviceKind::Switch, n);
         const auto e = topology::parse_port_count(value(s, "Ethernet"));
         const auto f = topology::parse_port_count(value(s, "FastEthernet"));
@@ -337,15 +345,11 @@ bool Topology_Document::Obtain_PC_Info() {
     Design& design = main_.design();
     if (design.Topology_File_Name.empty()) return true;
     const char* message = "There was an error loading the PC's";
-    const auto count = topology::parse_count(value("General", "NumberOfPCs"));
-    if (!count.value) return fail("PC_INFO", message, "Overflow");
-    design.Station_Count = *count.value;
+    if (!read_count("NumberOfPCs", design.Station_Count, "PC_INFO", message)) return false;
     const int total = design.Station_Count;
     for (int n = 1; n <= total; ++n) {
         design.Current_Station = static_cast<int16_t>(n);
-        if (n > max_devices_of_a_kind || design.Device_Count >= max_canvas_devices)
-            return fail("PC_INFO", message, "Subscript out of range");
-        ++design.Device_Count;
+        if (!next_device(n, "PC_INFO", message)) return false;
         const std::string s = topology::section_name(topology::DeviceKind::PC, n);
         const auto x = topology::parse_whole(value(s, "xpos"));
         const auto y = topology::parse_whole(value(s, "ypos"));

@@ -108,6 +108,10 @@ private:
     std::string value(const std::string& section, const std::string& key) const;
     bool fail(const char* location, const std::string& message, const std::string& description);
     void note_position(int16_t left, int16_t top);
+    // A count of [General], or the reader's failure path.
+    bool read_count(const char* key, int16_t& count, const char* location, const char* message);
+    // Device n of a kind takes the next canvas entry, or the reader's failure path when none is left.
+    bool next_device(int n, const char* location, const char* message);
     // A repaired device: the old name and, for connector ends, how many ends to look at.
     void repair(const std::string& section, const char* name_key, const std::string& old_name,
                 const std::string& new_name, std::string& display_name, int ends);
