@@ -735,7 +735,6 @@ void Topology_Document::Open_Top(std::string& path) {
 }
 
 void Topology_Document::Read_Startup_Topology() {
-    Design& design = main_.design();
     read_file();
     Obtain_Color_Scheme_From_Top();
     Obtain_Router_Info();
@@ -743,7 +742,6 @@ void Topology_Document::Read_Startup_Topology() {
     Obtain_PC_Info();
     Obtain_Connector_Info();
     Obtain_Background_Info();
-    (void)design;
     file_ = {};
 }
 
