@@ -1,6 +1,9 @@
 // Topocraft, the topology designer.
 
 #include <QApplication>
+#include <QDate>
+#include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
 #include <QSessionManager>
 #include <QTimer>
@@ -10,12 +13,16 @@
 #include <vector>
 
 #include "designer/canvas/canvas_controller.h"
+#include "designer/document/topology_document.h"
 #include "designer/links/links.h"
 #include "designer/services/language_table.h"
 #include "designer/ui/canvas_window.h"
 #include "designer/ui/dce_dialog.h"
 #include "designer/ui/main_window_view.h"
+#include "designer/ui/qt_printer.h"
 #include "designer/window/startup.h"
+#include "platform/clock.h"
+#include "platform/file_dialog.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
@@ -23,6 +30,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt_desktop_opener.h"
+#include "platform/ui/qt_file_dialogs.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/termination_signals.h"
 
@@ -81,11 +89,23 @@ int main(int argc, char* argv[]) {
     platform::qt::Qt_Desktop_Opener opener;
     platform::set_desktop_opener(&opener);
 
+    platform::qt::Qt_File_Dialogs file_dialogs;
+    if (!platform::qt::runs_without_user()) platform::set_file_dialogs(&file_dialogs);
+
     platform::QtTimerService timers;
     designer::Channel_Designer_Instance instance(timers, bring_windows_forward);
     // The run outlives the windows that show it.
     designer::Designer_Run run;
     designer::Qt_Startup_Windows windows;
+    // The parts built over the main window exist before its load, which may read a topology.
+    std::unique_ptr<designer::Dce_Dialog_Chooser> dce_chooser;
+    std::unique_ptr<designer::Links> links;
+    std::unique_ptr<designer::Canvas_Controller> canvas;
+    std::unique_ptr<designer::Qt_Canvas_Window> canvas_window;
+    std::unique_ptr<designer::Qt_Printer_Service> printer;
+    std::unique_ptr<designer::Topology_Document> document;
+    platform::SystemWallClock wall_clock;
+    designer::Steady_Handoff_Clock handoff_clock;
     designer::Startup_Services services{.Boxes = platform::message_boxes(),
                                         .Processes = platform::process_starter(),
                                         .Timers = timers,
@@ -93,21 +113,49 @@ int main(int argc, char* argv[]) {
                                         .Data_Folder = platform::suite_data_folder(),
                                         .Instance = &instance,
                                         .Screen = designer::primary_screen_size()};
+    services.Before_Load = [&](designer::Designer_Run& started) {
+        designer::frmMain_View* main_view = windows.main_window();
+        dce_chooser = std::make_unique<designer::Dce_Dialog_Chooser>(main_view);
+        links = std::make_unique<designer::Links>(*started.Design_Data, platform::message_boxes(), dce_chooser.get());
+        canvas = std::make_unique<designer::Canvas_Controller>(
+            *started.Main, *links,
+            designer::Canvas_Services{platform::message_boxes(), platform::program_folder(),
+                                      platform::suite_data_folder()});
+        if (main_view) {
+            canvas_window = std::make_unique<designer::Qt_Canvas_Window>(*main_view);
+            canvas->set_window(canvas_window.get());
+            main_view->set_canvas_controller(canvas.get());
+        }
+        printer = std::make_unique<designer::Qt_Printer_Service>(
+            main_view, QString::fromStdString((platform::suite_data_folder() / "Topology.pdf").string()));
+        document = std::make_unique<designer::Topology_Document>(
+            *started.Main, *canvas, *links,
+            designer::Document_Services{.Boxes = platform::message_boxes(),
+                                        .Dialogs = platform::file_dialogs(),
+                                        .Processes = platform::process_starter(),
+                                        .Clock = wall_clock,
+                                        .Wait_Clock = handoff_clock,
+                                        .Program_Folder = platform::program_folder(),
+                                        .Data_Folder = platform::suite_data_folder(),
+                                        .Printer = printer.get(),
+                                        .Beep = [] { QApplication::beep(); },
+                                        .Short_Date = [] {
+                                            return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)
+                                                .toStdString();
+                                        },
+                                        .Picture_Size = [](const std::string& path)
+                                            -> std::optional<std::pair<float, float>> {
+                                            const QSize size = QImageReader(QString::fromStdString(path)).size();
+                                            if (!size.isValid()) return std::nullopt;
+                                            // 15 twips a pixel at the desktop's 96 dpi.
+                                            return std::pair{size.width() * 15.0f, size.height() * 15.0f};
+                                        }});
+        designer::Installed_Routines routines = started.Main->routines();
+        routines.Topology = document.get();
+        started.Main->set_routines(routines);
+    };
     designer::Main(command_line, services, windows, run);
     if (run.Outcome != designer::Startup_Outcome::Run || platform::qt::termination_requested()) return 0;
-    // The canvas: placing, moving and removing devices, and the device popups.
-    designer::frmMain_View* main_view = windows.main_window();
-    designer::Dce_Dialog_Chooser dce_chooser(main_view);
-    designer::Links links(*run.Design_Data, platform::message_boxes(), &dce_chooser);
-    designer::Canvas_Controller canvas(*run.Main, links,
-                                       {platform::message_boxes(), platform::program_folder(),
-                                        platform::suite_data_folder()});
-    std::unique_ptr<designer::Qt_Canvas_Window> canvas_window;
-    if (main_view) {
-        canvas_window = std::make_unique<designer::Qt_Canvas_Window>(*main_view);
-        canvas.set_window(canvas_window.get());
-        main_view->set_canvas_controller(&canvas);
-    }
     schedule_screenshot(windows);
     // Logging off closes the designer without its question.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&run](QSessionManager&) {

@@ -734,8 +734,7 @@ void frmMain::mnuNew_Click() {
             // Clearing after a cancelled or failed save would lose the design.
             if (!routines_.Topology) return;
             std::string name;
-            routines_.Topology->Save_Topology(-1, name, 0);
-            if (design_.Topology_File_Name.empty()) return;
+            if (!routines_.Topology->Save_Topology(-1, name, 0)) return;
         }
     }
     // 2.
@@ -826,7 +825,8 @@ void frmMain::save_design(bool ask_name) {
     if (!routines_.Topology) return;
     // Save goes to the design's own file (none yet: the routine asks); Save As starts from no name.
     std::string name = ask_name ? std::string() : design_.Topology_File_Name;
-    routines_.Topology->Save_Topology(ask_name ? -1 : 0, name, 0);
+    // A failed or cancelled save changes neither the recent files nor the caption.
+    if (!routines_.Topology->Save_Topology(ask_name ? -1 : 0, name, 0)) return;
     if (design_.Topology_File_Name.empty()) return;
     hooks().Update_MRU_List(design_.Topology_File_Name);
     caption_for_file();

@@ -17,7 +17,8 @@ class Topology_Routines {
 public:
     virtual ~Topology_Routines() = default;
     virtual void Open_Top(std::string& path) = 0;
-    virtual void Save_Topology(int ask_name, std::string& file_name, int write_new) = 0;
+    // True when the design was written; false after a cancel or a failed write.
+    virtual bool Save_Topology(int ask_name, std::string& file_name, int write_new) = 0;
     // 3 when there is nothing to print.
     virtual int Print_Topology() = 0;
     virtual void Load_Into_Strovan() = 0;

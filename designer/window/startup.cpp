@@ -97,6 +97,7 @@ void Main(const std::string& command_line, Startup_Services& services, Startup_W
     run.Main = std::make_unique<frmMain>(*run.Design_Data, std::move(main_services));
     run.Main->set_routines(services.Routines);
     run.Main->set_view(windows.make_main_view(*run.Main));
+    if (services.Before_Load) services.Before_Load(run);
     run.Main->Form_Load(command_line);
     if (run.Main->ended()) {
         windows.unload_splash();

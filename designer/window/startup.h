@@ -63,6 +63,8 @@ public:
 
 enum class Startup_Outcome { Run, End };
 
+struct Designer_Run;
+
 struct Startup_Services {
     platform::MessageBoxService& Boxes;
     platform::ProcessStarter& Processes;
@@ -73,6 +75,10 @@ struct Startup_Services {
     Designer_Instance* Instance = nullptr;
     Screen_Size Screen = {};
     Installed_Routines Routines = {};
+    // Runs once the main window exists and before its load reads a topology, so
+    // that the parts built over the window (links, canvas, topology files) are
+    // installed in time for the start-up read.
+    std::function<void(Designer_Run&)> Before_Load = nullptr;
 };
 
 struct Designer_Run {

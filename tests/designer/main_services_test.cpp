@@ -214,7 +214,7 @@ class Opening_Documents : public designer::Topology_Routines {
 public:
     explicit Opening_Documents(designer::Design& design) : design_(design) {}
     void Open_Top(std::string& path) override { design_.Topology_File_Name = path; }
-    void Save_Topology(int, std::string&, int) override {}
+    bool Save_Topology(int, std::string&, int) override { return false; }
     int Print_Topology() override { return 0; }
     void Load_Into_Strovan() override {}
     bool Convert_Old_Design() override { return true; }

@@ -39,9 +39,10 @@ class Stand_In_Documents : public designer::Topology_Routines {
 public:
     explicit Stand_In_Documents(designer::Design& design) : design_(design) {}
     void Open_Top(std::string& path) override { calls.push_back("open " + path); }
-    void Save_Topology(int ask, std::string& name, int) override {
+    bool Save_Topology(int ask, std::string& name, int) override {
         calls.push_back("save " + std::to_string(ask) + " " + name);
         if (!save_as.empty()) design_.Topology_File_Name = save_as;
+        return !design_.Topology_File_Name.empty();
     }
     int Print_Topology() override { return calls.push_back("print"), 3; }
     void Load_Into_Strovan() override { calls.push_back("load"); }

@@ -1,0 +1,893 @@
+#include "designer/document/topology_document.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+#include <thread>
+
+#include "designer/canvas/canvas_controller.h"
+#include "designer/document/save_routines.h"
+#include "designer/links/links.h"
+#include "designer/services/slot_stuff.h"
+#include "designer/services/wait_progress.h"
+#include "designer/window/main_services.h"
+#include "designer/window/main_window.h"
+#include "platform/clock.h"
+#include "platform/error_maintenance.h"
+#include "platform/folders.h"
+#include "platform/file_dialog.h"
+#include "platform/ini.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/safe_path.h"
+#include "platform/text.h"
+#include "topology/topology_writer.h"
+#include "topology/value_forms.h"
+
+namespace designer {
+
+namespace fs = std::filesystem;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::MessageResult;
+
+int64_t Steady_Handoff_Clock::now_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Steady_Handoff_Clock::sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+namespace {
+
+constexpr char topology_filter[] = "Topology Files";
+constexpr char topology_pattern[] = "*.top";
+constexpr int error_number = 13;  // a value that does not fit its form
+
+bool regular_file(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+    std::size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+// "=Router1" -> "=Router 1"; a name already spaced, or followed by no digit, stays.
+std::string space_before_digits(std::string text, const std::string& from, const std::string& to) {
+    std::size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        const std::size_t after = at + from.size();
+        const bool digit = after < text.size() && std::isdigit(static_cast<unsigned char>(text[after]));
+        const std::string with = to + (digit ? " " : "");
+        text.replace(at, from.size(), with);
+        at += with.size();
+    }
+    return text;
+}
+
+Window_Hooks& hooks_of(frmMain& main) {
+    return main.routines().Hooks ? *main.routines().Hooks : static_cast<Window_Hooks&>(main.window_services());
+}
+
+}  // namespace
+
+Topology_Document::Topology_Document(frmMain& main, Canvas_Controller& canvas, Links& links,
+                                     Document_Services services)
+    : main_(main), canvas_(canvas), links_(links), services_(std::move(services)) {}
+
+Topology_Document::~Topology_Document() = default;
+
+// ---------------------------------------------------------------------------
+// Reading values
+
+void Topology_Document::read_file() {
+    const std::optional<std::string> bytes =
+        platform::read_whole_file(platform::native_path(main_.design().Topology_File_Name));
+    file_ = topology::IniDocument::parse(bytes ? *bytes : std::string());
+    renames_.clear();
+}
+
+std::string Topology_Document::value(const std::string& section, const std::string& key) const {
+    if (main_.design().Topology_File_Name.empty()) return {};
+    std::string v = file_.value(section, key);
+    if (v.size() > 254) v = text::trim_blanks(v.substr(0, 254));
+    return v;
+}
+
+bool Topology_Document::fail(const char* location, const std::string& message, const std::string& description) {
+    ErrorMaintenance::Log_Error("Acquire", location, error_number, description);
+    services_.Boxes.show(message, "Error", MessageIcon::Warning, MessageButtons::Ok);
+    Design& design = main_.design();
+    design.Device_Count = 0;
+    main_.mnuNew_Click();
+    links_.clear();
+    file_ = {};
+    renames_.clear();
+    return false;
+}
+
+void Topology_Document::note_position(int16_t left, int16_t top) {
+    if (main_.Design_First_Device) {
+        main_.Design_Min_Top = top;
+        main_.Design_Min_Left = left;
+        main_.Design_First_Device = false;
+        return;
+    }
+    main_.Design_Min_Top = std::min(main_.Design_Min_Top, top);
+    main_.Design_Min_Left = std::min(main_.Design_Min_Left, left);
+}
+
+void Topology_Document::repair(const std::string& section, const char* name_key, const std::string& old_name,
+                               const std::string& new_name, std::string& display_name, int ends) {
+    // A display name the user gave stays; the old host name fills only an empty one.
+    if (text::trim_blanks(display_name).empty()) display_name = old_name.empty() ? new_name : old_name;
+    if (!old_name.empty()) renames_.emplace(lower(old_name), Rename{new_name, ends});
+    const std::string& path = main_.design().Topology_File_Name;
+    Write_Ini_Value(section, name_key, new_name, platform::native_path(path));
+    Write_Ini_Value(section, "Devicename", display_name, platform::native_path(path));
+}
+
+void Topology_Document::apply_connector_renames() {
+    if (renames_.empty()) return;
+    const std::string path = platform::native_path(main_.design().Topology_File_Name);
+    const auto count = topology::parse_count(value("General", "NumberOfConnectors")).value.value_or(0);
+    for (int c = 1; c <= std::min<int>(count, max_connections); ++c) {
+        const std::string section = topology::connector_section_name(c);
+        const topology::IniSection* s = file_.find_section(section);
+        if (!s) continue;
+        // Each end is looked at once against the whole map, so swapped names stay swapped.
+        std::vector<std::pair<std::string, std::string>> changes;
+        for (int k = 1; k <= 8; ++k) {
+            const std::string key = "dev" + std::to_string(k) + "name";
+            const std::string name = value(section, key);
+            if (name.empty()) break;
+            const auto it = renames_.find(lower(name));
+            if (it == renames_.end() || k > it->second.ends || name == it->second.new_name) continue;
+            changes.emplace_back(key, it->second.new_name);
+        }
+        for (const auto& [key, name] : changes) Write_Ini_Value(section, key, name, path);
+    }
+    // The links read next see the repaired names.
+    const std::optional<std::string> bytes = platform::read_whole_file(path);
+    if (bytes) file_ = topology::IniDocument::parse(*bytes);
+    renames_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Routers, switches, PCs
+
+bool Topology_Document::read_count(const char* key, int16_t& count, const char* location, const char* message) {
+    const auto read = topology::parse_count(value("General", key));
+    if (!read.value) return fail(location, message, "Overflow");
+    count = *read.value;
+    return true;
+}
+
+bool Topology_Document::next_device(int n, const char* location, const char* message) {
+    Design& design = main_.design();
+    if (n > max_devices_of_a_kind || design.Device_Count >= max_canvas_devices)
+        return fail(location, message, "Subscript out of range");
+    ++design.Device_Count;
+    return true;
+}
+
+bool Topology_Document::Obtain_Router_Info() {
+    Design& design = main_.design();
+    if (design.Topology_File_Name.empty()) return true;
+    const char* message = "There was an error loading the Routers from the file";
+    if (!read_count("NumberOfRouters", design.Router_Count, "RTR_INFO", message)) return false;
+    const int total = design.Router_Count;
+    for (int n = 1; n <= total; ++n) {
+        if (!next_device(n, "RTR_INFO", message)) return false;
+        const std::string s = topology::section_name(topology::DeviceKind::Router, n);
+        const std::string series = value(s, "Series");
+        const std::string model = value(s, "Model");
+        auto port = [&](const char* key) {
+            std::string v = value(s, key);
+            return v.empty() ? std::string("0") : v;
+        };
+        std::string ethernet = port("Ethernet"), fast = port("FastEthernet"), gigabit = port("GigabitEthernet");
+        std::string serial = port("Serial"), bri = port("Bri");
+        const auto x = topology::parse_whole(value(s, "xpos"));
+        const auto y = topology::parse_whole(value(s, "ypos"));
+        if (!x.value || !y.value)
+            return fail("RTR_INFO", "There was an error loading the Routers from the file", "Type mismatch");
+        std::string host = value(s, "Hostname");
+        std::string display = value(s, "Devicename");
+        const std::string canonical = topology::host_name(topology::DeviceKind::Router, n);
+        if (host != canonical || text::trim_blanks(display).empty()) {
+            repair(s, "Hostname", host, canonical, display, 8);
+            host = canonical;
+        }
+        Designer_Router& r = design.Routers[n];
+        r = Designer_Router{};
+        r.Hostname = host;
+        Canvas_Control& image = design.Canvas.imgRouter1[n - 1];
+        image.Left = *x.value;
+        image.Top = *y.value;
+        image.Visible = true;
+        Router_Template_Record& t = design.Router_Template;
+        if (series == "3600" || series == "4500") {
+            std::vector<std::string> slots(5);
+            const std::pair<const char*, const std::string*> kinds[] = {
+                {"Ethernet", &ethernet}, {"Serial", &serial}, {"Bri", &bri}, {"FastEthernet", &fast},
+                {"GigabitEthernet", &gigabit}};
+            for (const auto& [word, list] : kinds) {
+                if (!has(*list, "/")) continue;
+                std::size_t start = 0;
+                while (start <= list->size()) {
+                    const std::size_t comma = list->find(',', start);
+                    const std::string item = list->substr(start, comma == std::string::npos ? comma : comma - start);
+                    if (!item.empty()) {
+                        const auto slot = digits_number(item.substr(0, 1));
+                        if (!slot || *slot > 4 || item.size() < 3)
+                            return fail("RTR_INFO", "There was an error loading the Routers from the file",
+                                        "Subscript out of range");
+                        std::string& text = slots[static_cast<std::size_t>(*slot)];
+                        text += text.empty() ? item + word : ":" + item.substr(2, 1) + word;
+                    }
+                    if (comma == std::string::npos) break;
+                    start = comma + 1;
+                }
+            }
+            // A slot router has its ports in its modules only; no module item, no slot.
+            t.Slot_Count = 0;
+            for (int slot = 0; slot <= 3; ++slot)
+                if (!slots[static_cast<std::size_t>(slot)].empty()) t.Slot_Count = static_cast<int16_t>(slot + 1);
+            t.Ethernet_Count = t.Serial_Count = t.Bri_Count = t.FastEthernet_Count = t.GigabitEthernet_Count =
+                t.Token_Count = 0;
+            design.Current_Router = design.Device_Count;
+            if (t.Slot_Count > 0 && !Apply_Slot_Options(design, slots, {"Acquire", "RTR_INFO"}))
+                return fail("RTR_INFO", "There was an error loading the Routers from the file", "Invalid slot");
+        } else {
+            if (has(lower(design.Topology_File_Name), "classroom")) bri = replace_all(bri, "/1", "");
+            const auto e = topology::parse_whole(ethernet), sr = topology::parse_whole(serial),
+                       b = topology::parse_whole(bri), f = topology::parse_whole(fast),
+                       g = topology::parse_whole(gigabit);
+            if (!e.value || !sr.value || !b.value || !f.value || !g.value)
+                return fail("RTR_INFO", "There was an error loading the Routers from the file", "Type mismatch");
+            t.Ethernet_Count = *e.value;
+            t.Serial_Count = *sr.value;
+            t.Bri_Count = *b.value;
+            t.FastEthernet_Count = *f.value;
+            t.GigabitEthernet_Count = *g.value;
+            t.Token_Count = 0;
+        }
+        const std::string dce = value(s, "DCE");
+        if (!dce.empty() && !Read_DCE_List(design, n, dce))
+            return fail("RTR_INFO", "There was an error loading the Routers from the file", "Subscript out of range");
+        r.Devicename = display;
+        r.Series = series;
+        r.Model = model;
+        r.xpos = *x.value;
+        r.ypos = *y.value;
+        design.Current_Router = design.Device_Count;
+        Canvas_Control& label = design.Canvas.lblHostName[n - 1];
+        label.Visible = true;
+        label.Caption = display;
+        design.Current_Image_Index = static_cast<int16_t>(n - 1);
+        canvas_.Align_Label_To_Device(1);
+        design.Current_Router = static_cast<int16_t>(n);
+        Set_Connection_Arrays(design, true);
+        design.Device_Table[design.Device_Count] = {r.Hostname, static_cast<float>(r.xpos), static_cast<float>(r.ypos)};
+        note_position(r.xpos, r.ypos);
+    }
+    return true;
+}
+
+bool Topology_Document::Obtain_Switch_Info() {
+    Design& design = main_.design();
+    if (design.Topology_File_Name.empty()) return true;
+    const char* message = "There was an error loading the switches";
+    if (!read_count("NumberOfSwitches", design.Switch_Count, "SWT_INFO", message)) return false;
+    const int total = design.Switch_Count;
+    for (int n = 1; n <= total; ++n) {
+        if (!next_device(n, "SWT_INFO", message)) return false;
+        const std::string s = topology::section_name(topology::DeviceKind::Switch, n);
+        const auto e = topology::parse_port_count(value(s, "Ethernet"));
+        const auto f = topology::parse_port_count(value(s, "FastEthernet"));
+        const auto g = topology::parse_port_count(value(s, "GigabitEthernet"));
+        const auto x = topology::parse_whole(value(s, "xpos"));
+        const auto y = topology::parse_whole(value(s, "ypos"));
+        if (!e.value || !f.value || !g.value || !x.value || !y.value) return fail("SWT_INFO", message, "Type mismatch");
+        std::string host = value(s, "Hostname");
+        std::string display = value(s, "Devicename");
+        const std::string canonical = topology::host_name(topology::DeviceKind::Switch, n);
+        if (host != canonical || display.empty()) {
+            repair(s, "Hostname", host, canonical, display, 2);
+            host = canonical;
+        }
+        Designer_Switch& w = design.Switches[n];
+        w = Designer_Switch{};
+        w.Hostname = host;
+        w.Devicename = display;
+        w.Model = value(s, "Model");
+        w.Series = value(s, "Series");
+        w.xpos = *x.value;
+        w.ypos = *y.value;
+        Canvas_Control& image = design.Canvas.imgSwitch1[n - 1];
+        image.Left = w.xpos;
+        image.Top = w.ypos;
+        image.Visible = true;
+        design.Current_Switch = static_cast<int16_t>(n);
+        design.Current_Image_Index = static_cast<int16_t>(n - 1);
+        canvas_.Align_Label_To_Device(2);
+        Router_Template_Record& t = design.Router_Template;
+        t.Ethernet_Count = *e.value;
+        t.Serial_Count = 0;
+        t.FastEthernet_Count = *f.value;
+        t.GigabitEthernet_Count = *g.value;
+        t.Bri_Count = 0;
+        t.Token_Count = 0;
+        Set_Connection_Arrays(design, false);
+        design.Device_Table[design.Device_Count] = {w.Hostname, static_cast<float>(w.xpos), static_cast<float>(w.ypos)};
+        note_position(w.xpos, w.ypos);
+    }
+    return true;
+}
+
+bool Topology_Document::Obtain_PC_Info() {
+    Design& design = main_.design();
+    if (design.Topology_File_Name.empty()) return true;
+    const char* message = "There was an error loading the PC's";
+    if (!read_count("NumberOfPCs", design.Station_Count, "PC_INFO", message)) return false;
+    const int total = design.Station_Count;
+    for (int n = 1; n <= total; ++n) {
+        design.Current_Station = static_cast<int16_t>(n);
+        if (!next_device(n, "PC_INFO", message)) return false;
+        const std::string s = topology::section_name(topology::DeviceKind::PC, n);
+        const auto x = topology::parse_whole(value(s, "xpos"));
+        const auto y = topology::parse_whole(value(s, "ypos"));
+        if (!x.value || !y.value) return fail("PC_INFO", message, "Type mismatch");
+        std::string name = value(s, "Name");
+        std::string display = value(s, "Devicename");
+        const std::string canonical = topology::host_name(topology::DeviceKind::PC, n);
+        if (name != canonical || display.empty()) {
+            repair(s, "Name", name, canonical, display, 8);
+            name = canonical;
+        }
+        Designer_Station& p = design.Stations[n];
+        p = Designer_Station{};
+        p.Name = name;
+        p.Devicename = display;
+        p.xpos = *x.value;
+        p.ypos = *y.value;
+        Canvas_Control& image = design.Canvas.imgPC1[n - 1];
+        image.Left = p.xpos;
+        image.Top = p.ypos;
+        image.Visible = true;
+        design.Current_Image_Index = static_cast<int16_t>(n - 1);
+        canvas_.Align_Label_To_Device(3);
+        design.Device_Table[design.Device_Count] = {p.Name, static_cast<float>(p.xpos), static_cast<float>(p.ypos)};
+        note_position(p.xpos, p.ypos);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Links and clouds
+
+bool Topology_Document::Obtain_Connector_Info() {
+    Design& design = main_.design();
+    if (design.Topology_File_Name.empty()) return true;
+    apply_connector_renames();
+    const char* message = "There was an error loading a connection";
+    const auto count = topology::parse_count(value("General", "NumberOfConnectors"));
+    if (!count.value) return fail("CONN_INFO", message, "Overflow");
+    design.Connection_Count = *count.value;
+    const int total = design.Connection_Count;
+    for (int i = 1; i <= total; ++i) {
+        if (i > max_connections) return fail("CONN_INFO", message, "Subscript out of range");
+        const std::string s = topology::connector_section_name(i);
+        Pending_Link_Record& link = links_.Pending_Link;
+        link.From_Device = Insert_Name_Space(value(s, "dev1name"));
+        link.To_Device = Insert_Name_Space(value(s, "dev2name"));
+        link.From_Interface = Insert_Name_Space(value(s, "dev1interface"));
+        link.To_Interface = Insert_Name_Space(value(s, "dev2interface"));
+        const std::string type = value(s, "connectortype");
+        bool made = true;
+        if (type == "Ethernet" || type == "Serial" || type == "BRI" || type == "ISDN") {
+            const auto from_slot = Get_Slot_Number(link.From_Interface);
+            const auto to_slot = Get_Slot_Number(link.To_Interface);
+            if (!from_slot || !to_slot) return fail("CONN_INFO", message, "Type mismatch");
+            link.From_Slot = std::to_string(*from_slot);
+            link.To_Slot = std::to_string(*to_slot);
+            links_.Current_Connection = static_cast<int16_t>(i);
+            if (type == "Ethernet") {
+                made = links_.Make_Ethernet_Connection();
+            } else if (type == "Serial") {
+                made = links_.Make_Serial_Connection();
+            } else {
+                Connection_Record& c = links_.Connections[i];
+                c.IsdnSwitchType = value(s, "IsdnSwitchType");
+                c.Dev1Dial1 = value(s, "Dev1Dial1");
+                c.Dev1Spid1 = value(s, "Dev1Spid1");
+                c.Dev1Spid2 = value(s, "Dev1Spid2");
+                c.Dev2Dial1 = value(s, "Dev2Dial1");
+                c.Dev2Spid1 = value(s, "Dev2Spid1");
+                c.Dev2Spid2 = value(s, "Dev2Spid2");
+                made = links_.Make_Bri_Connection();
+            }
+        } else if (type == "FrameRelay") {
+            links_.Current_Connection = static_cast<int16_t>(i);
+            const auto m = topology::parse_whole(value(s, "NumofDevices"));
+            if (!m.value) return fail("CONN_INFO", message, "Type mismatch");
+            std::vector<std::string> names(9), interfaces(9), slots(9);
+            for (int k = 1; k <= *m.value; ++k) {
+                if (k > 9) return fail("CONN_INFO", message, "Subscript out of range");
+                names[static_cast<std::size_t>(k - 1)] = Insert_Name_Space(value(s, "dev" + std::to_string(k) + "name"));
+                interfaces[static_cast<std::size_t>(k - 1)] =
+                    Insert_Name_Space(value(s, "dev" + std::to_string(k) + "interface"));
+            }
+            Connection_Record& c = links_.Connections[i];
+            for (int r = 1; r <= *m.value; ++r) {
+                if (r > 8) return fail("CONN_INFO", message, "Subscript out of range");
+                const auto row = topology::parse_dlci_row(value(s, "Line" + std::to_string(r)));
+                if (!row.value) return fail("CONN_INFO", message, "Type mismatch");
+                for (int col = 1; col <= 8; ++col) c.DLCI[r][col] = (*row.value)[static_cast<std::size_t>(col - 1)];
+            }
+            for (int k = 1; k <= *m.value; ++k) {
+                const std::string& interface = interfaces[static_cast<std::size_t>(k - 1)];
+                if (!has(interface, "/")) continue;
+                const auto slot = Get_Slot_Number(interface);
+                if (!slot) return fail("CONN_INFO", message, "Type mismatch");
+                slots[static_cast<std::size_t>(k - 1)] = std::to_string(*slot);
+            }
+            int f = 0;
+            while (f <= 10 && design.Canvas.imgFrame[f].Visible) ++f;
+            if (f > 10) return fail("CONN_INFO", message, "Subscript out of range");
+            const auto y = topology::parse_whole(value(s, "ypos"));
+            const auto x = topology::parse_whole(value(s, "xpos"));
+            if (!x.value || !y.value) return fail("CONN_INFO", message, "Type mismatch");
+            design.Drop_Point = {*x.value, *y.value};
+            Canvas_Control& image = design.Canvas.imgFrame[f];
+            image.Visible = true;
+            image.Left = *x.value;
+            image.Top = *y.value;
+            Canvas_Control& label = design.Canvas.lblframe[f];
+            label.Visible = true;
+            label.Caption = value(s, "caption");
+            label.Left = static_cast<float>(*x.value - 360);
+            label.Top = static_cast<float>(*y.value + 480);
+            if (design.Device_Count >= max_canvas_devices) return fail("CONN_INFO", message, "Subscript out of range");
+            ++design.Device_Count;
+            design.Device_Table[design.Device_Count] = {label.Caption, static_cast<float>(*x.value),
+                                                        static_cast<float>(*y.value)};
+            made = links_.Make_Frame_Relay_Connection(*m.value, names, interfaces, slots, f);
+        }
+        link = {};
+        if (!made) return fail("CONN_INFO", message, "The link could not be made");
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Colours and background
+
+void Topology_Document::Obtain_Color_Scheme_From_Top() {
+    if (!value("ColorCode", "Name").empty()) return;
+    main_.BackColor = default_canvas_color;
+    main_.design().Canvas.Canvas_Color = default_canvas_color;
+}
+
+void Topology_Document::Obtain_Background_Info() {
+    Design& design = main_.design();
+    if (design.Topology_File_Name.empty()) return;
+    const std::string path = value("Colors", "BG Image");
+    Canvas_Control& picture = design.Canvas.imgBGimage;
+    picture = Canvas_Control{};
+    const bool viewer = design.File_Mode != 0;
+    // Only a regular file of a sensible size: the path comes from a file that travels.
+    const fs::path file = platform::native_path(path);
+    std::error_code ec;
+    if (!path.empty() && regular_file(file) && fs::file_size(file, ec) <= Max_Background_Bytes && !ec) {
+        picture.Left = viewer ? 0 : main_.sLine2.X1 + 10;
+        picture.Top = viewer ? 0 : main_.sLine3.Y1 + 10;
+        const auto size = services_.Picture_Size ? services_.Picture_Size(file.string())
+                                                 : std::optional<std::pair<float, float>>(std::pair{0.0f, 0.0f});
+        if (size) {
+            picture.Width = size->first;
+            picture.Height = size->second;
+            picture.Picture = file.string();
+            picture.Tag = path;
+            picture.Visible = true;
+        } else {
+            picture = Canvas_Control{};
+        }
+    }
+    const std::string color = value("Colors", "BG Color");
+    if (const auto c = topology::parse_whole_long(color); !color.empty() && c.value) {
+        Link_Scheme_Colors.Background = *c.value;
+        main_.BackColor = *c.value;
+        design.Canvas.Canvas_Color = *c.value;
+    }
+    if (!viewer) return;
+    const float d = std::nearbyint(main_.TreeView1.Width + 25);
+    Canvas_Model& canvas = design.Canvas;
+    for (int j = 0; j <= 200; ++j) {
+        bool any = false;
+        const std::pair<Table0<Canvas_Control, 200>*, Table0<Canvas_Control, 200>*> kinds[] = {
+            {&canvas.imgRouter1, &canvas.lblHostName}, {&canvas.imgSwitch1, &canvas.lblSwitchName},
+            {&canvas.imgPC1, &canvas.lblPC}};
+        for (const auto& [images, labels] : kinds) {
+            if (!(*images)[j].Visible) continue;
+            any = true;
+            (*images)[j].Left -= d;
+            (*labels)[j].Left -= d;
+        }
+        if (!any) break;
+    }
+    for (int j = 0; j <= 600; ++j) {
+        Canvas_Line& line = canvas.LineArray[j];
+        if (!line.Visible) break;
+        line.X1 -= d;
+        line.X2 -= d;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The old form
+
+bool Topology_Document::Convert_Old_Design() {
+    const std::string path = platform::native_path(main_.design().Topology_File_Name);
+    const std::optional<std::string> bytes = platform::read_whole_file(path);
+    if (!bytes) return false;
+    std::string text;
+    std::size_t start = 0;
+    while (start < bytes->size()) {
+        std::size_t end = bytes->find('\n', start);
+        std::string line = bytes->substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        text += line + "\r\n";
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    if (!has(text, "dev1interface=Ethernet0") && !has(text, "dev1name=PC1") && !has(text, "Fe 0/26")) return true;
+    if (services_.Boxes.show(language_text(274), language_text(275), MessageIcon::None, MessageButtons::YesNo) !=
+        MessageResult::Yes)
+        return false;
+    text = replace_all(text, "Fe ", "Fast Ethernet ");
+    text = space_before_digits(text, "=PC", "=PC");
+    text = space_before_digits(text, "=Switch", "=Switch");
+    text = space_before_digits(text, "=Router", "=Router");
+    text = space_before_digits(text, "=Ethernet", "=Ethernet");
+    text = space_before_digits(text, "=FastEthernet", "=Fast Ethernet");
+    text = space_before_digits(text, "=Serial", "=Serial");
+    text = space_before_digits(text, "=Bri", "=Bri");
+    text = replace_all(text, "Ethernet  ", "Ethernet ");
+    return platform::write_file_replacing(path, text + "\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+void Topology_Document::Open_Topology_Dialog() {
+    platform::FileDialogRequest request;
+    request.title = "Open Topology";
+    request.filter_name = topology_filter;
+    request.pattern = topology_pattern;
+    request.start_folder = services_.Program_Folder;
+    const std::string chosen = services_.Dialogs.choose(request);
+    if (!chosen.empty()) main_.design().Topology_File_Name = chosen;
+}
+
+void Topology_Document::clear_for_open(Wait_Progress& wait) {
+    Design& design = main_.design();
+    Clear_Interface_Connections(design);
+    wait.StatusText("Clearing Trellan objects");
+    wait.BarValue(1);
+    const int line_labels = design.Canvas.lblLine.empty() ? 0 : static_cast<int>(design.Canvas.lblLine.size()) - 1;
+    wait.BarValue(main_.upper_bound(Canvas_Array::LineArray) + line_labels);
+    const std::pair<const char*, Canvas_Array> kinds[] = {{"Clearing Quillet objects", Canvas_Array::imgSwitch1},
+                                                          {"Clearing Dorvin objects", Canvas_Array::imgPC1},
+                                                          {"Clearing Vortel objects", Canvas_Array::imgRouter1},
+                                                          {"Clearing Moravel objects", Canvas_Array::imgFrame}};
+    for (const auto& [status, array] : kinds) {
+        wait.StatusText(status);
+        wait.BarValue(main_.upper_bound(array));
+    }
+    main_.unload_canvas_controls();
+    wait.BarValue(1);
+    wait.StatusText("Adjusting initial object settings");
+    wait.BarValue(4);
+    wait.BarValue(1);
+    wait.BarValue(1);
+    wait.StatusText("Clearing Memory");
+    wait.BarValue(1);
+    const std::string link_kind = design.Link_Kind;
+    const Router_Template_Record router_template = design.Router_Template;
+    const std::string file = design.Topology_File_Name;
+    const int16_t file_mode = design.File_Mode;
+    const Point16 drop_point = design.Drop_Point;
+    design.clear();
+    links_.clear();
+    design.Link_Kind = link_kind;
+    design.Router_Template = router_template;
+    design.Topology_File_Name = file;
+    design.File_Mode = file_mode;
+    design.Drop_Point = drop_point;
+    wait.BarValue(4);
+    wait.BarValue(1);
+    wait.BarValue(1);
+    wait.BarValue(1);
+    wait.BarValue(1);
+    wait.StatusText("Clearing Draw Pad");
+    hooks_of(main_).Reset_Background();
+    wait.BarValue(1);
+    hooks_of(main_).Clear_Device_Stats_Lists();
+    wait.StatusText("Reinitializing");
+    main_.Load_Canvas_Controls();
+    wait.BarValue(2);
+    main_.Hscroll_Value = 0;
+    main_.Hscroll_Change();
+    main_.Vscroll_Value = 0;
+    main_.Vscroll_Change();
+}
+
+void Topology_Document::Open_Top(std::string& path) {
+    Design& design = main_.design();
+    path = text::trim_blanks(path);
+    const std::string before = design.Topology_File_Name;
+    // 1.-2.
+    if (!path.empty() && regular_file(platform::native_path(path))) {
+        design.Topology_File_Name = path;
+    } else {
+        design.Topology_File_Name.clear();
+        Open_Topology_Dialog();
+    }
+    if (design.Topology_File_Name.empty()) {
+        // Nothing chosen: the design stays, and so does the file it belongs to.
+        design.Topology_File_Name = before;
+        return;
+    }
+    const std::string chosen = design.Topology_File_Name;
+    // The design on the canvas is not dropped unasked.
+    if (design.Device_Count > 0) {
+        design.Topology_File_Name = before;
+        const MessageResult answer =
+            services_.Boxes.show(language_text(106), language_text(107), MessageIcon::None, MessageButtons::YesNoCancel);
+        if (answer == MessageResult::Cancel) return;
+        if (answer == MessageResult::Yes) {
+            std::string none;
+            if (!Save_Topology(-1, none, 0)) {
+                return;
+            }
+        }
+        design.Topology_File_Name = chosen;
+    }
+    // 3.-4.
+    hooks_of(main_).Reset_Background();
+    const bool classroom = has(lower(chosen), "classroom");
+    if (classroom) {
+        main_.menu("mnuSave")->Enabled = false;
+        if (design.File_Mode == 0)
+            services_.Boxes.show("You will not be permitted to edit this topology file.", "Classroom Topology Notice",
+                                 MessageIcon::Error, MessageButtons::Ok);
+    } else {
+        for (const char* name : {"mnuSave", "mnuSaveAs", "mnuFile_LoadStrovan"}) main_.menu(name)->Enabled = true;
+    }
+    // 5.-12.
+    Wait_Progress wait;
+    wait.SetDisplayOn(true);
+    wait.StatusText("Clearing Device objects");
+    const int line_labels = design.Canvas.lblLine.empty() ? 0 : static_cast<int>(design.Canvas.lblLine.size()) - 1;
+    const int u = main_.upper_bound(Canvas_Array::imgRouter1) + main_.upper_bound(Canvas_Array::imgSwitch1) +
+                  main_.upper_bound(Canvas_Array::imgPC1) + main_.upper_bound(Canvas_Array::LineArray) +
+                  line_labels + main_.upper_bound(Canvas_Array::imgFrame);
+    wait.MaxValue(u + 400);
+    wait.show();
+    Last_Status_Texts.clear();
+    auto status = [&](const char* text) {
+        wait.StatusText(text);
+        Last_Status_Texts.push_back(text);
+    };
+    status("Clearing Device objects");
+    clear_for_open(wait);
+    // 13.
+    status("Checking for old design");
+    if (Convert_Old_Design()) {
+        // 14.
+        read_file();
+        links_.Loading_Topology = "LOADING";
+        main_.Design_First_Device = true;
+        status("Loading Vortels");
+        wait.BarValue(2);
+        Obtain_Router_Info();
+        wait.BarValue(120);
+        status("Loading Quilletes");
+        Obtain_Switch_Info();
+        wait.BarValue(120);
+        status("Loading Dorvins");
+        Obtain_PC_Info();
+        wait.BarValue(118);
+        status("Loading Trellans");
+        const int16_t file_mode = design.File_Mode;
+        design.File_Mode = 0;
+        Obtain_Connector_Info();
+        design.File_Mode = file_mode;
+        wait.BarValue(10);
+        status("Loading Background Information");
+        Obtain_Background_Info();
+        wait.BarValue(10);
+        status("Done");
+    }
+    // 15.
+    Last_Bar_Value = wait.BarValue();
+    Last_Bar_Maximum = wait.MaxValue();
+    wait.unload();
+    links_.Loading_Topology.clear();
+    file_ = {};
+}
+
+void Topology_Document::Read_Startup_Topology() {
+    read_file();
+    Obtain_Color_Scheme_From_Top();
+    Obtain_Router_Info();
+    Obtain_Switch_Info();
+    Obtain_PC_Info();
+    Obtain_Connector_Info();
+    Obtain_Background_Info();
+    file_ = {};
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+bool Topology_Document::Save_Topology(int ask_name, std::string& file_name, int write_new) {
+    Design& design = main_.design();
+    bool ask = ask_name != 0;
+    if (file_name.empty() && !ask) ask = true;
+    std::string candidate;
+    for (;;) {
+        if (ask) {
+            platform::FileDialogRequest request;
+            request.save = true;
+            request.title = "Save Topology";
+            request.filter_name = topology_filter;
+            request.pattern = topology_pattern;
+            request.start_folder = services_.Data_Folder;
+            candidate = services_.Dialogs.choose(request);
+            if (candidate.empty()) return false;
+            // The name that will be written is the one asked about.
+            if (!has_top_extension(candidate)) candidate += ".top";
+            std::error_code ec;
+            if (!fs::exists(platform::native_path(candidate), ec)) break;
+            if (services_.Boxes.show("Are you sure you want to overwrite this file?", "Over Write File?",
+                                     MessageIcon::Error, MessageButtons::YesNo) == MessageResult::Yes)
+                break;
+            continue;
+        }
+        candidate = file_name;
+        if (!has_top_extension(candidate)) candidate += ".top";
+        std::error_code ec;
+        if (fs::exists(platform::native_path(candidate), ec) || write_new != 0) break;
+        ask = true;
+    }
+    topology::TopologyFile file = Design_Snapshot(design, links_);
+    const Canvas_Control& picture = design.Canvas.imgBGimage;
+    if (!picture.Tag.empty() && picture.Visible && regular_file(platform::native_path(picture.Tag)))
+        file.Colors.BG_Image = picture.Tag;
+    if (main_.BackColor != default_canvas_color) file.Colors.BG_Color = main_.BackColor;
+    if (!platform::write_file_replacing(platform::native_path(candidate), topology::write_topology_text(file))) {
+        ErrorMaintenance::Log_Error("Saving", "TOPFILE", 75, "Path/File access error");
+        services_.Boxes.show("The topology could not be saved as " + candidate + ".", Program_Title,
+                             MessageIcon::Error, MessageButtons::Ok);
+        return false;
+    }
+    design.Topology_File_Name = candidate;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+int Topology_Document::Print_Topology() {
+    Design& design = main_.design();
+    if (!services_.Printer) return Print_Cancelled;
+    Printer_Service& printer = *services_.Printer;
+    const std::optional<Print_Choice> choice = printer.choose("Print Topology");
+    if (!choice) return Print_Cancelled;
+    Printer_Page page;
+    const double shift = design.File_Mode != 0 ? 0 : 3300;
+    if (!PreparePrinterPage(design.Canvas, shift, printer, page)) return Print_Nothing;
+    page.Width = choice->Orientation == 2 ? 15000 : 11500;
+    page.Height = choice->Orientation == 2 ? 11500 : 15000;
+    const std::string date = services_.Short_Date ? services_.Short_Date() : std::string();
+    const std::string title = Print_Title(design.Topology_File_Name, date);
+    page.Title.Caption = title;
+    page.Title.Width = printer.text_width(title, "Times New Roman", 14, true);
+    page.Title.Left = page.Width / 2 - page.Title.Width / 2;
+    page.Title.Top = 10;
+    Last_Page = page;
+    const auto ops = Page_Operations(page, title, std::max(1, choice->Copies));
+    if (!ops) return Print_Cancelled;
+    Last_Operations = *ops;
+    return printer.print(choice->Orientation, *ops) ? Print_Printed : Print_Cancelled;
+}
+
+// ---------------------------------------------------------------------------
+// The hand-off
+
+std::string Topology_Document::Make_Temp_Topology_Name() const {
+    const platform::DateTime t = services_.Clock.now();
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d%02d%02d%02d%02d.top", t.year, t.day, t.month, t.hour, t.minute);
+    return (services_.Data_Folder / name).string();
+}
+
+fs::path Topology_Document::load_ini_path() const { return services_.Data_Folder / Load_Ini_Name; }
+
+bool Topology_Document::Write_Load_Ini(const std::string& topology_path) {
+    // Through a file of our own renamed over load.ini: a link there is replaced, never followed.
+    const fs::path target = load_ini_path();
+    const fs::path temporary = services_.Data_Folder / "load.ini.new";
+    std::error_code ec;
+    fs::remove(temporary, ec);
+    std::string old;
+    if (regular_file(target) && !fs::is_symlink(target, ec)) old = platform::read_whole_file(target).value_or("");
+    if (!platform::write_file_replacing(temporary, old)) return false;
+    if (!platform::ini::write_value(temporary.string(), "General", "Top", topology_path)) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    fs::rename(temporary, target, ec);
+    if (ec) fs::remove(temporary, ec);
+    return !ec;
+}
+
+bool Topology_Document::Load_Ini_Pending() const {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(load_ini_path(), ec));
+}
+
+void Topology_Document::Load_Into_Strovan() {
+    Design& design = main_.design();
+    if (design.Connection_Count <= 0 || design.Device_Count < 2) {
+        services_.Boxes.show(language_text(259), language_text(260), MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    if (services_.Boxes.show(language_text(261), language_text(260), MessageIcon::Information,
+                             MessageButtons::OkCancel) != MessageResult::Ok)
+        return;
+    std::string name = Make_Temp_Topology_Name();
+    // A design that was not written is never announced.
+    if (!Save_Topology(0, name, -1)) return;
+    if (!Write_Load_Ini(name)) {
+        services_.Boxes.show("The design could not be handed to the simulator: " + load_ini_path().string() +
+                                 " cannot be written.",
+                             Program_Title, MessageIcon::Error, MessageButtons::Ok);
+        return;
+    }
+    main_.Wait_Timer_Ticks();
+    const int64_t start = services_.Wait_Clock.now_ms();
+    while (Load_Ini_Pending() && services_.Wait_Clock.now_ms() - start < 5000) services_.Wait_Clock.sleep_ms(50);
+    if (!Load_Ini_Pending()) return;
+    if (services_.Boxes.show(language_text(262), language_text(260), MessageIcon::Question, MessageButtons::YesNo) !=
+        MessageResult::Yes) {
+        if (services_.Beep) services_.Beep();
+        return;
+    }
+    const fs::path program = services_.Program_Folder / Simulator_Program;
+    if (regular_file(program)) {
+        services_.Processes.start(program.string(), {}, services_.Program_Folder.string());
+        return;
+    }
+    services_.Boxes.show(language_text(257), language_text(258), MessageIcon::None, MessageButtons::Ok);
+}
+
+}  // namespace designer

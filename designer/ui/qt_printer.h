@@ -1,0 +1,35 @@
+#pragma once
+// The printer of a printed topology: the print dialog, text measures in the
+// page's fonts, and the drawing operations rendered on the printer the user
+// chose (a PDF file in the suite data folder when the system has no printer).
+
+#include <QString>
+#include <memory>
+
+#include "designer/document/print_page.h"
+
+class QPrinter;
+class QWidget;
+
+namespace designer {
+
+class Qt_Printer_Service : public Printer_Service {
+public:
+    // pdf_fallback: the file written when no printer is installed.
+    Qt_Printer_Service(QWidget* owner, QString pdf_fallback);
+    ~Qt_Printer_Service() override;
+
+    std::optional<Print_Choice> choose(const std::string& title) override;
+    double text_width(const std::string& text, const std::string& font, double size, bool bold) override;
+    bool print(int orientation, const std::vector<Print_Op>& ops) override;
+
+    // Renders without a dialog (the printer must be set up): for tests and the PDF form.
+    static bool render(QPrinter& printer, const std::vector<Print_Op>& ops);
+
+private:
+    QWidget* owner_;
+    QString pdf_fallback_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace designer

@@ -1,0 +1,664 @@
+// Topology files in the designer: saving with its name loop and renumbering,
+// opening with the progress counts, the repairs written back into the file, the
+// old-form upgrade, the readers' failure path, the classroom rule, printing as
+// recorded operations and the hand-off to the simulator through load.ini.
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "designer/canvas/canvas_controller.h"
+#include "designer/document/save_routines.h"
+#include "designer/document/topology_document.h"
+#include "designer/links/links.h"
+#include "designer/services/language_table.h"
+#include "designer/ui/qt_printer.h"
+#include "tests/designer/qt_widgets_app.h"
+#include "designer/window/main_window.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+#include "platform/timer_service.h"
+#include "tests/designer/topocraft_services_fixture.h"
+#include "topology/topology_file.h"
+
+namespace fs = std::filesystem;
+using platform::MessageResult;
+
+namespace {
+
+const fs::path built_folder = TESSELT_PROGRAM_DIR;
+
+std::string source_topology(const std::string& name) {
+    std::ifstream in(std::string(TESSELT_SOURCE_DIR) + "/data/topologies/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A slot router, a three-member cloud, an ISDN link and a background colour.
+const char* const wan_design =
+    "[General]\r\nNumberOfRouters= 3\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 0\r\nNumberOfConnectors= 2\r\n"
+    "[Router1]\r\nHostname=Router 1\r\nDevicename=R1\r\nSeries=3600\r\nModel=3640\r\nEthernet=0/1\r\n"
+    "FastEthernet=\r\nGigabitEthernet=\r\nSerial=0/2,1/4\r\nBri=\r\nxpos= 3500\r\nypos= 200\r\nDCE=0/1,1/3\r\n"
+    "[Router2]\r\nHostname=Router 2\r\nDevicename=R2\r\nSeries=2500\r\nModel=2503\r\nEthernet= 1\r\n"
+    "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 1\r\nxpos= 6000\r\nypos= 100\r\nDCE=\r\n"
+    "[Router3]\r\nHostname=Router 3\r\nDevicename=R3\r\nSeries=2500\r\nModel=2503\r\nEthernet= 1\r\n"
+    "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 1\r\nxpos= 6000\r\nypos= 3000\r\nDCE=\r\n"
+    "[Connector1]\r\nConnectorType=FrameRelay\r\ncaption=Cloud A\r\nNumOfDevices=3\r\nxpos=4000\r\nypos=2000\r\n"
+    "dev1name=Router 1\r\ndev1interface=Serial 0/0\r\ndev2name=Router 2\r\ndev2interface=Serial 0\r\n"
+    "dev3name=Router 3\r\ndev3interface=Serial 0\r\n"
+    "Line1=0, 102, 103, 0, 0, 0, 0, 0, \r\nLine2=201, 0, 203, 0, 0, 0, 0, 0, \r\n"
+    "Line3=301, 302, 0, 0, 0, 0, 0, 0, \r\nLine4=0, 0, 0, 0, 0, 0, 0, 0, \r\nLine5=0, 0, 0, 0, 0, 0, 0, 0, \r\n"
+    "Line6=0, 0, 0, 0, 0, 0, 0, 0, \r\nLine7=0, 0, 0, 0, 0, 0, 0, 0, \r\nLine8=0, 0, 0, 0, 0, 0, 0, 0, \r\n"
+    "[Connector2]\r\ndev1name=Router 2\r\ndev2name=Router 3\r\ndev1interface=Bri 0\r\nconnectortype=BRI\r\n"
+    "dev2interface=Bri 0\r\ncaption=R2B0-R3B0\r\nToolTip=R2B0-R3B0\r\nIsdnSwitchType=basic-ni\r\n"
+    "Dev1Dial1=7782001\r\nDev1Spid1=32177820010100\r\nDev1Spid2=\r\nDev2Dial1=7782002\r\n"
+    "Dev2Spid1=32177820020100\r\nDev2Spid2=\r\n"
+    "[Colors]\r\nBG Color=255\r\n";
+
+class Recording_Printer : public designer::Printer_Service {
+public:
+    std::optional<designer::Print_Choice> choose(const std::string& title) override {
+        titles.push_back(title);
+        if (cancel) return std::nullopt;
+        return choice;
+    }
+    double text_width(const std::string& text, const std::string&, double, bool) override {
+        return 100.0 * static_cast<double>(text.size());
+    }
+    bool print(int orientation, const std::vector<designer::Print_Op>& ops) override {
+        printed_orientation = orientation;
+        printed = ops;
+        return true;
+    }
+    designer::Print_Choice choice;
+    bool cancel = false;
+    std::vector<std::string> titles;
+    int printed_orientation = 0;
+    std::vector<designer::Print_Op> printed;
+};
+
+// Simulated milliseconds: each sleep moves the clock; a "simulator" takes load.ini at a set time.
+class Fake_Clock : public designer::Handoff_Clock {
+public:
+    int64_t now_ms() override { return now; }
+    void sleep_ms(int ms) override {
+        now += ms;
+        if (take_at >= 0 && now >= take_at) fs::remove(load_ini);
+    }
+    int64_t now = 1000;
+    int64_t take_at = -1;
+    fs::path load_ini;
+};
+
+// The second end of every new serial cable is its DCE end.
+class Second_End_Dce : public designer::Dce_Chooser {
+public:
+    int16_t choose(const std::string&, const std::string&) override { return 2; }
+};
+
+class TopologyDocument : public TopocraftServices {
+protected:
+    void SetUp() override {
+        TopocraftServices::SetUp();
+        designer::Load_Language_Table(built_folder);
+        main.Load_Canvas_Controls();
+        main.sLine2.X1 = 3280;
+        main.TreeView1.Width = 3255;
+        main.set_routines({.Topology = &document});
+        fake_clock.load_ini = document.load_ini_path();
+    }
+
+    std::string text(int n) const { return designer::Language_Texts[n]; }
+    fs::path put(const std::string& name, const std::string& bytes) {
+        const fs::path path = folders.home() / name;
+        fs::create_directories(path.parent_path());
+        write_file(path, bytes);
+        return path;
+    }
+    void open(const fs::path& path) {
+        std::string p = path.string();
+        document.Open_Top(p);
+    }
+    std::string save(const fs::path& path) {
+        std::string name = path.string();
+        fs::create_directories(path.parent_path());
+        EXPECT_TRUE(document.Save_Topology(0, name, -1));
+        return read_file(path);
+    }
+
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedFileDialogs dialogs;
+    platform::ScriptedProcessStarter processes;
+    platform::ManualTimerService timers;
+    Recording_Printer printer;
+    Fake_Clock fake_clock;
+    int beeps = 0;
+    designer::frmMain main{*design, {.Boxes = boxes, .Timers = timers, .Program_Folder = program_folder(),
+                                     .Data_Folder = folders.home()}};
+    Second_End_Dce dce;
+    designer::Links links{*design, boxes, &dce};
+    designer::Canvas_Controller controller{main, links, {boxes, built_folder, folders.home()}};
+    designer::Topology_Document document{main, controller, links,
+                                         designer::Document_Services{.Boxes = boxes,
+                                                                     .Dialogs = dialogs,
+                                                                     .Processes = processes,
+                                                                     .Clock = clock,
+                                                                     .Wait_Clock = fake_clock,
+                                                                     .Program_Folder = program_folder(),
+                                                                     .Data_Folder = folders.home(),
+                                                                     .Printer = &printer,
+                                                                     .Beep = [this] { ++beeps; },
+                                                                     .Short_Date = [] { return "15/12/2026"; }}};
+};
+
+}  // namespace
+
+TEST_F(TopologyDocument, OpeningAndSavingGiveTheSameBytes) {
+    const std::string sample = source_topology("sample.top");
+    open(put("sample.top", sample));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(design->Router_Count, 2);
+    EXPECT_EQ(design->Switch_Count, 1);
+    EXPECT_EQ(design->Station_Count, 2);
+    EXPECT_EQ(design->Connection_Count, 4);
+    EXPECT_EQ(design->Device_Count, 5);
+    EXPECT_EQ(design->Routers[1].Ports.Dce_Ends[0][0], -1);
+    EXPECT_EQ(document.Last_Bar_Value, document.Last_Bar_Maximum);
+    EXPECT_EQ(document.Last_Bar_Maximum, 200 + 200 + 200 + 600 + 10 + 400);
+    EXPECT_EQ(document.Last_Status_Texts.back(), "Done");
+    EXPECT_TRUE(links.Loading_Topology.empty());
+    EXPECT_EQ(save(folders.home() / "copy" / "sample-saved.top"), sample);
+
+    // A slot router, a cloud, an ISDN link and a colour survive two round trips.
+    boxes.queue_answer(MessageResult::No);  // the sample on the canvas is not saved
+    open(put("wan.top", wan_design));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, text(106));
+    ASSERT_EQ(design->Connection_Count, 2);
+    EXPECT_EQ(links.Connections[2].Dev1Spid1, "32177820010100");
+    EXPECT_EQ(main.BackColor, 255);
+    const std::string first = save(folders.home() / "wan-1.top");
+    EXPECT_EQ(first, wan_design);
+    boxes.queue_answer(MessageResult::No);
+    open(folders.home() / "wan-1.top");
+    EXPECT_EQ(save(folders.home() / "wan-2.top"), first);
+    const topology::TopologyFile read = topology::read_topology_text(first);
+    EXPECT_EQ(read.Connectors[0].DLCI[2][3], 203);
+    EXPECT_EQ(read.Routers[0].DCE.size(), 2u);
+}
+
+TEST_F(TopologyDocument, SaveAsAsksAboutTheFinalNameAndKeepsOldFilesOnFailure) {
+    open(put("sample.top", source_topology("sample.top")));
+    const fs::path existing = put("old.top", "old");
+    // Onto an existing file, No, then Cancel: nothing written, the path kept.
+    dialogs.queue_answer(existing.string());
+    boxes.queue_answer(MessageResult::No);
+    main.mnuSaveAs_Click();
+    EXPECT_EQ(read_file(existing), "old");
+    EXPECT_EQ(design->Topology_File_Name, (folders.home() / "sample.top").string());
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].title, "Save Topology");
+    EXPECT_EQ(dialogs.shown()[0].pattern, "*.top");
+    EXPECT_EQ(boxes.shown().back().title, "Over Write File?");
+    EXPECT_EQ(boxes.shown().back().text, "Are you sure you want to overwrite this file?");
+
+    // "notes" is written as "notes.top"; a file "notes" stays; the case of the path stays.
+    const fs::path notes = put("Notes", "mine");
+    dialogs.queue_answer(notes.string());
+    main.mnuSaveAs_Click();
+    EXPECT_EQ(read_file(notes), "mine");
+    EXPECT_TRUE(fs::exists(folders.home() / "Notes.top"));
+    EXPECT_EQ(design->Topology_File_Name, (folders.home() / "Notes.top").string());
+
+    // A place that cannot be written (its folder is a file): a message, caption and path unchanged.
+    const std::string caption = main.Caption;
+    dialogs.queue_answer((notes / "net.top").string());
+    const std::size_t messages = boxes.shown().size();
+    main.mnuSaveAs_Click();
+    EXPECT_EQ(read_file(notes), "mine");
+    EXPECT_EQ(main.Caption, caption);
+    EXPECT_EQ(design->Topology_File_Name, (folders.home() / "Notes.top").string());
+    ASSERT_EQ(boxes.shown().size(), messages + 1);
+    EXPECT_NE(boxes.shown().back().text.find("could not be saved"), std::string::npos);
+}
+
+TEST_F(TopologyDocument, SavingRenumbersDevicesEverywhere) {
+    open(put("three.top",
+             "[General]\r\nNumberOfRouters= 3\r\nNumberOfConnectors= 2\r\n"
+             "[Router1]\r\nHostname=Router 1\r\nDevicename=A\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+             "Serial= 2\r\nxpos= 4000\r\nypos= 100\r\n"
+             "[Router2]\r\nHostname=Router 2\r\nDevicename=B\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+             "Serial= 2\r\nxpos= 6000\r\nypos= 100\r\nDCE=0/1\r\n"
+             "[Router3]\r\nHostname=Router 3\r\nDevicename=C\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+             "Serial= 2\r\nxpos= 8000\r\nypos= 100\r\n"
+             "[Connector1]\r\ndev1name=Router 1\r\ndev2name=Router 2\r\ndev1interface=Serial 0\r\n"
+             "connectortype=Serial\r\ndev2interface=Serial 0\r\n"
+             "[Connector2]\r\ndev1name=Router 2\r\ndev2name=Router 3\r\ndev1interface=Serial 1\r\n"
+             "connectortype=Serial\r\ndev2interface=Serial 1\r\n"));
+    ASSERT_EQ(design->Connection_Count, 2);
+    design->Popup_Device_Kind = "Router";
+    design->Popup_Device_Index = 0;
+    controller.Remove_Device();
+    ASSERT_EQ(design->Router_Count, 2);
+    const std::string saved = save(folders.home() / "two.top");
+    const topology::TopologyFile file = topology::read_topology_text(saved);
+    ASSERT_EQ(file.Routers.size(), 2u);
+    EXPECT_EQ(file.Routers[0].Hostname, "Router 1");
+    EXPECT_EQ(file.Routers[0].Devicename, "B");
+    EXPECT_EQ(file.Routers[1].Hostname, "Router 2");
+    ASSERT_EQ(file.Connectors.size(), 1u);
+    EXPECT_EQ(file.Connectors[0].dev[1].name, "Router 1");
+    EXPECT_EQ(file.Connectors[0].dev[2].name, "Router 2");
+    EXPECT_EQ(design->Routers[1].Ports.Serial_Peers[0][1], "Router 2, Serial 1");
+    EXPECT_EQ(design->Routers[2].Ports.Serial_Peers[0][1], "Router 1, Serial 1");
+    // Removing the link afterwards clears both ends under the new names.
+    std::string port = "Serial 1";
+    links.Remove_Connection("Router 1", port, "Serial");
+    EXPECT_EQ(design->Routers[1].Ports.Serial_Peers[0][1], "");
+    EXPECT_EQ(design->Routers[2].Ports.Serial_Peers[0][1], "");
+}
+
+TEST_F(TopologyDocument, RepairsAreWrittenIntoTheOpenedFile) {
+    const fs::path path =
+        put("core.top",
+            "[General]\r\nNumberOfRouters= 1\r\nNumberOfSwitches= 1\r\nNumberOfPCs= 0\r\nNumberOfConnectors= 1\r\n"
+            "[Router1]\r\nHostname=Router 1\r\nDevicename=R1\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+            "Serial= 2\r\nxpos= 4000\r\nypos= 100\r\n"
+            "[Switch1]\r\nHostname=Core\r\nSeries=2900\r\nModel=2950\r\nFastEthernet= 12\r\n"
+            "GigabitEthernet= 2\r\nxpos= 4000\r\nypos= 3000\r\n"
+            "[Connector1]\r\ndev1name=Router 1\r\ndev2name=core\r\ndev1interface=Ethernet 0\r\n"
+            "connectortype=Ethernet\r\ndev2interface=Fast Ethernet 0/1\r\n");
+    open(path);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(design->Switches[1].Hostname, "Switch 1");
+    EXPECT_EQ(design->Switches[1].Devicename, "Core");
+    EXPECT_EQ(design->Canvas.lblSwitchName[0].Caption, "Core");
+    EXPECT_EQ(links.Connections[1].DevName[2], "Switch 1");
+    const topology::TopologyFile file = topology::read_topology_file(path.string());
+    EXPECT_EQ(file.Switches[0].Hostname, "Switch 1");
+    EXPECT_EQ(file.Switches[0].Devicename, "Core");
+    EXPECT_EQ(file.Connectors[0].dev[2].name, "Switch 1");
+}
+
+TEST_F(TopologyDocument, OldFormFilesAreUpgradedOnlyWhenTheUserAgrees) {
+    const std::string old_form =
+        "[General]\nNumberOfRouters= 0\nNumberOfSwitches= 1\nNumberOfPCs= 1\nNumberOfConnectors= 1\n"
+        "[Switch1]\nHostname=Switch1\nDevicename=S\nSeries=1900\nModel=1912\nEthernet= 12\nFastEthernet= 2\n"
+        "xpos= 4000\nypos= 100\n"
+        "[PC1]\nName=PC1\nDevicename=P\nxpos= 4000\nypos= 2000\n"
+        "[Connector1]\ndev1name=PC1\ndev2name=Switch1\ndev1interface=Ethernet0\nconnectortype=Ethernet\n"
+        "dev2interface=Fe 0/26\n";
+    const fs::path path = put("old.top", old_form);
+    boxes.queue_answer(MessageResult::No);
+    open(path);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, text(274));
+    EXPECT_EQ(boxes.shown()[0].title, text(275));
+    EXPECT_EQ(design->Device_Count, 0);
+    EXPECT_EQ(read_file(path), old_form);
+    EXPECT_EQ(document.Last_Bar_Value, document.Last_Bar_Maximum - 380);
+
+    boxes.clear();
+    boxes.queue_answer(MessageResult::Yes);
+    open(path);
+    const std::string converted = read_file(path);
+    EXPECT_NE(converted.find("dev2interface=Fast Ethernet 0/26\r\n"), std::string::npos);
+    EXPECT_NE(converted.find("dev1name=PC 1\r\n"), std::string::npos);
+    EXPECT_EQ(converted.substr(converted.size() - 4), "\r\n\r\n");
+    EXPECT_EQ(design->Connection_Count, 1);
+    boxes.clear();
+    boxes.queue_answer(MessageResult::No);
+    open(path);
+    ASSERT_EQ(boxes.shown().size(), 1u);  // only whether to keep the design on the canvas
+    EXPECT_EQ(boxes.shown()[0].text, text(106));
+}
+
+TEST_F(TopologyDocument, FailingReadersLeaveAnEmptyUnnamedDesign) {
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"[General]\r\nNumberOfRouters= 1\r\n[Router1]\r\nHostname=Router 1\r\nDevicename=R\r\nSeries=2500\r\n"
+         "Model=2501\r\nEthernet= 1\r\nypos= 1\r\n",
+         "There was an error loading the Routers from the file"},
+        {"[General]\r\nNumberOfSwitches= 1\r\n[Switch1]\r\nHostname=Switch 1\r\nDevicename=S\r\nypos= 1\r\n",
+         "There was an error loading the switches"},
+        {"[General]\r\nNumberOfPCs= 3\r\n[PC1]\r\nName=PC 1\r\nDevicename=P\r\nxpos= 1\r\nypos= 1\r\n",
+         "There was an error loading the PC's"},
+        {"[General]\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 1\r\n[PC1]\r\nName=PC 1\r\nDevicename=P\r\n"
+         "xpos= 1\r\nypos= 1\r\n[Connector1]\r\nconnectortype=Ethernet\r\ndev1name=PC 1\r\ndev2name=PC 9\r\n"
+         "dev1interface=Ethernet 0\r\ndev2interface=Ethernet 0\r\n",
+         "There was an error loading a connection"},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        open(put("bad.top", c.file));
+        ASSERT_FALSE(boxes.shown().empty()) << c.message;
+        EXPECT_EQ(boxes.shown().back().text, c.message);
+        EXPECT_EQ(boxes.shown().back().title, "Error");
+        EXPECT_EQ(design->Device_Count, 0);
+        EXPECT_EQ(design->Topology_File_Name, "");
+        EXPECT_FALSE(design->Canvas.imgRouter1[0].Visible);
+    }
+}
+
+TEST_F(TopologyDocument, ClassroomFilesDisableSaveAndScrolledCanvasesReturnHome) {
+    main.Hscroll_Value = 500;
+    main.Hscroll_Change();
+    open(put("Classroom/lab.top", source_topology("sample.top")));
+    EXPECT_EQ(main.Hscroll_Value, 0);
+    EXPECT_EQ(main.Vscroll_Value, 0);
+    EXPECT_FALSE(main.menu("mnuSave")->Enabled);
+    EXPECT_TRUE(main.menu("mnuSaveAs")->Enabled);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "You will not be permitted to edit this topology file.");
+    EXPECT_EQ(boxes.shown()[0].title, "Classroom Topology Notice");
+    // Opening asks to save the design on the canvas first, as File New does.
+    boxes.clear();
+    boxes.queue_answer(MessageResult::No);
+    open(put("plain.top", source_topology("sample.top")));
+    EXPECT_EQ(boxes.shown()[0].text, text(106));
+    EXPECT_TRUE(main.menu("mnuSave")->Enabled);
+    // In a viewer no notice shows, and the devices move into the palette's place.
+    design->File_Mode = -1;
+    boxes.clear();
+    boxes.queue_answer(MessageResult::No);
+    open(put("Classroom/lab.top", source_topology("sample.top")));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(design->Canvas.imgRouter1[0].Left, 4935 - 3280);
+    EXPECT_EQ(design->Routers[1].xpos, 4935);
+}
+
+TEST_F(TopologyDocument, PrintingRecordsTheCanvasAsPageOperations) {
+    open(put("sample.top", source_topology("sample.top")));
+    printer.choice = {2, 3};
+    ASSERT_EQ(document.Print_Topology(), designer::Print_Printed);
+    EXPECT_EQ(printer.titles, std::vector<std::string>{"Print Topology"});
+    const auto& ops = printer.printed;
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(ops[0].Text, "sample.top - 15/12/2026");
+    EXPECT_TRUE(ops[0].Underline);
+    EXPECT_EQ(ops[0].X + 100 * ops[0].Text.size() / 2, 7500u);
+    int pages = 0, first_picture = -1, last_line = -1;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].What == designer::Print_Op::Kind::New_Page) ++pages;
+        if (pages > 0) continue;
+        if (ops[i].What == designer::Print_Op::Kind::Picture && first_picture < 0) first_picture = static_cast<int>(i);
+        if (ops[i].What == designer::Print_Op::Kind::Line) last_line = static_cast<int>(i);
+    }
+    EXPECT_EQ(pages, 2);
+    EXPECT_LT(last_line, first_picture);
+    EXPECT_EQ(ops[static_cast<std::size_t>(first_picture)].X, 4935 - 3300);
+    EXPECT_EQ(ops[static_cast<std::size_t>(first_picture)].Y, 1485 + 300);
+
+    printer.choice = {1, 1};
+    document.Print_Topology();
+    EXPECT_EQ(printer.printed[0].X + 100 * printer.printed[0].Text.size() / 2, 5750u);
+
+    // An empty canvas: the message after OK, nothing after Cancel.
+    boxes.queue_answer(MessageResult::No);
+    main.mnuNew_Click();
+    boxes.clear();
+    main.mnuPrint_Click();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Please draw or load a topology");
+    printer.cancel = true;
+    boxes.clear();
+    main.mnuPrint_Click();
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(TopologyDocument, HandOffWritesLoadIniAndOffersToStartTheSimulator) {
+    // One device or no link: refused, nothing written.
+    main.mnuNew_Click();
+    document.Load_Into_Strovan();
+    EXPECT_EQ(boxes.shown().back().text, text(259));
+    EXPECT_EQ(boxes.shown().back().title, text(260));
+    EXPECT_FALSE(document.Load_Ini_Pending());
+
+    open(put("sample.top", source_topology("sample.top")));
+    put("load.ini", "[General]\r\nLoadNWC=/labs/set.nwc\r\n");
+    // Nobody takes it: text 262 after 5 s; No beeps and load.ini keeps LoadNWC.
+    boxes.clear();
+    boxes.queue_answer(MessageResult::Ok);
+    boxes.queue_answer(MessageResult::No);
+    const int64_t start = fake_clock.now;
+    document.Load_Into_Strovan();
+    EXPECT_GE(fake_clock.now - start, 5000);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].text, text(261));
+    EXPECT_EQ(boxes.shown()[1].text, text(262));
+    EXPECT_EQ(boxes.shown()[1].title, text(260));
+    EXPECT_EQ(beeps, 1);
+    const std::string temporary = (folders.home() / "202615121305.top").string();
+    EXPECT_EQ(designer::Read_Ini_Value("General", "Top", document.load_ini_path().string()), temporary);
+    EXPECT_EQ(designer::Read_Ini_Value("General", "LoadNWC", document.load_ini_path().string()), "/labs/set.nwc");
+    EXPECT_EQ(read_file(temporary), source_topology("sample.top"));
+    EXPECT_EQ(design->Topology_File_Name, temporary);
+
+    // Yes without the simulator's program: text 257 titled 258.
+    boxes.clear();
+    boxes.queue_answer(MessageResult::Ok);
+    boxes.queue_answer(MessageResult::Yes);
+    document.Load_Into_Strovan();
+    EXPECT_EQ(boxes.shown().back().text, text(257));
+    EXPECT_EQ(boxes.shown().back().title, text(258));
+    EXPECT_TRUE(processes.started().empty());
+
+    // A running simulator takes it within the wait: no question.
+    boxes.clear();
+    boxes.queue_answer(MessageResult::Ok);
+    fake_clock.take_at = fake_clock.now + 900;
+    document.Load_Into_Strovan();
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_FALSE(document.Load_Ini_Pending());
+}
+
+TEST(TopologyDceLists, MakeAndReadAgree) {
+    auto design = designer::make_design();
+    designer::Designer_Router& r = design->Routers[1];
+    r.Serial_Count = 2;
+    r.Slot_Count = 2;
+    r.Slots[1].Serial_Count = 4;
+    design->Router_Count = 1;
+    EXPECT_EQ(designer::Make_DCE_List(*design, 1), "");
+    const struct {
+        const char* list;
+        bool ok;
+        const char* made;
+    } cases[] = {{"0/0,0/1", true, "0/0,0/1"}, {"1/3", true, "1/3"}, {"0/1,,1/3", true, "0/1"},
+                 {"5/0", false, ""},         {"0/17", false, ""},  {"x", true, ""}};
+    for (const auto& c : cases) {
+        r.Ports.Dce_Ends.clear();
+        EXPECT_EQ(designer::Read_DCE_List(*design, 1, c.list), c.ok) << c.list;
+        EXPECT_EQ(designer::Make_DCE_List(*design, 1), c.made) << c.list;
+    }
+}
+
+namespace {
+
+// Design L: three routers with Ethernet, serial and BRI ports, a switch, two
+// Ethernet links, a serial link, an ISDN link and a three-member cloud, made
+// through the calls the connection dialogs make.
+class DesignerLinksHandoff : public TopologyDocument {
+protected:
+    int add_router(int n, float x, float y) {
+        const int i = design->add_device(designer::Device_Kind::Router, x, y);
+        designer::Designer_Router& r = design->Routers[i];
+        r.Devicename = "R" + std::to_string(n);
+        r.Series = "2500";
+        r.Model = "2503";
+        r.xpos = static_cast<int16_t>(x);
+        r.ypos = static_cast<int16_t>(y);
+        design->Router_Template.Ethernet_Count = 1;
+        design->Router_Template.Serial_Count = 2;
+        design->Router_Template.Bri_Count = 1;
+        design->Router_Template.FastEthernet_Count = design->Router_Template.GigabitEthernet_Count = 0;
+        design->Router_Template.Token_Count = 0;
+        design->Current_Router = static_cast<int16_t>(i);
+        designer::Set_Connection_Arrays(*design, true);
+        show(design->Canvas.imgRouter1[i - 1], design->Canvas.lblHostName[i - 1], r.Devicename, x, y);
+        return i;
+    }
+    void add_switch(float x, float y) {
+        const int i = design->add_device(designer::Device_Kind::Switch, x, y);
+        designer::Designer_Switch& s = design->Switches[i];
+        s.Devicename = "SW1";
+        s.Series = "2900";
+        s.Model = "2950";
+        s.xpos = static_cast<int16_t>(x);
+        s.ypos = static_cast<int16_t>(y);
+        design->Router_Template.Ethernet_Count = design->Router_Template.Serial_Count = 0;
+        design->Router_Template.Bri_Count = 0;
+        design->Router_Template.FastEthernet_Count = 12;
+        design->Router_Template.GigabitEthernet_Count = 2;
+        design->Current_Switch = static_cast<int16_t>(i);
+        designer::Set_Connection_Arrays(*design, false);
+        show(design->Canvas.imgSwitch1[i - 1], design->Canvas.lblSwitchName[i - 1], s.Devicename, x, y);
+    }
+    static void show(designer::Canvas_Control& image, designer::Canvas_Control& label, const std::string& caption,
+                     float x, float y) {
+        image.Visible = label.Visible = true;
+        image.Left = x;
+        image.Top = y;
+        image.Width = image.Height = 720;
+        label.Caption = caption;
+    }
+    bool link(const char* kind, const char* from, const char* from_port, const char* to, const char* to_port) {
+        links.Current_Connection = ++design->Connection_Count;
+        links.Pending_Link = {from, from_port, "0", to, to_port, "0"};
+        if (std::string(kind) == "Ethernet") return links.Make_Ethernet_Connection();
+        if (std::string(kind) == "Serial") return links.Make_Serial_Connection();
+        designer::Connection_Record& c = links.Connections[links.Current_Connection];
+        c.IsdnSwitchType = "basic-ni";
+        c.Dev1Dial1 = "7782001";
+        c.Dev1Spid1 = "32177820010100";
+        c.Dev2Dial1 = "7782002";
+        c.Dev2Spid1 = "32177820020100";
+        return links.Make_Bri_Connection();
+    }
+    void build() {
+        add_router(1, 4000, 500);
+        add_router(2, 8000, 500);
+        add_router(3, 6000, 4000);
+        add_switch(6000, 2000);
+        ASSERT_TRUE(link("Ethernet", "Router 1", "Ethernet 0", "Switch 1", "Fast Ethernet 0/1"));
+        ASSERT_TRUE(link("Ethernet", "Router 2", "Ethernet 0", "Switch 1", "Fast Ethernet 0/2"));
+        ASSERT_TRUE(link("Serial", "Router 1", "Serial 1", "Router 2", "Serial 1"));
+        ASSERT_TRUE(link("BRI", "Router 1", "Bri 0", "Router 2", "Bri 0"));
+        // The cloud dialog places the cloud, then makes it.
+        design->Canvas.imgFrame[0] = {true, 6000, 3000, 720, 720};
+        design->Canvas.lblframe[0] = {true, 5640, 3480, 1000, 250, "Frame 1"};
+        ++design->Device_Count;
+        design->Device_Table[design->Device_Count] = {"Frame 1", 6000, 3000};
+        links.Current_Connection = ++design->Connection_Count;
+        designer::Connection_Record& cloud = links.Connections[links.Current_Connection];
+        const int dlci[3][3] = {{0, 102, 103}, {201, 0, 203}, {301, 302, 0}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) cloud.DLCI[r + 1][c + 1] = static_cast<int16_t>(dlci[r][c]);
+        std::vector<std::string> names{"Router 1", "Router 2", "Router 3"}, ports(3, "Serial 0"), member_slots(3, "");
+        ASSERT_TRUE(links.Make_Frame_Relay_Connection(3, names, ports, member_slots, 0));
+    }
+    static fs::path samples() { return built_folder.parent_path() / "designer-samples"; }
+};
+
+}  // namespace
+
+TEST_F(DesignerLinksHandoff, DesignLSavesAndReopensToTheSameConnectors) {
+    build();
+    fs::create_directories(samples());
+    const std::string made = save(samples() / "links-made.top");
+    const topology::TopologyFile file = topology::read_topology_text(made);
+    EXPECT_NE(made.find("NumberOfConnectors= 5\r\n"), std::string::npos);
+    EXPECT_EQ(file.document.value("Router2", "DCE"), "0/1");
+    EXPECT_EQ(file.document.value("Router1", "DCE"), "");
+    EXPECT_NE(made.find("[Connector1]\r\ndev1name=Router 1\r\ndev2name=Switch 1\r\ndev1interface=Ethernet 0\r\n"
+                        "connectortype=Ethernet\r\ndev2interface=Fast Ethernet 0/1\r\ncaption=R1E0-S1EFast0/1\r\n"),
+              std::string::npos);
+    EXPECT_NE(made.find("caption=R2E0-S1EFast0/2\r\n"), std::string::npos);
+    EXPECT_NE(made.find("[Connector3]\r\ndev1name=Router 1\r\ndev2name=Router 2\r\ndev1interface=Serial 1\r\n"
+                        "connectortype=Serial\r\ndev2interface=Serial 1\r\ncaption=R1S1-R2S1\r\n[Connector4]"),
+              std::string::npos);
+    EXPECT_NE(made.find("dev1interface=Bri 0\r\nconnectortype=BRI\r\ndev2interface=Bri 0\r\ncaption=R1B0-R2B0\r\n"
+                        "ToolTip=R1B0-R2B0\r\nIsdnSwitchType=basic-ni\r\nDev1Dial1=7782001\r\n"
+                        "Dev1Spid1=32177820010100\r\nDev1Spid2=\r\nDev2Dial1=7782002\r\nDev2Spid1=32177820020100\r\n"
+                        "Dev2Spid2=\r\n"),
+              std::string::npos);
+    EXPECT_NE(made.find("[Connector5]\r\nConnectorType=FrameRelay\r\ncaption=Frame 1\r\nNumOfDevices=3\r\n"),
+              std::string::npos);
+    EXPECT_NE(made.find("Line1=0, 102, 103, 0, 0, 0, 0, 0, \r\nLine2=201, 0, 203, 0, 0, 0, 0, 0, \r\n"
+                        "Line3=301, 302, 0, 0, 0, 0, 0, 0, \r\nLine4=0, 0, 0, 0, 0, 0, 0, 0, \r\n"),
+              std::string::npos);
+
+    boxes.queue_answer(MessageResult::No);
+    open(samples() / "links-made.top");
+    EXPECT_EQ(design->Connection_Count, 5);
+    const std::string reopened = save(samples() / "links-reopened.top");
+    EXPECT_EQ(reopened, made);
+}
+
+TEST_F(TopologyDocument, PageOperationsRenderOnePagePerCopyIntoAPdf) {
+    widgets_app();
+    open(put("sample.top", source_topology("sample.top")));
+    printer.choice = {2, 1};
+    ASSERT_EQ(document.Print_Topology(), designer::Print_Printed);
+    const fs::path pdf = folders.home() / "print.pdf";
+    QPrinter qt_printer(QPrinter::HighResolution);
+    qt_printer.setOutputFormat(QPrinter::PdfFormat);
+    qt_printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    qt_printer.setPageOrientation(QPageLayout::Landscape);
+    ASSERT_TRUE(designer::Qt_Printer_Service::render(qt_printer, printer.printed));
+    const std::string bytes = read_file(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
+}
+
+// The File menu over the built program folder: Open of the shipped sample,
+// Save As, Print into a PDF and the recent files after opening six labs.
+TEST_F(TopologyDocument, TopocraftTopologyFilesThroughTheFileMenu) {
+    const fs::path files = built_folder.parent_path() / "designer-samples" / "files";
+    fs::create_directories(files);
+    dialogs.queue_answer((built_folder / "sample.top").string());
+    ASSERT_TRUE(main.run_menu("mnuOpen"));
+    EXPECT_EQ(dialogs.shown()[0].title, "Open Topology");
+    EXPECT_EQ(dialogs.shown()[0].start_folder, program_folder());
+    EXPECT_EQ(design->Device_Count, 5);
+    EXPECT_NE(main.Caption.find("[sample.top]"), std::string::npos);
+
+    const fs::path saved = files / "sample-saved.top";
+    fs::remove(saved);
+    dialogs.queue_answer(saved.string());
+    ASSERT_TRUE(main.run_menu("mnuSaveAs"));
+    EXPECT_EQ(read_file(saved), read_file(built_folder / "sample.top"));
+    EXPECT_NE(main.Caption.find("[sample-saved.top]"), std::string::npos);
+
+    widgets_app();
+    printer.choice = {2, 1};
+    ASSERT_TRUE(main.run_menu("mnuPrint"));
+    QPrinter qt_printer(QPrinter::HighResolution);
+    qt_printer.setOutputFormat(QPrinter::PdfFormat);
+    qt_printer.setOutputFileName(QString::fromStdString((files / "print.pdf").string()));
+    qt_printer.setPageOrientation(QPageLayout::Landscape);
+    ASSERT_TRUE(designer::Qt_Printer_Service::render(qt_printer, printer.printed));
+
+    for (int n = 1; n <= 6; ++n) put("Labs/Lab" + std::to_string(n) + ".top", source_topology("sample.top"));
+    for (int n : {1, 2, 3, 4, 5, 6, 3}) {
+        dialogs.queue_answer((folders.home() / "Labs" / ("Lab" + std::to_string(n) + ".top")).string());
+        boxes.queue_answer(MessageResult::No);
+        ASSERT_TRUE(main.run_menu("mnuOpen"));
+    }
+    const char* expected[] = {"/Labs/Lab3.top", "/Labs/Lab6.top", "/Labs/Lab5.top", "/Labs/Lab4.top",
+                              "/Labs/Lab2.top"};
+    for (int k = 0; k < 5; ++k) {
+        const std::string entry = platform::GetSetting("tesselt", "qdesigner", "mru" + std::to_string(k));
+        ASSERT_GE(entry.size(), std::string(expected[k]).size());
+        EXPECT_EQ(entry.substr(entry.size() - std::string(expected[k]).size()), expected[k]) << k;
+    }
+    fs::copy_file(platform::settings_path(), files / "settings.ini", fs::copy_options::overwrite_existing);
+}
