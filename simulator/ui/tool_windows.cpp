@@ -148,7 +148,7 @@ frmCommands_View::frmCommands_View(const shell::Startup_Result& startup, QWidget
     auto* clear = new QPushButton(text_of(caption.Clear, codepage), this);
     clear->setGeometry(twips_rect(495, 4200, 1455, 510));
     show_ = new QPushButton(text_of(caption.Show, codepage), this);
-    show_->setGeometry(twips_rect(2610, 4200, 1455, 510));
+    show_->setGeometry(twips_rect(2610, 4200, 1650, 510));
     auto* close = new QPushButton(text_of(caption.Close, codepage), this);
     close->setGeometry(twips_rect(1575, 5040, 1455, 495));
     for (QWidget* widget : std::initializer_list<QWidget*>{instruction, heading, device_frame, mode_frame_,
@@ -211,15 +211,16 @@ frmremote_View::frmremote_View(shell::frmremote& model, codepage::Codepage codep
                                std::function<bool()> program_ending)
     : QWidget(nullptr, Qt::Window), model_(model), codepage_(codepage), program_ending_(std::move(program_ending)) {
     setObjectName(QStringLiteral("frmremote"));
-    fixed_dialog_frame(*this, 1965, 5745);
+    // Wider than the form's 1965 twips, so the captions of today's fonts fit.
+    fixed_dialog_frame(*this, 2400, 5745);
     white_back(*this);
     heading_ = new QLabel(this);
-    heading_->setGeometry(twips_rect(0, 0, 2055, 855));
+    heading_->setGeometry(twips_rect(0, 0, 2400, 855));
     heading_->setWordWrap(true);
     heading_->setAlignment(Qt::AlignCenter);
     for (int n = 1; n <= 8; ++n) {
         buttons_[n] = new QPushButton(this);
-        buttons_[n]->setGeometry(twips_rect(180, 960 + 480 * (n - 1), 1575, 375));
+        buttons_[n]->setGeometry(twips_rect(195, 960 + 480 * (n - 1), 2010, 375));
         connect(buttons_[n], &QPushButton::clicked, this, [this, n] {
             if (n == 8) {
                 // The reload may run inside this click; the toolbar stays.
@@ -231,10 +232,10 @@ frmremote_View::frmremote_View(shell::frmremote& model, codepage::Codepage codep
         });
     }
     on_top_ = new QCheckBox(this);
-    on_top_->setGeometry(twips_rect(240, 4800, 1455, 375));
+    on_top_->setGeometry(twips_rect(240, 4800, 2000, 375));
     connect(on_top_, &QCheckBox::clicked, this, [this](bool ticked) { model_.Check1_Click(ticked); });
     close_ = new QPushButton(this);
-    close_->setGeometry(twips_rect(360, 5280, 1095, 375));
+    close_->setGeometry(twips_rect(652, 5280, 1095, 375));
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     model_.Form_Load();
     refresh();
@@ -339,11 +340,12 @@ frmsetupwiz_View::frmsetupwiz_View(shell::frmsetupwiz::Services services, const 
     pane_ = make_page_pane(this);
     pane_->setGeometry(twips_rect(1320, 600, startup.Current_Language == "Japanese" ? 6000 : 5900, 4935));
     check_ = new QCheckBox(language(496, codepage_), this);
-    check_->setGeometry(twips_rect(3240, 5520, 2295, 375));
+    // A little wider than the form's, so the captions of today's fonts fit.
+    check_->setGeometry(twips_rect(2820, 5520, 2900, 375));
     close_ = new QPushButton(this);
     close_->setGeometry(twips_rect(1560, 5760, 1215, 375));
     next_ = new QPushButton(this);
-    next_->setGeometry(twips_rect(5880, 5760, 1215, 375));
+    next_->setGeometry(twips_rect(5760, 5760, 1440, 375));
     connect(pane_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
         model_.Navigate(link_address(model_.Current_Address, link));
         refresh();

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "simulator/devices/modes.h"
+
 namespace cmdtable {
 
 namespace {
@@ -20,7 +22,8 @@ constexpr std::array<Device_Name, 4> device_names{{
     {"switch5000", "5002"},
 }};
 
-// Modes whose prompt is an interface's ("(config-if)#", "(config-subif)#").
+// Modes whose prompt is an interface's ("(config-if)#", "(config-subif)#"),
+// named here so the list does not depend on the mode table's order.
 constexpr std::array<std::string_view, 10> interface_modes{"ethemode",    "serimode",      "brimode",
                                                             "ethermode",   "fastethermode", "subintmode",
                                                             "dialermode",  "gigmode",       "gigethermode",
@@ -38,6 +41,13 @@ std::string list_mode(std::string_view mode) {
     if (mode == "switchmode") return "privmode";
     for (std::string_view name : interface_modes)
         if (name == mode) return "interface";
+    // A mode added later counts by its prompt.
+    global::Initialize_Mode_Tables();
+    for (int16_t slot = global::First_Mode_Slot; slot <= global::Last_Mode_Slot; ++slot) {
+        if (Various_Functions::Return_Mode_Name("router", slot) != mode) continue;
+        const std::string& suffix = global::prompt_suffix_for(slot);
+        if (suffix.starts_with("(config-if") || suffix.starts_with("(config-subif")) return "interface";
+    }
     return {};
 }
 
