@@ -108,7 +108,7 @@ bool remove_tree_inside(const fs::path& base, const fs::path& folder) {
     return !error;
 }
 
-bool write_file_replacing(const fs::path& target, std::string_view bytes) {
+bool write_file_replacing(const fs::path& target, std::string_view bytes, bool owner_only) {
     static unsigned counter = 0;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::path temporary;
@@ -116,7 +116,8 @@ bool write_file_replacing(const fs::path& target, std::string_view bytes) {
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
                               std::to_string(++counter));
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    owner_only ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;

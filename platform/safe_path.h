@@ -33,7 +33,8 @@ bool remove_tree_inside(const std::filesystem::path& base, const std::filesystem
 // Writes bytes as the whole content of target through a new file beside it that is
 // then renamed over it: a failure leaves an existing target as it was, and a link at
 // target is replaced, not followed. False when the file cannot be written.
-bool write_file_replacing(const std::filesystem::path& target, std::string_view bytes);
+// owner_only: the file is readable and writable by its owner alone from the start.
+bool write_file_replacing(const std::filesystem::path& target, std::string_view bytes, bool owner_only = false);
 
 // The whole content of a regular file; nothing when it cannot be read (missing,
 // a folder, no permission, a read error).

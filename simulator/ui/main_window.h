@@ -125,6 +125,8 @@ public:
     // Shows the remote control toolbar frmremote, not modal, with its top-left
     // corner at the given screen point.
     virtual void Show_Remote_Toolbar(int left_px, int top_px) {}
+    // The switch to the window-in-window interface unloads the remote control toolbar.
+    virtual void Unload_Remote_Toolbar_Window() {}
     // A topology reload is about to unload the window and load it again.
     virtual void Main_Window_Reloading(Strovan_State& state) {}
 };

@@ -15,6 +15,7 @@
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/splash_window.h"
 #include "simulator/ui/telnet_access_part.h"
+#include "simulator/ui/tool_windows.h"
 
 namespace ui {
 
@@ -52,10 +53,13 @@ void Startup_Windows::show_main_window(const shell::Startup_Result& startup) {
     // mode for this run without storing it as the user's choice.
     if (runs_without_user()) run.Telnet_Mode = -1;
     telnet_part_.reset();
+    tools_part_.reset();
     network_part_.reset();
     main_window_ = std::make_unique<frmMain>(run, Main_Window_Services{.timers = timers_, .executors = executors_, .routing = routing_, .dialogues = dialogues_, .make_configuration_sets = make_configuration_sets_});
     network_part_ = std::make_unique<Network_Window_Part>(*main_window_);
-    telnet_part_ = std::make_unique<Telnet_Access_Part>(*main_window_, network_part_.get());
+    tools_part_ = std::make_unique<Tool_Windows_Part>(*main_window_, network_part_.get());
+    telnet_part_ = std::make_unique<Telnet_Access_Part>(*main_window_, tools_part_.get());
+    tools_part_->set_telnet(telnet_part_.get());
     main_window_->set_parts(telnet_part_.get());
     QObject::connect(main_window_.get(), &frmMain::all_windows_unloaded, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);

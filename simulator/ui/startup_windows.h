@@ -18,6 +18,7 @@ class Qt_Message_Boxes;
 class frmMain;
 class Network_Window_Part;
 class Telnet_Access_Part;
+class Tool_Windows_Part;
 
 // Before the QApplication exists: with no display to talk to (and no platform
 // asked for), run on Qt's offscreen platform.
@@ -63,6 +64,9 @@ private:
     // Goes before the window whose simulation it serves; the telnet part
     // hands it the load's network step.
     std::unique_ptr<Network_Window_Part> network_part_;
+    // The tool windows; the telnet part hands them the load's telnet-program
+    // and remote-toolbar steps.
+    std::unique_ptr<Tool_Windows_Part> tools_part_;
     // Goes before the window whose simulation it serves.
     std::unique_ptr<Telnet_Access_Part> telnet_part_;
 };

@@ -44,6 +44,7 @@ std::string Telnet_Access_Part::Return_My_model_and_componenets(frmDocument& win
 void Telnet_Access_Part::Load_Patch_Panel() { others_->Load_Patch_Panel(); }
 void Telnet_Access_Part::Find_Telnet_Program(Strovan_State& state) { others_->Find_Telnet_Program(state); }
 void Telnet_Access_Part::Show_Remote_Toolbar(int left_px, int top_px) { others_->Show_Remote_Toolbar(left_px, top_px); }
+void Telnet_Access_Part::Unload_Remote_Toolbar_Window() { others_->Unload_Remote_Toolbar_Window(); }
 
 void Telnet_Access_Part::Enable_Telnet_Access(Strovan_State& /*state*/) { server_->Enable_Telnet_Access(); }
 
@@ -87,6 +88,7 @@ void Telnet_Access_Part::mnu_standard_interface_Click() {
     set_checked("mnu_standard_interface", true);
     show_mode_toolbar_buttons();
     set_checked("mnu_remote_control", false);
+    Unload_Remote_Toolbar_Window();
     main_.showNormal();
     const int twips = Twips_Per_Pixel;
     const QRect screen = main_.screen() ? main_.screen()->geometry() : QRect(0, 0, 1024, 768);

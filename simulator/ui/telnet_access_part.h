@@ -32,6 +32,7 @@ public:
     void Enable_Telnet_Access(Strovan_State& state) override;
     void Open_Telnet_Session(Strovan_State& state, std::string& label) override;
     void Show_Remote_Toolbar(int left_px, int top_px) override;
+    void Unload_Remote_Toolbar_Window() override;
     void Main_Window_Reloading(Strovan_State& state) override;
 
     // ---- The menu commands -----------------------------------------------------------

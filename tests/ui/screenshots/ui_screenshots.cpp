@@ -36,6 +36,12 @@
 #include "platform/ui/fonts.h"
 #include "simulator/ui/main_window.h"
 #include "simulator/ui/qt_message_boxes.h"
+#include "simulator/ui/tool_windows.h"
+#include "simulator/shell/shell_routines.h"
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
 
 namespace {
 
@@ -215,6 +221,61 @@ int main(int argc, char* argv[]) {
     boxes.answer = platform::MessageResult::Yes;
     main.control("mnuPrint")->trigger();
     for (const std::string& missing : boxes.names) pictures.take(QString::fromStdString(missing), nullptr, {});
+
+    // The tool windows.
+    platform::set_process_starter(&processes);
+    platform::set_desktop_opener(&opener);
+    ui::Tool_Windows_Part tools(main, nullptr);
+    {
+        ui::frmCommands_View commands(startup, &main);
+        commands.show();
+        commands.Show_Button()->click();
+        pictures.take("commands", &commands, commands.windowTitle());
+        commands.Device_Option(3)->click();
+        commands.Show_Button()->click();
+        pictures.take("commands-5002", &commands, commands.windowTitle());
+    }
+    main.control(language == "Japanese" ? "mnuDrillbook" : "mnu_tech_support")->trigger();
+    pictures.take("browser", tools.Browser(), tools.Browser() ? tools.Browser()->windowTitle() : "");
+    if (tools.Browser()) tools.Browser()->close();
+    tools.Show_Remote_Toolbar();
+    pictures.take("remote", tools.Remote(), tools.Remote() ? tools.Remote()->windowTitle() : "");
+    if (tools.Remote()) tools.Remote()->close();
+    tools.Show_Telnet_Chooser();
+    pictures.take("telnet-chooser", tools.Chooser(), tools.Chooser() ? tools.Chooser()->windowTitle() : "");
+    if (tools.Chooser()) tools.Chooser()->close();
+    tools.Show_Setup_Wizard();
+    if (ui::frmsetupwiz_View* wizard = tools.Setup_Wizard()) {
+        for (int page = 1; page <= 4; ++page) {
+            if (page == 3) wizard->No()->click();
+            pictures.take(QString("setup-wizard-%1").arg(page), wizard, wizard->windowTitle());
+            wizard->Next()->click();
+        }
+        if (tools.Setup_Wizard()) tools.Setup_Wizard()->close();
+        // Page 4 hands over to the tutorial.
+        if (tools.Tutorial()) tools.Tutorial()->close();
+    } else {
+        pictures.take("setup-wizard-1", nullptr, {});
+    }
+    tools.Show_Paste_Window();
+    pictures.take("paste", tools.Paste(), tools.Paste() ? tools.Paste()->windowTitle() : "");
+    if (tools.Paste()) tools.Paste()->close();
+
+    // The tutorial runs on the stand-alone lab topology.
+    Various_Functions::Reload_Topology(main.Shell(), program + "/default.ini");
+    main.control("mnu_Tutorial_Wizard")->trigger();
+    if (ui::frmtutorialwizard_View* tutorial = tools.Tutorial()) {
+        pictures.take("tutorial-1", tutorial, tutorial->windowTitle());
+        for (int i = 0; i < 4; ++i) tutorial->Next()->click();
+        pictures.take("tutorial-5", tutorial, tutorial->windowTitle());
+        tutorial->Next()->click();
+        pictures.take("tutorial-6", tutorial, tutorial->windowTitle());
+        tutorial->close();
+    } else {
+        pictures.take("tutorial-1", nullptr, {});
+    }
+    platform::set_process_starter(nullptr);
+    platform::set_desktop_opener(nullptr);
     main.hide();
     return pictures.ok() ? 0 : 1;
 }

@@ -1,0 +1,111 @@
+#include "simulator/shell/telnet_program.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/settings.h"
+#include "simulator/shell/language_table.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int Default_Telnet_Port = 23;
+
+bool is_program(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0;
+}
+
+std::string environment_path() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "";
+}
+
+}  // namespace
+
+std::string find_on_path(const std::string& name, const std::string& path_list) {
+    std::size_t start = 0;
+    while (start <= path_list.size()) {
+        std::size_t end = path_list.find(':', start);
+        if (end == std::string::npos) end = path_list.size();
+        const std::string folder = path_list.substr(start, end - start);
+        // An empty entry would mean the current folder: never searched.
+        if (!folder.empty() && folder.front() == '/') {
+            const std::filesystem::path file = std::filesystem::path(folder) / name;
+            if (is_program(file)) return file.string();
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string Default_Telnet_Command(const std::string& path_list) {
+    const std::string paths = path_list.empty() ? environment_path() : path_list;
+    std::string terminal;
+    for (const char* candidate : {"x-terminal-emulator", "xterm"}) {
+        terminal = find_on_path(candidate, paths);
+        if (!terminal.empty()) break;
+    }
+    const std::string telnet = find_on_path("telnet", paths);
+    if (terminal.empty() || telnet.empty()) return {};
+    return terminal + " -e " + telnet;
+}
+
+void Find_Telnet_Program(std::string& Telnet_Command, platform::MessageBoxService& message_boxes,
+                         const std::string& path_list) {
+    const std::string home = platform::GetSetting(Telnet_Home_App, Telnet_Home_Section, Telnet_Home_Key);
+    if (!home.empty()) {
+        Telnet_Command = home;
+        return;
+    }
+    Telnet_Command = Default_Telnet_Command(path_list);
+    if (!Telnet_Command.empty()) {
+        platform::SaveSetting(Telnet_Home_App, Telnet_Home_Section, Telnet_Home_Key, Telnet_Command);
+        return;
+    }
+    message_boxes.show(Language_Text[No_Telnet_At_Load_Text], Language_Text[No_Telnet_At_Load_Title],
+                       platform::MessageIcon::None, platform::MessageButtons::Ok);
+}
+
+frmChangeTelnet::frmChangeTelnet(std::string& telnet_command, Services services)
+    : telnet_command_(telnet_command), services_(std::move(services)) {}
+
+void frmChangeTelnet::Form_Load() { Label4 = telnet_command_; }
+
+void frmChangeTelnet::CommandButton4_Click() {
+    platform::FileDialogRequest request;
+    request.title = "Open";
+    request.filter_name = "Programs";
+    request.pattern = "*";
+    request.start_folder = "/usr/bin";
+    const std::string chosen = services_.file_dialogs.choose(request);
+    if (chosen.empty()) return;
+    Label4 = chosen;
+    TextBox1 = " IP";
+    // A client told no port tries 23.
+    const int port = services_.listening_port ? services_.listening_port() : 0;
+    if (port > 0 && port != Default_Telnet_Port) TextBox1 += " " + std::to_string(port);
+}
+
+void frmChangeTelnet::save(const std::string& command) {
+    platform::DeleteSetting(Telnet_Home_App, Telnet_Home_Section, Telnet_Home_Key);
+    platform::SaveSetting(Telnet_Home_App, Telnet_Home_Section, Telnet_Home_Key, command);
+    telnet_command_ = command;
+    Closed = true;
+}
+
+void frmChangeTelnet::CommandButton2_Click() { save(Label4 + " " + TextBox1); }
+
+void frmChangeTelnet::CommandButton3_Click() {
+    const std::string command = Default_Telnet_Command(services_.path_list);
+    if (command.empty())
+        services_.message_boxes.show(Language_Text[No_Default_Telnet_Text], Language_Text[No_Default_Telnet_Title],
+                                     platform::MessageIcon::None, platform::MessageButtons::Ok);
+    save(command);
+}
+
+}  // namespace shell
