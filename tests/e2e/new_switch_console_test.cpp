@@ -110,12 +110,14 @@ TEST_F(NewSwitchConsole, TheSampleSwitchShowsItsVlansStatusAddressAndMacTable) {
     configure(*sw, {"configure terminal", "interface vlan 1", "ip address 10.1.1.5 255.255.255.0", "end"});
     EXPECT_NE(run(*sw, "show interfaces vlan 1", "Switch#").find("  Internet address is 10.1.1.5 /24"),
               std::string::npos);
-    const std::string ping = run(*sw, "ping 10.1.1.10", "Switch#");
+    EXPECT_EQ(count_of(ping_until(*pc1, "10.1.1.11", 30), "Reply from 10.1.1.11"), 5u);
+    sw->mark();
+    sw->send("ping 10.1.1.10\r\n");
+    EXPECT_TRUE(sw->wait_for(" ms" + kCrLf)) << sw->since_mark();
+    const std::string ping = sw->since_mark();
     EXPECT_NE(ping.find("!!!!!" + kCrLf + "Success rate is 100 percent (5/5), round-trip min/avg/max = 1/2/4 ms"),
               std::string::npos)
         << ping;
-
-    EXPECT_EQ(count_of(ping_until(*pc1, "10.1.1.11", 30), "Reply from 10.1.1.11"), 5u);
     const std::string table = run(*sw, "show mac-address-table", "Switch#");
     EXPECT_NE(table.find("DYNAMIC    Fa0/2"), std::string::npos) << table;
     EXPECT_NE(table.find("DYNAMIC    Fa0/3"), std::string::npos);
