@@ -39,24 +39,11 @@ const char kPair[] =
     "[Connector5]\r\ndev1name=PC 3\r\ndev2name=Switch 2\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
     "dev2interface=Fast Ethernet 0/4\r\ncaption=PC3-S2\r\n";
 
-std::size_t count_of(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 class NewSwitchConsole : public e2e::Telnet_Mode_Test {
 protected:
-    void use_topology(const std::string& name, const char* topology) {
-        std::ofstream(folders.home() / name, std::ios::binary) << topology;
-        std::ofstream(folders.home() / "load.txt") << name << "\r\n";
-    }
-
     static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        client.mark();
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_paging(kCrLf + prompt)) << line << client.since_mark();
-        return client.since_mark();
+        return e2e::Run_To_Prompt(client, line, prompt);
     }
 
     static void configure(e2e::Telnet_Client& sw, std::initializer_list<std::string> lines) {
@@ -64,13 +51,7 @@ protected:
     }
 
     static std::string ping_until(e2e::Telnet_Client& client, const std::string& target, int seconds) {
-        std::string shown;
-        for (int waited = 0; waited <= seconds; waited += 3) {
-            shown = run(client, "ping " + target, "C:>");
-            if (count_of(shown, "Reply from " + target) == 5) return shown;
-            QTest::qWait(3000);
-        }
-        return shown;
+        return e2e::Ping_Until(client, target, seconds);
     }
 };
 
@@ -110,7 +91,7 @@ TEST_F(NewSwitchConsole, TheSampleSwitchShowsItsVlansStatusAddressAndMacTable) {
     configure(*sw, {"configure terminal", "interface vlan 1", "ip address 10.1.1.5 255.255.255.0", "end"});
     EXPECT_NE(run(*sw, "show interfaces vlan 1", "Switch#").find("  Internet address is 10.1.1.5 /24"),
               std::string::npos);
-    EXPECT_EQ(count_of(ping_until(*pc1, "10.1.1.11", 30), "Reply from 10.1.1.11"), 5u);
+    EXPECT_EQ(e2e::Count_Of(ping_until(*pc1, "10.1.1.11", 30), "Reply from 10.1.1.11"), 5u);
     sw->mark();
     sw->send("ping 10.1.1.10\r\n");
     EXPECT_TRUE(sw->wait_for(" ms" + kCrLf)) << sw->since_mark();
@@ -175,8 +156,8 @@ TEST_F(NewSwitchConsole, TwoSwitchesShareVlansByVtpAndSpanningTreeBlocksTheLoop)
     e2e::Type_Line(*pc2, "ipconfig /ip 10.1.1.11 255.255.255.0");
     auto pc3 = console_of(5);
     e2e::Type_Line(*pc3, "ipconfig /ip 10.1.1.12 255.255.255.0");
-    EXPECT_EQ(count_of(ping_until(*pc1, "10.1.1.11", 30), "Reply from 10.1.1.11"), 5u);
-    EXPECT_EQ(count_of(run(*pc1, "ping 10.1.1.12", "C:>"), "Reply from 10.1.1.12"), 0u);
+    EXPECT_EQ(e2e::Count_Of(ping_until(*pc1, "10.1.1.11", 30), "Reply from 10.1.1.11"), 5u);
+    EXPECT_EQ(e2e::Count_Of(run(*pc1, "ping 10.1.1.12", "C:>"), "Reply from 10.1.1.12"), 0u);
 }
 
 }  // namespace
