@@ -12,6 +12,7 @@
 #include "simulator/commands/interface_settings.h"
 #include "simulator/commands/ip_commands.h"
 #include "simulator/commands/mode_commands.h"
+#include "simulator/commands/new_switch_commands.h"
 #include "simulator/commands/reachability_commands.h"
 #include "simulator/commands/routing_commands.h"
 #include "simulator/commands/station_commands.h"
@@ -22,6 +23,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
 #include "simulator/show/cdp_module.h"
+#include "simulator/show/new_switch_displays.h"
 #include "simulator/show/show_command.h"
 
 namespace execute_cmd {
@@ -36,11 +38,16 @@ using Named_List_Handler = void (*)(Strovan_State&, Command_Context&);
 
 constexpr Station_Executor kExecute_PC_Command = Execute_PC_Command;
 constexpr Family_Executor kExecute_Switch_Command = Switch_commands::Execute_Switch_Command;  // 1900 style
-constexpr Family_Executor kExecute_New_Switch_Command = nullptr;  // 2950/3550 style
+constexpr Family_Executor kExecute_New_Switch_Command = newswitch::Execute_New_Switch_Command;  // 2950/3550 style
 constexpr Family_Executor kExecute_Big_Switch_Command = Cat_Commands::Execute_Big_Switch_Command;  // 5000 style
 constexpr Named_List_Handler kAdd_Named_Access_List_Entry = Various_Functions::Add_Named_Access_List_Entry;
 
 void Cdp_Command(Command_Run& run) { cdp_module::Exec_CDP(run.device, run.context); }
+
+void Help_Command(Command_Run& run) {
+    run.device.Output_Text = newswitch::Show_Help_Text();
+    run.device.Output_Ready = kTrue;
+}
 
 // Order of comparison. The words are all different, so the order decides
 // nothing today, but it is kept as the one place that lists them.
@@ -79,7 +86,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"encapsulation", Encapsulation_Command},
     {"frame-relay", Frame_Relay_Command},
     {"framing", Framing_Command},
-    {"help", nullptr},  // the help text comes from the 2950/3550 executor
+    {"help", Help_Command},
     {"hostname", Hostname_Command},
     {"interface", Interface_Command},
     {"ip", Ip_Command},

@@ -116,6 +116,13 @@ int16_t find_logical_by_name(const Device_Record& device, std::initializer_list<
 // so).
 int16_t add_logical_interface(Device_Record& device) {
     const int used = static_cast<int>(device.Interface_Count) + static_cast<int>(device.Logical_Interface_Count);
+    // A 2950/3550 makes room for its VLAN interfaces, one per VLAN at most,
+    // even when its ports fill the table.
+    const bool new_switch = device.Device_Type == "Switch2900" || device.Device_Type == "Switch3550";
+    if (new_switch && used >= device.Interfaces.last() && device.Logical_Interface_Count >= 0 &&
+        device.Logical_Interface_Count <= Switch_Settings::kMaxVlans) {
+        device.Interfaces.redim(used + 1);
+    }
     if (device.Interface_Count < 0 || device.Logical_Interface_Count < 0 || used >= device.Interfaces.last()) {
         device.Output_Text = kCrLf + "% No room for another interface";
         device.Output_Ready = kTrue;

@@ -155,6 +155,9 @@ void frmDocument::set_the_router_number(int16_t& n) {
     Record.Device_Number = n;
     if (Record.Model != "3550" && Record.Model != "2950") return;
     const int k = Record.Interface_Count + 1;
+    // A switch whose ports fill the interface table still gets its VLAN 1
+    // interface: the table grows for it.
+    if (k > Record.Interfaces.last() && Record.Interface_Count >= 0) Record.Interfaces.redim(k);
     Interface_Record* vlan = Record.Interfaces.find(k);
     if (vlan == nullptr) {
         // Every interface slot holds a port: there is no room for "Vlan 1".

@@ -179,8 +179,14 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
     }
     if (!port.Description.empty()) out.line(" description " + port.Description);
     bandwidth_line(port, out);
+    // A routed 3550 port says so before its address, which only it takes.
+    if (device.Device_Type == "Switch3550" && is_true(port.Switchport_Flag)) out.line(" no switchport");
     if (switch_ports && !port.Switchport_Mode.empty()) out.line(" switchport mode " + port.Switchport_Mode);
     if (switch_ports && !port.Vlan.empty() && port.Vlan != "1") out.line(" switchport access vlan " + port.Vlan);
+    if (switch_ports && port.Trunk_Encapsulation == "dot1q") out.line(" switchport trunk encapsulation dot1q");
+    if (switch_ports && port.Port_Secure_Max_Mac_Count > 0) {
+        out.line(" switchport port-security maximum " + std::to_string(port.Port_Secure_Max_Mac_Count));
+    }
     if (device.Series == "2600" && !port.Dot1q[Interface_Record::kDot1qVlan].empty()) {
         out.line(" encapsulation " + port.Dot1q[Interface_Record::kDot1qKeyword] + " " +
                  port.Dot1q[Interface_Record::kDot1qVlan]);
@@ -207,7 +213,8 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
     ospf_lines(device, port, out);
     ppp_lines(device, port, out);
     ipx_nat_lines(port, out);
-    if (is_true(port.Shutdown)) out.line(" shutdown");
+    // A switch port that spanning tree blocked is not shut by the user.
+    if (switch_ports ? Shut_Down_By_Command(port) : is_true(port.Shutdown)) out.line(" shutdown");
     no_cdp_line(port, out);
     out.line("!");
 
@@ -335,8 +342,12 @@ void Append_Dialer_Blocks(const Device_Record& device, Config_Text& out) {
 void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
     if (!is_new_switch(device)) return;
     const Switch_Settings& settings = device.Switch_Settings;
-    if (is_true(settings.Vtp_Domain_Set)) out.line(" vtp " + settings.Vtp_Mode);
-    if (!settings.Vtp_Domain.empty()) out.line(" vtp domain " + settings.Vtp_Domain);
+    // A mode set without a domain is kept too; "bigdomain" stands for no
+    // domain, and replaying it would name one.
+    if (is_true(settings.Vtp_Domain_Set) || (!settings.Vtp_Mode.empty() && settings.Vtp_Mode != "Server")) {
+        out.line(" vtp " + settings.Vtp_Mode);
+    }
+    if (!settings.Vtp_Domain.empty() && settings.Vtp_Domain != "bigdomain") out.line(" vtp domain " + settings.Vtp_Domain);
     const int last = last_slot(device);
     for (int slot = physical_count(device) + 1; slot <= last; ++slot) {
         const Interface_Record& vlan = device.Interfaces[slot];

@@ -195,17 +195,18 @@ TEST_F(WindowTest, VlanInterfaceAddressIsOneBelowInterfaceOne) {
     }
 }
 
-TEST_F(WindowTest, NoVlanInterfaceWithoutAFreeSlot) {
+TEST_F(WindowTest, TheVlanInterfaceGetsASlotBeyondTwentyFourPorts) {
     frmDocument& sw = *state.Add_Device_Window();
     sw.Add_Router_Series_Model("2900", "2950");
     sw.createinterface("FASTETHERNET", "24");
     const Device_Record before = sw.Record;
     int16_t number = 1;
     sw.set_the_router_number(number);
-    EXPECT_EQ(sw.Record.Logical_Interface_Count, 0);
-    EXPECT_EQ(sw.Record.Interfaces.last(), 24);
-    EXPECT_EQ(sw.Record.Interfaces[24], before.Interfaces[24]);
-    EXPECT_NE(log_text().find("set the router number()"), std::string::npos);
+    EXPECT_EQ(sw.Record.Logical_Interface_Count, 1);
+    EXPECT_EQ(sw.Record.Interfaces.last(), 25);
+    EXPECT_EQ(sw.Record.Interfaces[25].Interface_Name, "Vlan 1");
+    EXPECT_EQ(sw.Record.Interfaces[24].Interface_Name, before.Interfaces[24].Interface_Name);
+    EXPECT_EQ(log_text().find("set the router number()"), std::string::npos);
 }
 
 TEST_F(WindowTest, WorkingCopyIsAWholeCopyBothWays) {

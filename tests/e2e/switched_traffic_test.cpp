@@ -37,35 +37,15 @@ const char kLoop[] =
     "[Connector4]\r\ndev1name=PC 2\r\ndev2name=Switch 2\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
     "dev2interface=Fast Ethernet 0/3\r\ncaption=PC2-S2\r\n";
 
-std::size_t count_of(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 class SwitchedTraffic : public e2e::Telnet_Mode_Test {
 protected:
-    void use_topology(const std::string& name, const char* topology) {
-        std::ofstream(folders.home() / name, std::ios::binary) << topology;
-        std::ofstream(folders.home() / "load.txt") << name << "\r\n";
-    }
-
     static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        client.mark();
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_paging(kCrLf + prompt)) << line << client.since_mark();
-        return client.since_mark();
+        return e2e::Run_To_Prompt(client, line, prompt);
     }
 
-    // Repeats the ping until all five replies come (real timers run meanwhile).
     static std::string ping_until(e2e::Telnet_Client& client, const std::string& target, int seconds) {
-        std::string shown;
-        for (int waited = 0; waited <= seconds; waited += 3) {
-            shown = run(client, "ping " + target, "C:>");
-            if (count_of(shown, "Reply from " + target) == 5) return shown;
-            QTest::qWait(3000);
-        }
-        return shown;
+        return e2e::Ping_Until(client, target, seconds);
     }
 
     void loop_carries_pings() {
@@ -77,7 +57,7 @@ protected:
         // Spanning tree runs on the five-second timers.
         QTest::qWait(12000);
         const std::string shown = ping_until(*pc1, "10.1.1.11", 45);
-        EXPECT_EQ(count_of(shown, "Reply from 10.1.1.11: bytes=32 time=60ms TTL=241"), 5u) << shown;
+        EXPECT_EQ(e2e::Count_Of(shown, "Reply from 10.1.1.11: bytes=32 time=60ms TTL=241"), 5u) << shown;
         for (int n = 1; n <= 2; ++n) {
             auto sw = console_of(n);
             EXPECT_NE(run(*sw, "", "Switch>").find("Switch>"), std::string::npos) << n;
@@ -105,7 +85,7 @@ TEST_F(SwitchedTraffic, StationsAndTheRouterPingThroughTheSampleSwitch) {
 
     for (const std::string target : {"10.1.1.11", "10.1.1.1"}) {
         const std::string shown = ping_until(*pc1, target, 30);
-        EXPECT_EQ(count_of(shown, "Reply from " + target + ": bytes=32 time=60ms TTL=241"), 5u) << shown;
+        EXPECT_EQ(e2e::Count_Of(shown, "Reply from " + target + ": bytes=32 time=60ms TTL=241"), 5u) << shown;
     }
     const std::string router_ping = run(*r1, "ping 10.1.1.11", "R1#");
     EXPECT_NE(router_ping.find("!!!!!" + kCrLf +

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,6 +128,33 @@ inline void Type_Line(Telnet_Client& client, const std::string& line) {
     EXPECT_TRUE(client.wait_for(line)) << line;
 }
 
+// How often the part stands in the text.
+inline std::size_t Count_Of(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Sends a line and returns what came until the prompt stood at a line start.
+inline std::string Run_To_Prompt(Telnet_Client& client, const std::string& line, const std::string& prompt) {
+    client.mark();
+    client.send(line + "\r\n");
+    EXPECT_TRUE(client.wait_paging("\r\n" + prompt)) << line << client.since_mark();
+    return client.since_mark();
+}
+
+// A station's ping, repeated until all five replies come (real timers run
+// meanwhile); the last answer.
+inline std::string Ping_Until(Telnet_Client& station, const std::string& target, int seconds) {
+    std::string shown;
+    for (int waited = 0; waited <= seconds; waited += 3) {
+        shown = Run_To_Prompt(station, "ping " + target, "C:>");
+        if (Count_Of(shown, "Reply from " + target) == 5) return shown;
+        QTest::qWait(3000);
+    }
+    return shown;
+}
+
 class Telnet_Mode_Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -163,6 +191,12 @@ protected:
             start_timeout_ms);
         ASSERT_TRUE(listening && strovan->state() == QProcess::Running)
             << strovan->readAllStandardError().toStdString();
+    }
+
+    // The topology the program loads at start(), written into the suite data folder.
+    void use_topology(const std::string& name, const char* topology) {
+        std::ofstream(folders.home() / name, std::ios::binary) << topology;
+        std::ofstream(folders.home() / "load.txt") << name << "\r\n";
     }
 
     // A client bound to device n, at its user prompt.

@@ -82,7 +82,7 @@ TEST_F(ShellTopologyLoading, InterfacesFollowTheSectionOfEachKind) {
          {"FastEthernet0/0", "FastEthernet0/1"}, {}},
         {"2950 24+2", Topology_Text().general(0, 1, 0, 0).switch_(1, "2900", "2950",
                                                                   {{"FastEthernet", " 24"}, {"GigabitEthernet", " 2"}}),
-         fa24, {}},
+         joined(fa24, {"Vlan 1"}), {}},  // the ports fill the first slots; VLAN 1 still gets one
         {"2950 12+2", Topology_Text().general(0, 1, 0, 0).switch_(1, "2900", "2950",
                                                                   {{"FastEthernet", " 12"}, {"GigabitEthernet", " 2"}}),
          joined(numbered("FastEthernet0/", 1, 12), {"GigabitEthernet0/1", "GigabitEthernet0/2", "Vlan 1"}), {}},
