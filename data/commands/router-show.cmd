@@ -58,6 +58,7 @@
 ? eigrp               = IP-EIGRP show commands
 ? eigrp interfaces    = IP-EIGRP interfaces
 ? eigrp neighbors     = IP-EIGRP neighbors
+? eigrp neighbors details = Show detailed peer information
 ? eigrp topology      = IP-EIGRP Topology Table
 ? eigrp traffic       = IP-EIGRP Traffic Statistics
 ? ip interface        = IP interface status and configuration
@@ -140,6 +141,7 @@ show ip bgp neighbors
 show ip bgp summary
 show ip eigrp interfaces
 show ip eigrp neighbors
+show ip eigrp neighbors details
 show ip eigrp topology
 show ip eigrp traffic
 show ip interface
@@ -231,6 +233,7 @@ show version
 ? eigrp               = IP-EIGRP show commands
 ? eigrp interfaces    = IP-EIGRP interfaces
 ? eigrp neighbors     = IP-EIGRP neighbors
+? eigrp neighbors details = Show detailed peer information
 ? eigrp topology      = IP-EIGRP Topology Table
 ? eigrp traffic       = IP-EIGRP Traffic Statistics
 ? ip interface        = IP interface status and configuration
@@ -315,6 +318,7 @@ show ip bgp neighbors
 show ip bgp summary
 show ip eigrp interfaces
 show ip eigrp neighbors
+show ip eigrp neighbors details
 show ip eigrp topology
 show ip eigrp traffic
 show ip interface
