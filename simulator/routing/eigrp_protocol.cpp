@@ -12,6 +12,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/routing/packet_output.h"
+#include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/protocol_reception.h"
 #include "simulator/routing/redistribution.h"
 #include "simulator/routing/route_database.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kSenderLabel = "Routes for Eigrp";
 
-bool ethernet_name(const std::string& name) { return !name.empty() && name[0] == 'E'; }
 
 bool eigrp_statement(const Routing_Record& r, const std::string& address) {
     const std::string network = ip_routines::Get_Classful_Network(address);
@@ -34,14 +34,6 @@ bool eigrp_statement(const Routing_Record& r, const std::string& address) {
     return false;
 }
 
-void append_route(Packet_Record& update, const Route_Entry& route) {
-    if (update.Route_Count >= Packet_Record::kMaxRoutes) {
-        strovan_log::log_failure(kSenderLabel, "frmDocument", 9, "Subscript out of range");
-        return;
-    }
-    ++update.Route_Count;
-    update.Routes[update.Route_Count] = route;
-}
 
 void fill_update(Packet_Record& update, const Interface_Record& port) {
     update = Packet_Record{};
@@ -85,7 +77,7 @@ void Routes_For_EIGRP(frmDocument& window) {
     const auto update = std::make_unique<Packet_Record>();
     for (int16_t i = 1; i <= total; ++i) {
         Interface_Record& port = device.Interfaces[i];
-        const bool ethernet = ethernet_name(port.Interface_Name);
+        const bool ethernet = Ethernet_Name(port.Interface_Name);
         if (port.Line_Protocol != "up" || text::trim_blanks(port.Ip_Address).empty()) continue;
         const bool covered = eigrp_statement(device.Routing, port.Ip_Address);
         port.Eigrp_Update_Flag = covered ? kTrue : kFalse;
@@ -103,7 +95,7 @@ void Routes_For_EIGRP(frmDocument& window) {
                 Route_Entry copy = route;
                 copy.metric = 1;
                 copy.Route_Type = "EIGRP";
-                append_route(*update, copy);
+                Append_Update_Route(*update, copy, kSenderLabel);
             } else if (route.Route_Type == "D") {
                 if (route.interface_number == i || Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
                     continue;
@@ -112,7 +104,7 @@ void Routes_For_EIGRP(frmDocument& window) {
                 copy.Route_Type = "EIGRP";
                 copy.Age = 1;
                 copy.metric = Eigrp_Sent_Metric(route.metric, ethernet);
-                append_route(*update, copy);
+                Append_Update_Route(*update, copy, kSenderLabel);
             }
         }
         for (int s = 1; s <= port.Summary_Addresses.last(); ++s) {
@@ -122,7 +114,7 @@ void Routes_For_EIGRP(frmDocument& window) {
             copy.metric = Eigrp_Sent_Metric(copy.metric, ethernet);
             copy.Route_Type = "EIGRP";
             copy.Age = 1;
-            append_route(*update, copy);
+            Append_Update_Route(*update, copy, kSenderLabel);
         }
 
         std::vector<std::string> dlcis;
@@ -138,18 +130,7 @@ void Routes_For_EIGRP(frmDocument& window) {
             state.network().packet_into_panel(state, device_name, interface_name);
         }
 
-        const Interface_Record& sent = device.Interfaces[i];
-        Route_Offer offer;
-        offer.NET_PORTION = sent.Network_Address;
-        offer.Out_Interface =
-            is_true(sent.Is_Subinterface) ? sent.Interface_Name + "." + sent.Subinterface_Number : sent.Interface_Name;
-        offer.Slash_Mask = sent.Prefix_Length;
-        offer.Admin_Dist = 90;
-        offer.Route_Type = "D";
-        offer.metric = 200;
-        offer.out_interface_IP = sent.Ip_Address;
-        offer.interface_number = i;
-        update_routes(device, offer, state.Seconds_Count);
+        Offer_Own_Network_Route(window, i, 90, "D");
     }
 }
 
@@ -157,7 +138,7 @@ void Receive_EIGRP_Update(frmDocument& window, int16_t r, Packet_Record& packet)
     Device_Record& device = window.Record;
     if (!is_true(device.Routing.Eigrp_Enabled) || !is_true(device.Interfaces[r].Eigrp_Update_Flag)) return;
     Add_Eigrp_Neighbors(window, r, packet);
-    const bool ethernet = ethernet_name(device.Interfaces[r].Interface_Name);
+    const bool ethernet = Ethernet_Name(device.Interfaces[r].Interface_Name);
     const int count = std::clamp<int>(packet.Route_Count, 0, Packet_Record::kMaxRoutes);
     for (int i = 1; i <= count; ++i) {
         Route_Entry& entry = packet.Routes[i];
@@ -196,16 +177,8 @@ void Add_Eigrp_Neighbors(frmDocument& window, int16_t r, const Packet_Record& up
 void Maintain_Eigrp_Neighbors(frmDocument& window) {
     Routing_Record& table = window.Record.Routing;
     const int16_t now = window.State().Tick_Count;
-    const int count = std::min<int>(table.Eigrp_Neighbor_Count, Routing_Record::kMaxEigrpNeighbors);
-    int kept = 0;
-    for (int k = 1; k <= count; ++k) {
-        // Across the counter's wrap as well: a silent neighbour leaves.
-        if (platform::elapsed_ticks(table.Eigrp_Neighbors[k].Last_Heard, now) > 15) continue;
-        ++kept;
-        if (kept != k) table.Eigrp_Neighbors[kept] = table.Eigrp_Neighbors[k];
-    }
-    for (int k = kept + 1; k <= count; ++k) table.Eigrp_Neighbors[k] = Eigrp_Neighbor_Record{};
-    table.Eigrp_Neighbor_Count = static_cast<int16_t>(kept);
+    Drop_Silent_Entries(table.Eigrp_Neighbors, table.Eigrp_Neighbor_Count, Routing_Record::kMaxEigrpNeighbors,
+                        &Eigrp_Neighbor_Record::Last_Heard, now, 15);
 }
 
 }  // namespace routing

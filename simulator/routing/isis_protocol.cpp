@@ -10,7 +10,9 @@
 #include "platform/timer_service.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/routing/eigrp_protocol.h"
 #include "simulator/routing/packet_output.h"
+#include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/protocol_reception.h"
 #include "simulator/routing/redistribution.h"
 #include "simulator/routing/route_database.h"
@@ -21,11 +23,7 @@ namespace {
 
 constexpr const char* kSenderLabel = "Routes for ISIS";
 
-int interface_total(const Device_Record& device) {
-    return std::min(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
-}
 
-bool ethernet_name(const std::string& name) { return !name.empty() && name[0] == 'E'; }
 
 // The interface's "ip router isis" tag against the router's "router isis"
 // tag; a tag that is not a number matches none.
@@ -41,14 +39,6 @@ bool takes_part(const Interface_Record& port, int16_t router_tag) {
            tag_matches(port, router_tag) && is_true(port.Ip_Router_Isis);
 }
 
-void append_route(Packet_Record& update, const Route_Entry& route) {
-    if (update.Route_Count >= Packet_Record::kMaxRoutes) {
-        strovan_log::log_failure(kSenderLabel, "frmDocument", 9, "Subscript out of range");
-        return;
-    }
-    ++update.Route_Count;
-    update.Routes[update.Route_Count] = route;
-}
 
 // The last entry's spare field, which no display reads, remembers that a
 // full table was already logged, so a seventh neighbour's hellos leave one
@@ -57,17 +47,15 @@ int16_t& full_table_logged(Routing_Record& r) { return r.Isis_Neighbors[Routing_
 
 }  // namespace
 
-int32_t Isis_Sent_Metric(int32_t metric, bool ethernet) {
-    if (ethernet) return metric < 252 ? 347 : metric + 113;
-    return metric < 597 ? 781 : metric + 192;
-}
+// The same per-hop amounts as EIGRP's sender.
+int32_t Isis_Sent_Metric(int32_t metric, bool ethernet) { return Eigrp_Sent_Metric(metric, ethernet); }
 
 void Send_ISIS_HELLO(frmDocument& window) {
     Device_Record& device = window.Record;
     if (device.Routing.Isis_Enabled == 0) return;
     Strovan_State& state = window.State();
     const auto hello = std::make_unique<Packet_Record>();
-    const int total = interface_total(device);
+    const int total = Interface_Total(device);
     for (int16_t i = 1; i <= total; ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (!is_true(port.Ip_Router_Isis)) continue;
@@ -118,16 +106,9 @@ void Add_isis_Neighbors(frmDocument& window, const Packet_Record& hello) {
 void Maintain_isis_Neighbors(frmDocument& window) {
     Routing_Record& r = window.Record.Routing;
     const int16_t now = window.State().Tick_Count;
-    const int count = std::min<int>(r.Isis_Neighbor_Count, Routing_Record::kMaxIsisNeighbors);
-    int kept = 0;
-    for (int k = 1; k <= count; ++k) {
-        // Across the counter's wrap as well: a silent adjacency leaves.
-        if (platform::elapsed_ticks(r.Isis_Neighbors[k].Holdtime, now) > 35) continue;
-        ++kept;
-        if (kept != k) r.Isis_Neighbors[kept] = r.Isis_Neighbors[k];
-    }
-    for (int k = kept + 1; k <= count; ++k) r.Isis_Neighbors[k] = Isis_Neighbor_Record{};
-    r.Isis_Neighbor_Count = static_cast<int16_t>(kept);
+    Drop_Silent_Entries(r.Isis_Neighbors, r.Isis_Neighbor_Count, Routing_Record::kMaxIsisNeighbors,
+                        &Isis_Neighbor_Record::Holdtime, now, 35);
+    const int kept = r.Isis_Neighbor_Count;
     if (kept < Routing_Record::kMaxIsisNeighbors) {
         for (int k = 1; k <= kept; ++k) r.Isis_Neighbors[k].Spare = 0;
     }
@@ -139,12 +120,12 @@ void Routes_For_ISIS(frmDocument& window) {
     const Routing_Record& r = device.Routing;
     if (r.Isis_Enabled == 0) return;
     Strovan_State& state = window.State();
-    const int total = interface_total(device);
+    const int total = Interface_Total(device);
     const auto update = std::make_unique<Packet_Record>();
     for (int16_t i = 1; i <= total; ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (!takes_part(port, r.Isis_Tag)) continue;
-        const bool ethernet = ethernet_name(port.Interface_Name);
+        const bool ethernet = Ethernet_Name(port.Interface_Name);
 
         *update = Packet_Record{};
         update->L2_Encapsulation = port.Layer2_Type;
@@ -169,7 +150,7 @@ void Routes_For_ISIS(frmDocument& window) {
                     Route_Entry copy = route;
                     copy.metric = 1;
                     copy.Route_Type = "ISIS";
-                    append_route(*update, copy);
+                    Append_Update_Route(*update, copy, kSenderLabel);
                 }
             }
             if (!route.Route_Type.empty() && route.Route_Type[0] == 'i') {
@@ -178,7 +159,7 @@ void Routes_For_ISIS(frmDocument& window) {
                 copy.Route_Type = "ISIS";
                 copy.Age = 1;
                 copy.metric = Isis_Sent_Metric(route.metric, ethernet);
-                append_route(*update, copy);
+                Append_Update_Route(*update, copy, kSenderLabel);
             }
         }
 
@@ -187,18 +168,7 @@ void Routes_For_ISIS(frmDocument& window) {
         int16_t out = i;
         Send_Packet_Out_Interface_To_Network(window, out);
 
-        const Interface_Record& sent = device.Interfaces[i];
-        Route_Offer offer;
-        offer.NET_PORTION = sent.Network_Address;
-        offer.Out_Interface =
-            is_true(sent.Is_Subinterface) ? sent.Interface_Name + "." + sent.Subinterface_Number : sent.Interface_Name;
-        offer.Slash_Mask = sent.Prefix_Length;
-        offer.Admin_Dist = 115;
-        offer.Route_Type = "i";
-        offer.metric = 200;
-        offer.out_interface_IP = sent.Ip_Address;
-        offer.interface_number = i;
-        update_routes(device, offer, state.Seconds_Count);
+        Offer_Own_Network_Route(window, i, 115, "i");
     }
 }
 
@@ -213,7 +183,7 @@ void Receive_ISIS_Update(frmDocument& window, int16_t r, Packet_Record& packet) 
     }
     if (level == Routing_Record::kIsisLevel1 && packet.ISIS_Level == Routing_Record::kIsisLevel2Only) return;
     if (level == Routing_Record::kIsisLevel2Only && packet.ISIS_Level == Routing_Record::kIsisLevel1) return;
-    const int32_t cost = ethernet_name(port.Interface_Name) ? 10 : 20;
+    const int32_t cost = Ethernet_Name(port.Interface_Name) ? 10 : 20;
     const std::string code = packet.ISIS_Level == Routing_Record::kIsisLevel1 ? "i L1" : "i L2";
     const int count = std::clamp<int>(packet.Route_Count, 0, Packet_Record::kMaxRoutes);
     for (int i = 1; i <= count; ++i) {
