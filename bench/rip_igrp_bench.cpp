@@ -9,48 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "simulator/engine/engine_seams.h"
-#include "simulator/routing/routing_services.h"
-#include "tests/network/network_fixture.h"
+#include "bench/routing_rings.h"
 
 namespace {
 
-constexpr int kRings = 5;
-constexpr int kRingSize = 10;
-
-class Rings : public network_test::Network_Fixture {
+class Rip_Igrp_Rings : public bench_rings::Rings {
 public:
-    Rings() {
-        state.set_routing(&routing);
-        panel.set_seams(&seams);
-        seconds_ = timers.start(1000, [this] { ++state.Seconds_Count; });
-        for (int r = 0; r < kRings; ++r) {
-            for (int k = 0; k < kRingSize; ++k) {
-                routers.push_back(&add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0"));
-            }
-        }
-        for (int r = 0; r < kRings; ++r) {
-            for (int k = 0; k < kRingSize; ++k) {
-                frmDocument& a = at(r, k);
-                frmDocument& b = at(r, (k + 1) % kRingSize);
-                cable(a, "Serial0", b, "Serial1", "Serial");
-                const std::string net = "10." + std::to_string(r + 1) + "." + std::to_string(k + 1) + ".";
-                address(a, "Serial0", net + "1", "255.255.255.0").Clock_Rate = "64000";
-                address(b, "Serial1", net + "2", "255.255.255.0");
-                add_logical(a, "Loopback0");
-                address(a, "Loopback0", "10." + std::to_string(r + 1) + "." + std::to_string(101 + k) + ".1",
-                        "255.255.255.0");
-            }
-        }
-    }
-    ~Rings() {
-        timers.stop(seconds_);
-        state.Unload_Device_Windows();
-        panel.set_seams(nullptr);
-    }
-
-    frmDocument& at(int ring, int k) { return *routers[static_cast<std::size_t>(ring * kRingSize + k)]; }
-
     void run(bool rip) {
         for (frmDocument* w : routers) {
             Routing_Record& r = w->Record.Routing;
@@ -75,37 +39,17 @@ public:
                     "one more simulated hour: %.2f s of processor time (target < 10)%s\n",
                     rip ? "RIP" : "IGRP", seconds, cpu, converged(code) ? "" : " [not converged]");
     }
-
-private:
-    // Every router lists 20 networks, all connected or learned by the protocol.
-    bool converged(const std::string& code) {
-        for (frmDocument* w : routers) {
-            const Device_Record& d = w->Record;
-            int count = 0;
-            for (int i = 1; i <= d.Routing_Table_Count; ++i) {
-                const std::string& type = d.Routing_Table[i].Route_Type;
-                if (type == "C" || type == code) ++count;
-            }
-            if (count < 2 * kRingSize) return false;
-        }
-        return true;
-    }
-
-    Routing_Table_Services routing;
-    engine::Engine_Seams seams;
-    std::vector<frmDocument*> routers;
-    int seconds_ = 0;
 };
 
 }  // namespace
 
 int main() {
     {
-        Rings rings;
+        Rip_Igrp_Rings rings;
         rings.run(true);
     }
     {
-        Rings rings;
+        Rip_Igrp_Rings rings;
         rings.run(false);
     }
     return 0;

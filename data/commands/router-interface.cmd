@@ -49,7 +49,7 @@
 ? priority        = Router priority
 ? priority <0-255> = Priority
 ? router          = IP router interface commands
-? isis            = IS-IS Routing for IP
+? router isis     = IS-IS Routing for IP
 ? isis WORD       = Routing process tag
 ? summary-address = Perform address summarization
 ? eigrp           = Enhanced Interior Gateway Routing Protocol (EIGRP)
@@ -66,6 +66,11 @@
 ? novell-ether    = IPX Ethernet_802.3
 ? sap             = IEEE 802.2 on Ethernet, FDDI, Token Ring
 ? snap            = IEEE 802.2 SNAP on Ethernet, Token Ring, and FDDI
+? isis          = IS-IS commands
+? circuit-type  = Configure circuit type for interface
+? level-1       = Level-1 only adjacencies are formed
+? level-1-2     = Level-1-2 adjacencies are formed
+? level-2-only  = Level-2 only adjacencies are formed
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
 
@@ -109,6 +114,9 @@ ipx network WORD:word encapsulation hdlc
 ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
+isis circuit-type level-1
+isis circuit-type level-1-2
+isis circuit-type level-2-only
 no bandwidth
 no cdp enable
 no description
@@ -126,6 +134,10 @@ no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
+no isis circuit-type
+no isis circuit-type level-1
+no isis circuit-type level-1-2
+no isis circuit-type level-2-only
 no shutdown
 shutdown
 
@@ -168,7 +180,7 @@ shutdown
 ? priority        = Router priority
 ? priority <0-255> = Priority
 ? router          = IP router interface commands
-? isis            = IS-IS Routing for IP
+? router isis     = IS-IS Routing for IP
 ? isis WORD       = Routing process tag
 ? summary-address = Perform address summarization
 ? eigrp           = Enhanced Interior Gateway Routing Protocol (EIGRP)
@@ -185,6 +197,11 @@ shutdown
 ? novell-ether    = IPX Ethernet_802.3
 ? sap             = IEEE 802.2 on Ethernet, FDDI, Token Ring
 ? snap            = IEEE 802.2 SNAP on Ethernet, Token Ring, and FDDI
+? isis          = IS-IS commands
+? circuit-type  = Configure circuit type for interface
+? level-1       = Level-1 only adjacencies are formed
+? level-1-2     = Level-1-2 adjacencies are formed
+? level-2-only  = Level-2 only adjacencies are formed
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
 ? frame-relay     = Set frame relay parameters
@@ -262,6 +279,9 @@ ipx network WORD:word encapsulation hdlc
 ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
+isis circuit-type level-1
+isis circuit-type level-1-2
+isis circuit-type level-2-only
 no bandwidth
 no cdp enable
 no clock rate
@@ -282,6 +302,10 @@ no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
+no isis circuit-type
+no isis circuit-type level-1
+no isis circuit-type level-1-2
+no isis circuit-type level-2-only
 no ppp authentication chap
 no ppp authentication pap
 no shutdown
@@ -324,7 +348,7 @@ shutdown
 ? priority        = Router priority
 ? priority <0-255> = Priority
 ? router          = IP router interface commands
-? isis            = IS-IS Routing for IP
+? router isis     = IS-IS Routing for IP
 ? isis WORD       = Routing process tag
 ? summary-address = Perform address summarization
 ? eigrp           = Enhanced Interior Gateway Routing Protocol (EIGRP)
@@ -341,6 +365,11 @@ shutdown
 ? novell-ether    = IPX Ethernet_802.3
 ? sap             = IEEE 802.2 on Ethernet, FDDI, Token Ring
 ? snap            = IEEE 802.2 SNAP on Ethernet, Token Ring, and FDDI
+? isis          = IS-IS commands
+? circuit-type  = Configure circuit type for interface
+? level-1       = Level-1 only adjacencies are formed
+? level-1-2     = Level-1-2 adjacencies are formed
+? level-2-only  = Level-2 only adjacencies are formed
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
 ? dialer          = Dial-on-demand routing (DDR) commands
@@ -453,6 +482,9 @@ isdn switch-type basic-ni
 isdn switch-type basic-ts013
 isdn switch-type ntt
 isdn switch-type vn3
+isis circuit-type level-1
+isis circuit-type level-1-2
+isis circuit-type level-2-only
 no bandwidth
 no cdp enable
 no description
@@ -476,6 +508,10 @@ no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
+no isis circuit-type
+no isis circuit-type level-1
+no isis circuit-type level-1-2
+no isis circuit-type level-2-only
 no isdn spid1 WORD:word
 no isdn spid2 WORD:word
 no ppp authentication chap
@@ -519,7 +555,7 @@ shutdown
 ? priority        = Router priority
 ? priority <0-255> = Priority
 ? router          = IP router interface commands
-? isis            = IS-IS Routing for IP
+? router isis     = IS-IS Routing for IP
 ? isis WORD       = Routing process tag
 ? summary-address = Perform address summarization
 ? eigrp           = Enhanced Interior Gateway Routing Protocol (EIGRP)
@@ -536,6 +572,11 @@ shutdown
 ? novell-ether    = IPX Ethernet_802.3
 ? sap             = IEEE 802.2 on Ethernet, FDDI, Token Ring
 ? snap            = IEEE 802.2 SNAP on Ethernet, Token Ring, and FDDI
+? isis          = IS-IS commands
+? circuit-type  = Configure circuit type for interface
+? level-1       = Level-1 only adjacencies are formed
+? level-1-2     = Level-1-2 adjacencies are formed
+? level-2-only  = Level-2 only adjacencies are formed
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
 ? dialer          = Dial-on-demand routing (DDR) commands
@@ -623,6 +664,9 @@ ipx network WORD:word encapsulation hdlc
 ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
+isis circuit-type level-1
+isis circuit-type level-1-2
+isis circuit-type level-2-only
 no bandwidth
 no cdp enable
 no description
@@ -646,6 +690,10 @@ no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
+no isis circuit-type
+no isis circuit-type level-1
+no isis circuit-type level-1-2
+no isis circuit-type level-2-only
 no ppp authentication chap
 no ppp authentication pap
 no shutdown
@@ -693,7 +741,7 @@ shutdown
 ? priority        = Router priority
 ? priority <0-255> = Priority
 ? router          = IP router interface commands
-? isis            = IS-IS Routing for IP
+? router isis     = IS-IS Routing for IP
 ? isis WORD       = Routing process tag
 ? summary-address = Perform address summarization
 ? eigrp           = Enhanced Interior Gateway Routing Protocol (EIGRP)
@@ -710,6 +758,11 @@ shutdown
 ? novell-ether    = IPX Ethernet_802.3
 ? sap             = IEEE 802.2 on Ethernet, FDDI, Token Ring
 ? snap            = IEEE 802.2 SNAP on Ethernet, Token Ring, and FDDI
+? isis          = IS-IS commands
+? circuit-type  = Configure circuit type for interface
+? level-1       = Level-1 only adjacencies are formed
+? level-1-2     = Level-1-2 adjacencies are formed
+? level-2-only  = Level-2 only adjacencies are formed
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
 ? frame-relay     = Set frame relay parameters
@@ -780,6 +833,9 @@ ipx network WORD:word encapsulation hdlc
 ipx network WORD:word encapsulation novell-ether
 ipx network WORD:word encapsulation sap
 ipx network WORD:word encapsulation snap
+isis circuit-type level-1
+isis circuit-type level-1-2
+isis circuit-type level-2-only
 no bandwidth
 no cdp enable
 no description
@@ -799,6 +855,10 @@ no ip router isis
 no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
+no isis circuit-type
+no isis circuit-type level-1
+no isis circuit-type level-1-2
+no isis circuit-type level-2-only
 no ppp authentication chap
 no ppp authentication pap
 no shutdown

@@ -715,6 +715,12 @@ no route-map WORD:word
 ? WORD = Interface type
 ? WORD WORD = Interface number
 ? exit = Exit from routing protocol configuration mode
+? is-type = IS Level for this routing process (OSI only)
+? is-type level-1 = Act as a station router only
+? is-type level-1-2 = Act as both a station router and an area router
+? is-type level-2-only = Act as an area router only
+? net = A Network Entity Title for this process (OSI only)
+? net XX.XXXX.XXXX.XXXX.XXXX.XX = Network entity title (NET)
 ? network = Enable routing on an IP network
 ? network A.B.C.D = Network number
 ? no = Negate a command or set its defaults
@@ -749,6 +755,10 @@ distribute-list <1-199>:word in WORD:word WORD:word
 distribute-list <1-199>:word out WORD:word
 distribute-list <1-199>:word out WORD:word WORD:word
 exit
+is-type level-1
+is-type level-1-2
+is-type level-2-only
+net XX.XXXX.XXXX.XXXX.XXXX.XX:word
 network A.B.C.D:ip
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
@@ -823,6 +833,11 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
+no is-type
+no is-type level-1
+no is-type level-1-2
+no is-type level-2-only
+no net XX.XXXX.XXXX.XXXX.XXXX.XX:word
 no network A.B.C.D:ip
 no redistribute ...
 no default-metric

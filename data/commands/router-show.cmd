@@ -58,6 +58,7 @@
 ? eigrp               = IP-EIGRP show commands
 ? eigrp interfaces    = IP-EIGRP interfaces
 ? eigrp neighbors     = IP-EIGRP neighbors
+? eigrp neighbors details = Show detailed peer information
 ? eigrp topology      = IP-EIGRP Topology Table
 ? eigrp traffic       = IP-EIGRP Traffic Statistics
 ? ip interface        = IP interface status and configuration
@@ -141,6 +142,7 @@ show ip bgp neighbors
 show ip bgp summary
 show ip eigrp interfaces
 show ip eigrp neighbors
+show ip eigrp neighbors details
 show ip eigrp topology
 show ip eigrp traffic
 show ip interface
@@ -237,6 +239,7 @@ show version
 ? eigrp               = IP-EIGRP show commands
 ? eigrp interfaces    = IP-EIGRP interfaces
 ? eigrp neighbors     = IP-EIGRP neighbors
+? eigrp neighbors details = Show detailed peer information
 ? eigrp topology      = IP-EIGRP Topology Table
 ? eigrp traffic       = IP-EIGRP Traffic Statistics
 ? ip interface        = IP interface status and configuration
@@ -322,6 +325,7 @@ show ip bgp neighbors
 show ip bgp summary
 show ip eigrp interfaces
 show ip eigrp neighbors
+show ip eigrp neighbors details
 show ip eigrp topology
 show ip eigrp traffic
 show ip interface

@@ -11,6 +11,7 @@
 #include "simulator/commands/interface_selection.h"
 #include "simulator/commands/interface_settings.h"
 #include "simulator/commands/ip_commands.h"
+#include "simulator/commands/isis_commands.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/commands/new_switch_commands.h"
 #include "simulator/commands/reachability_commands.h"
@@ -92,8 +93,8 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"ip", Ip_Command},
     {"ipx", Ipx_Command},
     {"isdn", Isdn_Command},
-    {"isis", nullptr},
-    {"is-type", nullptr},
+    {"isis", Isis_Command},
+    {"is-type", Is_Type_Command},
     {"line", Line_Command},
     {"linecode", Linecode_Command},
     {"logging", Logging_Command},
@@ -101,7 +102,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"logout", Logout_Command},
     {"match", Match_Command},
     {"neighbor", nullptr},
-    {"net", nullptr},
+    {"net", Net_Command},
     {"network", Network_Command},
     {"netbios-name-server", Netbios_Name_Server_Command},
     {"ntp", Ntp_Command},

@@ -10,6 +10,8 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/ospf.h"
+#include "simulator/routing/eigrp_protocol.h"
+#include "simulator/routing/isis_protocol.h"
 #include "simulator/routing/route_database.h"
 
 namespace routing {
@@ -21,12 +23,12 @@ constexpr Reception_Row kReceivers[] = {
     {"RIP", Receive_RIP_Update},
     {"IPX", nullptr},
     {"IGRP", Receive_IGRP_Update},
-    {"EIGRP", nullptr},
+    {"EIGRP", Receive_EIGRP_Update},
     {"BGP", nullptr},
     {"OSPFHELLO", Receive_OSPF_Hello},
     {"LSA", Receive_OSPF_LSA},
-    {"ISISHELLO", nullptr},
-    {"ISIS", nullptr},
+    {"ISISHELLO", Receive_ISIS_Hello},
+    {"ISIS", Receive_ISIS_Update},
 };
 static_assert(std::size(kReceivers) == 9, "reception tests nine kinds");
 
@@ -103,6 +105,11 @@ void Receive_IGRP_Update(frmDocument& window, int16_t r, Packet_Record& packet) 
         }
     }
     if (is_true(device.Debug_Igrp_Events)) network.output_Debug_Ip_Igrp_Events_Received(window, r);
+}
+
+bool Offer_Received_Route(frmDocument& window, int16_t r, const Packet_Record& packet, const Route_Entry& entry,
+                          int16_t distance, const std::string& code, int32_t metric) {
+    return offer_route(window, r, packet, entry, distance, code, metric);
 }
 
 }  // namespace routing

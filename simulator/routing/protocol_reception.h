@@ -6,10 +6,12 @@
 // the packet.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class frmDocument;
 struct Packet_Record;
+struct Route_Entry;
 
 namespace routing {
 
@@ -34,5 +36,11 @@ void Receive_IGRP_Update(frmDocument& window, int16_t r, Packet_Record& packet);
 // The metric an IGRP route is recorded with on an interface whose name
 // begins "E" (ethernet) or not.
 int32_t Igrp_Received_Metric(int32_t metric, bool ethernet);
+
+// Hands one received route to the route database with the receiving
+// interface as way out and the sender as next hop; a metric beyond 16 bits is
+// logged and not offered.
+bool Offer_Received_Route(frmDocument& window, int16_t r, const Packet_Record& packet, const Route_Entry& entry,
+                          int16_t distance, const std::string& code, int32_t metric);
 
 }  // namespace routing

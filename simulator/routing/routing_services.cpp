@@ -3,6 +3,8 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/ospf.h"
+#include "simulator/routing/eigrp_protocol.h"
+#include "simulator/routing/isis_protocol.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/protocol_advertisements.h"
 #include "simulator/routing/route_database.h"
@@ -21,6 +23,20 @@ void Routing_Table_Services::Routes_For_Protocols(frmDocument& window, std::stri
 }
 
 void Routing_Table_Services::Routes_For_IGRP(frmDocument& window) { routing::Routes_For_IGRP(window); }
+
+void Routing_Table_Services::Routes_For_EIGRP(frmDocument& window) { routing::Routes_For_EIGRP(window); }
+
+void Routing_Table_Services::Maintain_Eigrp_Neighbors(frmDocument& window) {
+    routing::Maintain_Eigrp_Neighbors(window);
+}
+
+void Routing_Table_Services::Send_ISIS_HELLO(frmDocument& window) { routing::Send_ISIS_HELLO(window); }
+
+void Routing_Table_Services::Routes_For_ISIS(frmDocument& window) { routing::Routes_For_ISIS(window); }
+
+void Routing_Table_Services::Maintain_isis_Neighbors(frmDocument& window) {
+    routing::Maintain_isis_Neighbors(window);
+}
 
 void Routing_Table_Services::Routes_For_Connected_Interfaces(frmDocument& window) {
     routing::Routes_For_Connected_Interfaces(window.Record, window.State().Seconds_Count);

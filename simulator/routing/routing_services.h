@@ -13,6 +13,11 @@ public:
                       std::string& distance) override;
     void Routes_For_Protocols(frmDocument& window, std::string protocol, std::string metric) override;
     void Routes_For_IGRP(frmDocument& window) override;
+    void Routes_For_EIGRP(frmDocument& window) override;
+    void Maintain_Eigrp_Neighbors(frmDocument& window) override;
+    void Send_ISIS_HELLO(frmDocument& window) override;
+    void Routes_For_ISIS(frmDocument& window) override;
+    void Maintain_isis_Neighbors(frmDocument& window) override;
     void Routes_For_Connected_Interfaces(frmDocument& window) override;
     void Maintain_Routing_Table(frmDocument& window) override;
     void Calculate_Routing_Table(frmDocument& window) override;

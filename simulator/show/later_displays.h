@@ -1,7 +1,6 @@
 #pragma once
 // Displays the show dispatcher already names but whose subsystems come
-// later: CLNS and IS-IS and the protocol members of the "show ip"
-// family. Each answers nothing until
+// later: the BGP members of the "show ip" family. Each answers nothing until
 // its subsystem fills it in; the dispatcher's rows stay as they are.
 
 #include <cstdint>
@@ -14,19 +13,11 @@ class Strovan_State;
 
 namespace cmds_show {
 
-std::string Build_Show_CLNS_Neighbors(const Device_Record& device);
-std::string Build_Show_CLNS_Neighbors_Detail(const Device_Record& device);
-std::string Build_Show_CLNS_Interface(const Device_Record& device);
-std::string Build_Show_ISIS_Database(const Device_Record& device);
-
 // The "show ip" displays of the protocols ("show ip protocols":
 // show_ip_protocols.h).
 std::string Build_Show_IP_BGP(const Device_Record& device);
 std::string Build_Show_IP_BGP_Neighbors(const Device_Record& device);
 std::string Build_Show_IP_BGP_Summary(const Device_Record& device);
-std::string Build_Show_EIGRP_Topology(const Device_Record& device);
-std::string Build_Show_EIGRP_Interfaces(const Device_Record& device);
-std::string Build_Show_EIGRP_Neighbors(const Device_Record& device);
 
 }  // namespace cmds_show
 

@@ -10,6 +10,7 @@
 #include "simulator/devices/modes.h"
 #include "simulator/show/access_list_displays.h"
 #include "simulator/show/cdp_module.h"
+#include "simulator/show/clns_displays.h"
 #include "simulator/show/interface_displays.h"
 #include "simulator/show/ipx_displays.h"
 #include "simulator/show/later_displays.h"
@@ -88,10 +89,11 @@ void show_ntp(Device_Record& device, const Command_Context& context, int16_t tic
     }
 }
 
-void show_clns(Device_Record& device, const Command_Context& context) {
+void show_clns(Device_Record& device, const Command_Context& context, int16_t tick) {
     if (context.Expanded_Words[3] == "neighbors") {
-        device.Output_Text = context.Expanded_Words[4] == "detail" ? cmds_show::Build_Show_CLNS_Neighbors_Detail(device)
-                                                                   : cmds_show::Build_Show_CLNS_Neighbors(device);
+        device.Output_Text = context.Expanded_Words[4] == "detail"
+                                 ? cmds_show::Build_Show_CLNS_Neighbors_Detail(device, tick)
+                                 : cmds_show::Build_Show_CLNS_Neighbors(device, tick);
     } else if (context.Expanded_Words[3] == "interface") {
         device.Output_Text = cmds_show::Build_Show_CLNS_Interface(device);
     }
@@ -113,7 +115,7 @@ void Show_Command(Strovan_State& state, Command_Context& context) {
     } else if (keyword == "flash") {
         device.Output_Text = parsecmd::Build_Show_Flash(device);
     } else if (keyword == "clns") {
-        show_clns(device, context);
+        show_clns(device, context, tick);
     } else if (keyword == "clock") {
         device.Output_Text = kCrLf + parsecmd::Return_Clock_Time(device.Clock, tick);
     } else if (keyword == "controllers") {

@@ -13,6 +13,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/routing/route_summarization.h"
 #include "simulator/show/access_list_displays.h"
+#include "simulator/show/eigrp_displays.h"
 #include "simulator/show/later_displays.h"
 #include "simulator/show/ospf_displays.h"
 #include "simulator/show/show_displays.h"
@@ -220,7 +221,10 @@ void IP_Show(Strovan_State& state, Command_Context& context) {
         if (e4 == "traffic") device.Output_Text = empty_line;
         if (e4 == "topology") device.Output_Text = cmds_show::Build_Show_EIGRP_Topology(device);
         if (e4 == "interfaces") device.Output_Text = cmds_show::Build_Show_EIGRP_Interfaces(device);
-        if (e4 == "neighbors") device.Output_Text = cmds_show::Build_Show_EIGRP_Neighbors(device);
+        if (e4 == "neighbors") {
+            const bool details = context.Expanded_Words[5] == "details";
+            device.Output_Text = cmds_show::Build_Show_EIGRP_Neighbors(device, state.Tick_Count, details);
+        }
     } else if (w3 == "ospf") {
         if (e4.empty()) device.Output_Text = cmds_show::Build_Show_IP_OSPF(device);
         if (e4 == "database") device.Output_Text = cmds_show::Build_Show_OSPF_Database(device, state.Random);

@@ -346,3 +346,41 @@ TEST_F(Wan_Replay_Test, ThePriChannelBlocksChangeNothingOnReplay) {
 
 }  // namespace
 }  // namespace show_test
+
+namespace show_test {
+namespace {
+
+// The IS-IS block with its titles and levels, and an interface's circuit
+// type, come back to the same record.
+TEST_F(Replay_Test, IsisTitlesAndLevelsComeBackFromTheSavedForm) {
+    make_2600();
+    device().Cli_Mode = global::Mode_Privileged;
+    for (const char* line : {"configure terminal", "router isis", "net 49.0001.0000.0000.0001.00",
+                             "net 49.0002.0000.0000.0001.00", "is-type level-1", "exit", "interface fa0/0",
+                             "ip address 10.1.1.1 255.255.255.0", "ip router isis", "isis circuit-type level-2-only",
+                             "end"}) {
+        EXPECT_TRUE(type_line(line).accepted) << line;
+    }
+    const Device_Record configured = device();
+    ASSERT_EQ(configured.Routing.Isis_Net_Count, 2);
+    ASSERT_EQ(configured.Interfaces[1].Isis_Circuit_Type, Routing_Record::kIsisLevel2Only);
+    const std::string script = save_form();
+    EXPECT_NE(script.find("router isis\r\n net 49.0001.0000.0000.0001.00\r\n net 49.0002.0000.0000.0001.00\r\n"
+                          " is-type level-1\r\n"),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find(" ip router isis \r\n isis circuit-type level-2-only\r\n"), std::string::npos) << script;
+    make_2600();
+    replay_as_the_loader_does(script);
+    EXPECT_EQ(save_form(), script);
+    EXPECT_TRUE(device().Routing == configured.Routing);
+    for (int slot = 1; slot <= configured.Interface_Count; ++slot) {
+        const Interface_Record& port = device().Interfaces[slot];
+        EXPECT_EQ(port.Ip_Router_Isis, configured.Interfaces[slot].Ip_Router_Isis) << slot;
+        EXPECT_EQ(port.Isis_Tag, configured.Interfaces[slot].Isis_Tag) << slot;
+        EXPECT_EQ(port.Isis_Circuit_Type, configured.Interfaces[slot].Isis_Circuit_Type) << slot;
+    }
+}
+
+}  // namespace
+}  // namespace show_test

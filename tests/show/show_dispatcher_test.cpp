@@ -6,6 +6,7 @@
 
 #include "simulator/show/access_list_displays.h"
 #include "simulator/show/cdp_module.h"
+#include "simulator/show/clns_displays.h"
 #include "simulator/show/ipx_displays.h"
 #include "simulator/show/running_config.h"
 #include "simulator/show/show_displays.h"
@@ -49,10 +50,10 @@ TEST_F(Show_Dispatcher_Test, EachWordReachesItsDisplay) {
     const Row rows[] = {
         {"show access-lists", {"show", "access-lists"}, [&] { return cmds_show::Build_Show_Access_Lists(d); }},
         {"show flash", {"show", "flash"}, [&] { return parsecmd::Build_Show_Flash(d); }},
-        {"show clns neighbors", {"show", "clns", "neighbors"}, [] { return ""; }},
+        {"show clns neighbors", {"show", "clns", "neighbors"}, [&] { return cmds_show::Build_Show_CLNS_Neighbors(d, 0); }},
         {"show clock", {"show", "clock"}, [] { return "\r\n*10:21:12 UTC May 1 2004"; }},
         {"show controllers", {"show", "controllers"}, [&] { return cmds_show::Build_Show_Controllers(d); }},
-        {"show isis database", {"show", "isis", "database"}, [] { return ""; }},
+        {"show isis database", {"show", "isis", "database"}, [&] { return cmds_show::Build_Show_ISIS_Database(d); }},
         {"show hosts", {"show", "hosts"}, [&] { return "\r\n" + cmds_show::Build_Show_Hosts(d); }},
         {"show users", {"show", "users"}, [] { return "\r\n"; }},
         {"show arp", {"show", "arp"}, [] { return ""; }},

@@ -1,0 +1,184 @@
+#include "simulator/routing/eigrp_protocol.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "platform/timer_service.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/ip_routines.h"
+#include "simulator/routing/packet_output.h"
+#include "simulator/routing/protocol_parts.h"
+#include "simulator/routing/protocol_reception.h"
+#include "simulator/routing/redistribution.h"
+#include "simulator/routing/route_database.h"
+#include "simulator/routing/route_summarization.h"
+
+namespace routing {
+
+namespace {
+
+constexpr const char* kSenderLabel = "Routes for Eigrp";
+
+
+bool eigrp_statement(const Routing_Record& r, const std::string& address) {
+    const std::string network = ip_routines::Get_Classful_Network(address);
+    const int last = std::min<int>(r.Eigrp_Network_Count, Routing_Record::kMaxNetworks);
+    for (int k = 1; k <= last; ++k) {
+        if (r.Eigrp_Networks[k] == network) return true;
+    }
+    return false;
+}
+
+
+void fill_update(Packet_Record& update, const Interface_Record& port) {
+    update = Packet_Record{};
+    update.Destination_IP = "255.255.255.255";
+    update.Source_IP = port.Ip_Address;
+    update.Protocol = "IP";
+    update.Packet_Kind = "EIGRP";
+    update.L2_Encapsulation = port.Layer2_Type;
+    update.Source_MAC = port.Mac_Address;
+    update.Sender_Out_Interface = port.Interface_Name;
+}
+
+}  // namespace
+
+int32_t Eigrp_Sent_Metric(int32_t metric, bool ethernet) {
+    if (ethernet) return metric < 252 ? 347 : metric + 113;
+    return metric < 597 ? 781 : metric + 192;
+}
+
+int32_t Eigrp_Received_Metric(int32_t metric, bool ethernet) {
+    const int32_t base = ethernet ? 184 : 636;
+    if (metric < base && metric != 1) return base + (ethernet ? 96 : 183);
+    if (metric > base && metric != 1) return metric + (ethernet ? 122 : 178);
+    return base;
+}
+
+bool EIGRP_AS_On_Router(const Device_Record& device, int16_t as_number) {
+    if (as_number <= 0) return false;
+    for (int k = 1; k <= Routing_Record::kEigrpAsSlots; ++k) {
+        if (device.Routing.Eigrp_As[k] == as_number) return true;
+    }
+    return false;
+}
+
+void Routes_For_EIGRP(frmDocument& window) {
+    strovan_log::Procedure procedure(kSenderLabel, "frmDocument");
+    Device_Record& device = window.Record;
+    Strovan_State& state = window.State();
+    const int total = std::min(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
+    // Kept off the stack: an update carries thirty whole routes.
+    const auto update = std::make_unique<Packet_Record>();
+    for (int16_t i = 1; i <= total; ++i) {
+        Interface_Record& port = device.Interfaces[i];
+        const bool ethernet = Ethernet_Name(port.Interface_Name);
+        if (port.Line_Protocol != "up" || text::trim_blanks(port.Ip_Address).empty()) continue;
+        const bool covered = eigrp_statement(device.Routing, port.Ip_Address);
+        port.Eigrp_Update_Flag = covered ? kTrue : kFalse;
+        if (!covered) continue;
+
+        fill_update(*update, port);
+        const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+        for (int k = 1; k <= table; ++k) {
+            const Route_Entry& route = device.Routing_Table[k];
+            if (route.Route_Type == "C") {
+                if (!eigrp_statement(device.Routing, route.NET_PORTION) || route.NET_PORTION == port.Network_Address ||
+                    Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
+                    continue;
+                }
+                Route_Entry copy = route;
+                copy.metric = 1;
+                copy.Route_Type = "EIGRP";
+                Append_Update_Route(*update, copy, kSenderLabel);
+            } else if (route.Route_Type == "D") {
+                if (route.interface_number == i || Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
+                    continue;
+                }
+                Route_Entry copy = route;
+                copy.Route_Type = "EIGRP";
+                copy.Age = 1;
+                copy.metric = Eigrp_Sent_Metric(route.metric, ethernet);
+                Append_Update_Route(*update, copy, kSenderLabel);
+            }
+        }
+        for (int s = 1; s <= port.Summary_Addresses.last(); ++s) {
+            const Summary_Address_Record& summary = port.Summary_Addresses[s];
+            if (summary.Covered_Count <= 0) continue;
+            Route_Entry copy = summary.Summary_Route;
+            copy.metric = Eigrp_Sent_Metric(copy.metric, ethernet);
+            copy.Route_Type = "EIGRP";
+            copy.Age = 1;
+            Append_Update_Route(*update, copy, kSenderLabel);
+        }
+
+        std::vector<std::string> dlcis;
+        const bool frame_relay = port.Encapsulation == "FRAME-RELAY";
+        if (frame_relay) dlcis = Broadcast_Dlcis(port);
+        if (!frame_relay) dlcis.emplace_back();
+        for (const std::string& dlci : dlcis) {
+            if (frame_relay) update->DLCI = dlci;
+            state.Current_Packet() = *update;
+            Add_Redistributed_Routes(window, i, "D");
+            std::string device_name = "Router" + std::to_string(device.Device_Number);
+            std::string interface_name = device.Interfaces[i].Interface_Name;
+            state.network().packet_into_panel(state, device_name, interface_name);
+        }
+
+        Offer_Own_Network_Route(window, i, 90, "D");
+    }
+}
+
+void Receive_EIGRP_Update(frmDocument& window, int16_t r, Packet_Record& packet) {
+    Device_Record& device = window.Record;
+    if (!is_true(device.Routing.Eigrp_Enabled) || !is_true(device.Interfaces[r].Eigrp_Update_Flag)) return;
+    Add_Eigrp_Neighbors(window, r, packet);
+    const bool ethernet = Ethernet_Name(device.Interfaces[r].Interface_Name);
+    const int count = std::clamp<int>(packet.Route_Count, 0, Packet_Record::kMaxRoutes);
+    for (int i = 1; i <= count; ++i) {
+        Route_Entry& entry = packet.Routes[i];
+        entry.metric = Eigrp_Received_Metric(entry.metric, ethernet);
+        Offer_Received_Route(window, r, packet, entry, 90, "D", entry.metric);
+    }
+}
+
+void Add_Eigrp_Neighbors(frmDocument& window, int16_t r, const Packet_Record& update) {
+    Routing_Record& table = window.Record.Routing;
+    const int16_t now = window.State().Tick_Count;
+    bool known = false;
+    const int count = std::min<int>(table.Eigrp_Neighbor_Count, Routing_Record::kMaxEigrpNeighbors);
+    for (int k = 1; k <= count; ++k) {
+        if (table.Eigrp_Neighbors[k].Address != update.Source_IP) continue;
+        table.Eigrp_Neighbors[k].Last_Heard = now;
+        known = true;
+    }
+    if (known) return;
+    if (count >= Routing_Record::kMaxEigrpNeighbors) {
+        strovan_log::log_failure("add eigrp neighbors", "frmDocument", 9, "Subscript out of range");
+        return;
+    }
+    Eigrp_Neighbor_Record& entry = table.Eigrp_Neighbors[count + 1];
+    entry.Address = update.Source_IP;
+    entry.Interface_Name = update.Sender_Out_Interface;
+    entry.Last_Heard = now;
+    entry.Srtt = 1123;
+    // The receiving interface's mask, so that the topology display names the
+    // neighbour's own network.
+    entry.Mask = window.Record.Interfaces[r].Subnet_Mask;
+    entry.Up_Since = now;
+    table.Eigrp_Neighbor_Count = static_cast<int16_t>(count + 1);
+}
+
+void Maintain_Eigrp_Neighbors(frmDocument& window) {
+    Routing_Record& table = window.Record.Routing;
+    const int16_t now = window.State().Tick_Count;
+    Drop_Silent_Entries(table.Eigrp_Neighbors, table.Eigrp_Neighbor_Count, Routing_Record::kMaxEigrpNeighbors,
+                        &Eigrp_Neighbor_Record::Last_Heard, now, 15);
+}
+
+}  // namespace routing

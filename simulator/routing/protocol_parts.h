@@ -1,0 +1,46 @@
+#pragma once
+// Pieces the EIGRP and IS-IS sides share: the interface total, the
+// Ethernet test of the per-hop amounts, an update's route list that is never
+// written past, the sending interface's own-network candidate route, and the
+// ageing of a neighbour table by seconds-counter stamps.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/timer_service.h"
+#include "simulator/devices/device_record.h"
+
+class frmDocument;
+struct Packet_Record;
+
+namespace routing {
+
+int Interface_Total(const Device_Record& device);
+
+// A name beginning "E" (a name beginning "FastEthernet" does not).
+bool Ethernet_Name(const std::string& name);
+
+// Appends a route; a full update leaves it out with one log line under label.
+void Append_Update_Route(Packet_Record& update, const Route_Entry& route, const char* label);
+
+// The protocol's candidate route, metric 200, for the network of sending
+// interface i (named with its sub-interface number).
+void Offer_Own_Network_Route(frmDocument& window, int16_t i, int16_t distance, const std::string& code);
+
+// Drops the entries 1..count whose stamp is more than limit seconds old,
+// across the counter's wrap as well; the rest keep their order.
+template <class Table, class Entry>
+void Drop_Silent_Entries(Table& table, int16_t& count, int capacity, int16_t Entry::*stamp, int16_t now, int limit) {
+    const int used = std::clamp<int>(count, 0, capacity);
+    int kept = 0;
+    for (int k = 1; k <= used; ++k) {
+        if (platform::elapsed_ticks(table[k].*stamp, now) > limit) continue;
+        ++kept;
+        if (kept != k) table[kept] = table[k];
+    }
+    for (int k = kept + 1; k <= used; ++k) table[k] = Entry{};
+    count = static_cast<int16_t>(kept);
+}
+
+}  // namespace routing
