@@ -39,30 +39,19 @@ std::string two_chains() {
     return text;
 }
 
-const std::string kCrLf = "\r\n";
-
 class EigrpIsis : public e2e::Telnet_Mode_Test {
 protected:
     std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
     static void type_all(e2e::Telnet_Client& client, const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) e2e::Type_Line(client, line);
+        e2e::Type_Lines(client, lines);
     }
     static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        client.mark();
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_paging(kCrLf + prompt)) << line << client.since_mark();
-        return client.since_mark();
+        return e2e::Run_To_Prompt(client, line, prompt);
     }
     // Repeats the display until it holds the text, for at most 150 s.
     static std::string run_until(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt,
                                  const std::string& text) {
-        std::string shown;
-        for (int k = 0; k < 50; ++k) {
-            shown = run(client, line, prompt);
-            if (shown.find(text) != std::string::npos) return shown;
-            QTest::qWait(3000);
-        }
-        return shown;
+        return e2e::Run_Until(client, line, prompt, text, 150);
     }
     static std::vector<std::string> chain_end(int n, const std::string& subnet, bool dce, bool loopback) {
         std::vector<std::string> lines = {"enable", "configure terminal", "hostname R" + std::to_string(n),

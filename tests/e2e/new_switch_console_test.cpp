@@ -137,7 +137,7 @@ TEST_F(NewSwitchConsole, TwoSwitchesShareVlansByVtpAndSpanningTreeBlocksTheLoop)
     EXPECT_NE(vtp.find("Number of existing VLANs        : 6"), std::string::npos);
 
     std::string trees;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             trees = run(*sw1, "show spanning-tree", "Switch#") + run(*sw2, "show spanning-tree", "Switch#");
             if (trees.find(" BLK         0 ") != std::string::npos &&

@@ -32,31 +32,20 @@ const char kChain[] =
     "[Connector2]\r\ndev1name=Router 2\r\ndev2name=Router 3\r\ndev1interface=Serial 1\r\nconnectortype=Serial\r\n"
     "dev2interface=Serial 0\r\ncaption=R2S1-R3S0\r\n";
 
-const std::string kCrLf = "\r\n";
-
 class RoutingProtocols : public e2e::Telnet_Mode_Test {
 protected:
     std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
     static void type_all(e2e::Telnet_Client& client, const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) e2e::Type_Line(client, line);
+        e2e::Type_Lines(client, lines);
     }
     static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        client.mark();
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_paging(kCrLf + prompt)) << line << client.since_mark();
-        return client.since_mark();
+        return e2e::Run_To_Prompt(client, line, prompt);
     }
     // Repeats the display until it holds the text; the protocols send every
     // thirty seconds, so this waits at most three minutes.
     static std::string run_until(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt,
                                  const std::string& text) {
-        std::string shown;
-        for (int k = 0; k < 60; ++k) {
-            shown = run(client, line, prompt);
-            if (shown.find(text) != std::string::npos) return shown;
-            QTest::qWait(3000);
-        }
-        return shown;
+        return e2e::Run_Until(client, line, prompt, text, 180);
     }
 };
 

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/settings.h"
@@ -141,6 +142,24 @@ inline std::string Run_To_Prompt(Telnet_Client& client, const std::string& line,
     client.send(line + "\r\n");
     EXPECT_TRUE(client.wait_paging("\r\n" + prompt)) << line << client.since_mark();
     return client.since_mark();
+}
+
+// Types each line and waits for its echo.
+inline void Type_Lines(Telnet_Client& client, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Type_Line(client, line);
+}
+
+// Repeats a display every three seconds until it holds the text, for at
+// most the given seconds (real timers run meanwhile); the last answer.
+inline std::string Run_Until(Telnet_Client& client, const std::string& line, const std::string& prompt,
+                             const std::string& text, int seconds) {
+    std::string shown;
+    for (int waited = 0; waited < seconds; waited += 3) {
+        shown = Run_To_Prompt(client, line, prompt);
+        if (shown.find(text) != std::string::npos) return shown;
+        QTest::qWait(3000);
+    }
+    return shown;
 }
 
 // A station's ping, repeated until all five replies come (real timers run

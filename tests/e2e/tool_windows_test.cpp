@@ -79,7 +79,7 @@ TEST_F(Tool_Windows_E2e, TheDemonstrationsLinesEndInWorkingPings) {
     for (int n = 1; n <= 2; ++n) {
         Telnet_Client& client = n == 1 ? *first : *second;
         const std::string own = std::to_string(n);
-        for (const std::string line : {std::string("en"), std::string("config t"), "hostname Router" + own,
+        for (const std::string& line : {std::string("en"), std::string("config t"), "hostname Router" + own,
                                        std::string("interface Ethernet 0"), std::string("no shut"),
                                        "ip address 1.1.1." + own + " 255.255.255.0"})
             type(client, line);
