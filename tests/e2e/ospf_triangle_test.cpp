@@ -74,12 +74,15 @@ TEST_F(OspfTriangle, ATriangleConvergesAndTheProgramKeepsRunning) {
                    "ip address 10.3.3.3 255.255.255.0", "exit", "router ospf 1",
                    "network 10.0.0.0 0.255.255.255 area 0", "end"});
 
-    const std::string r1_routes = run_until(*r1, "show ip route", "R1#", "O       10.3.3.0 [110/");
+    // Routes arrive one by one: each display is repeated until the route it
+    // is checked for has come.
+    run_until(*r1, "show ip route", "R1#", "O       10.3.3.0 [110/");
+    const std::string r1_routes = run_until(*r1, "show ip route", "R1#", "O       10.2.2.0 [110/");
     EXPECT_NE(r1_routes.find("O       10.2.2.0 [110/"), std::string::npos) << r1_routes;
     EXPECT_NE(r1_routes.find("O       10.3.3.0 [110/"), std::string::npos) << r1_routes;
-    const std::string r2_routes = run_until(*r2, "show ip route", "R2#", "O       10.3.3.0 [110/");
+    const std::string r2_routes = run_until(*r2, "show ip route", "R2#", "O       10.1.1.0 [110/");
     EXPECT_NE(r2_routes.find("O       10.1.1.0 [110/"), std::string::npos) << r2_routes;
-    const std::string r3_routes = run_until(*r3, "show ip route", "R3#", "O       10.2.2.0 [110/");
+    const std::string r3_routes = run_until(*r3, "show ip route", "R3#", "O       10.1.1.0 [110/");
     EXPECT_NE(r3_routes.find("O       10.1.1.0 [110/"), std::string::npos) << r3_routes;
     const std::string neighbours = run(*r2, "show ip ospf neighbor", "R2#");
     EXPECT_NE(neighbours.find("FULL/"), std::string::npos) << neighbours;

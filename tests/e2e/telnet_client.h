@@ -149,15 +149,15 @@ inline void Type_Lines(Telnet_Client& client, const std::vector<std::string>& li
     for (const std::string& line : lines) Type_Line(client, line);
 }
 
-// Repeats a display every three seconds until it holds the text, for at
-// most the given seconds (real timers run meanwhile); the last answer.
+// Repeats a display every pause until it holds the text, for at most the
+// given seconds (real timers run meanwhile); the last answer.
 inline std::string Run_Until(Telnet_Client& client, const std::string& line, const std::string& prompt,
-                             const std::string& text, int seconds) {
+                             const std::string& text, int seconds, int pause_ms = 3000) {
     std::string shown;
-    for (int waited = 0; waited < seconds; waited += 3) {
+    for (int waited_ms = 0; waited_ms < seconds * 1000; waited_ms += pause_ms) {
         shown = Run_To_Prompt(client, line, prompt);
         if (shown.find(text) != std::string::npos) return shown;
-        QTest::qWait(3000);
+        QTest::qWait(pause_ms);
     }
     return shown;
 }

@@ -43,23 +43,14 @@ class WanLinks : public e2e::Telnet_Mode_Test {
 protected:
     std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
     static void type_all(e2e::Telnet_Client& client, const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) e2e::Type_Line(client, line);
+        e2e::Type_Lines(client, lines);
     }
     static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        client.mark();
-        client.send(line + "\r\n");
-        EXPECT_TRUE(client.wait_paging(kCrLf + prompt)) << line << client.since_mark();
-        return client.since_mark();
+        return e2e::Run_To_Prompt(client, line, prompt);
     }
     static std::string run_until(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt,
                                  const std::string& text, int attempts = 12) {
-        std::string shown;
-        for (int k = 0; k < attempts; ++k) {
-            shown = run(client, line, prompt);
-            if (shown.find(text) != std::string::npos) return shown;
-            QTest::qWait(2000);
-        }
-        return shown;
+        return e2e::Run_Until(client, line, prompt, text, attempts * 2, 2000);
     }
 };
 
