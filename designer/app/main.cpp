@@ -104,6 +104,10 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<designer::Qt_Canvas_Window> canvas_window;
     std::unique_ptr<designer::Qt_Printer_Service> printer;
     std::unique_ptr<designer::Topology_Document> document;
+    // Each dialog part installs its own entries here (see the routine parts).
+    designer::Canvas_Routine_Parts canvas_routines;
+    designer::Dialog_Routine_Parts dialog_routines;
+    designer::Connection_Routine_Parts connection_routines;
     platform::SystemWallClock wall_clock;
     designer::Steady_Handoff_Clock handoff_clock;
     designer::Startup_Services services{.Boxes = platform::message_boxes(),
@@ -150,8 +154,12 @@ int main(int argc, char* argv[]) {
                                             // 15 twips a pixel at the desktop's 96 dpi.
                                             return std::pair{size.width() * 15.0f, size.height() * 15.0f};
                                         }});
+        canvas->set_routines(&canvas_routines);
         designer::Installed_Routines routines = started.Main->routines();
         routines.Topology = document.get();
+        // A part that installs dialog or connection entries also sets
+        // routines.Dialogs = &dialog_routines or routines.Connections = &connection_routines,
+        // which enables their menu entries.
         started.Main->set_routines(routines);
     };
     designer::Main(command_line, services, windows, run);

@@ -57,6 +57,33 @@ public:
     virtual void Display_Device_Stats(int16_t /*index*/, const std::string& /*kind*/) {}
 };
 
+// The canvas routines come from separate parts of the designer: each part
+// installs the object for its entries; an entry whose part is missing does
+// nothing (or cancels).
+class Canvas_Routine_Parts : public Canvas_Routines {
+public:
+    Canvas_Routines* Popup_Menus = nullptr;     // Adjust_Popup_Menu, Fill_Free_Interface_Menu
+    Canvas_Routines* Link_Dialogs = nullptr;    // Show_Link_Dialog
+    Canvas_Routines* Router_Modules = nullptr;  // Show_Router_Module_Dialog
+    Canvas_Routines* Device_Stats = nullptr;    // Display_Device_Stats
+
+    void Adjust_Popup_Menu(const std::string& kind, int16_t& index) override {
+        if (Popup_Menus) Popup_Menus->Adjust_Popup_Menu(kind, index);
+    }
+    void Fill_Free_Interface_Menu(const std::string& kind, int16_t& index) override {
+        if (Popup_Menus) Popup_Menus->Fill_Free_Interface_Menu(kind, index);
+    }
+    void Show_Link_Dialog(const std::string& link_kind) override {
+        if (Link_Dialogs) Link_Dialogs->Show_Link_Dialog(link_kind);
+    }
+    bool Show_Router_Module_Dialog(const std::string& kind) override {
+        return Router_Modules && Router_Modules->Show_Router_Module_Dialog(kind);
+    }
+    void Display_Device_Stats(int16_t index, const std::string& kind) override {
+        if (Device_Stats) Device_Stats->Display_Device_Stats(index, kind);
+    }
+};
+
 struct Canvas_Services {
     platform::MessageBoxService& Boxes;
     std::filesystem::path Program_Folder;  // the model catalogue

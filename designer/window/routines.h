@@ -43,6 +43,9 @@ public:
     virtual ~Connection_Routines() = default;
     virtual void Show_Connection_Wizard() = 0;
     virtual void Show_FrameRelay_Params() = 0;
+    // The frame-relay connection dialog for a new cloud, modal; it takes over
+    // Preselected_Interface when one is set.
+    virtual void Show_Frame_Relay_Connect() {}
 };
 
 // Main-window services; each does nothing here. Every main window has its own
@@ -57,6 +60,38 @@ public:
     virtual void Shell_Open_Document(const std::string& /*path*/) {}
     // Empties the lists of the device information dialog.
     virtual void Clear_Device_Stats_Lists() {}
+};
+
+// The dialog and connection routines likewise come from separate parts; an
+// entry whose part is missing does nothing.
+class Dialog_Routine_Parts : public Dialog_Routines {
+public:
+    Dialog_Routines* Wizard = nullptr;  // Show_Device_Wizard
+    Dialog_Routines* Help = nullptr;    // Show_Legend, Show_About
+    void Show_Device_Wizard() override {
+        if (Wizard) Wizard->Show_Device_Wizard();
+    }
+    void Show_Legend() override {
+        if (Help) Help->Show_Legend();
+    }
+    void Show_About() override {
+        if (Help) Help->Show_About();
+    }
+};
+
+class Connection_Routine_Parts : public Connection_Routines {
+public:
+    Connection_Routines* Wizard = nullptr;       // Show_Connection_Wizard
+    Connection_Routines* Frame_Relay = nullptr;  // Show_FrameRelay_Params, Show_Frame_Relay_Connect
+    void Show_Connection_Wizard() override {
+        if (Wizard) Wizard->Show_Connection_Wizard();
+    }
+    void Show_FrameRelay_Params() override {
+        if (Frame_Relay) Frame_Relay->Show_FrameRelay_Params();
+    }
+    void Show_Frame_Relay_Connect() override {
+        if (Frame_Relay) Frame_Relay->Show_Frame_Relay_Connect();
+    }
 };
 
 struct Installed_Routines {
