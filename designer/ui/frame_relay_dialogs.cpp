@@ -134,7 +134,8 @@ frmFrameRelayConnect_View::frmFrameRelayConnect_View(frmFrameRelayConnect& model
     connect(selected_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!syncing_) model_.lstSelected.ListIndex = row;
     });
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.TxtName = typed(text); });
+    connect(name_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { guarded("FRAMECONNECT", [&] { model_.TxtName = typed(text); }); });
     connect(add_, &QPushButton::clicked, this, [this] { run([&] { model_.cmdAdd_Click(); }); });
     connect(remove_, &QPushButton::clicked, this, [this] { run([&] { model_.cmdRemove_Click(); }); });
     connect(connect_, &QPushButton::clicked, this, [this] { run([&] { model_.cmdConnect_Click(); }); });
@@ -204,8 +205,13 @@ frm_FrameRelay_Params_View::frm_FrameRelay_Params_View(frm_FrameRelay_Params& mo
     label3->setGeometry(px(720), px(720), px(9 * grid_cell_width), px(255));
     auto* label2 = new QLabel(this);
     label2->setObjectName("Label2");
-    // The narrow heading reads downwards, one letter a line.
-    label2->setText(shown(model_.Label2).split(QString()).join('\n').trimmed());
+    // The narrow heading reads downwards, one letter a line; a wide gap parts its words.
+    QString heading = shown(model_.Label2);
+    heading.replace(QStringLiteral("   "), QStringLiteral("\n"));
+    heading.remove(' ');
+    QStringList letters;
+    for (const QString& word : heading.split('\n', Qt::SkipEmptyParts)) letters << word.split(QString(), Qt::SkipEmptyParts) << QString();
+    label2->setText(letters.join('\n').trimmed());
     label2->setAlignment(Qt::AlignCenter);
     label2->setGeometry(px(240), px(1020), px(360), px(9 * grid_cell_height));
     grid_->setObjectName("FlexGrid");
@@ -236,6 +242,9 @@ frm_FrameRelay_Params_View::frm_FrameRelay_Params_View(frm_FrameRelay_Params& mo
     help_->setGeometry(px(240), px(buttons_top), px(1335), px(375));
     for (QWidget* control : findChildren<QWidget*>()) control->setFont(dialog_font());
     setFont(dialog_font());
+    QFont narrow = dialog_font();
+    narrow.setPointSizeF(narrow.pointSizeF() * 0.8);
+    label2->setFont(narrow);
     setFixedSize(px(7800), px(buttons_top + 375 + 40));
 
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
@@ -243,7 +252,8 @@ frm_FrameRelay_Params_View::frm_FrameRelay_Params_View(frm_FrameRelay_Params& mo
         run([&] { model_.Set_Current(row, column); });
     });
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { run([&] { model_.FlexGrid_DblClick(); }); });
-    connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.TxtEdit = typed(text); });
+    connect(edit_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { guarded("FRAMEGRIDCHANGE", [&] { model_.TxtEdit = typed(text); }); });
     connect(ok_, &QPushButton::clicked, this, [this] { run([&] { model_.cmdUseDefaults_Click(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] { run([&] { model_.cmdCancel_Click(); }); });
     sync();
@@ -319,7 +329,7 @@ bool frm_FrameRelay_Params_View::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // Any other key edits the text; the DLCIs are pending from now on.
-        model_.txtEdit_KeyDown(0);
+        guarded("FRAMEGRIDCHANGE", [&] { model_.txtEdit_KeyDown(0); });
         return false;
     }
     return QDialog::eventFilter(watched, event);

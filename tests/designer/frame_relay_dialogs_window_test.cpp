@@ -13,9 +13,12 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "designer/canvas/canvas_controller.h"
 #include "designer/ui/frame_relay_dialogs.h"
+#include "designer/window/main_window.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
+#include "platform/timer_service.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
@@ -36,7 +39,7 @@ protected:
             design->Canvas.imgFrame[j].Height = 735;
             design->Canvas.lblframe[j].Width = 1215;
         }
-        for (const char* name : {"R1", "R2"}) {
+        for (const char* name : {"R1", "R2", "R3"}) {
             const int r = design->add_device(designer::Device_Kind::Router, 100, 100);
             design->Routers[r].Devicename = name;
             design->Routers[r].Series = "2500";
@@ -78,11 +81,15 @@ TEST_F(TopocraftFrameRelayWindows, ACloudMadeByClicksKeepsTheTypedDlcis) {
         for (int member = 0; member < 2; ++member) {
             view->lstAvailableDevices()->setCurrentRow(0);
             ASSERT_EQ(view->lstPorts()->count(), 2);
+            ASSERT_EQ(view->lstAvailableDevices()->count(), 3 - member);
             view->lstPorts()->setCurrentRow(0);
             view->cmdAdd()->click();
         }
         EXPECT_EQ(view->lstSelected()->count(), 2);
         EXPECT_TRUE(view->cmdConnect()->isEnabled());
+        // The picture shows a third router's ports beside the two members.
+        view->lstAvailableDevices()->setCurrentRow(0);
+        view->lstPorts()->setCurrentRow(1);
         EXPECT_TRUE(view->grab().save(QString::fromStdString((out / "frame-relay.png").string())));
         QTimer::singleShot(0, [&] {
             auto* editor = shown<designer::frm_FrameRelay_Params_View>();
@@ -115,8 +122,17 @@ TEST_F(TopocraftFrameRelayWindows, ACloudMadeByClicksKeepsTheTypedDlcis) {
     EXPECT_TRUE(fs::exists(out / "frame-relay.png"));
     EXPECT_TRUE(fs::exists(out / "dlci.png"));
 
-    // The cloud's popup entry opens the same values; Cancel keeps them.
-    design->Cloud_Connection = 1;
+    // A right-click on the cloud picks its record; the popup's entry opens the same values.
+    platform::ManualTimerService timers;
+    designer::frmMain main{*design, {.Boxes = boxes, .Timers = timers, .Program_Folder = TESSELT_PROGRAM_DIR,
+                                     .Data_Folder = folders.home()}};
+    designer::Canvas_Controller canvas{main, links, {boxes, TESSELT_PROGRAM_DIR, folders.home()}};
+    designer::Connection_Routine_Parts parts;
+    parts.Frame_Relay = &routines;
+    main.set_routines({.Connections = &parts});
+    design->Cloud_Connection = 0;
+    canvas.Image_MouseUp(designer::Canvas_Kind::Cloud, 0, 2);
+    EXPECT_EQ(design->Cloud_Connection, 1);
     bool reopened = false;
     QTimer::singleShot(0, [&] {
         auto* editor = shown<designer::frm_FrameRelay_Params_View>();
@@ -128,7 +144,7 @@ TEST_F(TopocraftFrameRelayWindows, ACloudMadeByClicksKeepsTheTypedDlcis) {
         type_cell(*editor, 1, 2, "5");
         editor->cmdCancel()->click();
     });
-    routines.Show_FrameRelay_Params();
+    EXPECT_TRUE(main.run_menu("mnu_frame_params"));
     EXPECT_TRUE(reopened);
     // Enter stored the entry before Cancel; 5 lies below 11.
     EXPECT_EQ(record.DLCI[1][2], 0);
