@@ -51,6 +51,15 @@ QLabel* label(QWidget* parent, const std::string& text, const QRect& place, cons
     return l;
 }
 
+// A heading centred where it was laid out, with room for longer translations on both sides.
+QLabel* centred(QLabel* l) {
+    const QRect place = l->geometry();
+    const int room = px(6600);
+    l->setGeometry(place.center().x() - room / 2, place.y(), room, place.height());
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return l;
+}
+
 QGroupBox* frame(QWidget* parent, const QRect& place) {
     auto* f = new QGroupBox(parent);
     f->setGeometry(place);
@@ -296,7 +305,7 @@ FrmDeviceWiz_View::FrmDeviceWiz_View(FrmDeviceWiz& model, QWidget* owner)
 
     // Router page.
     QFrame* router = frames_[0];
-    label(router, model.Label10, twips_rect(3840, 240, 1815 + 1200, 375), "Label10")->setFont(heading_font);
+    centred(label(router, model.Label10, twips_rect(3840, 240, 1815, 375), "Label10"))->setFont(heading_font);
     label(router, model.Label9, twips_rect(1920, 720, 5415, 495), "Label9")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* mode_group = new QButtonGroup(this);
     by_model_ = new QRadioButton(shown(model.optByModel_Caption), router);
@@ -357,14 +366,14 @@ FrmDeviceWiz_View::FrmDeviceWiz_View(FrmDeviceWiz& model, QWidget* owner)
         model_.ListBox1_Click(list_->row(item));
         list_->setToolTip(shown(model_.ListBox1_ToolTip));
     });
-    QLabel* legend = label(router, model.Label11, twips_rect(2160, 3480, 5800, 510), "Label11");
+    QLabel* legend = label(router, model.Label11, twips_rect(1560, 3450, 6660, 620), "Label11");
     legend->setFont(small);
     legend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Switch page.
     QFrame* sw = frames_[1];
-    label(sw, model.Label4, twips_rect(3840, 240, 1815 + 1800, 615), "Label4")->setFont(heading_font);
-    label(sw, model.Label3, twips_rect(3000, 1200, 3375 + 600, 375), "Label3");
+    centred(label(sw, model.Label4, twips_rect(3840, 240, 1815, 615), "Label4"))->setFont(heading_font);
+    centred(label(sw, model.Label3, twips_rect(3000, 1200, 3375, 375), "Label3"));
     auto* switch_group = new QButtonGroup(this);
     const int switch_x[] = {1320, 3840, 6600};
     const std::string* switch_notes[] = {&model.Label5, &model.Label13, &model.Label16};
@@ -374,13 +383,13 @@ FrmDeviceWiz_View::FrmDeviceWiz_View(FrmDeviceWiz& model, QWidget* owner)
         switches_[i]->setObjectName(QString("Option") + FrmDeviceWiz::switch_models[static_cast<std::size_t>(i)]);
         switches_[i]->setGeometry(twips_rect(switch_x[i], 2040, 1695, 255));
         switch_group->addButton(switches_[i], i);
-        label(sw, *switch_notes[i], twips_rect(switch_x[i], 2400, 1815, 900), note_names[i])->setFont(small);
+        label(sw, *switch_notes[i], twips_rect(switch_x[i], 2400, 2300, 1060), note_names[i])->setFont(small);
     }
     connect(switch_group, &QButtonGroup::idClicked, this, [this](int id) { model_.Switch_Option = id; });
 
     // PC page.
     QFrame* pc = frames_[2];
-    label(pc, model.Label7, twips_rect(3360, 240, 3255, 615), "Label7")->setFont(heading_font);
+    centred(label(pc, model.Label7, twips_rect(3360, 240, 3255, 615), "Label7"))->setFont(heading_font);
     label(pc, model.Label8, twips_rect(2280, 1320, 5055, 615), "Label8")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     const char* cancel_names[] = {"CommandButton2", "cmdcancelswitch", "cmdcancelpc"};
