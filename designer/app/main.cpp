@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "designer/adding/adding_part.h"
 #include "designer/canvas/canvas_controller.h"
 #include "designer/document/topology_document.h"
 #include "designer/links/links.h"
 #include "designer/services/language_table.h"
+#include "designer/ui/adding_views.h"
 #include "designer/ui/canvas_window.h"
 #include "designer/ui/dce_dialog.h"
 #include "designer/ui/frame_relay_dialogs.h"
@@ -106,6 +108,8 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<designer::Qt_Printer_Service> printer;
     std::unique_ptr<designer::Topology_Document> document;
     std::unique_ptr<designer::Qt_Frame_Relay_Routines> frame_relay;
+    std::unique_ptr<designer::Device_Adding_Part> adding;
+    std::unique_ptr<designer::Qt_Adding_Window> adding_window;
     // Each dialog part installs its own entries here (see the routine parts).
     designer::Canvas_Routine_Parts canvas_routines;
     designer::Dialog_Routine_Parts dialog_routines;
@@ -157,8 +161,17 @@ int main(int argc, char* argv[]) {
                                             return std::pair{size.width() * 15.0f, size.height() * 15.0f};
                                         }});
         canvas->set_routines(&canvas_routines);
+        // The router dialogs and the device wizard; the wizard places by the screen's size in twips.
+        adding = std::make_unique<designer::Device_Adding_Part>(
+            *canvas, designer::Adding_Services{platform::program_folder(),
+                                               {services.Screen.Width * 15, services.Screen.Height * 15}});
+        adding_window = std::make_unique<designer::Qt_Adding_Window>(main_view);
+        adding->set_window(adding_window.get());
+        canvas_routines.Router_Modules = adding.get();
+        dialog_routines.Wizard = adding.get();
         designer::Installed_Routines routines = started.Main->routines();
         routines.Topology = document.get();
+        routines.Dialogs = &dialog_routines;
         // A part that installs dialog or connection entries also sets
         // routines.Dialogs = &dialog_routines or routines.Connections = &connection_routines,
         // which enables their menu entries.

@@ -119,7 +119,9 @@ TEST_F(TopocraftServices, TheShippedTableHoldsEveryUsedNumberInFiveLanguages) {
         for (std::size_t i = 0; i < tables.size(); ++i) {
             ASSERT_NE(tables[i].find(n), nullptr) << n << " in " << languages[i];
             EXPECT_FALSE(tables[i][n].empty()) << n << " in " << languages[i];
-            if (i > 0 && tables[0][n].size() > 3) {
+            // The port kinds of the wizard's module description keep the English word where a language uses it.
+            const bool port_kind = n >= 172 && n <= 175;
+            if (i > 0 && tables[0][n].size() > 3 && !port_kind) {
                 EXPECT_NE(tables[i][n], tables[0][n]) << n << " in " << languages[i] << " is the English text";
             }
         }
