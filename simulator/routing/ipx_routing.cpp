@@ -9,6 +9,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/protocol_parts.h"
+#include "simulator/routing/route_database.h"
 
 namespace routing {
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int16_t kConnectedDistance = 0;
 constexpr int16_t kRipDistance = 120;
-constexpr int16_t kAgeStep = 3;
-constexpr int16_t kAgeLimit = 24;
 
 constexpr char kForm[] = "frmDocument";
 constexpr char kUpdateLabel[] = "Update ipx Routes";
@@ -48,6 +47,20 @@ void append(Ipx_Route_List& list, int16_t& count, const Ipx_Route_Record& route,
 // and send IPX RIP.
 bool ipx_active(const Interface_Record& port) {
     return port.Line_Protocol == "up" && !text::trim_blanks(port.Ipx_Node).empty();
+}
+
+// Interface i's own address as a candidate: its connected route, or the
+// IPX RIP sender's own "R" candidate (one hop, itself as next hop).
+Ipx_Route_Offer own_address(const Interface_Record& port, int16_t i, int16_t distance) {
+    const bool connected = distance == kConnectedDistance;
+    Ipx_Route_Offer offer;
+    offer.Out_Interface = port.Interface_Name;
+    offer.Admin_Dist = distance;
+    offer.Hops = connected ? 0 : 1;
+    offer.Interface_Index = i;
+    offer.Network = port.Ipx_Node;
+    offer.Next_Hop = connected ? "null" : port.Ipx_Node;
+    return offer;
 }
 
 // The update's entries for sending interface i: connected networks other
@@ -143,15 +156,7 @@ void Routes_For_IPX_Connected_Interfaces(Device_Record& device) {
     const int total = Interface_Total(device);
     for (int i = 1; i <= total; ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        if (!ipx_active(port)) continue;
-        Ipx_Route_Offer offer;
-        offer.Out_Interface = port.Interface_Name;
-        offer.Admin_Dist = kConnectedDistance;
-        offer.Hops = 0;
-        offer.Interface_Index = static_cast<int16_t>(i);
-        offer.Network = port.Ipx_Node;
-        offer.Next_Hop = "null";
-        update_ipx_routes(device, offer);
+        if (ipx_active(port)) update_ipx_routes(device, own_address(port, static_cast<int16_t>(i), kConnectedDistance));
     }
     Calculate_IPX_Routing_Table(device);
 }
@@ -178,15 +183,7 @@ void Routes_For_IPX_RIP(frmDocument& window) {
         update->Sender_Out_Interface = port.Interface_Name;
         fill_entries(device, static_cast<int16_t>(i), *update);
         send_update(window, port, *update);
-
-        Ipx_Route_Offer own;
-        own.Out_Interface = port.Interface_Name;
-        own.Admin_Dist = kRipDistance;
-        own.Hops = 1;
-        own.Interface_Index = static_cast<int16_t>(i);
-        own.Network = port.Ipx_Node;
-        own.Next_Hop = port.Ipx_Node;
-        update_ipx_routes(device, own);
+        update_ipx_routes(device, own_address(port, static_cast<int16_t>(i), kRipDistance));
     }
 }
 

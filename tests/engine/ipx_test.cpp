@@ -67,7 +67,8 @@ TEST_F(Ipx_T, RipFillsTheRouteDisplaysWithinThirtySeconds) {
     for (frmDocument* w : {&r1, &r2}) {
         for (int k = 1; k <= w->Record.Ipx_Learned_Route_Count; ++k) {
             const Ipx_Route_Record& c = w->Record.Ipx_Learned_Routes[k];
-            if (c.Route_Code == "R" && c.Network.rfind("4B.", 0) == 0) EXPECT_EQ(c.Next_Hop, port(*w, "Serial0").Ipx_Node);
+            if (c.Route_Code != "R" || c.Network.rfind("4B.", 0) != 0) continue;
+            EXPECT_EQ(c.Next_Hop, port(*w, "Serial0").Ipx_Node);
         }
         EXPECT_FALSE(has(show(*w, "show ipx route"), "R      4B")) << w->Record.Hostname;
     }
