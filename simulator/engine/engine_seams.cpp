@@ -1,6 +1,7 @@
 #include "simulator/engine/engine_seams.h"
 
 #include "simulator/filters/traffic_filters.h"
+#include "simulator/routing/ipx_routing.h"
 #include "simulator/routing/ospf.h"
 #include "simulator/routing/protocol_reception.h"
 #include "simulator/console/device_window.h"
@@ -87,7 +88,7 @@ void Engine_Seams::Handle_DHCP_Request(frmDocument& window, int16_t interface_in
 // ---- IPX forwarding ---------------------------------------------------------
 
 void Engine_Seams::ipx_route_packet(frmDocument& window, Packet_Record& packet) {
-    Base::ipx_route_packet(window, packet);
+    routing::ipx_route_packet(window, packet);
 }
 
 // ---- OSPF work of the layer-2 timer -----------------------------------------

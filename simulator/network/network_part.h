@@ -163,6 +163,7 @@ public:
     // The follow-up of ping, traceroute, telnet and the TFTP reachability
     // check: routes the prepared request and prints the outcome.
     void ip_ping_execute(frmDocument& window) override;
+    void ipx_ping_execute(frmDocument& window) override;
     void packet_from_patch_panel_to_router(frmDocument& window, std::string& interface_name);
 
     // The filters as the consoles and the routing senders ask for them: the

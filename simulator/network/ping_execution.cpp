@@ -61,6 +61,17 @@ std::string router_result(const std::string& count_text, bool success, bool unre
            "Success rate is 0 percent (0/" + count_text + "), round-trip min/avg/max = 1/2/4 ms";
 }
 
+// The exchange's one-second wait, serving events, then the prompt back;
+// false when the window was unloaded meanwhile (it is not touched again).
+bool wait_one_second(Strovan_State& state, frmDocument& window) {
+    const int16_t own_number = window.MyrouterNum;
+    const frmDocument* before = &window;
+    state.Timers.wait_serving_events(1000);
+    if (state.Device_Form(own_number) != before) return false;
+    window.Set_Input_Line(window.Prompt());
+    return true;
+}
+
 }  // namespace
 
 void Network_Part::ip_ping_execute(frmDocument& window) {
@@ -162,18 +173,37 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
         const std::string result = station ? station_result(target, success)
                                            : router_result(request->Ping_Count, success,
                                                            Destination_Unreachable == kTrue);
-        const int16_t own_number = window.MyrouterNum;
-        const frmDocument* before = &window;
-        state_.Timers.wait_serving_events(1000);
-        // A window unloaded during the wait is not touched again.
-        if (state_.Device_Form(own_number) != before) return;
-        window.Set_Input_Line(window.Prompt());
+        if (!wait_one_second(state_, window)) return;
         device.Output_Text = result;
     }
 
     state_.Tftp_Copy_Out = kFalse;
     state_.Tftp_Copy_In = kFalse;
     device.Console_State.clear();
+    device.Output_Ready = kTrue;
+    Ping_Reply_Received = 0;
+}
+
+void Network_Part::ipx_ping_execute(frmDocument& window) {
+    strovan_log::Procedure procedure("ip ping execute");
+    Device_Record& device = window.Record;
+    auto request = std::make_unique<Packet_Record>(state_.Current_Packet());
+    Ping_Reply_Received = 0;
+    device.Console_State.clear();
+    request->TTL = 10;
+    const std::string target = request->Destination_IP;
+    seams_->ipx_route_packet(window, *request);
+    // The outcome is decided before the wait: timers that run during it may
+    // send traffic of their own and clear the exchange flags.
+    const bool success = device.Output_Text == "!!!!!" || Ping_Reply_Received == kTrue;
+    window.Set_Input_Line("");
+    window.output_text(kCrLf + kCrLf + "Type escape sequence to abort." + kCrLf + "Sending 5, 100-byte ICMP Echos to " +
+                       target + ", timeout is 2 seconds:" + kCrLf);
+    const std::string result =
+        success ? "!!!!!" + kCrLf + "Success rate is 100 percent (5/5), round-trip min/avg/max = 1/2/4 ms"
+                : "....." + kCrLf + "Success rate is 0 percent (0/5)";
+    if (!wait_one_second(state_, window)) return;
+    device.Output_Text = result;
     device.Output_Ready = kTrue;
     Ping_Reply_Received = 0;
 }

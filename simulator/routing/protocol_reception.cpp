@@ -11,6 +11,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/ospf.h"
 #include "simulator/routing/eigrp_protocol.h"
+#include "simulator/routing/ipx_routing.h"
 #include "simulator/routing/isis_protocol.h"
 #include "simulator/routing/route_database.h"
 
@@ -21,7 +22,7 @@ namespace {
 // Order of the tests; a later protocol fills its own row.
 constexpr Reception_Row kReceivers[] = {
     {"RIP", Receive_RIP_Update},
-    {"IPX", nullptr},
+    {"IPX", Receive_IPX_Update},
     {"IGRP", Receive_IGRP_Update},
     {"EIGRP", Receive_EIGRP_Update},
     {"BGP", nullptr},

@@ -4,6 +4,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/ospf.h"
 #include "simulator/routing/eigrp_protocol.h"
+#include "simulator/routing/ipx_routing.h"
 #include "simulator/routing/isis_protocol.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/protocol_advertisements.h"
@@ -66,4 +67,20 @@ void Routing_Table_Services::Send_OSPF_HELLO(frmDocument& window) { routing::Sen
 
 void Routing_Table_Services::Maintain_Ospf_Neighbors(frmDocument& window) {
     routing::Maintain_Ospf_Neighbors(window);
+}
+
+// ---- IPX ----------------------------------------------------------------------------
+
+void Routing_Table_Services::Routes_For_IPX_Connected_Interfaces(frmDocument& window) {
+    routing::Routes_For_IPX_Connected_Interfaces(window.Record);
+}
+
+void Routing_Table_Services::Routes_For_IPX_RIP(frmDocument& window) { routing::Routes_For_IPX_RIP(window); }
+
+void Routing_Table_Services::Maintain_IPX_Routing_Table(frmDocument& window) {
+    routing::Maintain_IPX_Routing_Table(window.Record);
+}
+
+void Routing_Table_Services::Calculate_IPX_Routing_Table(frmDocument& window) {
+    routing::Calculate_IPX_Routing_Table(window.Record);
 }

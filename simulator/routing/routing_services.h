@@ -27,4 +27,9 @@ public:
     void OSPF_USABILITY_Function(frmDocument& window) override;
     void Send_OSPF_HELLO(frmDocument& window) override;
     void Maintain_Ospf_Neighbors(frmDocument& window) override;
+    // IPX.
+    void Routes_For_IPX_Connected_Interfaces(frmDocument& window) override;
+    void Routes_For_IPX_RIP(frmDocument& window) override;
+    void Maintain_IPX_Routing_Table(frmDocument& window) override;
+    void Calculate_IPX_Routing_Table(frmDocument& window) override;
 };

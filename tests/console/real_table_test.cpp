@@ -153,6 +153,13 @@ TEST_F(Real_Table, HelpListsLookLikeTheDevice) {
 
     parser_->Parse_Commands("router ethemode ip address 10.0.0.1 ");
     EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("a.b.c.d", "IP subnet mask"));
+
+    parser_->Parse_Commands("router privmode ping ipx ");
+    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("word", "Ping destination IPX address"));
+    parser_->Parse_Commands("router privmode show ipx ");
+    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("interface", "IPX interface status and configuration") +
+                                                   crlf_line("route", "IPX routing table") +
+                                                   crlf_line("traffic", "IPX protocol statistics"));
 }
 
 TEST_F(Real_Table, CaretOnTheConsoleLine) {
