@@ -18,6 +18,7 @@
 #include "designer/services/language_table.h"
 #include "designer/ui/canvas_window.h"
 #include "designer/ui/dce_dialog.h"
+#include "designer/ui/info_windows.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/ui/qt_printer.h"
 #include "designer/window/startup.h"
@@ -104,6 +105,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<designer::Qt_Canvas_Window> canvas_window;
     std::unique_ptr<designer::Qt_Printer_Service> printer;
     std::unique_ptr<designer::Topology_Document> document;
+    std::unique_ptr<designer::Info_Windows> info_windows;
     // Each dialog part installs its own entries here (see the routine parts).
     designer::Canvas_Routine_Parts canvas_routines;
     designer::Dialog_Routine_Parts dialog_routines;
@@ -154,12 +156,24 @@ int main(int argc, char* argv[]) {
                                             // 15 twips a pixel at the desktop's 96 dpi.
                                             return std::pair{size.width() * 15.0f, size.height() * 15.0f};
                                         }});
+        info_windows = std::make_unique<designer::Info_Windows>(
+            *started.Main, *links, main_view,
+            designer::Info_Window_Services{.Boxes = platform::message_boxes(),
+                                           .Processes = platform::process_starter(),
+                                           .Program_File = QCoreApplication::applicationFilePath().toStdString(),
+                                           .Data_Home = designer::User_Data_Home(),
+                                           .Link_Dialogs = &canvas_routines,
+                                           .Wizard = &dialog_routines});
+        canvas_routines.Device_Stats = info_windows.get();
+        dialog_routines.Help = info_windows.get();
         canvas->set_routines(&canvas_routines);
         designer::Installed_Routines routines = started.Main->routines();
         routines.Topology = document.get();
+        routines.Settings = info_windows.get();
         // A part that installs dialog or connection entries also sets
         // routines.Dialogs = &dialog_routines or routines.Connections = &connection_routines,
         // which enables their menu entries.
+        routines.Dialogs = &dialog_routines;
         started.Main->set_routines(routines);
     };
     designer::Main(command_line, services, windows, run);
