@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "designer/core/design.h"
+#include "designer/window/device_page.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/safe_path.h"
@@ -29,21 +30,6 @@ bool plain_name(const std::string& text) {
     for (unsigned char c : text)
         if (!std::isalnum(c) && c != '-' && c != '_') return false;
     return true;
-}
-
-std::string xml_text(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
-        }
-    }
-    return out;
 }
 
 // A desktop entry's string value: backslashes doubled.
@@ -100,10 +86,10 @@ std::string Mime_Package_Text(const std::string& mime_type, const std::string& d
                               const std::string& extension) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"" + xml_text(mime_type) + "\">\n"
-           "    <comment>" + xml_text(description) + "</comment>\n"
+           "  <mime-type type=\"" + html_escape(mime_type) + "\">\n"
+           "    <comment>" + html_escape(description) + "</comment>\n"
            "    <sub-class-of type=\"text/plain\"/>\n"
-           "    <glob pattern=\"*" + xml_text(extension) + "\"/>\n"
+           "    <glob pattern=\"*" + html_escape(extension) + "\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
 }
