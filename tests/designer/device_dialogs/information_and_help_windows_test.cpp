@@ -179,6 +179,19 @@ void TopocraftDeviceDialogs::windows_in(const std::string& language) {
     canvas.Image_DblClick(Canvas_Kind::Router, 0);
     ASSERT_TRUE(index.count("device-info.png"));
 
+    // As a viewer: no Connect, a taller free list and the viewer's close text.
+    design.File_Mode = -1;
+    info.on_shown = [&](QDialog& dialog) {
+        auto* stats = dynamic_cast<designer::frmDeviceStats_View*>(&dialog);
+        ASSERT_NE(stats, nullptr);
+        EXPECT_FALSE(stats->Command1()->isVisible());
+        EXPECT_EQ(stats->cmdClose()->text().toStdString(), text(263));
+        EXPECT_EQ(stats->ListBox1()->height(), 3135 / 15);
+        stats->cmdClose()->click();
+    };
+    canvas.Image_DblClick(Canvas_Kind::Router, 1);
+    design.File_Mode = 0;
+
     // Help > Legend, modeless at the main window's top right.
     EXPECT_TRUE(run.Main->run_menu("mnu_Legend"));
     designer::frmlegend_View* legend = info.legend();
@@ -191,6 +204,13 @@ void TopocraftDeviceDialogs::windows_in(const std::string& language) {
     EXPECT_EQ(legend->size(), legend_size);
     EXPECT_TRUE(run.Main->run_menu("mnu_Legend"));
     EXPECT_EQ(info.legend(), legend);  // brought forward, not loaded again
+    const QString font = QString::fromStdString(language == "Japanese" ? "MS UI Gothic" : "Times New Roman");
+    for (const char* name : {"Label1", "Label2", "Label3", "CommandButton1"}) {
+        auto* control = legend->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->font().family(), font) << name;
+        EXPECT_FALSE(control->font().bold()) << name;
+    }
     save(*legend, "legend.png");
     legend->CommandButton1()->click();
     QApplication::processEvents();
