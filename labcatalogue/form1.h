@@ -10,13 +10,15 @@
 
 #include "labcatalogue/catalogue_lists.h"
 #include "labcatalogue/installer.h"
+#include "platform/about_box.h"
 
 namespace drillbook {
 
 inline constexpr char Dde_Application[] = "Tesselt Drillbook";
 inline constexpr char Dde_Topic[] = "tessdrillbook";
 inline constexpr char Home_Page[] = "strovan_home.htm";
-inline constexpr char Version_Text[] = "v.1.00.0000";
+// Shown as v.1.00.0000 in the About box.
+inline constexpr platform::About_Version Drillbook_Version{1, 0, 0};
 
 // Section "General" of the program folder's drillbooksetup.ini.
 struct Branding_Settings {

@@ -21,6 +21,7 @@
 #include "designer/ui/canvas_window.h"
 #include "designer/ui/dce_dialog.h"
 #include "designer/ui/frame_relay_dialogs.h"
+#include "designer/ui/info_windows.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/ui/qt_printer.h"
 #include "designer/window/startup.h"
@@ -110,6 +111,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<designer::Qt_Frame_Relay_Routines> frame_relay;
     std::unique_ptr<designer::Device_Adding_Part> adding;
     std::unique_ptr<designer::Qt_Adding_Window> adding_window;
+    std::unique_ptr<designer::Info_Windows> info_windows;
     // Each dialog part installs its own entries here (see the routine parts).
     designer::Canvas_Routine_Parts canvas_routines;
     designer::Dialog_Routine_Parts dialog_routines;
@@ -160,6 +162,16 @@ int main(int argc, char* argv[]) {
                                             // 15 twips a pixel at the desktop's 96 dpi.
                                             return std::pair{size.width() * 15.0f, size.height() * 15.0f};
                                         }});
+        info_windows = std::make_unique<designer::Info_Windows>(
+            *started.Main, *links, main_view,
+            designer::Info_Window_Services{.Boxes = platform::message_boxes(),
+                                           .Processes = platform::process_starter(),
+                                           .Program_File = QCoreApplication::applicationFilePath().toStdString(),
+                                           .Data_Home = designer::User_Data_Home(),
+                                           .Link_Dialogs = &canvas_routines,
+                                           .Wizard = &dialog_routines});
+        canvas_routines.Device_Stats = info_windows.get();
+        dialog_routines.Help = info_windows.get();
         canvas->set_routines(&canvas_routines);
         // The router dialogs and the device wizard; the wizard places by the screen's size in twips.
         adding = std::make_unique<designer::Device_Adding_Part>(
@@ -171,10 +183,8 @@ int main(int argc, char* argv[]) {
         dialog_routines.Wizard = adding.get();
         designer::Installed_Routines routines = started.Main->routines();
         routines.Topology = document.get();
+        routines.Settings = info_windows.get();
         routines.Dialogs = &dialog_routines;
-        // A part that installs dialog or connection entries also sets
-        // routines.Dialogs = &dialog_routines or routines.Connections = &connection_routines,
-        // which enables their menu entries.
         frame_relay = std::make_unique<designer::Qt_Frame_Relay_Routines>(
             *links, platform::message_boxes(), platform::suite_data_folder(), main_view, canvas_window.get());
         connection_routines.Frame_Relay = frame_relay.get();

@@ -24,22 +24,6 @@ Device_Page*& installed() {
     return page;
 }
 
-// Catalogue texts reach the page as markup otherwise.
-std::string html_escape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 // The picture of a picture key; nullptr for a key that has none.
 const char* picture_file(const std::string& key) {
     static const std::pair<const char*, const char*> pictures[] = {
@@ -86,6 +70,21 @@ Rows template_rows(const Router_Template_Record& t) {
 }
 
 }  // namespace
+
+std::string html_escape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
 
 std::string Html_Break_Commas(const std::string& text) {
     std::string s = text::trim_blanks(text::lcase(text));

@@ -34,6 +34,9 @@ inline constexpr char Device_Page_File[] = "device.htm";
 // final comma dropped, HTML-escaped, then a line break after every comma.
 std::string Html_Break_Commas(const std::string& text);
 
+// &, <, > and the double quote as markup entities, so texts never become markup.
+std::string html_escape(const std::string& text);
+
 // The address of a local file as the panel and the page's pictures take it.
 std::string file_address(const std::filesystem::path& path);
 

@@ -105,6 +105,13 @@ std::vector<Menu_Item> design_menus() {
     add("mnu_Manual", "mnuHelp");
     separator("mnu_Line_preabout", "mnuHelp");
     add("mnuAbout", "mnuHelp");
+    // Hidden in the design, and nothing shows them.
+    add("mnuHelpPref", "mnuHelp", false);
+    menus.back().Caption = "Preferences";
+    add("mnuTools", "", false);
+    menus.back().Caption = "&Tools";
+    add("mnuTools_Options", "mnuTools");
+    menus.back().Caption = "&Options";
     // Popups: hidden in the menu bar, shown where they are asked for.
     add("popup", "", false);
     add("PopupDelete", "popup");
@@ -687,6 +694,7 @@ void frmMain::refresh_menu_state() {
     const bool connections = routines_.Connections != nullptr;
     menu("mnuCwiz")->Enabled = connections;
     menu("mnu_frame_params")->Enabled = connections;
+    for (const char* name : {"mnuHelpPref", "mnuTools_Options"}) menu(name)->Enabled = routines_.Settings != nullptr;
     refresh_view();
 }
 
@@ -712,6 +720,8 @@ bool frmMain::run_menu(const std::string& name) {
     else if (name == "mnuAdd1") routines_.Dialogs->Show_Device_Wizard();
     else if (name == "mnu_Legend") routines_.Dialogs->Show_Legend();
     else if (name == "mnuAbout") routines_.Dialogs->Show_About();
+    else if (name == "mnuTools_Options") routines_.Settings->Show_Options();
+    else if (name == "mnuHelpPref") routines_.Settings->Show_File_Association();
     else if (name.rfind("mnu_MRU", 0) == 0 && name.size() == 8) mnu_MRU_Click(name[7] - '0');
     else return false;
     return true;

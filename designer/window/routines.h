@@ -94,11 +94,20 @@ public:
     }
 };
 
+// The windows of the hidden Tools > Options and Help > Preferences entries.
+class Settings_Routines {
+public:
+    virtual ~Settings_Routines() = default;
+    virtual void Show_Options() = 0;
+    virtual void Show_File_Association() = 0;
+};
+
 struct Installed_Routines {
     Topology_Routines* Topology = nullptr;
     Dialog_Routines* Dialogs = nullptr;
     Connection_Routines* Connections = nullptr;
     Window_Hooks* Hooks = nullptr;  // none: the window's own services
+    Settings_Routines* Settings = nullptr;
 };
 
 // One designer of each kind: a normal designer brings an earlier normal one

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -25,6 +24,7 @@
 
 #include "labcatalogue/ui/drillbook_pictures.h"
 #include "labcatalogue/ui/drillbook_viewers.h"
+#include "platform/ui/about_window.h"
 #include "platform/ui/headless.h"
 
 namespace drillbook_ui {
@@ -215,17 +215,8 @@ void Form1::refresh() {
 }
 
 std::unique_ptr<QDialog> make_about_box(Form1& owner) {
-    auto about = std::make_unique<QDialog>(&owner);
-    about->setWindowTitle(q(owner.logic().about_caption()));
-    about->setWindowIcon(owner.windowIcon());
-    auto* layout = new QVBoxLayout(about.get());
-    layout->addWidget(new QLabel(q(owner.logic().caption()), about.get()));
-    layout->addWidget(new QLabel(drillbook::Version_Text, about.get()));
-    layout->addWidget(new QLabel(QString::fromUtf8("Tesselt\xC2\xAE training suite. All rights reserved."), about.get()));
-    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, about.get());
-    QObject::connect(ok, &QDialogButtonBox::accepted, about.get(), &QDialog::accept);
-    layout->addWidget(ok);
-    return about;
+    const platform::About_Box box = platform::Load_About_Box(owner.logic().caption(), drillbook::Drillbook_Version);
+    return std::make_unique<platform::qt::frmAboutNew>(box, splash_picture(), &owner);
 }
 
 void Form1::show_about() {
