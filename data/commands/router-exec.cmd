@@ -54,12 +54,14 @@
 ? history    = Enable and control the command history function
 ? size       = Set history buffer size
 ? <0-256>    = Size of history buffer
+? help = Description of the interactive help system
 
 disable
 disconnect
 disconnect WORD:word
 enable
 exit
+help
 logout
 ping ipx WORD:word
 ping WORD:word
@@ -164,6 +166,7 @@ traceroute WORD:word
 ? write erase        = Erase NV memory
 ? memory             = Write to NV memory
 ? write terminal     = Write to terminal
+? help = Description of the interactive help system
 
 clear arp
 clear arp-cache
@@ -203,6 +206,7 @@ enable
 erase startup-config
 erase nvram:
 exit
+help
 logout
 no debug all
 no debug dialer events

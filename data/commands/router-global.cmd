@@ -713,11 +713,13 @@ dialer-list <1-10>:word protocol WORD:word permit
 ? exit            = Exit from configure mode
 ? hostname        = Set system's network name
 ? hostname WORD   = This system's network name
+? help = Description of the interactive help system
 
 enable password LINE:line
 enable secret LINE:line
 end
 exit
+help
 hostname WORD:word
 hostname
 

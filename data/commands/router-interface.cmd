@@ -73,6 +73,7 @@
 ? level-2-only  = Level-2 only adjacencies are formed
 ? no              = Negate a command or set its defaults
 ? shutdown        = Shutdown the selected interface
+? help = Description of the interactive help system
 
 bandwidth
 bandwidth <1-10000000>:word
@@ -83,6 +84,7 @@ encapsulation dot1q <1-4094>:word
 encapsulation isl <1-1000>:word
 encapsulation ppp
 exit
+help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
@@ -222,6 +224,7 @@ shutdown
 ? authentication  = Set PPP link authentication method
 ? chap            = Challenge Handshake Authentication Protocol (CHAP)
 ? pap             = Password Authentication Protocol (PAP)
+? help = Description of the interactive help system
 
 bandwidth
 bandwidth <1-10000000>:word
@@ -249,6 +252,7 @@ frame-relay map ip A.B.C.D:ip <16-1007>:word cisco
 frame-relay map ip A.B.C.D:ip <16-1007>:word cisco broadcast
 frame-relay map ip A.B.C.D:ip <16-1007>:word ietf
 frame-relay map ip A.B.C.D:ip <16-1007>:word ietf broadcast
+help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
@@ -412,6 +416,7 @@ shutdown
 ? authentication  = Set PPP link authentication method
 ? chap            = Challenge Handshake Authentication Protocol (CHAP)
 ? pap             = Password Authentication Protocol (PAP)
+? help = Description of the interactive help system
 
 bandwidth
 bandwidth <1-10000000>:word
@@ -442,6 +447,7 @@ dialer-group <1-10>:word
 encapsulation hdlc
 encapsulation ppp
 exit
+help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
@@ -605,6 +611,7 @@ shutdown
 ? authentication  = Set PPP link authentication method
 ? chap            = Challenge Handshake Authentication Protocol (CHAP)
 ? pap             = Password Authentication Protocol (PAP)
+? help = Description of the interactive help system
 
 bandwidth
 bandwidth <1-10000000>:word
@@ -634,6 +641,7 @@ dialer-group
 dialer-group <1-10>:word
 encapsulation ppp
 exit
+help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
@@ -779,6 +787,7 @@ shutdown
 ? authentication  = Set PPP link authentication method
 ? chap            = Challenge Handshake Authentication Protocol (CHAP)
 ? pap             = Password Authentication Protocol (PAP)
+? help = Description of the interactive help system
 
 bandwidth
 bandwidth <1-10000000>:word
@@ -803,6 +812,7 @@ frame-relay map ip A.B.C.D:ip <16-1007>:word cisco
 frame-relay map ip A.B.C.D:ip <16-1007>:word cisco broadcast
 frame-relay map ip A.B.C.D:ip <16-1007>:word ietf
 frame-relay map ip A.B.C.D:ip <16-1007>:word ietf broadcast
+help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out

@@ -210,6 +210,7 @@ telnet WORD:word
 ? trap disable             = Disable this option
 ? server                   = Set the device to server mode
 ? transparent              = Set the device to transparent mode
+? help = Description of the interactive help system
 
 banner motd LINE:line
 enable password level <1-15>:word WORD:word
@@ -217,6 +218,7 @@ enable secret 5 WORD:word
 enable secret level <1-15>:word WORD:word
 end
 exit
+help
 hostname WORD:word
 interface ethernet WORD:word
 interface fastethernet WORD:word
@@ -286,6 +288,7 @@ vtp trap disable
 ? vlan-membership        = Configure VLAN membership
 ? static                 = Configure static VLAN membership
 ? static <1-1005>        = ISL VLAN index
+? help = Description of the interactive help system
 
 description
 description LINE:line
@@ -294,6 +297,7 @@ duplex full
 duplex half
 end
 exit
+help
 interface ethernet WORD:word
 interface fastethernet WORD:word
 interface WORD:word
@@ -334,6 +338,7 @@ vlan-membership static <1-1005>:word
 ? vlan-membership        = Configure VLAN membership
 ? static                 = Configure static VLAN membership
 ? static <1-1005>        = ISL VLAN index
+? help = Description of the interactive help system
 
 description
 description LINE:line
@@ -342,6 +347,7 @@ duplex full
 duplex half
 end
 exit
+help
 interface ethernet WORD:word
 interface fastethernet WORD:word
 interface WORD:word

@@ -1,6 +1,7 @@
 #include "simulator/commands/config_files.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/message_box.h"
 #include "platform/safe_path.h"
@@ -27,6 +28,46 @@ std::string repeat(std::string_view piece, int times) {
 }
 
 using text::split_lines;
+
+// The saved forms mark a banner's start and end with "^C"; the console is
+// given a delimiter character in its place.
+const std::string kEndMark = "^C";
+
+std::string replace_end_marks(std::string line, char delimiter) {
+    for (std::size_t at = line.find(kEndMark); at != std::string::npos; at = line.find(kEndMark, at + 1)) {
+        line.replace(at, 2, 1, delimiter);
+    }
+    return line;
+}
+
+// One banner line typed at the console in its banner state: the console
+// collects the text and ends the banner at the delimiter.
+void type_banner_line(frmDocument& window, const std::string& line) {
+    window.State().Current_Command_Context.Saved_Input_Lines[0] = line;
+    window.Banner_Line = line;
+    window.Typed_Text += line;
+    int16_t key = kEnter;
+    window.txtin_KeyPress(key);
+}
+
+// The delimiter the console is given for the text between the "^C" marks
+// that begin on the line: ";" unless that text holds one.
+char banner_delimiter_for(const std::vector<std::string>& lines, std::size_t index) {
+    std::string text;
+    for (std::size_t at = index; at < lines.size(); ++at) {
+        text += lines[at];
+        text += '\n';
+        const std::size_t open = text.find(kEndMark);
+        if (open != std::string::npos && text.find(kEndMark, open + 2) != std::string::npos) break;
+    }
+    const std::size_t open = text.find(kEndMark);
+    const std::size_t close = text.find(kEndMark, open + 2);
+    const std::string inside = text.substr(open + 2, close == std::string::npos ? std::string::npos : close - open - 2);
+    for (const char candidate : std::string_view(";#%&|~$@*+=")) {
+        if (inside.find(candidate) == std::string::npos) return candidate;
+    }
+    return ';';
+}
 
 // A report of a file that was not loaded: a message box at the local
 // keyboard, the console's output for a telnet client.
@@ -229,11 +270,16 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
     record.Cli_Mode = mode;
     record.Prompt_Suffix = global::prompt_suffix_for(mode);
 
-    bool banner_mode = false;
+    const std::vector<std::string> lines = split_lines(text);
+    char delimiter = ';';
     int count = 0;
-    for (const std::string& raw : split_lines(text)) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string& raw = lines[index];
         ++count;
-        std::string line = text::trim_blanks(raw);
+        // A banner's text lines are typed as written: their blanks and a
+        // line that is only "!" belong to the banner.
+        const bool banner_text = record.Console_State == "BANNER";
+        std::string line = banner_text ? raw : text::trim_blanks(raw);
         if (tftp) {
             window.Set_Screen(repeat(kCrLf, 34) + "Loading from TFTP Server" + kCrLf + "!" + repeat("!", count / 5));
         } else if (presentation == Presentation::File) {
@@ -243,19 +289,39 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
                 window.Set_Screen(repeat(kCrLf, 8) + "Loading ....." + line);
             }
         }
+        if (banner_text) {
+            type_banner_line(window, replace_end_marks(line, delimiter));
+            continue;
+        }
         if (line == "!") continue;
         if (line.rfind("ipx routing", 0) == 0) line = "ipx routing";
-        for (std::size_t at = line.find("^C"); at != std::string::npos; at = line.find("^C", at + 1)) {
-            line.replace(at, 2, ";");
+        // The 1900 writes its banner text right after the opening mark: the
+        // rest of that line is the banner's first line, not the command's.
+        std::optional<std::string> first_banner_line;
+        if (line.find(kEndMark) != std::string::npos) {
+            delimiter = banner_delimiter_for(lines, index);
+            if (record.Device_Type == "Switch1900" && line.rfind("banner", 0) == 0) {
+                first_banner_line = raw.substr(raw.find(kEndMark) + 2);
+                line.resize(line.find(kEndMark) + 2);
+            }
         }
+        line = replace_end_marks(line, delimiter);
         state.Current_Command_Context.Saved_Input_Lines[0] = line;
-        if (banner_mode) {
-            window.Banner_Line = line;
-            window.Typed_Text = line;
-        }
-        if (line.rfind("banner", 0) == 0) banner_mode = true;
         int16_t key = kEnter;
         window.txtin_KeyPress(key);
+        if (record.Console_State != "BANNER") continue;
+        window.Typed_Text.clear();
+        if (first_banner_line) type_banner_line(window, replace_end_marks(*first_banner_line, delimiter));
+    }
+    // A text that ends inside a banner stores none of it, and the
+    // console does not go on taking the next typed lines as banner text.
+    if (record.Console_State == "BANNER") {
+        record.Console_State.clear();
+        record.Prompt_Suffix = global::prompt_suffix_for(record.Cli_Mode);
+        window.Banner_Line.clear();
+        window.Typed_Text.clear();
+        window.Command_Line.clear();
+        state.Current_Command_Context.Saved_Input_Lines[0].clear();
     }
     window.Output_Suppressed = 0;
 

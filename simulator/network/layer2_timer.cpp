@@ -46,6 +46,14 @@ std::string dlci_lines(const Interface_Record& port, const char* state, bool lin
 
 void Network_Part::TimerLayer2_Work(frmDocument& window) { TimerLayer2_Timer(window); }
 
+bool Network_Part::reaches_the_panel(const Packet_Record& packet, const std::string& device_name,
+                                     const std::string& interface_name) const {
+    // What the panel does with a packet before it looks for the cable.
+    if (text::left(interface_name, 3) == "Bri") return true;
+    if (packet.L2_Encapsulation == "FRAME-RELAY" || packet.L2_Encapsulation == "IETF") return true;
+    return Is_Interface_Connected(device_name, interface_name.substr(0, interface_name.find('.')));
+}
+
 void Network_Part::TimerLayer2_Timer(frmDocument& window) {
     Device_Record& device = window.Record;
     if (text::ucase(text::left(device.Device_Type, 6)) == "SWITCH" && device.Device_Type != "Switch2900") return;
@@ -169,6 +177,9 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         }
         // A DCE without a clock rate sends nothing: its far end goes down.
         if (port->Media == "SERIAL" && port->Is_Dce == kTrue && port->Clock_Rate.empty()) continue;
+        // Most switch ports have no cable; the panel would drop their
+        // keepalive unread, so the packet is not copied out for them.
+        if (!reaches_the_panel(k, device_name, interface_name)) continue;
         state_.Current_Packet() = k;
         packet_into_panel(device_name, interface_name);
     }

@@ -213,6 +213,10 @@ public:
                                                    int32_t metric) override;
 
 private:
+    // False when the panel would drop the packet before any work: no cable
+    // at the sending interface, which is neither a BRI nor frame relay.
+    bool reaches_the_panel(const Packet_Record& packet, const std::string& device_name,
+                           const std::string& interface_name) const;
     void receive_ip(frmDocument& window, int16_t r, Packet_Record& packet);
     void receive_ipx(frmDocument& window, int16_t r, Packet_Record& packet);
     void ping_answer(frmDocument& window, int16_t r, Packet_Record& packet);
@@ -231,7 +235,6 @@ private:
     Cable_View cables_;
     Network_Seams defaults_;
     Network_Seams* seams_;
-    std::unique_ptr<Packet_Record> panel_packet_;
     std::unique_ptr<Packet_Record> keepalive_packet_;
     std::string Cable_Side;
     int keepalive_timer_ = 0;

@@ -27,7 +27,6 @@ Network_Part::Network_Part(Strovan_State& state, Cable_View cables)
     : state_(state),
       cables_(cables),
       seams_(&defaults_),
-      panel_packet_(std::make_unique<Packet_Record>()),
       keepalive_packet_(std::make_unique<Packet_Record>()) {}
 
 Network_Part::~Network_Part() { Stop_Keepalive_Timer(); }
@@ -80,9 +79,10 @@ void Network_Part::deliver(std::string& device_name, std::string& interface_name
     std::string cut_interface = interface_name;
     if (const auto dot = cut_interface.find('.'); dot != std::string::npos) cut_interface.resize(dot);
 
-    // 3.
-    Packet_Record& packet = *panel_packet_;
-    packet = current;
+    // 3. The packet is worked on where it lies: a drop changes none of it,
+    // and the far end receives it there anyway. A copy of the whole packet
+    // per delivery was most of a busy network's time.
+    Packet_Record& packet = current;
 
     // 4. Frame relay goes to the cloud.
     if (packet.L2_Encapsulation == "FRAME-RELAY" || packet.L2_Encapsulation == "IETF") {
@@ -94,18 +94,17 @@ void Network_Part::deliver(std::string& device_name, std::string& interface_name
     if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return;
     const shell::Cable_Table_Type& table = *cables_.Cable_Table;
     const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
-    const std::string name_upper = text::ucase(device_name);
-    const std::string interface_upper = text::ucase(cut_interface);
     const shell::Cable_Record* cable = nullptr;
     std::string far_device, far_interface;
     for (int k = 1; k <= count && cable == nullptr; ++k) {
         const shell::Cable_Record& c = table[k];
-        if (name_upper == text::ucase(c.dev1name) && interface_upper == text::ucase(c.dev1interface)) {
+        if (text::equals_ignore_case(device_name, c.dev1name) && text::equals_ignore_case(cut_interface, c.dev1interface)) {
             cable = &c;
             far_device = c.dev2name;
             far_interface = c.dev2interface;
             Cable_Side = "DEV1";
-        } else if (name_upper == text::ucase(c.dev2name) && interface_upper == text::ucase(c.dev2interface)) {
+        } else if (text::equals_ignore_case(device_name, c.dev2name) &&
+                   text::equals_ignore_case(cut_interface, c.dev2interface)) {
             cable = &c;
             far_device = c.dev1name;
             far_interface = c.dev1interface;
@@ -141,7 +140,6 @@ void Network_Part::deliver(std::string& device_name, std::string& interface_name
 
     // 9. and 10.
     packet.ISDN_Info.Call_Flag = 0;
-    current = packet;
     hand_to_window(far_device, far_interface, 6);
 }
 

@@ -372,7 +372,7 @@ TEST_F(Cat_Switch_Test, ConfigurationDisplayFollowsTheRecord) {
 
 TEST_F(Cat_Switch_Test, SavedConfigurationReplaysToTheSameSwitch) {
     frmDocument& sw = enabled_5002();
-    for (const char* l : {"set vtp domain lab", "set vlan 5 name sales", "set banner motd #Hello there#",
+    for (const char* l : {"set vtp domain lab", "set vlan 5 name sales", "set banner motd #Hello; there#",
                           "set interface sc0 10.1.1.5 255.255.255.0", "clear trunk 2/3 2-1005", "set trunk 2/3 on",
                           "set trunk 2/3 5-10", "set system name core"})
         line(sw, l);
@@ -380,7 +380,7 @@ TEST_F(Cat_Switch_Test, SavedConfigurationReplaysToTheSameSwitch) {
     port(sw, 5).Trunk_Allowed_Vlans = "1-10";
     const std::string saved = config_files::Save_Form_Text(sw.Record);
     EXPECT_EQ(saved.substr(0, 2), kCrLf);
-    EXPECT_TRUE(holds(saved, kCrLf + "set prompt core>" + kCrLf + "set banner motd ^CHello there^C" + kCrLf));
+    EXPECT_TRUE(holds(saved, kCrLf + "set prompt core>" + kCrLf + "set banner motd ^CHello; there^C" + kCrLf));
     EXPECT_TRUE(holds(saved, kCrLf + "set vlan 5 name sales type ethernet mtu 1500 said 100005 state active" + kCrLf));
     EXPECT_TRUE(holds(saved, kCrLf + "set trunk 2/1  auto isl 1-1005" + kCrLf));
     EXPECT_TRUE(holds(saved, kCrLf + "clear trunk 2/3 2-1005" + kCrLf + "set trunk 2/3  on      1-10" + kCrLf));
@@ -392,7 +392,7 @@ TEST_F(Cat_Switch_Test, SavedConfigurationReplaysToTheSameSwitch) {
     config_files::LoadRouterConfigFromText(fresh, saved, config_files::Presentation::Quiet);
     const Device_Record& d = fresh.Record;
     EXPECT_EQ(d.Hostname, "core");
-    EXPECT_EQ(d.Banner_Motd, "Hello there");
+    EXPECT_EQ(d.Banner_Motd, "Hello; there");
     EXPECT_EQ(d.Switch_Settings.Vtp_Domain, "lab");
     EXPECT_EQ(d.Switch_Settings.Management_Address, "10.1.1.5");
     ASSERT_EQ(d.Switch_Settings.Vlan_Count, 1);

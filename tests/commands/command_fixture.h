@@ -70,6 +70,40 @@ protected:
         return *window;
     }
 
+    // A window of the model as the topology loader makes it: a switch's type
+    // before its ports (they are named by it), a router's after them.
+    // Models "2501", "1912", "2950", "3550", "5002" and "pc".
+    frmDocument& add_model_window(const std::string& model) {
+        frmDocument& window = *state.Add_Device_Window();
+        std::string type = model == "1912"   ? "Switch1900"
+                           : model == "2950" ? "Switch2900"
+                           : model == "3550" ? "Switch3550"
+                           : model == "5002" ? "Switch5000"
+                                             : model;
+        if (type == "2501") type = "router";
+        const bool is_switch = type.rfind("Switch", 0) == 0;
+        if (is_switch) window.set_device_type(type);
+        if (model != "pc") window.Add_Router_Series_Model(model == "3550" ? model : model.substr(0, 2) + "00", model);
+        if (model == "1912") {
+            window.createinterface("ETHERNET", "12");
+            window.createinterface("FASTETHERNET", "2");
+        } else if (model == "2501") {
+            window.createinterface("ETHERNET", "1");
+            window.createinterface("SERIAL", "2");
+        } else if (model == "5002") {
+            window.createinterface("FASTETHERNET", "10");
+        } else if (model == "pc") {
+            window.createinterface("ETHERNET", "1");
+        } else {
+            window.createinterface("FASTETHERNET", model == "3550" ? "24" : "12");
+            window.createinterface("GIGETHERNET", "2");
+        }
+        int16_t number = window.MyrouterNum;
+        window.set_the_router_number(number);
+        if (!is_switch) window.set_device_type(type);
+        return window;
+    }
+
     // One main interface after the others.
     Interface_Record& add_port(const std::string& name, const std::string& media, const std::string& number,
                                const std::string& mac, const std::string& encapsulation,

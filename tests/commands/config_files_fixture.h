@@ -49,6 +49,13 @@ protected:
         return window;
     }
 
+    // A window of the model, woken with Return.
+    frmDocument& woken(const std::string& model) {
+        frmDocument& window = add_model_window(model);
+        window.Type_Text("\n");
+        return window;
+    }
+
     static std::string typed(frmDocument& window, const std::string& keys) {
         const std::size_t before = window.txtout().Text.size();
         window.Type_Text(keys);

@@ -191,3 +191,78 @@ TEST_F(Config_Files_Test, TheResetNamesEachModelAndKeepsTheSavedConfiguration) {
 
 }  // namespace
 }  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+// A banner typed at the console comes back whole from every device's saved
+// form: text on the banner line itself, a final line end, an empty first
+// line, blanks at either end and the loader's own delimiter in the text.
+TEST_F(Config_Files_Test, EveryTypedBannerComesBackFromTheSavedForm) {
+    struct Banner {
+        std::vector<std::string> typed;  // the lines after "banner motd #"
+        std::string stored;
+    };
+    const Banner banners[] = {
+        {{"Welcome#"}, "Welcome"},
+        {{"Line one", "Line two#"}, "Line one\r\nLine two"},
+        {{"Hello", "#"}, "Hello\r\n"},
+        {{"", "Keep out; staff only", "#"}, "\r\nKeep out; staff only\r\n"},
+        {{"  two blanks  ", "!", "last#"}, "  two blanks  \r\n!\r\nlast"},
+        {{"a;b#"}, "a;b"},
+    };
+    for (const char* model : {"2501", "2950", "3550", "1912"}) {
+        for (const Banner& banner : banners) {
+            SCOPED_TRACE(std::string(model) + " " + banner.stored);
+            frmDocument& source = woken(model);
+            typed(source, "enable\nconfigure terminal\nhostname Edge\nbanner motd #\n");
+            for (const std::string& line : banner.typed) typed(source, line + "\n");
+            typed(source, "end\n");
+            ASSERT_EQ(source.Record.Banner_Motd, banner.stored);
+            ASSERT_EQ(source.Record.Console_State, "");
+            const std::string saved = config_files::Save_Form_Text(source.Record);
+
+            frmDocument& target = woken(model);
+            config_files::LoadRouterConfigFromText(target, saved, config_files::Presentation::Quiet);
+            EXPECT_EQ(target.Record.Banner_Motd, banner.stored);
+            EXPECT_EQ(target.Record.Hostname, "Edge");
+            EXPECT_EQ(target.Record.Console_State, "");
+            EXPECT_EQ(config_files::Save_Form_Text(target.Record), saved);
+        }
+    }
+}
+
+// A text that ends inside a banner leaves the console out of its banner
+// state: the next typed line is a command again.
+TEST_F(Config_Files_Test, ATextEndingInsideABannerLeavesTheBannerState) {
+    frmDocument& router = new_2501();
+    typed(router, "enable\n");
+    config_files::LoadRouterConfigFromText(router, "hostname Cut\r\nbanner motd ^C\r\nno end mark\r\n",
+                                           config_files::Presentation::Quiet);
+    EXPECT_EQ(router.Record.Console_State, "");
+    EXPECT_EQ(router.Record.Banner_Motd, "");
+    EXPECT_EQ(router.Typed_Text, "");
+    typed(router, "hostname Next\n");
+    EXPECT_EQ(router.Record.Hostname, "Next");
+}
+
+// Answered No, a reload replays the saved configuration: a banner that ends
+// with a line end is kept.
+TEST_F(Config_Files_Test, ABannerSurvivesTheReload) {
+    for (const char* model : {"2501", "2950", "3550"}) {
+        SCOPED_TRACE(model);
+        frmDocument& device = woken(model);
+        typed(device, "enable\nconfigure terminal\nbanner motd #\nAuthorised staff only\n#\nend\n"
+                      "copy running-config startup-config\n");
+        ASSERT_EQ(device.Record.Banner_Motd, "Authorised staff only\r\n");
+        ASSERT_FALSE(device.Record.Startup_Config.empty());
+        typed(device, "configure terminal\nbanner motd #\nchanged#\nend\n");
+        boxes.queue_answer(MessageResult::No);
+        typed(device, "reload\n");
+        EXPECT_EQ(device.Record.Banner_Motd, "Authorised staff only\r\n");
+        EXPECT_EQ(device.Record.Console_State, "");
+    }
+}
+
+}  // namespace
+}  // namespace commands_test

@@ -6,6 +6,7 @@
 #include "simulator/commands/mode_commands.h"
 #include "simulator/console/command_parser.h"
 #include "simulator/console/device_window.h"
+#include "simulator/show/new_switch_displays.h"
 #include "simulator/show/running_config.h"
 #include "tests/commands/command_fixture.h"
 
@@ -187,6 +188,39 @@ TEST_F(Console_Model_Test, CopyToTftpAsksForHostAndFileThenPingsTheHost) {
     EXPECT_EQ(state.Current_Packet().Packet_Kind, "PING-REQUEST");
     EXPECT_EQ(state.Tftp_Copy_Out, kTrue);
     EXPECT_EQ(router.txtin().Text, "Router#");
+}
+
+}  // namespace
+}  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+// "help" typed at each kind of device, at every level it is offered.
+TEST_F(Console_Model_Test, HelpPrintsTheHelpTextOnEveryDevice) {
+    const std::string help = newswitch::Show_Help_Text();
+    ASSERT_EQ(help.substr(0, 2), kCrLf);
+    struct Case {
+        const char* model;
+        std::vector<std::string> levels;  // the keys that lead to the next level
+    };
+    const Case cases[] = {
+        {"2501", {"\n", "enable\n", "configure terminal\n", "interface ethernet 0\n", "interface serial 0\n"}},
+        {"1912", {"\n", "enable\n", "configure terminal\n", "interface ethernet 0/1\n", "interface fastethernet 0/26\n"}},
+        {"2950", {"\n", "enable\n", "configure terminal\n", "interface fastethernet 0/1\n"}},
+        {"3550", {"\n", "enable\n", "configure terminal\n", "interface fastethernet 0/1\n"}},
+        {"5002", {"\n", "enable\n\n"}},
+        {"pc", {"\n"}},
+    };
+    for (const Case& c : cases) {
+        frmDocument& window = add_model_window(c.model);
+        for (const std::string& keys : c.levels) {
+            typed(window, keys);
+            SCOPED_TRACE(std::string(c.model) + " " + window.txtin().Text);
+            const std::string shown = typed(window, "help\n");
+            EXPECT_NE(shown.find(help), std::string::npos) << shown;
+        }
+    }
 }
 
 }  // namespace

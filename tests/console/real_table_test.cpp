@@ -123,6 +123,7 @@ TEST_F(Real_Table, HelpListsLookLikeTheDevice) {
               crlf_line("disable", "Turn off privileged commands") +
                   crlf_line("disconnect", "Disconnect an existing network connection") +
                   crlf_line("enable", "Turn on privileged commands") + crlf_line("exit", "Exit from the EXEC") +
+                  crlf_line("help", "Description of the interactive help system") +
                   crlf_line("logout", "Exit from the EXEC") + crlf_line("ping", "Send echo messages") +
                   crlf_line("resume", "Resume an active network connection") +
                   crlf_line("show", "Show running system information") +
