@@ -2,6 +2,7 @@
 
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/routing/bgp_protocol.h"
 #include "simulator/routing/ospf.h"
 #include "simulator/routing/eigrp_protocol.h"
 #include "simulator/routing/isis_protocol.h"
@@ -66,4 +67,16 @@ void Routing_Table_Services::Send_OSPF_HELLO(frmDocument& window) { routing::Sen
 
 void Routing_Table_Services::Maintain_Ospf_Neighbors(frmDocument& window) {
     routing::Maintain_Ospf_Neighbors(window);
+}
+
+// ---- BGP ----------------------------------------------------------------------------
+
+void Routing_Table_Services::Routes_For_BGP(frmDocument& window) { routing::Routes_For_BGP(window); }
+
+void Routing_Table_Services::Maintain_BGP_Routing_Table(frmDocument& window) {
+    routing::Maintain_BGP_Routing_Table(window.Record);
+}
+
+void Routing_Table_Services::Calculate_BGP_Routing_Table(frmDocument& window) {
+    routing::Calculate_BGP_Routing_Table(window.Record, window.State().Seconds_Count);
 }
