@@ -579,8 +579,14 @@ no route-map WORD:word
 ? WORD = Interface type
 ? WORD WORD = Interface number
 ? exit = Exit from routing protocol configuration mode
+? neighbor = Specify a neighbor router
+? neighbor A.B.C.D = Neighbor address
+? remote-as = Specify a BGP neighbor
+? remote-as <1-65535> = AS of remote neighbor
 ? network = Enable routing on an IP network
 ? network A.B.C.D = Network number
+? mask = Network mask
+? mask A.B.C.D = Network mask
 ? no = Negate a command or set its defaults
 ? redistribute = Redistribute information from another routing protocol
 ? redistribute bgp = Border Gateway Protocol (BGP)
@@ -614,6 +620,10 @@ distribute-list <1-199>:word in WORD:word WORD:word
 distribute-list <1-199>:word out WORD:word
 distribute-list <1-199>:word out WORD:word WORD:word
 exit
+neighbor A.B.C.D:ip remote-as <1-65535>:word
+neighbor A.B.C.D:ip remote-as
+neighbor A.B.C.D:ip
+network A.B.C.D:ip mask A.B.C.D:mask
 network A.B.C.D:ip
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
@@ -690,6 +700,10 @@ redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
 synchronization
 no synchronization
+no neighbor A.B.C.D:ip remote-as <1-65535>:word
+no neighbor A.B.C.D:ip remote-as
+no neighbor A.B.C.D:ip
+no network A.B.C.D:ip mask A.B.C.D:mask
 no network A.B.C.D:ip
 no redistribute ...
 no default-metric

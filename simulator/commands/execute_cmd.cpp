@@ -5,6 +5,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/access_list_commands.h"
+#include "simulator/commands/bgp_commands.h"
 #include "simulator/commands/cat_executor.h"
 #include "simulator/commands/dhcp_commands.h"
 #include "simulator/commands/identity_commands.h"
@@ -101,7 +102,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"login", Login_Command},
     {"logout", Logout_Command},
     {"match", Match_Command},
-    {"neighbor", nullptr},
+    {"neighbor", Neighbor_Command},
     {"net", Net_Command},
     {"network", Network_Command},
     {"netbios-name-server", Netbios_Name_Server_Command},

@@ -1,5 +1,6 @@
 #include "simulator/commands/routing_commands.h"
 
+#include "simulator/commands/bgp_commands.h"
 #include "simulator/commands/dhcp_commands.h"
 
 #include <cmath>
@@ -514,7 +515,7 @@ void Router_Command(Command_Run& run) {
         if (word.empty()) return reply(device, kIncomplete);
         if (!numeric) return Invalid_Input_Marker(run);
         enter_mode(device, global::Mode_Bgp);
-        r.Bgp_As = text::str_number(std::floor(text::val(word)));
+        r.Bgp_As = text::trim_blanks(text::str_number(std::floor(text::val(word))));
         device.Console_State = "BGP-UPDATE";
     } else if (protocol == "isis") {
         if (!word.empty() && !numeric) return Invalid_Input_Marker(run);
@@ -551,6 +552,14 @@ void Network_Command(Command_Run& run) {
         return IP_Functions::Add_OSPF_Network(run, c.Command_Words[2], c.Command_Words[3], c.Command_Words[5]);
     case global::Mode_Dhcp:
         if (!negated) IP_Functions::Set_Dhcp_Pool_Network(run);
+        return;
+    case global::Mode_Bgp:
+        if (negated) {
+            BGP_Mod::Remove_BGP_Network(run);
+        } else {
+            BGP_Mod::Add_BGP_Network(run);
+        }
+        run.device.Console_State = "BGP-UPDATE";
         return;
     default:
         return;

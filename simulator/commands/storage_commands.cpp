@@ -4,6 +4,7 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/commands/bgp_commands.h"
 #include "simulator/commands/command_helpers.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/console/console_dialogues.h"
@@ -219,9 +220,7 @@ void Clear_Command(Command_Run& run) {
             run.state.network().Clear_IP_NAT_Translations(*window);
         }
     } else if (w2 == "ip" && w3 == "bgp" && context.Expanded_Words[4] == "*") {
-        if (frmDocument* window = run.state.Device_Form(device.Device_Number)) {
-            run.state.routing().Refresh_BGP_Routes(*window);
-        }
+        BGP_Mod::Refresh_BGP_Routes(run);
     }
 }
 

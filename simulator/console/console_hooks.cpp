@@ -51,6 +51,7 @@ void Network_Services::Delete_NVRAM(frmDocument&) {}
 void Network_Services::Send_NTP_Packet(frmDocument&) {}
 void Network_Services::Send_VTP_Packet(frmDocument&) {}
 void Network_Services::packet_into_panel(Strovan_State&, std::string&, std::string&) {}
+void Network_Services::ip_route_packet(frmDocument&, Packet_Record&) {}
 void Network_Services::Timer5Second_Work(frmDocument& window) { device_timers::Timer5Second_Schedule(window); }
 void Network_Services::TimerCDP_Work(frmDocument&) {}
 void Network_Services::TimerLayer2_Work(frmDocument&) {}
@@ -67,7 +68,6 @@ void Network_Services::output_Debug_IP_Igrp_Transactions_Receive(frmDocument&, i
 
 void Routing_Services::set_ip_route(frmDocument&, std::string&, std::string&, std::string&, std::string&) {}
 void Routing_Services::Routes_For_BGP(frmDocument&) {}
-void Routing_Services::Refresh_BGP_Routes(frmDocument&) {}
 void Routing_Services::Routes_For_Protocols(frmDocument&, std::string, std::string) {}
 void Routing_Services::Routes_For_ISIS(frmDocument&) {}
 void Routing_Services::Maintain_isis_Neighbors(frmDocument&) {}

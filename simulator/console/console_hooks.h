@@ -15,6 +15,7 @@
 
 class frmDocument;
 class Strovan_State;
+struct Packet_Record;
 
 // Command executors. The console calls Execute_Command once per complete
 // line, on the working copy, and acts on what it leaves there: Output_Text
@@ -131,6 +132,9 @@ public:
     // the device named "Router" & number.
     virtual void packet_into_panel(Strovan_State& state, std::string& device_name,
                                    std::string& interface_name);
+    // Routes a packet of the window's own through its routing table (the
+    // source address filled from the leaving interface when empty).
+    virtual void ip_route_packet(frmDocument& window, Packet_Record& packet);
     // The protocol work of the window's timers. The default five-second work
     // is the routing schedule (device_timers::Timer5Second_Schedule); a part
     // that replaces it calls that schedule from its own.
@@ -169,9 +173,6 @@ public:
     virtual void set_ip_route(frmDocument& window, std::string& network, std::string& mask,
                               std::string& next_hop, std::string& distance);
     virtual void Routes_For_BGP(frmDocument& window);
-    // "clear ip bgp *", during the command: the BGP table of the working copy
-    // is emptied and built again.
-    virtual void Refresh_BGP_Routes(frmDocument& window);
     // The steps of the five-second schedule, on the window's own record.
     virtual void Routes_For_Protocols(frmDocument& window, std::string protocol, std::string metric);
     virtual void Routes_For_ISIS(frmDocument& window);

@@ -159,7 +159,7 @@ public:
         Delivery_Observer;
 
     // ---- Forwarding and reception ---------------------------------------------------
-    void ip_route_packet(frmDocument& window, Packet_Record& packet);
+    void ip_route_packet(frmDocument& window, Packet_Record& packet) override;
     // The follow-up of ping, traceroute, telnet and the TFTP reachability
     // check: routes the prepared request and prints the outcome.
     void ip_ping_execute(frmDocument& window) override;

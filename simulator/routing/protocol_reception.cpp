@@ -9,6 +9,7 @@
 #include "platform/strovan_log.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/routing/bgp_protocol.h"
 #include "simulator/routing/ospf.h"
 #include "simulator/routing/eigrp_protocol.h"
 #include "simulator/routing/ipx_routing.h"
@@ -25,7 +26,7 @@ constexpr Reception_Row kReceivers[] = {
     {"IPX", Receive_IPX_Update},
     {"IGRP", Receive_IGRP_Update},
     {"EIGRP", Receive_EIGRP_Update},
-    {"BGP", nullptr},
+    {"BGP", Receive_BGP_Update},
     {"OSPFHELLO", Receive_OSPF_Hello},
     {"LSA", Receive_OSPF_LSA},
     {"ISISHELLO", Receive_ISIS_Hello},

@@ -76,6 +76,22 @@ void Reapply_Summaries(Device_Record& device) {
     }
 }
 
+Route_Entry New_Route_Entry(const Route_Offer& offer) {
+    Route_Entry route;
+    route.Admin_Dist = offer.Admin_Dist;
+    route.Slash_Mask = std::to_string(offer.Slash_Mask);
+    route.metric = offer.metric;
+    route.NET_PORTION = offer.NET_PORTION;
+    route.Out_Interface = offer.Out_Interface;
+    route.Route_Type = offer.Route_Type;
+    route.Age = 1;
+    route.out_interface_IP = offer.out_interface_IP;
+    route.next_hop = offer.next_hop;
+    route.interface_number = offer.interface_number;
+    route.Out_Interface_Number = offer.interface_number;
+    return route;
+}
+
 void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now) {
     strovan_log::Procedure procedure("Update Routes()", "frmDocument");
     const std::string key =
@@ -89,18 +105,7 @@ void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now)
             route.Router_ID = offer.Router_ID;
         }
     } else {
-        Route_Entry route;
-        route.Admin_Dist = offer.Admin_Dist;
-        route.Slash_Mask = std::to_string(offer.Slash_Mask);
-        route.metric = offer.metric;
-        route.NET_PORTION = offer.NET_PORTION;
-        route.Out_Interface = offer.Out_Interface;
-        route.Route_Type = offer.Route_Type;
-        route.Age = 1;
-        route.out_interface_IP = offer.out_interface_IP;
-        route.next_hop = offer.next_hop;
-        route.interface_number = offer.interface_number;
-        route.Out_Interface_Number = offer.interface_number;
+        Route_Entry route = New_Route_Entry(offer);
         route.Router_ID = offer.Router_ID;
         route.Created_Time = now;
         if (append_counted(device.Candidate_Routes, device.Candidate_Route_Count, route, "Update Routes()")) {

@@ -29,6 +29,10 @@ struct Route_Offer {
     std::string Router_ID;
 };
 
+// The entry an offer makes when nothing matches it: Age 1, the offer's
+// interface as both interface numbers, no creation time.
+Route_Entry New_Route_Entry(const Route_Offer& offer);
+
 // Ageing: +3 per pass; expired above 24; 100 marks removal; a static route
 // that carried the removal mark reaches 103.
 inline constexpr int16_t kAgeStep = 3;

@@ -2,6 +2,7 @@
 
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/routing/bgp_protocol.h"
 #include "simulator/routing/ospf.h"
 #include "simulator/routing/eigrp_protocol.h"
 #include "simulator/routing/ipx_routing.h"
@@ -83,4 +84,16 @@ void Routing_Table_Services::Maintain_IPX_Routing_Table(frmDocument& window) {
 
 void Routing_Table_Services::Calculate_IPX_Routing_Table(frmDocument& window) {
     routing::Calculate_IPX_Routing_Table(window.Record);
+}
+
+// ---- BGP ----------------------------------------------------------------------------
+
+void Routing_Table_Services::Routes_For_BGP(frmDocument& window) { routing::Routes_For_BGP(window); }
+
+void Routing_Table_Services::Maintain_BGP_Routing_Table(frmDocument& window) {
+    routing::Maintain_BGP_Routing_Table(window.Record);
+}
+
+void Routing_Table_Services::Calculate_BGP_Routing_Table(frmDocument& window) {
+    routing::Calculate_BGP_Routing_Table(window.Record, window.State().Seconds_Count);
 }

@@ -2,8 +2,7 @@
 // The routing part as the consoles and the device timers reach it: static
 // routes, the connected-route pass, ageing and the routing-table calculation
 // on a window's own record, the routing-packet output, and the protocols'
-// steps of the five-second schedule (RIP and IGRP so far; the others do
-// nothing until their protocols fill them).
+// steps of the five-second schedule.
 
 #include "simulator/console/console_hooks.h"
 
@@ -32,4 +31,8 @@ public:
     void Routes_For_IPX_RIP(frmDocument& window) override;
     void Maintain_IPX_Routing_Table(frmDocument& window) override;
     void Calculate_IPX_Routing_Table(frmDocument& window) override;
+    // BGP.
+    void Routes_For_BGP(frmDocument& window) override;
+    void Maintain_BGP_Routing_Table(frmDocument& window) override;
+    void Calculate_BGP_Routing_Table(frmDocument& window) override;
 };

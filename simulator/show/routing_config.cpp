@@ -119,6 +119,8 @@ void Append_Routing_Processes(const Device_Record& device, Config_Text& out) {
         for (int k = 1; k <= neighbors; ++k) {
             out.line(" neighbor " + r.Bgp_Neighbors[k].Address + " remote-as " + r.Bgp_Neighbors[k].Remote_As);
         }
+        // Otherwise the flag would not survive a save.
+        if (is_true(device.Bgp_Synchronization)) out.line(" synchronization");
     }
     out.line("!");
 }

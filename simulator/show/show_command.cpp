@@ -13,7 +13,6 @@
 #include "simulator/show/clns_displays.h"
 #include "simulator/show/interface_displays.h"
 #include "simulator/show/ipx_displays.h"
-#include "simulator/show/later_displays.h"
 #include "simulator/show/running_config.h"
 #include "simulator/show/show_displays.h"
 #include "simulator/show/show_ip_displays.h"

@@ -13,8 +13,8 @@
 #include "simulator/console/device_window.h"
 #include "simulator/routing/route_summarization.h"
 #include "simulator/show/access_list_displays.h"
+#include "simulator/show/bgp_displays.h"
 #include "simulator/show/eigrp_displays.h"
-#include "simulator/show/later_displays.h"
 #include "simulator/show/ospf_displays.h"
 #include "simulator/show/show_displays.h"
 #include "simulator/show/show_ip_protocols.h"
@@ -202,10 +202,10 @@ void IP_Show(Strovan_State& state, Command_Context& context) {
     } else if (w3 == "bgp") {
         if (t4.empty()) {
             device.Output_Text = cmds_show::Build_Show_IP_BGP(device);
-        } else if (e4 == "neighbor") {
+        } else if (e4 == "neighbors") {
             device.Output_Text = cmds_show::Build_Show_IP_BGP_Neighbors(device);
         } else if (e4 == "summary") {
-            device.Output_Text = cmds_show::Build_Show_IP_BGP_Summary(device);
+            device.Output_Text = cmds_show::Build_Show_IP_BGP_Summary(device, state.Random);
         }
     } else if (w3 == "route") {
         const Route_Display_Context how{state.Random, state.Seconds_Count};

@@ -17,20 +17,11 @@
 namespace engine_test {
 namespace {
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 std::string error_log() {
     std::ifstream in(strovan_log::log_path());
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::string show(frmDocument& window, const std::string& what) {
-    Routing_Chain::type(window, {"end"});
-    std::string text = Routing_Chain::answer(window, what);
-    Routing_Chain::type(window, {"configure terminal"});
-    return text;
 }
 
 class Eigrp_Isis_Chain : public Chain_T3 {

@@ -16,28 +16,6 @@
 namespace engine_test {
 namespace {
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string show(frmDocument& window, const std::string& what) {
-    Routing_Chain::type(window, {"end"});
-    std::string text = Routing_Chain::answer(window, what);
-    Routing_Chain::type(window, {"configure terminal"});
-    return text;
-}
-
-int log_lines() {
-    std::ifstream log(strovan_log::log_path());
-    int lines = 0;
-    for (std::string line; std::getline(log, line);) ++lines;
-    return lines;
-}
-
-// The error log goes to a folder of the test's own, from before the
-// routers are made.
-struct Own_Log {
-    platform::testing::ScopedSuiteFolders folders;
-};
-
 class Ospf_T3 : private Own_Log, public Chain_T3 {
 public:
     Ospf_T3() { routing::Reset_Flood_Figures(); }

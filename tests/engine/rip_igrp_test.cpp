@@ -13,18 +13,9 @@
 namespace engine_test {
 namespace {
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The running configuration and "show ip protocols" are built from the
 // window's record: the console would page them.
 std::string running_config(frmDocument& window) { return global::Build_Running_Config(window.Record); }
-
-std::string show(frmDocument& window, const std::string& what) {
-    Routing_Chain::type(window, {"end"});
-    std::string text = Routing_Chain::answer(window, what);
-    Routing_Chain::type(window, {"configure terminal"});
-    return text;
-}
 
 TEST_F(Chain_T3, RouterAndNetworkCommandsAnswerAndKeepOneNetwork) {
     EXPECT_TRUE(has(answer(r1, "router eigrp"), "\r\n% Incomplete command.\r\n"));

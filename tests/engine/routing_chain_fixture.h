@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include "platform/strovan_log.h"
+#include "platform/test_support.h"
 
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/console/command_parser.h"
@@ -18,6 +22,22 @@
 #include "tests/network/network_fixture.h"
 
 namespace engine_test {
+
+inline bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Lines of the error log so far.
+inline int log_lines() {
+    std::ifstream log(strovan_log::log_path());
+    int lines = 0;
+    for (std::string line; std::getline(log, line);) ++lines;
+    return lines;
+}
+
+// The error log goes to a folder of the test's own, from before the
+// routers are made.
+struct Own_Log {
+    platform::testing::ScopedSuiteFolders folders;
+};
 
 class Routing_Chain : public ::testing::Test, public network_test::Network_Fixture {
 public:
@@ -63,6 +83,21 @@ public:
 private:
     int seconds_timer_ = 0;
 };
+
+// A display typed in privileged mode with its pages turned by the space bar;
+// the console goes back to configuration mode.
+inline std::string show(frmDocument& window, const std::string& what) {
+    Routing_Chain::type(window, {"end"});
+    const std::size_t before = window.txtout().Text.size();
+    Routing_Chain::type(window, {what});
+    for (int page = 0; page < 20 && is_true(window.Record.Paused); ++page) {
+        int16_t space = 32;
+        window.txtin_KeyPress(space);
+    }
+    std::string text = window.txtout().Text.substr(before);
+    Routing_Chain::type(window, {"configure terminal"});
+    return text;
+}
 
 // T3: R1 Serial0 (DCE) 10.12.12.1/24 to R2 Serial0 .2; R2 Serial1 (DCE)
 // 10.23.23.2/24 to R3 Serial0 .3; Loopback0 10.1.1.1/24 on R1 and

@@ -384,3 +384,42 @@ TEST_F(Replay_Test, IsisTitlesAndLevelsComeBackFromTheSavedForm) {
 
 }  // namespace
 }  // namespace show_test
+
+namespace show_test {
+namespace {
+
+// The BGP block with its networks, neighbours (one without an AS) and
+// synchronization comes back to the same record.
+TEST_F(Replay_Test, BgpNeighboursNetworksAndSynchronizationComeBackFromTheSavedForm) {
+    make_2600();
+    device().Cli_Mode = global::Mode_Privileged;
+    for (const char* line : {"configure terminal", "router bgp 100", "network 10.1.1.0 mask 255.255.255.0",
+                             "network 172.16.5.0", "neighbor 10.0.0.2 remote-as 200", "neighbor 10.0.0.3",
+                             "synchronization", "end"}) {
+        EXPECT_TRUE(type_line(line).accepted) << line;
+    }
+    const Device_Record configured = device();
+    ASSERT_EQ(configured.Routing.Bgp_Neighbor_Count, 2);
+    ASSERT_EQ(configured.Routing.Bgp_Network_Count, 2);
+    const std::string script = save_form();
+    EXPECT_NE(script.find("!\r\nrouter bgp 100\r\n network 10.1.1.0 mask 255.255.255.0\r\n"
+                          " network 172.16.0.0 mask 255.255.0.0\r\n neighbor 10.0.0.2 remote-as 200\r\n"
+                          " neighbor 10.0.0.3 remote-as \r\n synchronization\r\n!\r\n"),
+              std::string::npos)
+        << script;
+    replay_expecting_every_line_to_parse(script);
+    make_2600();
+    replay_as_the_loader_does(script);
+    EXPECT_EQ(save_form(), script);
+    EXPECT_TRUE(device().Routing == configured.Routing);
+    EXPECT_EQ(device().Bgp_Synchronization, kTrue);
+
+    // Without synchronization the line is not written.
+    for (const char* line : {"configure terminal", "router bgp 100", "no synchronization"}) {
+        EXPECT_TRUE(type_line(line).accepted) << line;
+    }
+    EXPECT_EQ(save_form().find("synchronization"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace show_test

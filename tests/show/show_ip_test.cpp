@@ -232,7 +232,9 @@ TEST_F(Show_IP_Test, TypedLinesReachTheirDisplays) {
     EXPECT_EQ(typed("show ip route 10.9.9.9"), "\r\n% Subnet not in table");
     EXPECT_EQ(typed("show ip eigrp traffic"), "\r\n");
     EXPECT_EQ(typed("show ip ospf virtual-links"), "\r\n");
-    EXPECT_EQ(typed("show ip bgp"), "");
+    EXPECT_TRUE(typed("show ip bgp").starts_with("\r\nBGP table version is 8, local router ID is 10.12.12.1\r\n"));
+    EXPECT_EQ(typed("show ip bgp neighbors"), "");
+    EXPECT_TRUE(typed("show ip bgp summary").ends_with("\r\nTotal number of neighbors 0\r\n"));
     EXPECT_EQ(typed("show ip protocols"), "\r\n");  // no routing process: one empty line
     device().Console_State.clear();
     typed("show ip arp");

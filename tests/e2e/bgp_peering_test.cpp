@@ -1,0 +1,62 @@
+// BGP over telnet to the real program, headless: two routers peered by
+// typing, Serial0 to Serial0 with a station on each Ethernet0; within 90 s
+// the second shows both BGP rows and the "B" route to the first's LAN.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/telnet_client.h"
+
+namespace {
+
+constexpr int wait_ms = e2e::end_timeout_ms;
+
+// R1 S0 to R2 S0 (neither a DCE), R1 E0 to PC1, R2 E0 to PC2.
+const char kBgpPair[] =
+    "[General]\r\nNumberOfRouters= 2\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 2\r\nNumberOfConnectors= 3\r\n"
+    "[Router1]\r\nHostname=Router 1\r\nDevicename=R1\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+    "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nDCE=\r\n"
+    "[Router2]\r\nHostname=Router 2\r\nDevicename=R2\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+    "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nDCE=\r\n"
+    "[PC1]\r\nName=PC 1\r\nDevicename=PC1\r\n"
+    "[PC2]\r\nName=PC 2\r\nDevicename=PC2\r\n"
+    "[Connector1]\r\ndev1name=Router 1\r\ndev2name=Router 2\r\ndev1interface=Serial 0\r\nconnectortype=Serial\r\n"
+    "dev2interface=Serial 0\r\ncaption=R1S0-R2S0\r\n"
+    "[Connector2]\r\ndev1name=PC 1\r\ndev2name=Router 1\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
+    "dev2interface=Ethernet 0\r\ncaption=PC1-R1E0\r\n"
+    "[Connector3]\r\ndev1name=PC 2\r\ndev2name=Router 2\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
+    "dev2interface=Ethernet 0\r\ncaption=PC2-R2E0\r\n";
+
+class BgpPeering : public e2e::Telnet_Mode_Test {};
+
+TEST_F(BgpPeering, TheSecondRouterShowsBothRowsAndTheBRoute) {
+    std::ofstream(folders.home() / "bgp_pair.top", std::ios::binary) << kBgpPair;
+    std::ofstream(folders.home() / "load.txt") << "bgp_pair.top\r\n";
+    start();
+    auto r1 = e2e::Open_Device_Console(port, 1, wait_ms);
+    e2e::Type_Lines(*r1, {"enable", "configure terminal", "hostname R1", "interface ethernet 0",
+                          "ip address 172.16.1.1 255.255.255.0", "no shutdown", "interface serial 0",
+                          "ip address 10.12.12.1 255.255.255.0", "no shutdown", "exit", "router bgp 100",
+                          "network 172.16.1.0 mask 255.255.255.0", "neighbor 10.12.12.2 remote-as 200", "end"});
+    auto r2 = e2e::Open_Device_Console(port, 2, wait_ms);
+    e2e::Type_Lines(*r2, {"enable", "configure terminal", "hostname R2", "interface ethernet 0",
+                          "ip address 192.168.2.1 255.255.255.0", "no shutdown", "interface serial 0",
+                          "ip address 10.12.12.2 255.255.255.0", "no shutdown", "exit", "router bgp 200",
+                          "network 192.168.2.0", "neighbor 10.12.12.1 remote-as 100", "end"});
+
+    const std::string learnt = "*> 172.16.1.0/24    10.12.12.1               1             0 100 i";
+    const std::string own = "*> 192.168.2.0/24   0.0.0.0                  0         32768 i";
+    const std::string table = e2e::Run_Until(*r2, "show ip bgp", "R2#", learnt, 90);
+    EXPECT_NE(table.find(learnt), std::string::npos) << table;
+    EXPECT_NE(table.find(own), std::string::npos) << table;
+    const std::string route = "B       172.16.1.0 [18/99] via 10.12.12.1, 00:0";
+    const std::string routes = e2e::Run_Until(*r2, "show ip route", "R2#", route, 30);
+    EXPECT_NE(routes.find(route), std::string::npos) << routes;
+    EXPECT_NE(routes.find(", Serial0"), std::string::npos) << routes;
+}
+
+}  // namespace
