@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
+#include <QTest>
 
 #include <filesystem>
 #include <string>
@@ -21,7 +22,7 @@ inline QString picture_text(const std::string& ansi) { return QString::fromStdSt
 // Saves the shown dialog as the picture; its caption, or empty when nothing was written.
 inline std::string save_dialog_picture(QWidget& dialog, const std::filesystem::path& picture) {
     dialog.show();
-    QApplication::processEvents();
+    QTest::qWait(300);  // a file dialog fills its list in the background
     const bool saved = dialog.grab().save(QString::fromStdString(picture.string()));
     dialog.hide();
     return saved ? dialog.windowTitle().toStdString() : std::string();

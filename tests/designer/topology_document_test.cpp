@@ -678,7 +678,8 @@ TEST_F(TopologyDocument, PageOperationsRenderOnePagePerCopyIntoAPdf) {
 // The File menu over the built program folder: Open of the shipped sample,
 // Save As, Print into a PDF and the recent files after opening six labs.
 TEST_F(TopologyDocument, TopocraftTopologyFilesThroughTheFileMenu) {
-    const fs::path files = built_folder.parent_path() / "designer-samples" / "files";
+    // Private: the end-to-end suite leaves its own copies in the samples folder.
+    const fs::path files = folders.home() / "files";
     fs::create_directories(files);
     dialogs.queue_answer((built_folder / "sample.top").string());
     ASSERT_TRUE(main.run_menu("mnuOpen"));
