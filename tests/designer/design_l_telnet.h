@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QHostAddress>
 #include <QProcess>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <filesystem>
@@ -48,17 +46,7 @@ inline bool Start_Headless_Strovan(QProcess& strovan, const fs::path& program, c
     platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(port));
     if (!topology.empty()) std::ofstream(suite_folder / "load.txt", std::ios::binary) << topology.string() << "\r\n";
     strovan.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    if (!e2e::start_headless(strovan, program, suite_folder)) return false;
-    const bool listening = QTest::qWaitFor(
-        [&] {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-            const bool up = probe.waitForConnected(200);
-            probe.abort();
-            return up || strovan.state() == QProcess::NotRunning;
-        },
-        e2e::start_timeout_ms);
-    return listening && strovan.state() == QProcess::Running;
+    return e2e::start_headless(strovan, program, suite_folder) && e2e::Wait_For_Telnet_Port(strovan, port);
 }
 
 // The telnet server's device menu once it holds the text; empty when the time runs out.

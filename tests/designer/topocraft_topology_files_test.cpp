@@ -108,12 +108,6 @@ protected:
         EXPECT_FALSE(caption.empty()) << picture;
         index << picture << "\t" << caption << "\n";
     }
-    fs::path put(const std::string& name, const std::string& bytes) {
-        const fs::path path = folders.home() / name;
-        fs::create_directories(path.parent_path());
-        write_file(path, bytes);
-        return path;
-    }
     void open_by_menu(const fs::path& path) {
         dialogs.queue_answer(path.string());
         ASSERT_TRUE(main.run_menu("mnuOpen"));

@@ -120,12 +120,6 @@ protected:
     }
 
     std::string text(int n) const { return designer::Language_Texts[n]; }
-    fs::path put(const std::string& name, const std::string& bytes) {
-        const fs::path path = folders.home() / name;
-        fs::create_directories(path.parent_path());
-        write_file(path, bytes);
-        return path;
-    }
     void open(const fs::path& path) {
         std::string p = path.string();
         document.Open_Top(p);
