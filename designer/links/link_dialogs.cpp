@@ -79,6 +79,8 @@ void Link_Dialogs::Show_Link_Dialog(const std::string& link_kind) {
     if (link_kind == "cserial") open_serial_choice();
     else if (link_kind == "cframe") open_frame_relay();
     else open_add_connector(0);
+    // A first end the dialogs did not take (the serial choice cancelled) is not kept for a later link.
+    design_.Preselected_Interface.clear();
 }
 
 void Link_Dialogs::Show_Connection_Wizard() {

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "designer/canvas/link_commands.h"
 #include "designer/links/link_dialogs.h"
 #include "designer/links/links.h"
+#include "designer/window/main_window.h"
 #include "platform/message_box.h"
+#include "platform/timer_service.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
 using designer::Popup_Link_Entry;
@@ -444,4 +447,44 @@ TEST_F(TopocraftLinkDialogs, TheFrameRelayAddBlockReplacesTopocraftLog) {
     ASSERT_TRUE(designer::Write_Topocraft_Log_Block(folders.home(), 9, "Subscript out of range"));
     EXPECT_EQ(read_file(log), "--- 2026/15/121305hrs ---\r\n ERROR #9 DESCRIPTION: Subscript out of range SOURCE: "
                               "frmFrameRelayConnect.cmdAdd_Click\r\n--- END ---\r\n");
+}
+
+TEST_F(TopocraftLinkDialogs, PopupSubmenusHoldEveryLinkAndActOnTheirData) {
+    platform::ManualTimerService timers;
+    designer::frmMain main{*design, {.Boxes = boxes, .Timers = timers, .Program_Folder = program_folder(),
+                                     .Data_Folder = folders.home()}};
+    designer::Link_Commands commands(main, dialogs);
+    auto& hub = a_switch("SW1", "2950", 0, 24);
+    int16_t index = 0;
+    commands.Adjust_Popup_Menu("Switch", index);
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(main.menu("mnu_removeconnection")->Enabled);
+    // Sixteen PCs on the switch: every link is listed, the last one removable.
+    for (int p = 1; p <= 16; ++p) {
+        a_pc("P" + std::to_string(p));
+        links.Current_Connection = ++design->Connection_Count;
+        links.Pending_Link = {"PC " + std::to_string(p), "Ethernet 0", "", "Switch 1",
+                              "Fast Ethernet 0/" + std::to_string(p), ""};
+        ASSERT_TRUE(links.Make_Ethernet_Connection());
+    }
+    index = 0;
+    commands.Adjust_Popup_Menu("Switch", index);
+    EXPECT_TRUE(main.menu("mnu_removeconnection")->Enabled);
+    ASSERT_EQ(main.entries("mnu_removeconnection").size(), 16u);
+    const designer::Menu_Item* last = main.entries("mnu_removeconnection").back();
+    EXPECT_EQ(last->Name, "mnu_device1(15)");
+    EXPECT_EQ(last->Caption, "PC 16, Ethernet 0");
+    main.Caption = "Tesselt Topocraft - design.top";
+    EXPECT_TRUE(commands.run_popup_command("mnu_device1(15)"));
+    EXPECT_EQ(design->Connection_Count, 15);
+    EXPECT_EQ(hub.Ports.FastEthernet[16], "");
+    EXPECT_EQ(main.Caption, "Tesselt Topocraft - design.top");
+    EXPECT_FALSE(commands.run_popup_command("PopupDelete"));
+    // The add list of a PC with its port in use: the disabled "None", which does nothing.
+    index = 0;
+    commands.Fill_Free_Interface_Menu("PC", ++index);
+    ASSERT_EQ(main.entries("mnuPopAddConn").size(), 1u);
+    EXPECT_EQ(main.entries("mnuPopAddConn")[0]->Caption, "None");
+    EXPECT_TRUE(commands.run_popup_command("mnuPopAddConnDev(0)"));
+    EXPECT_TRUE(views.shown.empty());
 }
