@@ -75,30 +75,26 @@ std::vector<std::string> Link_Lists::List_Ethernet_Devices() {
     return list;
 }
 
-std::vector<std::string> Link_Lists::List_Serial_Devices() {
+std::vector<std::string> Link_Lists::routers_with(int16_t Designer_Slot::*count, int16_t Designer_Router::*fixed,
+                                                  const char* kind) {
     std::vector<std::string> list;
     for (int i = 1; i <= design_.Router_Count && i <= design_.Routers.last; ++i) {
         const Designer_Router& r = design_.Routers[i];
         if (r.Hostname == links_.Pending_Link.From_Device) continue;
-        if (router_has(r, [](const Designer_Router& x) { return x.Serial_Count != 0; },
-                       [](const Designer_Slot& s) { return s.Serial_Count != 0; }))
+        if (router_has(r, [&](const Designer_Router& x) { return x.*fixed != 0; },
+                       [&](const Designer_Slot& s) { return s.*count != 0; }))
             list.push_back(r.Devicename);
     }
-    Device_List_Kind = "SERIAL";
+    Device_List_Kind = kind;
     return list;
 }
 
+std::vector<std::string> Link_Lists::List_Serial_Devices() {
+    return routers_with(&Designer_Slot::Serial_Count, &Designer_Router::Serial_Count, "SERIAL");
+}
+
 std::vector<std::string> Link_Lists::List_Bri_Devices() {
-    std::vector<std::string> list;
-    for (int i = 1; i <= design_.Router_Count && i <= design_.Routers.last; ++i) {
-        const Designer_Router& r = design_.Routers[i];
-        if (r.Hostname == links_.Pending_Link.From_Device) continue;
-        if (router_has(r, [](const Designer_Router& x) { return x.Bri_Count != 0; },
-                       [](const Designer_Slot& s) { return s.Bri_Count != 0; }))
-            list.push_back(r.Devicename);
-    }
-    Device_List_Kind = "BRI";
-    return list;
+    return routers_with(&Designer_Slot::Bri_Count, &Designer_Router::Bri_Count, "BRI");
 }
 
 std::vector<std::string> Link_Lists::List_Ethernet_Interfaces(const std::string& name) {

@@ -43,6 +43,9 @@ public:
     std::vector<std::string> interface_list(const std::string& link_kind, const std::string& name);
 
 private:
+    // The routers with a port count above 0, fixed or in a slot.
+    std::vector<std::string> routers_with(int16_t Designer_Slot::*count, int16_t Designer_Router::*fixed,
+                                          const char* kind);
     std::vector<std::string> serial_or_bri_interfaces(const std::string& name, const char* port_kind);
     Links& links_;
     Design& design_;

@@ -175,6 +175,13 @@ void press(QWidget* dialog, const char* button) {
     if (QPushButton* b = child<QPushButton>(dialog, button)) QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// One end picked on the dialog's page and Next (or Finish) pressed.
+void pick_end(QWidget* dialog, const std::string& device, const std::string& port) {
+    click_line(dialog, "lstAvailableDevices", device);
+    click_line(dialog, "lstInterfaces", port);
+    press(dialog, "cmdNext");
+}
+
 class DesignerLinkDialogs : public TopocraftServices {
 protected:
     void SetUp() override {
@@ -309,9 +316,7 @@ TEST_F(DesignerLinkDialogs, DesignLByHandSavesTheConnectorsOfDesignL) {
     // (2) The popup of R3: Add "Ethernet 0" to SW1 "Fast Ethernet 0/3".
     script.add("frmAddConnector", [&](QWidget* d) {
         EXPECT_EQ(lines(d, "lstAvailableDevices"), (std::vector<std::string>{"R1", "R2", "SW1"}));
-        click_line(d, "lstAvailableDevices", "SW1");
-        click_line(d, "lstInterfaces", "Fast Ethernet 0/3");
-        press(d, "cmdNext");
+        pick_end(d, "SW1", "Fast Ethernet 0/3");
     });
     ASSERT_TRUE(script.run([&] { popup_click(Canvas_Kind::Router, 2, "mnuPopAddConn", "Ethernet 0"); }));
     ASSERT_EQ(design.Connection_Count, 2);
@@ -319,12 +324,8 @@ TEST_F(DesignerLinkDialogs, DesignLByHandSavesTheConnectorsOfDesignL) {
     // (3) The wizard: R2 "Ethernet 0" to SW1 "Fast Ethernet 0/2".
     script.add("frmconnectionwiz", [&](QWidget* w) { press(w, "CommandButton1"); });
     script.add("frmAddConnector", [&](QWidget* d) {
-        click_line(d, "lstAvailableDevices", "R2");
-        click_line(d, "lstInterfaces", "Ethernet 0");
-        press(d, "cmdNext");
-        click_line(d, "lstAvailableDevices", "SW1");
-        click_line(d, "lstInterfaces", "Fast Ethernet 0/2");
-        press(d, "cmdNext");
+        pick_end(d, "R2", "Ethernet 0");
+        pick_end(d, "SW1", "Fast Ethernet 0/2");
     });
     ASSERT_TRUE(script.run([&] { main.run_menu("mnuCwiz"); }));
     ASSERT_EQ(design.Connection_Count, 3);
@@ -337,9 +338,7 @@ TEST_F(DesignerLinkDialogs, DesignLByHandSavesTheConnectorsOfDesignL) {
     });
     script.add("frmAddConnector", [&](QWidget* d) {
         EXPECT_EQ(lines(d, "lstAvailableDevices"), (std::vector<std::string>{"R2", "R3"}));
-        click_line(d, "lstAvailableDevices", "R2");
-        click_line(d, "lstInterfaces", "Serial 1");
-        press(d, "cmdNext");
+        pick_end(d, "R2", "Serial 1");
     });
     script.add("frmdcedte", [&](QWidget* d) {
         picture(d, "dce.png");
@@ -358,12 +357,8 @@ TEST_F(DesignerLinkDialogs, DesignLByHandSavesTheConnectorsOfDesignL) {
         press(w, "CommandButton1");
     });
     script.add("frmAddConnector", [&](QWidget* d) {
-        click_line(d, "lstAvailableDevices", "R1");
-        click_line(d, "lstInterfaces", "Bri 0");
-        press(d, "cmdNext");
-        click_line(d, "lstAvailableDevices", "R2");
-        click_line(d, "lstInterfaces", "Bri 0");
-        press(d, "cmdNext");
+        pick_end(d, "R1", "Bri 0");
+        pick_end(d, "R2", "Bri 0");
     });
     script.add("frm_ISDN_Parameters", [&](QWidget* d) {
         picture(d, "isdn.png");
