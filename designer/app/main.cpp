@@ -20,6 +20,7 @@
 #include "designer/services/language_table.h"
 #include "designer/ui/canvas_window.h"
 #include "designer/ui/dce_dialog.h"
+#include "designer/ui/frame_relay_dialogs.h"
 #include "designer/ui/link_dialogs_view.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/ui/qt_printer.h"
@@ -110,6 +111,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<designer::Link_Dialogs> link_dialogs;
     std::unique_ptr<designer::Qt_Link_Dialog_Views> link_views;
     std::unique_ptr<designer::Link_Commands> link_commands;
+    std::unique_ptr<designer::Qt_Frame_Relay_Routines> frame_relay;
     // Each dialog part installs its own entries here (see the routine parts).
     designer::Canvas_Routine_Parts canvas_routines;
     designer::Dialog_Routine_Parts dialog_routines;
@@ -190,6 +192,9 @@ int main(int argc, char* argv[]) {
         // A part that installs dialog or connection entries also sets
         // routines.Dialogs = &dialog_routines or routines.Connections = &connection_routines,
         // which enables their menu entries.
+        frame_relay = std::make_unique<designer::Qt_Frame_Relay_Routines>(
+            *links, platform::message_boxes(), platform::suite_data_folder(), main_view, canvas_window.get());
+        connection_routines.Frame_Relay = frame_relay.get();
         routines.Connections = &connection_routines;
         started.Main->set_routines(routines);
     };

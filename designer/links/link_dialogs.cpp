@@ -2,14 +2,11 @@
 
 #include "designer/links/link_dialogs.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "designer/links/links.h"
 #include "designer/services/language_table.h"
-#include "platform/clock.h"
 #include "platform/message_box.h"
-#include "platform/safe_path.h"
 
 namespace designer {
 
@@ -220,20 +217,6 @@ void frm_ISDN_Parameters::cmdApply_Click() {
 void frm_ISDN_Parameters::cmd_Use_Defaults_Click() {
     cmdApply_Click();
     Unloaded = true;
-}
-
-}  // namespace designer
-
-namespace designer {
-
-bool Write_Topocraft_Log_Block(const std::filesystem::path& folder, int number, const std::string& description,
-                               const std::string& source) {
-    const platform::DateTime t = platform::wall_clock().now();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d%02d%02d", t.year, t.day, t.month, t.hour, t.minute);
-    const std::string block = std::string("--- ") + stamp + "hrs ---\r\n ERROR #" + std::to_string(number) +
-                              " DESCRIPTION: " + description + " SOURCE: " + source + "\r\n--- END ---\r\n";
-    return platform::write_file_replacing(folder / Topocraft_Log_Name, block);
 }
 
 }  // namespace designer

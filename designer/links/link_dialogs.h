@@ -8,7 +8,6 @@
 // and forwards the clicks. "Text n" is entry n of Language_Texts.
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -178,18 +177,5 @@ private:
 
 // Entry n of Language_Texts, "" when the table has no such entry.
 std::string link_text(int number);
-
-}  // namespace designer
-
-namespace designer {
-
-inline constexpr char Topocraft_Log_Name[] = "Topocraft.log";
-inline constexpr char Frame_Relay_Add_Source[] = "frmFrameRelayConnect.cmdAdd_Click";
-
-// The frame-relay dialog's Add failure: Topocraft.log in the folder is written
-// anew with the three-line block (date "yyyy/dd/mm", time "hhmm", the error,
-// the source label). False when the file cannot be written.
-bool Write_Topocraft_Log_Block(const std::filesystem::path& folder, int number, const std::string& description,
-                               const std::string& source = Frame_Relay_Add_Source);
 
 }  // namespace designer

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "designer/canvas/canvas_controller.h"
@@ -33,6 +35,7 @@
 #include "designer/links/links.h"
 #include "designer/ui/canvas_window.h"
 #include "designer/ui/dce_dialog.h"
+#include "designer/ui/frame_relay_dialogs.h"
 #include "designer/ui/link_dialogs_view.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/window/startup.h"
@@ -62,42 +65,6 @@ public:
     }
     QWidget* owner = nullptr;
     std::string next_name;
-};
-
-// Until the frame-relay dialog is part of the designer, its Connect is made
-// here through the link routines, with the DLCIs a user types.
-class Cloud_Stand_In : public designer::Connection_Routines {
-public:
-    Cloud_Stand_In(designer::Design& design, designer::Links& links) : design_(design), links_(links) {}
-    void Show_Connection_Wizard() override {}
-    void Show_FrameRelay_Params() override {}
-    void Show_Frame_Relay_Connect() override {
-        ++shown;
-        designer::Canvas_Control& picture = design_.Canvas.imgFrame[0];
-        designer::Canvas_Control& label = design_.Canvas.lblframe[0];
-        picture.Visible = label.Visible = true;
-        picture.Left = design_.Drop_Point.x;
-        picture.Top = design_.Drop_Point.y;
-        label.Caption = "Frame 1";
-        label.Left = picture.Left - (label.Width / 2 - picture.Width / 2);
-        label.Top = picture.Top + picture.Height + 50;
-        ++design_.Device_Count;
-        design_.Device_Table[design_.Device_Count] = {"Frame 1", picture.Left, picture.Top};
-        links_.Current_Connection = design_.Cloud_Connection = ++design_.Connection_Count;
-        auto& record = links_.Connections[links_.Current_Connection];
-        for (int r = 1; r <= 3; ++r)
-            for (int c = 1; c <= 3; ++c) record.DLCI[r][c] = static_cast<int16_t>(r == c ? 0 : 100 * r + c);
-        record.DLCI[1][2] = 17;
-        record.DLCI[2][1] = 71;
-        std::vector<std::string> names{"Router 1", "Router 2", "Router 3"}, ports(3, "Serial 0"), member_slots(9);
-        made = links_.Make_Frame_Relay_Connection(3, names, ports, member_slots, 0);
-    }
-    int shown = 0;
-    bool made = false;
-
-private:
-    designer::Design& design_;
-    designer::Links& links_;
 };
 
 // Steps a user takes in the modal dialogs, each run when its dialog is the
@@ -240,7 +207,7 @@ TEST_F(DesignerLinkDialogs, DesignLByHandSavesTheConnectorsOfDesignL) {
                                           .Data_Folder = folders.home()});
     designer::Canvas_Routine_Parts canvas_routines;
     designer::Connection_Routine_Parts connection_routines;
-    Cloud_Stand_In cloud(design, links);
+    designer::Qt_Frame_Relay_Routines frame_relay(links, boxes, folders.home(), view, &window);
     designer::Link_Dialogs dialogs(links, {boxes, [&main] {
                                                if (main.routines().Dialogs) main.routines().Dialogs->Show_Device_Wizard();
                                            },
@@ -253,7 +220,7 @@ TEST_F(DesignerLinkDialogs, DesignLByHandSavesTheConnectorsOfDesignL) {
     designer::Link_Commands commands(main, dialogs, [view] { view->refresh(); });
     canvas_routines.Popup_Menus = canvas_routines.Link_Dialogs = &commands;
     connection_routines.Wizard = &commands;
-    connection_routines.Frame_Relay = &cloud;
+    connection_routines.Frame_Relay = &frame_relay;
     canvas.set_routines(&canvas_routines);
     canvas.Popup_Commands = [&commands](const std::string& name) { return commands.run_popup_command(name); };
     main.set_routines({.Topology = &document, .Connections = &connection_routines});
@@ -368,18 +335,43 @@ TEST_F(DesignerLinkDialogs, DesignLByHandSavesTheConnectorsOfDesignL) {
     ASSERT_EQ(design.Connection_Count, 5);
     EXPECT_EQ(links.Connections[5].Dev1Spid1, "32177820010100");
 
-    // (6) A serial connector dropped at (3500, 6000), frame relay.
+    // (6) A serial connector dropped at (3500, 6000), frame relay: R1, R2 and R3 on Serial 0,
+    // DLCI 17 from R1 to R2 and 71 back.
     script.add("frmserialchoose", [&](QWidget* s) {
         choose(s, "OptionButton2");
         press(s, "CommandButton2");
+    });
+    script.add("frmFrameRelayConnect", [&](QWidget* f) {
+        for (const char* router : {"R1", "R2", "R3"}) {
+            click_line(f, "lstAvailableDevices", router);
+            click_line(f, "lstPorts", " Serial 0");
+            press(f, "cmdAdd");
+        }
+        EXPECT_EQ(lines(f, "lstSelected"), (std::vector<std::string>{"R1,  Serial 0", "R2,  Serial 0", "R3,  Serial 0"}));
+        picture(f, "frame-relay.png");
+        press(f, "cmdConnect");
+    });
+    script.add("frm_FrameRelay_Params", [&](QWidget* e) {
+        auto* editor = qobject_cast<designer::frm_FrameRelay_Params_View*>(e);
+        ASSERT_NE(editor, nullptr);
+        for (const auto& [row, column, dlci] : {std::tuple{1, 2, "17"}, std::tuple{2, 1, "71"}}) {
+            editor->FlexGrid()->setCurrentCell(row, column);
+            QTest::keyClicks(editor->FlexGrid(), QString(dlci).left(1));
+            QTest::keyClicks(editor->txtEdit(), QString(dlci).mid(1));
+            QTest::keyClick(editor->txtEdit(), Qt::Key_Return);
+        }
+        EXPECT_EQ(editor->FlexGrid()->item(1, 2)->text().toStdString(), "17");
+        picture(e, "dlci.png");
+        press(e, "cmdUseDefaults");
     });
     ASSERT_TRUE(script.run([&] {
         canvas.TreeView1_MouseDown(1, "cserial");
         canvas.Form_DragDrop(Drag_Source::Palette, 3500, 6000);
     }));
-    ASSERT_EQ(cloud.shown, 1);
-    ASSERT_TRUE(cloud.made);
     ASSERT_EQ(design.Connection_Count, 6);
+    EXPECT_TRUE(design.Canvas.imgFrame[0].Visible);
+    EXPECT_EQ(design.Canvas.imgFrame[0].Left, 3500);
+    EXPECT_EQ(design.Canvas.imgFrame[0].Top, 6000);
 
     // (7) The popup of SW1: Remove 'Router 3, Ethernet 0'.
     popup_click(Canvas_Kind::Switch, 0, "mnu_removeconnection", "Router 3, Ethernet 0");

@@ -441,14 +441,6 @@ TEST_F(TopocraftLinkDialogs, PopupCommandsLinkFromThePortAndRemoveByTheirData) {
     EXPECT_EQ(design->Preselected_Interface, "");
 }
 
-TEST_F(TopocraftLinkDialogs, TheFrameRelayAddBlockReplacesTopocraftLog) {
-    const auto log = folders.home() / designer::Topocraft_Log_Name;
-    write_file(log, "an older block\r\n");
-    ASSERT_TRUE(designer::Write_Topocraft_Log_Block(folders.home(), 9, "Subscript out of range"));
-    EXPECT_EQ(read_file(log), "--- 2026/15/121305hrs ---\r\n ERROR #9 DESCRIPTION: Subscript out of range SOURCE: "
-                              "frmFrameRelayConnect.cmdAdd_Click\r\n--- END ---\r\n");
-}
-
 TEST_F(TopocraftLinkDialogs, PopupSubmenusHoldEveryLinkAndActOnTheirData) {
     platform::ManualTimerService timers;
     designer::frmMain main{*design, {.Boxes = boxes, .Timers = timers, .Program_Folder = program_folder(),
