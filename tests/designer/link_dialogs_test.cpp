@@ -412,6 +412,21 @@ TEST_F(TopocraftLinkDialogs, WizardAndSerialChoiceOpenTheirDialogOrOfferDevices)
     EXPECT_EQ(views.shown.back(), "add 2");
     EXPECT_EQ(design->Link_Kind, "cserial");
     EXPECT_EQ(design->Preselected_Interface, "");
+    // The device-information dialog's way: a first end by display name, then the link kind's dialog.
+    views.add = [&](designer::frmAddConnector& d) {
+        EXPECT_EQ(links.Pending_Link.From_Device, "Router 2");
+        EXPECT_EQ(d.lstAvailableDevices, (Lines{"R1", "PC1"}));
+        d.cmdCancel_Click();
+    };
+    design->Preselected_Interface = "R2, Ethernet 0";
+    dialogs.Show_Link_Dialog("cethernet");
+    EXPECT_EQ(views.shown.back(), "add 2");
+    // A cancelled serial choice leaves no first end for a later link.
+    views.serial = [&](designer::frmserialchoose& s) { s.CommandButton1_Click(); };
+    design->Preselected_Interface = "Router 2, Serial 0";
+    dialogs.Show_Link_Dialog("cserial");
+    EXPECT_EQ(views.shown.back(), "serial");
+    EXPECT_EQ(design->Preselected_Interface, "");
 }
 
 TEST_F(TopocraftLinkDialogs, PopupCommandsLinkFromThePortAndRemoveByTheirData) {
