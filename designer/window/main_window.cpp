@@ -499,6 +499,15 @@ void frmMain::Load_Canvas_Controls() {
         upper = index;
         z_order_.push_back({array, index});
     };
+    // Clearing a design empties the first element of every array too, and the
+    // others are copied from it: it takes back its size, or every device read
+    // or placed afterwards would be drawn without one.
+    for (int a = 0; a < canvas_array_count; ++a) {
+        const auto array = static_cast<Canvas_Array>(a);
+        Canvas_Control* first = array == Canvas_Array::LineArray ? nullptr : control(array, 0);
+        if (first && upper_[a] == 0 && !first->Visible && first->Width == 0 && first->Height == 0)
+            *first = design_element(array);
+    }
     send_to_back({Canvas_Array::LineArray, 0});
     const Canvas_Array devices[] = {Canvas_Array::imgRouter1, Canvas_Array::imgPC1,      Canvas_Array::imgSwitch1,
                                     Canvas_Array::lblHostName, Canvas_Array::lblPC, Canvas_Array::lblSwitchName};

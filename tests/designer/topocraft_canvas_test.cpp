@@ -37,6 +37,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/timer_service.h"
+#include "tests/designer/picturing_services.h"
 #include "tests/designer/qt_pictures.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
@@ -46,30 +47,6 @@ using designer::Drag_Source;
 using platform::MessageResult;
 
 namespace {
-
-QString qt_text(const std::string& ansi) { return QString::fromStdString(codepage::to_utf8(ansi)); }
-
-// Message boxes drawn as the Qt boxes would show them: the next one is saved
-// as a picture when a name waits; answers come from a queue, else the first button.
-class Picturing_Boxes : public platform::ScriptedMessageBoxes {
-public:
-    MessageResult show(const std::string& text, const std::string& title, platform::MessageIcon icon,
-                       platform::MessageButtons buttons) override {
-        if (!next_picture.empty()) {
-            QMessageBox box(icon == platform::MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
-                            qt_text(title), qt_text(text),
-                            buttons == platform::MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                                          : QMessageBox::Ok);
-            box.show();
-            QApplication::processEvents();
-            saved = box.grab().save(QString::fromStdString(next_picture.string()));
-            next_picture.clear();
-        }
-        return ScriptedMessageBoxes::show(text, title, icon, buttons);
-    }
-    fs::path next_picture;
-    bool saved = false;
-};
 
 // The real name dialog, shown without a nested loop so the test can draw and answer it.
 class Test_Canvas_Window : public designer::Qt_Canvas_Window {

@@ -47,6 +47,13 @@ protected:
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << bytes;
     }
+    // A file of the suite data folder, its folders made.
+    std::filesystem::path put(const std::string& name, const std::string& bytes) const {
+        const std::filesystem::path path = folders.home() / name;
+        std::filesystem::create_directories(path.parent_path());
+        write_file(path, bytes);
+        return path;
+    }
     std::filesystem::path log_path() const { return folders.home() / "log" / "topocraft_error.log"; }
     // The lines of the error log, without their CR LF.
     std::vector<std::string> log_lines() const {

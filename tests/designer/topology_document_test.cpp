@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPrinter>
+#include <QProcess>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,8 @@
 #include "designer/links/links.h"
 #include "designer/services/language_table.h"
 #include "designer/ui/qt_printer.h"
+#include "tests/designer/design_l_telnet.h"
+#include "tests/designer/line_pixels.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "designer/window/main_window.h"
 #include "platform/file_dialog.h"
@@ -115,12 +120,6 @@ protected:
     }
 
     std::string text(int n) const { return designer::Language_Texts[n]; }
-    fs::path put(const std::string& name, const std::string& bytes) {
-        const fs::path path = folders.home() / name;
-        fs::create_directories(path.parent_path());
-        write_file(path, bytes);
-        return path;
-    }
     void open(const fs::path& path) {
         std::string p = path.string();
         document.Open_Top(p);
@@ -570,7 +569,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DesignerLinksHandoff, DesignLSavesAndReopensToTheSameConnectors) {
+TEST_F(DesignerLinksHandoff, DesignLSavesReopensAndAnswersOverTelnet) {
     build();
     fs::create_directories(samples());
     const std::string made = save(samples() / "links-made.top");
@@ -601,6 +600,57 @@ TEST_F(DesignerLinksHandoff, DesignLSavesAndReopensToTheSameConnectors) {
     EXPECT_EQ(design->Connection_Count, 5);
     const std::string reopened = save(samples() / "links-reopened.top");
     EXPECT_EQ(reopened, made);
+    design_l::Check_Design_L_Over_Telnet(samples() / "links-reopened.top");
+}
+
+// The real designer as a viewer of design L draws its Ethernet links blue, the
+// serial link black, the ISDN link red and the cloud's member lines white.
+TEST_F(DesignerLinksHandoff, TheViewerPictureShowsEachKindOfLinkInItsColour) {
+    build();
+    const fs::path made = folders.home() / "links-made.top";
+    save(made);
+    boxes.queue_answer(MessageResult::No);
+    open(made);
+    const fs::path reopened = folders.home() / "links-reopened.top";
+    save(reopened);
+    // The lines where the viewer puts them.
+    boxes.queue_answer(MessageResult::No);
+    design->File_Mode = -1;
+    open(reopened);
+    std::vector<designer::Canvas_Line> lines;
+    for (int i = 0; i <= 600; ++i)
+        if (design->Canvas.LineArray[i].Visible) lines.push_back(design->Canvas.LineArray[i]);
+    ASSERT_EQ(lines.size(), 7u);
+    std::map<QRgb, int> kinds;
+    for (const designer::Canvas_Line& line : lines) ++kinds[Screen_Colour(line.Color).rgb()];
+    EXPECT_EQ(kinds, (std::map<QRgb, int>{{QColor(Qt::blue).rgb(), 2}, {QColor(Qt::black).rgb(), 1},
+                                          {QColor(Qt::red).rgb(), 1}, {QColor(Qt::white).rgb(), 3}}));
+
+    fs::create_directories(samples());
+    const fs::path picture = samples() / "links-reopened.png";
+    fs::remove(picture);
+    QProcess viewer;
+    QProcessEnvironment env = e2e::headless_environment();
+    env.insert("TESSELT_SCREENSHOT", QString::fromStdString(picture.string()));
+    viewer.setProcessEnvironment(env);
+    viewer.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    viewer.setWorkingDirectory(QString::fromStdString(folders.home().string()));
+    viewer.start(QString::fromStdString((built_folder / "topocraft").string()),
+                 {QString::fromStdString(reopened.string())});
+    ASSERT_TRUE(viewer.waitForStarted(e2e::start_timeout_ms));
+    const bool written = QTest::qWaitFor(
+        [&] { return fs::exists(picture) && !QImage(QString::fromStdString(picture.string())).isNull(); },
+        e2e::start_timeout_ms);
+    viewer.terminate();  // a termination signal closes without the question
+    if (!viewer.waitForFinished(e2e::end_timeout_ms)) e2e::end_if_running(viewer);
+    ASSERT_TRUE(written);
+
+    const QImage shot(QString::fromStdString(picture.string()));
+    const QPoint offset = Canvas_Offset(shot, lines, {-60, 0}, {60, 120});
+    for (const designer::Canvas_Line& line : lines)
+        EXPECT_GE(Line_Colour_Share(shot, line, Screen_Colour(line.Color), offset), 0.6)
+            << std::hex << line.Color << std::dec << " " << line.X1 << "," << line.Y1 << " " << line.X2 << ","
+            << line.Y2 << " at " << offset.x() << "," << offset.y();
 }
 
 TEST_F(TopologyDocument, PageOperationsRenderOnePagePerCopyIntoAPdf) {
@@ -622,7 +672,8 @@ TEST_F(TopologyDocument, PageOperationsRenderOnePagePerCopyIntoAPdf) {
 // The File menu over the built program folder: Open of the shipped sample,
 // Save As, Print into a PDF and the recent files after opening six labs.
 TEST_F(TopologyDocument, TopocraftTopologyFilesThroughTheFileMenu) {
-    const fs::path files = built_folder.parent_path() / "designer-samples" / "files";
+    // Private: the end-to-end suite leaves its own copies in the samples folder.
+    const fs::path files = folders.home() / "files";
     fs::create_directories(files);
     dialogs.queue_answer((built_folder / "sample.top").string());
     ASSERT_TRUE(main.run_menu("mnuOpen"));

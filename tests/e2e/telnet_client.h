@@ -93,6 +93,20 @@ private:
 inline constexpr char kDeviceMenuEnd[] =
     "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
 
+// True once the started program takes telnet clients on the port; false when it ends first.
+inline bool Wait_For_Telnet_Port(QProcess& program, int port) {
+    const bool listening = QTest::qWaitFor(
+        [&] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+            const bool up = probe.waitForConnected(200);
+            probe.abort();
+            return up || program.state() == QProcess::NotRunning;
+        },
+        start_timeout_ms);
+    return listening && program.state() == QProcess::Running;
+}
+
 // A client bound to device n of the program on that port, at its first prompt.
 inline std::unique_ptr<Telnet_Client> Open_Device_Console(int port, int n, int wait_ms) {
     auto client = std::make_unique<Telnet_Client>(port, wait_ms);
@@ -199,17 +213,7 @@ protected:
         // A test that names its own topology has written load.txt already.
         if (!fs::exists(folders.home() / "load.txt")) hand_in_sample_topology(program, folders.home());
         ASSERT_TRUE(start_headless(*strovan, program, folders.home()));
-        const bool listening = QTest::qWaitFor(
-            [&] {
-                QTcpSocket probe;
-                probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-                const bool up = probe.waitForConnected(200);
-                probe.abort();
-                return up || strovan->state() == QProcess::NotRunning;
-            },
-            start_timeout_ms);
-        ASSERT_TRUE(listening && strovan->state() == QProcess::Running)
-            << strovan->readAllStandardError().toStdString();
+        ASSERT_TRUE(Wait_For_Telnet_Port(*strovan, port)) << strovan->readAllStandardError().toStdString();
     }
 
     // The topology the program loads at start(), written into the suite data folder.
