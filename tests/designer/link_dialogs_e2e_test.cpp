@@ -2,8 +2,9 @@
 // the built program folder, in English: devices dropped from the palette and
 // named, links made through the connection wizard, the device popup and a
 // dropped serial connector with the real dialogs, one link removed from the
-// popup, then File > Save As. The file goes to designer-samples/ beside the
-// program folder, the dialogs' pictures to designer-samples/dialogs/.
+// popup, then File > Save As; a headless simulator loads the file and the
+// routers answer over telnet on every link. The file goes to designer-samples/
+// beside the program folder, the dialogs' pictures to designer-samples/dialogs/.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/timer_service.h"
+#include "tests/designer/design_l_telnet.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
@@ -403,4 +405,7 @@ TEST_F(DesignerLinkDialogs, DesignLByHandSavesTheConnectorsOfDesignL) {
         EXPECT_NE(made.find(part), std::string::npos) << part;
     EXPECT_EQ(made.find("[Connector6]"), std::string::npos);
     main.close(designer::Unload_App_Code);
+
+    // The simulator loads the file with the same cables, and the cloud's DLCIs are the typed ones.
+    design_l::Check_Design_L_Over_Telnet(saved, 17, 71);
 }
