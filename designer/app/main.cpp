@@ -15,6 +15,8 @@
 #include "designer/adding/adding_part.h"
 #include "designer/canvas/canvas_controller.h"
 #include "designer/document/topology_document.h"
+#include "designer/canvas/link_commands.h"
+#include "designer/links/link_dialogs.h"
 #include "designer/links/links.h"
 #include "designer/services/language_table.h"
 #include "designer/ui/adding_views.h"
@@ -22,6 +24,7 @@
 #include "designer/ui/dce_dialog.h"
 #include "designer/ui/frame_relay_dialogs.h"
 #include "designer/ui/info_windows.h"
+#include "designer/ui/link_dialogs_view.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/ui/qt_printer.h"
 #include "designer/window/startup.h"
@@ -108,6 +111,9 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<designer::Qt_Canvas_Window> canvas_window;
     std::unique_ptr<designer::Qt_Printer_Service> printer;
     std::unique_ptr<designer::Topology_Document> document;
+    std::unique_ptr<designer::Link_Dialogs> link_dialogs;
+    std::unique_ptr<designer::Qt_Link_Dialog_Views> link_views;
+    std::unique_ptr<designer::Link_Commands> link_commands;
     std::unique_ptr<designer::Qt_Frame_Relay_Routines> frame_relay;
     std::unique_ptr<designer::Device_Adding_Part> adding;
     std::unique_ptr<designer::Qt_Adding_Window> adding_window;
@@ -181,6 +187,30 @@ int main(int argc, char* argv[]) {
         adding->set_window(adding_window.get());
         canvas_routines.Router_Modules = adding.get();
         dialog_routines.Wizard = adding.get();
+        designer::frmMain* main_window = started.Main.get();
+        link_dialogs = std::make_unique<designer::Link_Dialogs>(
+            *links, designer::Link_Dialog_Services{
+                        .Boxes = platform::message_boxes(),
+                        .Show_Device_Wizard =
+                            [main_window] {
+                                if (main_window->routines().Dialogs) main_window->routines().Dialogs->Show_Device_Wizard();
+                            },
+                        .Show_Frame_Relay_Connect =
+                            [main_window] {
+                                if (main_window->routines().Connections)
+                                    main_window->routines().Connections->Show_Frame_Relay_Connect();
+                            }});
+        link_views = std::make_unique<designer::Qt_Link_Dialog_Views>(main_view);
+        link_dialogs->set_views(link_views.get());
+        link_commands = std::make_unique<designer::Link_Commands>(*main_window, *link_dialogs, [main_view] {
+            if (main_view) main_view->refresh();
+        });
+        canvas_routines.Popup_Menus = link_commands.get();
+        canvas_routines.Link_Dialogs = link_commands.get();
+        connection_routines.Wizard = link_commands.get();
+        canvas->Popup_Commands = [commands = link_commands.get()](const std::string& name) {
+            return commands->run_popup_command(name);
+        };
         designer::Installed_Routines routines = started.Main->routines();
         routines.Topology = document.get();
         routines.Settings = info_windows.get();

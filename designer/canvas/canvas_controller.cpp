@@ -712,6 +712,8 @@ bool Canvas_Controller::run_popup_command(const std::string& name) {
     if (name == "PopupDelete") PopupDelete_Click();
     else if (name == "popup2_config") popup2_config_Click();
     else if (name == "popup2_cancel") {
+    } else if (Popup_Commands && Popup_Commands(name)) {
+        refresh();
     } else return false;
     return true;
 }

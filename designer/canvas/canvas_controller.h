@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "designer/core/design.h"
@@ -150,8 +151,10 @@ public:
     void Remove_Device();
     void PopupDelete_Click();
     void popup2_config_Click();
-    // The popup entries handled here; false for any other name.
+    // The popup entries handled here or by Popup_Commands; false for any other name.
     bool run_popup_command(const std::string& name);
+    // The entries other parts fill into the popups (the link submenus); true when taken.
+    std::function<bool(const std::string&)> Popup_Commands;
 
     // The image and label of a kind's element, nullptr outside the arrays.
     Canvas_Control* image(Canvas_Kind kind, int index);

@@ -441,6 +441,59 @@ QMenu* frmMain_View::menu(const std::string& name) const {
     return it == menus_.end() ? nullptr : it->second;
 }
 
+void frmMain_View::fill_menu(QMenu* menu, const std::string& parent) {
+    for (const Menu_Item* entry : model_.entries(parent)) {
+        if (entry->Submenu) {
+            auto* submenu = new QMenu(menu);
+            submenu->setObjectName(QString::fromStdString(entry->Name));
+            menus_[entry->Name] = submenu;
+            menu->addMenu(submenu);
+            actions_[entry->Name] = submenu->menuAction();
+            fill_menu(submenu, entry->Name);
+            continue;
+        }
+        QAction* action = entry->Separator ? menu->addSeparator() : menu->addAction(QString());
+        action->setObjectName(QString::fromStdString(entry->Name));
+        actions_[entry->Name] = action;
+        if (entry->Separator) continue;
+        const std::string name = entry->Name;
+        // Queued, so a command never runs inside the menu's own event handling.
+        connect(action, &QAction::triggered, this, [this, name] {
+            QTimer::singleShot(0, this, [this, name] {
+                if (canvas_controller_ && canvas_controller_->run_popup_command(name)) return;
+                model_.run_menu(name);
+            });
+        });
+    }
+}
+
+// A popup's entries change with the device it opens for: built again each time.
+void frmMain_View::rebuild_menu(const std::string& name) {
+    QMenu* menu = this->menu(name);
+    if (!menu) return;
+    std::vector<std::string> names;
+    for (const auto& [entry, action] : actions_) {
+        (void)action;
+        for (const Menu_Item* item = model_.menu(entry); item; item = model_.menu(item->Parent))
+            if (item->Parent == name) {
+                names.push_back(entry);
+                break;
+            }
+    }
+    for (const std::string& entry : names) {
+        actions_.erase(entry);
+        if (auto it = menus_.find(entry); it != menus_.end()) {
+            it->second->deleteLater();
+            menus_.erase(it);
+        }
+    }
+    // Entries whose items are gone from the model go with their menu.
+    for (auto it = actions_.begin(); it != actions_.end();)
+        it = model_.menu(it->first) ? std::next(it) : actions_.erase(it);
+    menu->clear();
+    fill_menu(menu, name);
+}
+
 void frmMain_View::build_menus() {
     for (const Menu_Item& item : model_.Menus) {
         if (!item.Parent.empty()) continue;
@@ -452,20 +505,7 @@ void frmMain_View::build_menus() {
             menuBar()->addMenu(menu);
             actions_[item.Name] = menu->menuAction();
         }
-        for (const Menu_Item* entry : model_.entries(item.Name)) {
-            QAction* action = entry->Separator ? menu->addSeparator() : menu->addAction(QString());
-            action->setObjectName(QString::fromStdString(entry->Name));
-            actions_[entry->Name] = action;
-            if (entry->Separator) continue;
-            const std::string name = entry->Name;
-            // Queued, so a command never runs inside the menu's own event handling.
-            connect(action, &QAction::triggered, this, [this, name] {
-                QTimer::singleShot(0, this, [this, name] {
-                    if (canvas_controller_ && canvas_controller_->run_popup_command(name)) return;
-                    model_.run_menu(name);
-                });
-            });
-        }
+        fill_menu(menu, item.Name);
     }
 }
 
@@ -540,6 +580,8 @@ void frmMain_View::refresh() {
 }
 
 void frmMain_View::show_popup(const std::string& popup) {
+    rebuild_menu(popup);
+    refresh();
     if (QMenu* menu = this->menu(popup)) menu->popup(QCursor::pos());
 }
 

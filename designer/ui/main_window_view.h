@@ -90,6 +90,8 @@ protected:
 
 private:
     void build_menus();
+    void fill_menu(QMenu* menu, const std::string& parent);
+    void rebuild_menu(const std::string& name);
     void build_palette();
     // The palette's press, drag and double click for the canvas; true when the event was taken.
     bool palette_event(QEvent* event);

@@ -114,11 +114,18 @@ std::vector<Menu_Item> design_menus() {
     menus.back().Caption = "&Options";
     // Popups: hidden in the menu bar, shown where they are asked for.
     add("popup", "", false);
+    add("mnuPopAddConn", "popup");
+    menus.back().Caption = "Add Connection to:";
+    menus.back().Submenu = true;
+    add("mnuPopAddConnDev(0)", "mnuPopAddConn");
+    menus.back().Caption = "None";
+    menus.back().Enabled = false;
     add("PopupDelete", "popup");
     // Created hidden, and nothing shows them.
     add("Rename", "popup", false);
     add("RemoveAll", "popup", false);
     add("mnu_removeconnection", "popup");
+    menus.back().Submenu = true;
     add("popup_remo_fr", "popup", false);
     add("ConfigIsdn", "popup", false);
     add("popup2", "", false);

@@ -58,6 +58,7 @@ struct Menu_Item {
     std::string Name, Parent;  // Parent "" for a menu of the bar or a popup
     std::string Caption;
     bool Visible = true, Enabled = true, Separator = false;
+    bool Submenu = false;  // its entries are the items whose Parent it is
     std::string Tag;
 };
 

@@ -430,7 +430,7 @@ TEST_F(TopocraftCanvasModel, PopupsByModeAndTheirBuilders) {
     std::vector<std::string> shown;
     for (const designer::Menu_Item* entry : main.entries("popup"))
         if (entry->Visible) shown.push_back(entry->Name);
-    EXPECT_EQ(shown, (std::vector<std::string>{"PopupDelete", "mnu_removeconnection"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"mnuPopAddConn", "PopupDelete", "mnu_removeconnection"}));
     // A cloud without a frame-relay record points one past the records.
     design->Connection_Count = 3;
     controller.Image_MouseUp(Canvas_Kind::Cloud, 2, 2);
