@@ -1,6 +1,7 @@
 #include "designer/info/device_stats.h"
 
 #include "designer/canvas/canvas_controller.h"
+#include "designer/links/link_lists.h"
 #include "designer/links/links.h"
 #include "designer/window/main_window.h"
 #include "designer/window/routines.h"
@@ -49,42 +50,6 @@ std::string switch_fast_free_name(const Designer_Switch& sw, int port) {
 }
 
 }  // namespace
-
-bool Count_Devices_With_Interface(const Design& design, const std::string& kind_text) {
-    const std::string kind = text::lcase(text::trim_blanks(kind_text));
-    int found = 0;
-    auto count_router = [&](auto counts_of) {
-        for (int r = 1; r <= design.Router_Count; ++r) {
-            const Designer_Router* router = design.Routers.find(r);
-            if (!router) break;
-            for (int16_t count : counts_of(*router)) found += count > 0 ? 1 : 0;
-            for (int s = 0; s < router->Slot_Count; ++s) {
-                const Designer_Slot* slot = router->Slots.find(s);
-                if (!slot) break;
-                for (int16_t count : counts_of(*slot)) found += count > 0 ? 1 : 0;
-            }
-        }
-    };
-    if (kind == "serial") {
-        count_router([](const auto& ports) { return std::vector<int16_t>{ports.Serial_Count}; });
-    } else if (kind == "bri") {
-        count_router([](const auto& ports) { return std::vector<int16_t>{ports.Bri_Count}; });
-    } else if (kind == "ethernet") {
-        count_router([](const auto& ports) {
-            return std::vector<int16_t>{ports.Ethernet_Count, ports.FastEthernet_Count, ports.GigabitEthernet_Count};
-        });
-        for (int s = 1; s <= design.Switch_Count; ++s) {
-            const Designer_Switch* sw = design.Switches.find(s);
-            if (!sw) break;
-            if (sw->Ethernet_Count > 0) ++found;
-            else found += (sw->FastEthernet_Count > 0 ? 1 : 0) + (sw->GigabitEthernet_Count > 0 ? 1 : 0);
-        }
-        found += design.Station_Count;
-    } else {
-        return false;
-    }
-    return found > 1;
-}
 
 frmDeviceStats::frmDeviceStats(Design& design, const Links& links, platform::MessageBoxService& boxes,
                                Canvas_Routines* link_dialogs, Dialog_Routines* dialogs)

@@ -24,13 +24,6 @@ class Canvas_Routines;
 class Dialog_Routines;
 class Links;
 
-// True when the design holds at least two ports of the kind ("serial", "bri",
-// "ethernet"; letter case and blanks at the ends ignored) to make a link of:
-// each router counts once for its fixed ports of a kind and once for each slot
-// that has some (Ethernet, Fast and Gigabit Ethernet apart), each switch once
-// for Ethernet or else once each for Fast and Gigabit Ethernet, each PC once.
-bool Count_Devices_With_Interface(const Design& design, const std::string& kind);
-
 class frmDeviceStats {
 public:
     // link_dialogs opens the New Connection and serial type dialogs; dialogs the

@@ -11,6 +11,7 @@
 
 #include "designer/canvas/canvas_controller.h"
 #include "designer/info/device_stats.h"
+#include "designer/links/link_lists.h"
 #include "designer/links/links.h"
 #include "designer/services/language_table.h"
 #include "designer/window/routines.h"
