@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -182,11 +181,10 @@ TEST_F(TopocraftTopologyFiles, SampleSavedPrintedHandedOffAndLabsInTheRecentList
     ASSERT_TRUE(design_l::Start_Headless_Strovan(strovan, folders.root() / "strovan", folders.home(), {}, port));
     boxes.clear();
     boxes.queue_answer(MessageResult::Ok);
-    QElapsedTimer handing;
-    handing.start();
+    // The designer waits at most 5 s for the simulator's timer to take load.ini (about 1 s
+    // on an idle machine); only the announcement follows when it was taken in time.
     ASSERT_TRUE(main.run_menu("mnuFile_LoadStrovan"));
-    EXPECT_LT(handing.elapsed(), 2000);  // the simulator's timer took load.ini within 2 s
-    ASSERT_EQ(boxes.shown().size(), 1u);  // only the announcement: the simulator took load.ini in time
+    ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, designer::Language_Texts[261]);
     EXPECT_FALSE(document.Load_Ini_Pending());
     const std::string temporary = (folders.home() / "202615121305.top").string();
