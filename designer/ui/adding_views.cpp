@@ -196,6 +196,8 @@ void Router_Dialog_View::apply_focus() {
 frmAddWanRouter_View::frmAddWanRouter_View(frmAddWanRouter& model, QWidget* owner)
     : Router_Dialog_View(model, owner, 9060), model_(model) {
     setObjectName("frmAddWanRouter");
+    // Unlike the slot dialog, this one has a close box; it acts as Cancel (reject).
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
     QGroupBox* frame1 = frame(this, twips_rect(90, 900, 8880, 5040));
     label(frame1, model.Label1_0, twips_rect(270, 360, 8430, 1215), "Label1(0)");
     QGroupBox* frame2 = frame(frame1, twips_rect(135, 1620, 8475, 3240));
@@ -231,7 +233,7 @@ frmAddSlotRouter_View::frmAddSlotRouter_View(frmAddSlotRouter& model, QWidget* o
     : Router_Dialog_View(model, owner, 10575), model_(model) {
     setObjectName("frmAddSlotRouter");
     QGroupBox* frame1 = frame(this, twips_rect(90, 930, 10365, 6440));
-    label(frame1, model.Label1_0, twips_rect(960, 240, 8430, 615), "Label1(0)");
+    label(frame1, model.Label1_0, twips_rect(960, 360, 8430, 615), "Label1(0)");
     QGroupBox* frame2 = frame(frame1, twips_rect(90, 960, 10140, 5370));
     QGroupBox* frame3 = frame(frame2, twips_rect(180, 180, 9780, 2805));
     const int places[frmAddSlotRouter::box_count][4] = {
@@ -248,7 +250,7 @@ frmAddSlotRouter_View::frmAddSlotRouter_View(frmAddSlotRouter& model, QWidget* o
     }
     QGroupBox* name_frame = frame(frame2, twips_rect(180, 3195, 9780, 2085));
     label(name_frame, model.Label1_1, twips_rect(120, 360, 4065, 1575), "Label1(1)");
-    add_name_controls(name_frame, 4905, 360, 4905, 1080, 6840, 1080, 1995);
+    add_name_controls(name_frame, 4905, 360, 4905, 1080, 6840, 1215, 1995);
     add_buttons(90, 9045, 7515, 1410, 465);
     setFixedSize(px(10575), px(7515 + 465 + 40));
 }

@@ -18,16 +18,13 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "designer/adding/adding_part.h"
 #include "designer/canvas/canvas_controller.h"
@@ -42,6 +39,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/timer_service.h"
+#include "tests/designer/picture_index.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
@@ -113,33 +111,6 @@ void pick(QComboBox* box, const QString& entry) {
     QApplication::processEvents();
 }
 
-// Replaces the lines of index.txt named by ours with ours, keeping every other
-// line, sorted by name; written through a new file so a reader never sees half.
-void merge_index(const fs::path& folder, const std::vector<std::pair<std::string, std::string>>& ours) {
-    std::set<std::string> names;
-    for (const auto& entry : ours) names.insert(entry.first);
-    const fs::path index = folder / "index.txt";
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(index, std::ios::binary);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty() || names.count(line.substr(0, line.find('\t')))) continue;
-            lines.push_back(line);
-        }
-    }
-    for (const auto& [name, caption] : ours) lines.push_back(name + "\t" + caption);
-    std::sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
-        return a.substr(0, a.find('\t')) < b.substr(0, b.find('\t'));
-    });
-    const fs::path fresh = folder / ("index.txt." + std::to_string(::getpid()));
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines) out << line << "\n";
-    }
-    fs::rename(fresh, index);
-}
-
 class TopocraftDeviceDialogs : public TopocraftServices {
 protected:
     void SetUp() override {
@@ -151,11 +122,11 @@ protected:
         platform::SaveSetting("tesselt", "Settings", "language", language);
         const fs::path out = fs::path(TESSELT_PROGRAM_DIR).parent_path() / "designer-samples" / "device-dialogs" / language;
         fs::create_directories(out);
-        std::vector<std::pair<std::string, std::string>> index;
+        std::map<std::string, std::string> index;
         auto save = [&](QWidget& window, const std::string& picture) {
             QApplication::processEvents();
             EXPECT_TRUE(window.grab().save(QString::fromStdString((out / picture).string()))) << picture;
-            index.emplace_back(picture, window.windowTitle().toStdString());
+            index[picture] = window.windowTitle().toStdString();
         };
 
         designer::Designer_Run run;
@@ -260,7 +231,12 @@ protected:
         EXPECT_EQ(design.Routers[3].Devicename, "Router 3");
         EXPECT_EQ(design.Canvas.imgRouter1[2].Left, 5400);
 
-        merge_index(out, index);
+        merge_picture_index(out, index);
+        const std::string pictures[] = {"add-wan-router.png", "add-slot-router.png", "wizard-router.png",
+                                        "wizard-features.png", "wizard-switch.png", "wizard-pc.png"};
+        const int captions[] = {84, 69, 140, 140, 140, 140};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(picture_caption(out, pictures[i]), caption(captions[i]).toStdString()) << pictures[i];
         EXPECT_TRUE(boxes.shown().empty());
         view->set_canvas_controller(nullptr);
     }

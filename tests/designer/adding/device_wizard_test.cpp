@@ -59,6 +59,14 @@ TEST_F(TopocraftAdding, TheSeriesListTheirModelsAsShown) {
              {5, {"2610 1E, 2 Wan Slots*", "2611 1E, 2 Wan Slots*", "2620 1Fe, 2 Wan Slots*", "2621 2Fe, 2 Wan Slots*"},
               true},
              {1, {"1004 1E-1B", "1005 1E-1S"}, true},
+             {2,
+              {"1601 1E-1S  1 Wan Slot*", "1602 1E     1 Wan Slot*", "1603 1E-1B  1 Wan Slot*",
+               "1604 1E-1B  1 Wan Slot*", "1605 2E     1 Wan Slot*"},
+              true},
+             {3,
+              {"1710 1E, 1F", "1720 1Fe  2 Wan Slots*", "1721 1Fe  2 Wan Slots*", "1750 1Fe  2 Wan Slots*",
+               "1751 1Fe  2 Wan Slots*", "1760 1Fe  2 Wan Slots*"},
+              true},
          }) {
         SCOPED_TRACE(c.position);
         w.cboSeries_Click(c.position);
@@ -259,15 +267,39 @@ TEST_F(TopocraftAdding, WizardRoutersWithModulesAreNamedInTheirDialog) {
     EXPECT_EQ(design->Routers[2].Devicename, "Router 2");
     EXPECT_EQ(design->Routers[2].Slots[0].Serial_Count, 2);
 
+    // A slot router found by its interfaces keeps the name typed in the wizard:
+    // the router being named does not count against its own name.
+    window.slot.push_back([&](designer::frmAddSlotRouter& d) {
+        EXPECT_TRUE(d.optSetName());
+        EXPECT_EQ(d.txtHostName, "Hub");
+        d.cboSlotOptions[0].choose("4 Ethernet");
+        for (int i = 1; i < 4; ++i) d.cboSlotOptions[i].choose(text(83));
+        EXPECT_TRUE(d.cmdOK_Click());
+    });
+    run_wizard(window, dialog_routines, [&](FrmDeviceWiz& w) {
+        w.OptionButton2_Click();
+        w.check_feature("Ethernet", true);
+        const auto line = std::find_if(w.ListBox1.begin(), w.ListBox1.end(),
+                                       [](const std::string& l) { return l.rfind("3640", 0) == 0; });
+        ASSERT_NE(line, w.ListBox1.end());
+        w.ListBox1_Click(static_cast<int>(line - w.ListBox1.begin()));
+        w.TextBox2 = "Hub";
+        w.cmdFinish_Click();
+    });
+    ASSERT_EQ(design->Router_Count, 3);
+    EXPECT_EQ(design->Routers[3].Devicename, "Hub");
+    EXPECT_EQ(design->Routers[3].Model, "3640");
+    EXPECT_EQ(design->Routers[3].Slots[0].Ethernet_Count, 4);
+
     // Cancel in the module dialog leaves the design as it was.
     run_wizard(window, dialog_routines, [&](FrmDeviceWiz& w) {
         w.cboSeries_Click(5);
         w.cboModel_Change(0);
         w.cmdFinish_Click();
     });
-    EXPECT_EQ(design->Router_Count, 2);
-    EXPECT_EQ(design->Device_Count, 2);
-    EXPECT_FALSE(design->Canvas.imgRouter1[2].Visible);
+    EXPECT_EQ(design->Router_Count, 3);
+    EXPECT_EQ(design->Device_Count, 3);
+    EXPECT_FALSE(design->Canvas.imgRouter1[3].Visible);
     EXPECT_FALSE(controller.Device_Wizard_Open);
 }
 

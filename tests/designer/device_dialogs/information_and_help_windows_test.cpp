@@ -31,6 +31,7 @@
 #include "platform/settings.h"
 #include "platform/timer_service.h"
 #include "platform/ui/about_window.h"
+#include "tests/designer/picture_index.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
@@ -65,23 +66,6 @@ protected:
     }
 };
 
-// The index lines of one folder: other tests' lines kept, ours replaced, sorted by name.
-void merge_index(const fs::path& folder, const std::map<std::string, std::string>& ours) {
-    std::vector<std::string> lines;
-    std::ifstream in(folder / "index.txt", std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        if (!ours.count(line.substr(0, line.find('\t')))) lines.push_back(line);
-    }
-    in.close();
-    for (const auto& [name, caption] : ours) lines.push_back(name + "\t" + caption);
-    std::sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
-        return a.substr(0, a.find('\t')) < b.substr(0, b.find('\t'));
-    });
-    std::ofstream out(folder / "index.txt", std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << "\n";
-}
-
 class TopocraftDeviceDialogs : public TopocraftServices {
 protected:
     void windows_in(const std::string& language);
@@ -97,8 +81,7 @@ TEST_F(TopocraftDeviceDialogs, InformationAndHelpWindows) {
 
 void TopocraftDeviceDialogs::windows_in(const std::string& language) {
     platform::SaveSetting("tesselt", "Settings", "language", language);
-    const fs::path out = fs::path(TESSELT_PROGRAM_DIR).parent_path() / "designer-samples" / "device-dialogs" /
-                         (language == "Japanese" ? "japanese" : "english");
+    const fs::path out = fs::path(TESSELT_PROGRAM_DIR).parent_path() / "designer-samples" / "device-dialogs" / language;
     fs::create_directories(out);
     std::map<std::string, std::string> index;
     auto save = [&](QWidget& window, const std::string& picture) {
@@ -162,6 +145,7 @@ void TopocraftDeviceDialogs::windows_in(const std::string& language) {
         EXPECT_EQ(stats->lstFrom()->item(0)->text().toStdString(), "Serial 0");
         EXPECT_EQ(stats->lstTo()->item(0)->text().toStdString(), "Router 2, Serial 0");
         ASSERT_EQ(stats->ListBox1()->count(), 2);
+        EXPECT_EQ(stats->ListBox1()->item(0)->text().toStdString(), "Ethernet 0");
         EXPECT_EQ(stats->ListBox1()->item(1)->text().toStdString(), "Serial 1");
         EXPECT_EQ(dialog.windowTitle().toStdString(), text(129));
         EXPECT_EQ(stats->Command1()->text().toStdString(), text(137));
@@ -211,6 +195,17 @@ void TopocraftDeviceDialogs::windows_in(const std::string& language) {
         EXPECT_EQ(control->font().family(), font) << name;
         EXPECT_FALSE(control->font().bold()) << name;
     }
+    // The rows keep their English names in every language.
+    const std::pair<const char*, const char*> rows[] = {
+        {"Label3", "Serial"}, {"Label6", "Ethernet"}, {"Label5", "Frame Relay"}, {"Label4", "ISDN"}};
+    for (const auto& [name, row] : rows) {
+        auto* row_label = legend->findChild<QLabel*>(name);
+        ASSERT_NE(row_label, nullptr) << name;
+        EXPECT_EQ(row_label->text().toStdString(), row) << name;
+    }
+    EXPECT_EQ(legend->findChild<QLabel*>("Label2")->text().toStdString(), text(235));
+    EXPECT_EQ(legend->findChild<QLabel*>("Label1")->text().toStdString(), text(234));
+    EXPECT_EQ(legend->CommandButton1()->text().toStdString(), text(233));
     save(*legend, "legend.png");
     legend->CommandButton1()->click();
     QApplication::processEvents();
@@ -251,7 +246,17 @@ void TopocraftDeviceDialogs::windows_in(const std::string& language) {
     EXPECT_NE(entry.find("MimeType=application/x-tesselt-top;"), std::string::npos);
     EXPECT_TRUE(fs::exists(data_home / "mime" / "packages" / "tesselt-top.xml"));
 
-    merge_index(out, index);
+    merge_picture_index(out, index);
+    const std::string main_caption = view->windowTitle().toStdString();
+    const std::map<std::string, std::string> captions = {{"device-info.png", text(129)},
+                                                         {"legend.png", text(232)},
+                                                         {"about.png", "About " + main_caption},
+                                                         {"options.png", "Tesselt Topocraft Options"},
+                                                         {"associate.png", main_caption}};
+    for (const auto& [picture, caption] : captions) {
+        EXPECT_EQ(picture_caption(out, picture), caption) << picture;
+        EXPECT_TRUE(fs::exists(out / picture)) << picture;
+    }
     canvas.set_window(nullptr);
 }
 
