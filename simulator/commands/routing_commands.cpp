@@ -517,7 +517,7 @@ void Router_Command(Command_Run& run) {
         const double as = numeric ? std::floor(text::val(word)) : 0;
         if (as < 1 || as > 65535) return Invalid_Input_Marker(run);
         enter_mode(device, global::Mode_Bgp);
-        r.Bgp_As = text::trim_blanks(text::str_number(std::floor(text::val(word))));
+        r.Bgp_As = text::trim_blanks(text::str_number(as));
         device.Console_State = "BGP-UPDATE";
     } else if (protocol == "isis") {
         if (!word.empty() && !numeric) return Invalid_Input_Marker(run);
