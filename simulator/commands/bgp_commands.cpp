@@ -39,6 +39,13 @@ std::string network_key(const Command_Context& c) {
     return c.Command_Words[3].empty() ? ip_routines::Get_Classful_Network(c.Command_Words[2]) : c.Typed_Words[2];
 }
 
+// An AS number as the devices take it: a whole number from 1 to 65535.
+bool is_as_number(const std::string& word) {
+    if (word.empty() || word.size() > 5 || word.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int value = std::stoi(word);
+    return value >= 1 && value <= 65535;
+}
+
 // Removes slot k of 1..count; the later entries move up, the last slot empties.
 template <class Table>
 void remove_slot(Table& table, int16_t& count, int k) {
@@ -57,6 +64,11 @@ void Add_BGP_Neighbors(Command_Run& run) {
     const Command_Context& c = run.context;
     const std::string& address = c.Command_Words[2];
     if (!ip_routines::Is_IP_Valid(std::string_view(address))) return execute_cmd::reply(run.device, kInvalidInput);
+    const bool remote_as = c.Command_Words[3].find("remo") != std::string::npos;
+    // An AS out of range would be stored, shown and saved as typed.
+    if (remote_as && !c.Command_Words[4].empty() && !is_as_number(c.Command_Words[4])) {
+        return execute_cmd::reply(run.device, kInvalidInput);
+    }
     Routing_Record& r = run.device.Routing;
     const int used = neighbor_count(r);
     for (int k = 1; k <= used; ++k) {
@@ -70,7 +82,7 @@ void Add_BGP_Neighbors(Command_Run& run) {
     entry = Bgp_Neighbor_Record{};
     entry.Address = address;
     r.Bgp_Neighbor_Count = static_cast<int16_t>(used + 1);
-    if (c.Command_Words[3].find("remo") != std::string::npos && text::is_numeric(c.Command_Words[4])) {
+    if (remote_as && text::is_numeric(c.Command_Words[4])) {
         entry.Remote_As = c.Typed_Words[4];
     }
 }

@@ -513,9 +513,11 @@ void Router_Command(Command_Run& run) {
         if (const auto number = process_number(word)) r.Ospf_Process_Ids[1] = *number;
     } else if (protocol == "bgp") {
         if (word.empty()) return reply(device, kIncomplete);
-        if (!numeric) return Invalid_Input_Marker(run);
+        // Only AS numbers the devices take: any other would be stored and saved.
+        const double as = numeric ? std::floor(text::val(word)) : 0;
+        if (as < 1 || as > 65535) return Invalid_Input_Marker(run);
         enter_mode(device, global::Mode_Bgp);
-        r.Bgp_As = text::trim_blanks(text::str_number(std::floor(text::val(word))));
+        r.Bgp_As = text::trim_blanks(text::str_number(as));
         device.Console_State = "BGP-UPDATE";
     } else if (protocol == "isis") {
         if (!word.empty() && !numeric) return Invalid_Input_Marker(run);

@@ -176,6 +176,7 @@ Telnet_Access_Server::~Telnet_Access_Server() {
         delete connection.socket;
         connection.socket = nullptr;
     }
+    for (QTcpSocket* closed : closed_while_handling_) delete closed;
 }
 
 // ---- Listener ---------------------------------------------------------------------------
@@ -457,6 +458,7 @@ void Telnet_Access_Server::handle_keys(int16_t slot) {
     // Keys that arrive while one of this client's keys waits queue behind it.
     if (connection.handling) return;
     Event_Scope scope(state_);
+    ++handling_depth_;
     connection.handling = true;
     const uint64_t generation = connection.generation;
     // A turn ends after a few milliseconds of work, so a client whose keys
@@ -469,6 +471,10 @@ void Telnet_Access_Server::handle_keys(int16_t slot) {
         if (std::chrono::steady_clock::now() >= turn_end) break;
     }
     if (connection.generation == generation) connection.handling = false;
+    if (--handling_depth_ == 0) {
+        for (QTcpSocket* closed : closed_while_handling_) closed->deleteLater();
+        closed_while_handling_.clear();
+    }
 }
 
 void Telnet_Access_Server::handle_key(int16_t slot, const Client_Key& key) {
@@ -556,7 +562,14 @@ void Telnet_Access_Server::Winsock1_Close(int16_t Index) {
         connection.socket = nullptr;
         QObject::disconnect(socket, nullptr, nullptr, nullptr);
         socket->close();
-        socket->deleteLater();
+        // A wait serves the deferred deletions posted inside it: deleted
+        // there, a socket whose signal started the wait would be gone
+        // before that signal returns.
+        if (handling_depth_ > 0) {
+            closed_while_handling_.push_back(socket);
+        } else {
+            socket->deleteLater();
+        }
     }
 }
 

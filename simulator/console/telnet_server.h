@@ -38,6 +38,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simulator/console/console_hooks.h"
 #include "simulator/console/telnet_protocol.h"
@@ -190,4 +191,8 @@ private:
     bool listening_all_ = false;
     std::array<Connection, 201> connections_;
     int stall_timer_ = 0;
+    // Keys are being handled; a wait inside may close a client whose read
+    // signal is still running further out, so its socket is kept until then.
+    int handling_depth_ = 0;
+    std::vector<QTcpSocket*> closed_while_handling_;
 };

@@ -75,6 +75,49 @@ TEST_F(Bgp_Commands_Test, TheProceduresRefuseWhatTheTableCannot) {
     EXPECT_EQ(r().Bgp_Neighbor_Count, 1);
 }
 
+TEST_F(Bgp_Commands_Test, AnAsOutsideOneTo65535IsRefusedAndStoresNothing) {
+    struct Case {
+        std::string line;
+        bool refused;
+        int count;       // neighbours afterwards
+        std::string as;  // remote AS of the last one
+    };
+    const Case cases[] = {
+        {"neighbor 10.0.0.2 remote-as 70000", true, 0, ""},
+        {"neighbor 10.0.0.2 remote-as 0", true, 0, ""},
+        {"neighbor 10.0.0.2 remote-as 1.5", true, 0, ""},
+        {"neighbor 10.0.0.2 remote-as abc", true, 0, ""},
+        {"neighbor 10.0.0.2 remote-as 65535", false, 1, "65535"},
+        {"neighbor 10.0.0.3 remote-as 1", false, 2, "1"},
+        {"neighbor 10.0.0.4 remote-as", false, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Typed_Result typed = type_line(c.line);
+        EXPECT_TRUE(typed.accepted);
+        EXPECT_EQ(typed.output, c.refused ? kInvalid : "");
+        ASSERT_EQ(r().Bgp_Neighbor_Count, c.count);
+        EXPECT_EQ(r().Bgp_Neighbors[c.count].Remote_As, c.as);
+    }
+
+    type_all({"exit"});
+    for (const auto& [line, refused, as] : std::initializer_list<std::tuple<std::string, bool, std::string>>{
+             {"router bgp 70000", true, "100"},
+             {"router bgp 0", true, "100"},
+             {"router bgp -5", true, "100"},
+             {"router bgp 65535", false, "65535"},
+             {"router bgp 200.7", false, "200"},
+         }) {
+        SCOPED_TRACE(line);
+        device().Cli_Mode = global::Mode_Global_Config;
+        const Typed_Result typed = type_line(line);
+        EXPECT_EQ(typed.output.find("% Invalid input detected at '^' marker.") != std::string::npos, refused)
+            << typed.output;
+        EXPECT_EQ(device().Cli_Mode, refused ? global::Mode_Global_Config : global::Mode_Bgp);
+        EXPECT_EQ(r().Bgp_As, as);
+    }
+}
+
 TEST_F(Bgp_Commands_Test, NetworksTakeTheClassfulFormWithoutAMask) {
     struct Case {
         std::string line;

@@ -2,7 +2,9 @@
 // binding a client to a console, keys and output both ways, Ctrl-Q, the
 // session limit, one session per address, pending devices, student racks.
 
+#include <QEventLoop>
 #include <QNetworkInterface>
+#include <QTimer>
 #include <unistd.h>
 
 #include <filesystem>
@@ -472,6 +474,42 @@ TEST_F(TelnetServerTest, KeysArrivingDuringAWaitKeepEachClientsOrderAndOutput) {
     EXPECT_EQ(waiting.runs[0].command, "systat");
     EXPECT_EQ(waiting.runs[1].command, "enable");
     EXPECT_EQ(waiting.runs[2].command, "show version");
+    state.set_executors(&executor);
+}
+
+// A client that leaves while its own key waits (a ping's second): the wait
+// serves the close, and the program goes on once the key is done.
+TEST_F(TelnetServerTest, AClientLeavingDuringItsOwnWaitEndsItsSessionAndNothingElse) {
+    Waiting_Executor waiting;
+    state.set_executors(&waiting);
+    add_routers(2);
+    start_server();
+    auto a = bound_client(1);
+    auto b = bound_client(2);
+    bool closed_in_wait = false;
+    waiting.during_systat = [&] {
+        a->close();
+        // The wait is a nested event loop, as a ping's is.
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (state.Telnet_Sessions[1] == Telnet_Session{}) loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        closed_in_wait = state.Telnet_Sessions[1] == Telnet_Session{};
+        QEventLoop settle;
+        QTimer::singleShot(50, &settle, &QEventLoop::quit);
+        settle.exec();
+    };
+    a->send("systat\r\n");
+    ASSERT_TRUE(wait_until([&] { return !waiting.runs.empty() && closed_in_wait; }));
+    ASSERT_TRUE(wait_until([&] { return server->Open_Session_Count() == 1; }));
+    b->send("enable\r\n");
+    EXPECT_TRUE(b->wait_for("Router#")) << b->since_mark();
+    auto c = bound_client(1);
+    EXPECT_EQ(server->Open_Session_Count(), 2);
     state.set_executors(&executor);
 }
 
