@@ -8,7 +8,11 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QApplication>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QProcess>
 
 #include <cmath>
@@ -884,6 +888,27 @@ TEST_F(TopologyDocument, PageOperationsRenderOnePagePerCopyIntoAPdf) {
     const std::string bytes = read_file(pdf);
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
     EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
+}
+
+// Without an installed printer, OK in the real print dialog writes the PDF the
+// service falls back to: three copies, three pages.
+TEST_F(TopologyDocument, ThePrintDialogWithoutPrintersWritesThePdf) {
+    widgets_app();
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    open(put("sample.top", source_topology("sample.top")));
+    const fs::path pdf = folders.home() / "Topology.pdf";
+    designer::Qt_Printer_Service service(nullptr, QString::fromStdString(pdf.string()));
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    const std::optional<designer::Print_Choice> choice = service.choose("Print Topology");
+    ASSERT_TRUE(choice);
+    printer.choice = {2, 3};
+    ASSERT_EQ(document.Print_Topology(), designer::Print_Printed);
+    ASSERT_TRUE(service.print(choice->Orientation, printer.printed));
+    const std::string bytes = read_file(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
 }
 
 // The File menu over the built program folder: Open of the shipped sample,
