@@ -245,6 +245,7 @@ TEST_F(TopologyDocument, SaveAsAsksAboutTheFinalNameAndKeepsOldFilesOnFailure) {
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[0].title, "Save Topology");
     EXPECT_EQ(dialogs.shown()[0].pattern, "*.top");
+    EXPECT_FALSE(dialogs.shown()[0].all_files);
     EXPECT_EQ(boxes.shown().back().title, "Over Write File?");
     EXPECT_EQ(boxes.shown().back().text, "Are you sure you want to overwrite this file?");
 
@@ -920,6 +921,8 @@ TEST_F(TopologyDocument, TopocraftTopologyFilesThroughTheFileMenu) {
     dialogs.queue_answer((built_folder / "sample.top").string());
     ASSERT_TRUE(main.run_menu("mnuOpen"));
     EXPECT_EQ(dialogs.shown()[0].title, "Open Topology");
+    EXPECT_EQ(dialogs.shown()[0].pattern, "*.top");
+    EXPECT_TRUE(dialogs.shown()[0].all_files);
     EXPECT_EQ(dialogs.shown()[0].start_folder, program_folder());
     EXPECT_EQ(design->Device_Count, 5);
     EXPECT_NE(main.Caption.find("[sample.top]"), std::string::npos);
