@@ -16,6 +16,7 @@ struct FileDialogRequest {
     std::string filter_name;     // "Router Files"
     std::string pattern;         // "*.rtr"
     std::filesystem::path start_folder;
+    bool all_files = false;      // "All Files (*.*)" offered second
 };
 
 class FileDialogService {

@@ -581,6 +581,7 @@ void Topology_Document::Open_Topology_Dialog() {
     request.title = "Open Topology";
     request.filter_name = topology_filter;
     request.pattern = topology_pattern;
+    request.all_files = true;
     request.start_folder = services_.Program_Folder;
     const std::string chosen = services_.Dialogs.choose(request);
     if (!chosen.empty()) main_.design().Topology_File_Name = chosen;

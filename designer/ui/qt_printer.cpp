@@ -71,6 +71,12 @@ std::optional<Print_Choice> Qt_Printer_Service::choose(const std::string& title)
     Print_Choice choice;
     choice.Orientation = printer_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
     choice.Copies = std::max(1, printer_->copyCount());
+    // With no printer to pick, accepting the dialog puts back a native printer of
+    // no name, which cannot be opened: the file stays the output.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdf_fallback_);
+    }
     return choice;
 }
 

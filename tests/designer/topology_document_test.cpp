@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QImage>
+#include <QApplication>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QProcess>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -187,9 +194,43 @@ TEST_F(TopologyDocument, OpeningAndSavingGiveTheSameBytes) {
     boxes.queue_answer(MessageResult::No);
     open(folders.home() / "wan-1.top");
     EXPECT_EQ(save(folders.home() / "wan-2.top"), first);
+    // The shared reader sees what the design holds.
     const topology::TopologyFile read = topology::read_topology_text(first);
-    EXPECT_EQ(read.Connectors[0].DLCI[2][3], 203);
-    EXPECT_EQ(read.Routers[0].DCE.size(), 2u);
+    ASSERT_EQ(read.Routers.size(), 3u);
+    for (int r = 1; r <= 3; ++r) {
+        const designer::Designer_Router& held = design->Routers[r];
+        const topology::RouterSection& got = read.Routers[static_cast<std::size_t>(r - 1)];
+        EXPECT_EQ(got.Hostname, held.Hostname);
+        EXPECT_EQ(got.Devicename, held.Devicename);
+        EXPECT_EQ(got.Model, held.Model);
+        EXPECT_EQ(got.xpos, held.xpos);
+        EXPECT_EQ(got.ypos, held.ypos);
+    }
+    const designer::Designer_Router& slotted = design->Routers[1];
+    ASSERT_EQ(slotted.Slot_Count, 2);
+    EXPECT_EQ(slotted.Slots[0].Ethernet_Count, 1);
+    EXPECT_EQ(slotted.Slots[0].Serial_Count, 2);
+    EXPECT_EQ(slotted.Slots[1].Serial_Count, 4);
+    EXPECT_EQ(read.Routers[0].Serial.total(), 6);
+    EXPECT_EQ(slotted.Ports.Dce_Ends[0][1], -1);
+    EXPECT_EQ(slotted.Ports.Dce_Ends[1][3], -1);
+    EXPECT_EQ(read.Routers[0].DCE, (std::vector<topology::DceItem>{{0, 1}, {1, 3}}));
+    ASSERT_EQ(read.Connectors.size(), 2u);
+    const designer::Connection_Record& cloud = links.Connections[1];
+    ASSERT_EQ(read.Connectors[0].member_count(), 3);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(read.Connectors[0].dev[k].name, cloud.DevName[k]);
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) EXPECT_EQ(read.Connectors[0].DLCI[r][c], cloud.DLCI[r][c]) << r << "," << c;
+    const designer::Connection_Record& isdn = links.Connections[2];
+    const topology::ConnectorSection& bri = read.Connectors[1];
+    EXPECT_EQ(bri.IsdnSwitchType, isdn.IsdnSwitchType);
+    EXPECT_EQ(bri.Dev1Dial1, isdn.Dev1Dial1);
+    EXPECT_EQ(bri.Dev1Spid1, isdn.Dev1Spid1);
+    EXPECT_EQ(bri.Dev2Dial1, isdn.Dev2Dial1);
+    EXPECT_EQ(bri.Dev2Spid1, isdn.Dev2Spid1);
+    EXPECT_EQ(bri.dev[1].name, isdn.DevName[1]);
+    EXPECT_EQ(bri.dev[2].name, isdn.DevName[2]);
+    EXPECT_EQ(read.Colors.BG_Color, main.BackColor);
 }
 
 TEST_F(TopologyDocument, SaveAsAsksAboutTheFinalNameAndKeepsOldFilesOnFailure) {
@@ -204,6 +245,7 @@ TEST_F(TopologyDocument, SaveAsAsksAboutTheFinalNameAndKeepsOldFilesOnFailure) {
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[0].title, "Save Topology");
     EXPECT_EQ(dialogs.shown()[0].pattern, "*.top");
+    EXPECT_FALSE(dialogs.shown()[0].all_files);
     EXPECT_EQ(boxes.shown().back().title, "Over Write File?");
     EXPECT_EQ(boxes.shown().back().text, "Are you sure you want to overwrite this file?");
 
@@ -215,32 +257,56 @@ TEST_F(TopologyDocument, SaveAsAsksAboutTheFinalNameAndKeepsOldFilesOnFailure) {
     EXPECT_TRUE(fs::exists(folders.home() / "Notes.top"));
     EXPECT_EQ(design->Topology_File_Name, (folders.home() / "Notes.top").string());
 
-    // A place that cannot be written (its folder is a file): a message, caption and path unchanged.
-    const std::string caption = main.Caption;
-    dialogs.queue_answer((notes / "net.top").string());
-    const std::size_t messages = boxes.shown().size();
-    main.mnuSaveAs_Click();
-    EXPECT_EQ(read_file(notes), "mine");
-    EXPECT_EQ(main.Caption, caption);
-    EXPECT_EQ(design->Topology_File_Name, (folders.home() / "Notes.top").string());
-    ASSERT_EQ(boxes.shown().size(), messages + 1);
-    EXPECT_NE(boxes.shown().back().text.find("could not be saved"), std::string::npos);
+    const std::string recent = platform::GetSetting("tesselt", "qdesigner", "mru0");
+    EXPECT_EQ(recent, (folders.home() / "Notes.top").string());
+
+    // A place that cannot be written: a message; caption, recent list, path and old file unchanged.
+    const fs::path locked = folders.home() / "locked";
+    put("locked/net.top", "old net");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    // Permissions do not bind an administrator; the folder that is a file binds everyone.
+    const bool locked_binds = ::access(locked.c_str(), W_OK) != 0;
+    const struct {
+        fs::path target;
+        bool binds;
+        const char* old_bytes;
+    } unwritable[] = {{locked / "net.top", locked_binds, "old net"}, {notes / "net.top", true, nullptr}};
+    for (const auto& c : unwritable) {
+        if (!c.binds) continue;
+        const std::string caption = main.Caption;
+        dialogs.queue_answer(c.target.string());
+        if (c.old_bytes) boxes.queue_answer(MessageResult::Yes);  // overwrite it
+        const std::size_t messages = boxes.shown().size() + (c.old_bytes ? 1 : 0);
+        main.mnuSaveAs_Click();
+        if (c.old_bytes) {
+            EXPECT_EQ(read_file(c.target), c.old_bytes);
+        }
+        EXPECT_EQ(read_file(notes), "mine");
+        EXPECT_EQ(main.Caption, caption);
+        EXPECT_EQ(platform::GetSetting("tesselt", "qdesigner", "mru0"), recent);
+        EXPECT_EQ(design->Topology_File_Name, (folders.home() / "Notes.top").string());
+        ASSERT_EQ(boxes.shown().size(), messages + 1) << c.target;
+        EXPECT_NE(boxes.shown().back().text.find("could not be saved"), std::string::npos);
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    if (!locked_binds) GTEST_LOG_(INFO) << "running as an administrator: the read-only folder binds nobody";
 }
 
 TEST_F(TopologyDocument, SavingRenumbersDevicesEverywhere) {
+    const std::string router = "Series=2500\r\nModel=2501\r\nEthernet= 1\r\nSerial= 3\r\n";
     open(put("three.top",
-             "[General]\r\nNumberOfRouters= 3\r\nNumberOfConnectors= 2\r\n"
-             "[Router1]\r\nHostname=Router 1\r\nDevicename=A\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
-             "Serial= 2\r\nxpos= 4000\r\nypos= 100\r\n"
-             "[Router2]\r\nHostname=Router 2\r\nDevicename=B\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
-             "Serial= 2\r\nxpos= 6000\r\nypos= 100\r\nDCE=0/1\r\n"
-             "[Router3]\r\nHostname=Router 3\r\nDevicename=C\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
-             "Serial= 2\r\nxpos= 8000\r\nypos= 100\r\n"
+             "[General]\r\nNumberOfRouters= 3\r\nNumberOfConnectors= 3\r\n"
+             "[Router1]\r\nHostname=Router 1\r\nDevicename=A\r\n" + router + "xpos= 4000\r\nypos= 100\r\n"
+             "[Router2]\r\nHostname=Router 2\r\nDevicename=B\r\n" + router + "xpos= 6000\r\nypos= 100\r\nDCE=0/1\r\n"
+             "[Router3]\r\nHostname=Router 3\r\nDevicename=C\r\n" + router + "xpos= 8000\r\nypos= 100\r\n"
              "[Connector1]\r\ndev1name=Router 1\r\ndev2name=Router 2\r\ndev1interface=Serial 0\r\n"
              "connectortype=Serial\r\ndev2interface=Serial 0\r\n"
              "[Connector2]\r\ndev1name=Router 2\r\ndev2name=Router 3\r\ndev1interface=Serial 1\r\n"
-             "connectortype=Serial\r\ndev2interface=Serial 1\r\n"));
-    ASSERT_EQ(design->Connection_Count, 2);
+             "connectortype=Serial\r\ndev2interface=Serial 1\r\n"
+             "[Connector3]\r\nConnectorType=FrameRelay\r\ncaption=Frame 1\r\nNumOfDevices=2\r\nxpos=7000\r\n"
+             "ypos=2000\r\ndev1name=Router 2\r\ndev1interface=Serial 2\r\ndev2name=Router 3\r\n"
+             "dev2interface=Serial 2\r\nLine1=0, 203, 0, 0, 0, 0, 0, 0, \r\nLine2=302, 0, 0, 0, 0, 0, 0, 0, \r\n"));
+    ASSERT_EQ(design->Connection_Count, 3);
     design->Popup_Device_Kind = "Router";
     design->Popup_Device_Index = 0;
     controller.Remove_Device();
@@ -251,11 +317,28 @@ TEST_F(TopologyDocument, SavingRenumbersDevicesEverywhere) {
     EXPECT_EQ(file.Routers[0].Hostname, "Router 1");
     EXPECT_EQ(file.Routers[0].Devicename, "B");
     EXPECT_EQ(file.Routers[1].Hostname, "Router 2");
-    ASSERT_EQ(file.Connectors.size(), 1u);
-    EXPECT_EQ(file.Connectors[0].dev[1].name, "Router 1");
-    EXPECT_EQ(file.Connectors[0].dev[2].name, "Router 2");
+    EXPECT_NE(saved.find("[Router1]\r\nHostname=Router 1\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("[Router2]\r\nHostname=Router 2\r\n"), std::string::npos);
+    ASSERT_EQ(file.Connectors.size(), 2u);
+    for (const auto& connector : file.Connectors) {
+        EXPECT_EQ(connector.dev[1].name, "Router 1");
+        EXPECT_EQ(connector.dev[2].name, "Router 2");
+    }
+    // Every text in memory names the new numbers: peers, cloud peers, the device table, the lines.
     EXPECT_EQ(design->Routers[1].Ports.Serial_Peers[0][1], "Router 2, Serial 1");
     EXPECT_EQ(design->Routers[2].Ports.Serial_Peers[0][1], "Router 1, Serial 1");
+    for (int r = 1; r <= 2; ++r) {
+        const auto& peers = design->Routers[r].Ports.FrameRelay_Peers;
+        for (int row = peers.first; row <= peers.last; ++row)
+            for (int m = peers[row].first; m <= peers[row].last; ++m)
+                EXPECT_EQ(peers[row][m].find("Router 3"), std::string::npos) << peers[row][m];
+    }
+    for (int i = 1; i <= design->Device_Count; ++i)
+        EXPECT_NE(design->Device_Table[i].Hostname, "Router 3") << i;
+    for (int i = design->Canvas_Lines.first; i <= design->Canvas_Lines.last; ++i) {
+        EXPECT_NE(design->Canvas_Lines[i].From_Device, "Router 3") << i;
+        EXPECT_NE(design->Canvas_Lines[i].To_Device, "Router 3") << i;
+    }
     // Removing the link afterwards clears both ends under the new names.
     std::string port = "Serial 1";
     links.Remove_Connection("Router 1", port, "Serial");
@@ -288,7 +371,7 @@ TEST_F(TopologyDocument, RepairsAreWrittenIntoTheOpenedFile) {
 TEST_F(TopologyDocument, OldFormFilesAreUpgradedOnlyWhenTheUserAgrees) {
     const std::string old_form =
         "[General]\nNumberOfRouters= 0\nNumberOfSwitches= 1\nNumberOfPCs= 1\nNumberOfConnectors= 1\n"
-        "[Switch1]\nHostname=Switch1\nDevicename=S\nSeries=1900\nModel=1912\nEthernet= 12\nFastEthernet= 2\n"
+        "[Switch1]\nHostname=Switch 1\nDevicename=S\nSeries=1900\nModel=1912\nEthernet= 12\nFastEthernet= 2\n"
         "xpos= 4000\nypos= 100\n"
         "[PC1]\nName=PC1\nDevicename=P\nxpos= 4000\nypos= 2000\n"
         "[Connector1]\ndev1name=PC1\ndev2name=Switch1\ndev1interface=Ethernet0\nconnectortype=Ethernet\n"
@@ -309,6 +392,10 @@ TEST_F(TopologyDocument, OldFormFilesAreUpgradedOnlyWhenTheUserAgrees) {
     const std::string converted = read_file(path);
     EXPECT_NE(converted.find("dev2interface=Fast Ethernet 0/26\r\n"), std::string::npos);
     EXPECT_NE(converted.find("dev1name=PC 1\r\n"), std::string::npos);
+    // A name already spaced gets no second blank.
+    EXPECT_NE(converted.find("Hostname=Switch 1\r\n"), std::string::npos);
+    EXPECT_NE(converted.find("dev2name=Switch 1\r\n"), std::string::npos);
+    EXPECT_EQ(converted.find("  "), std::string::npos);
     EXPECT_EQ(converted.substr(converted.size() - 4), "\r\n\r\n");
     EXPECT_EQ(design->Connection_Count, 1);
     boxes.clear();
@@ -348,9 +435,19 @@ TEST_F(TopologyDocument, FailingReadersLeaveAnEmptyUnnamedDesign) {
 }
 
 TEST_F(TopologyDocument, ClassroomFilesDisableSaveAndScrolledCanvasesReturnHome) {
-    main.Hscroll_Value = 500;
+    main.Canvas_Scroll_Width = 10000;
+    main.Canvas_Scroll_Height = 8000;
+    main.Hscroll_Value = 50;
     main.Hscroll_Change();
+    main.Vscroll_Value = 300;
+    main.Vscroll_Change();
+    ASSERT_NE(main.Last_Hscroll_Value, 0);
     open(put("Classroom/lab.top", source_topology("sample.top")));
+    EXPECT_EQ(main.Last_Hscroll_Value, 0);
+    EXPECT_EQ(main.Last_Vscroll_Value, 0);
+    // The bars went home before the devices were placed: they lie where the file puts them.
+    EXPECT_EQ(design->Canvas.imgRouter1[0].Left, 4935);
+    EXPECT_EQ(design->Canvas.imgRouter1[0].Top, 1485);
     EXPECT_EQ(main.Hscroll_Value, 0);
     EXPECT_EQ(main.Vscroll_Value, 0);
     EXPECT_FALSE(main.menu("mnuSave")->Enabled);
@@ -413,29 +510,114 @@ TEST_F(TopologyDocument, PrintingRecordsTheCanvasAsPageOperations) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(TopologyDocument, HandOffWritesLoadIniAndOffersToStartTheSimulator) {
-    // One device or no link: refused, nothing written.
-    main.mnuNew_Click();
-    document.Load_Into_Strovan();
-    EXPECT_EQ(boxes.shown().back().text, text(259));
-    EXPECT_EQ(boxes.shown().back().title, text(260));
-    EXPECT_FALSE(document.Load_Ini_Pending());
+// Every line and picture of the first page, against the canvas: shifted left
+// 3300 outside a viewer, unshifted in one, and 300 down; cloud member lines yellow.
+TEST_F(TopologyDocument, PrintedLinesAndPicturesKeepTheCanvasPlaces) {
+    const struct {
+        int16_t file_mode;
+        double shift;
+    } cases[] = {{0, 3300}, {-1, 0}};
+    for (const auto& c : cases) {
+        design->File_Mode = c.file_mode;
+        boxes.queue_answer(MessageResult::No);
+        open(put("wan.top", wan_design));
+        ASSERT_EQ(design->Connection_Count, 2);
+        printer.choice = {2, 1};
+        ASSERT_EQ(document.Print_Topology(), designer::Print_Printed);
+        std::vector<designer::Print_Op> lines, pictures;
+        for (const designer::Print_Op& op : printer.printed) {
+            if (op.What == designer::Print_Op::Kind::Line) lines.push_back(op);
+            if (op.What == designer::Print_Op::Kind::Picture) pictures.push_back(op);
+        }
+        const designer::Canvas_Model& canvas = design->Canvas;
+        std::vector<designer::Print_Op> expected_lines;
+        int yellow = 0;
+        for (int i = 0; i <= 600 && canvas.LineArray[i].Visible; ++i) {
+            const designer::Canvas_Line& l = canvas.LineArray[i];
+            designer::Print_Op op;
+            op.What = designer::Print_Op::Kind::Line;
+            op.X = static_cast<int16_t>(std::nearbyint(l.X1 - c.shift));
+            op.Y = static_cast<int16_t>(std::nearbyint(l.Y1 + 300));
+            op.X2 = static_cast<int16_t>(std::nearbyint(l.X2 - c.shift));
+            op.Y2 = static_cast<int16_t>(std::nearbyint(l.Y2 + 300));
+            op.Color = l.Color == 0xFFFFFF ? 0xFFFF : l.Color;
+            op.Line_Width = 8;
+            if (l.Color == 0xFFFFFF) ++yellow;
+            expected_lines.push_back(op);
+        }
+        EXPECT_EQ(yellow, 3) << c.file_mode;  // the cloud's three members
+        EXPECT_EQ(lines, expected_lines) << c.file_mode;
+        std::vector<std::pair<int, int>> placed, expected;
+        for (const designer::Print_Op& op : pictures) placed.emplace_back(op.X, op.Y);
+        for (int i = 0; i <= 200 && canvas.imgRouter1[i].Visible; ++i)
+            expected.emplace_back(std::nearbyint(canvas.imgRouter1[i].Left - c.shift),
+                                  std::nearbyint(canvas.imgRouter1[i].Top + 300));
+        for (int i = 0; i <= 10 && canvas.imgFrame[i].Visible; ++i)
+            expected.emplace_back(std::nearbyint(canvas.imgFrame[i].Left - c.shift),
+                                  std::nearbyint(canvas.imgFrame[i].Top + 300));
+        EXPECT_EQ(placed.size(), 4u);
+        EXPECT_EQ(placed, expected) << c.file_mode;
+        ASSERT_FALSE(pictures.empty());
+        EXPECT_EQ(pictures.back().Text, "cloud");
+    }
+}
 
+TEST_F(TopologyDocument, HandOffWritesLoadIniAndOffersToStartTheSimulator) {
+    // The window's half-second tick counter runs on the manual timer.
+    ASSERT_TRUE(main.Form_Load(""));
+    ASSERT_TRUE(main.Timer1_Enabled());
+    const std::string temporary = (folders.home() / "202615121305.top").string();
+    // No devices, one device, or two devices without a link: refused, nothing written.
+    const char* const router = "Series=2500\r\nModel=2501\r\nEthernet= 1\r\nSerial= 2\r\nxpos= 4000\r\nypos= 100\r\n";
+    const std::string refused[] = {
+        "",
+        std::string("[General]\r\nNumberOfRouters= 1\r\n[Router1]\r\nHostname=Router 1\r\nDevicename=A\r\n") + router,
+        std::string("[General]\r\nNumberOfRouters= 2\r\n[Router1]\r\nHostname=Router 1\r\nDevicename=A\r\n") +
+            router + "[Router2]\r\nHostname=Router 2\r\nDevicename=B\r\n" + router,
+    };
+    for (const std::string& file : refused) {
+        boxes.clear();
+        boxes.queue_answer(MessageResult::No);  // the design on the canvas is not saved
+        if (file.empty())
+            main.mnuNew_Click();
+        else
+            open(put("refused.top", file));
+        boxes.clear();
+        main.run_menu("mnuFile_LoadStrovan");
+        ASSERT_EQ(boxes.shown().size(), 1u) << file;
+        EXPECT_EQ(boxes.shown()[0].text, text(259));
+        EXPECT_EQ(boxes.shown()[0].title, text(260));
+        EXPECT_FALSE(document.Load_Ini_Pending());
+        EXPECT_FALSE(fs::exists(temporary));
+    }
+
+    boxes.queue_answer(MessageResult::No);
     open(put("sample.top", source_topology("sample.top")));
+    // Cancel at the announcement writes nothing.
+    boxes.clear();
+    boxes.queue_answer(MessageResult::Cancel);
+    document.Load_Into_Strovan();
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_FALSE(document.Load_Ini_Pending());
     put("load.ini", "[General]\r\nLoadNWC=/labs/set.nwc\r\n");
-    // Nobody takes it: text 262 after 5 s; No beeps and load.ini keeps LoadNWC.
+    // Nobody takes it: text 262 after three ticks and 5 s; No beeps and load.ini keeps LoadNWC.
     boxes.clear();
     boxes.queue_answer(MessageResult::Ok);
     boxes.queue_answer(MessageResult::No);
     const int64_t start = fake_clock.now;
+    const int64_t ticked_from = timers.now_ms();
+    const int16_t ticks = main.Timer1_Ticks;
     document.Load_Into_Strovan();
+    EXPECT_GE(main.Timer1_Ticks - ticks, 3);
+    EXPECT_GE(timers.now_ms() - ticked_from, 1500);
     EXPECT_GE(fake_clock.now - start, 5000);
+    EXPECT_LT(fake_clock.now - start, 5200);
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[0].text, text(261));
     EXPECT_EQ(boxes.shown()[1].text, text(262));
     EXPECT_EQ(boxes.shown()[1].title, text(260));
     EXPECT_EQ(beeps, 1);
-    const std::string temporary = (folders.home() / "202615121305.top").string();
     EXPECT_EQ(designer::Read_Ini_Value("General", "Top", document.load_ini_path().string()), temporary);
     EXPECT_EQ(designer::Read_Ini_Value("General", "LoadNWC", document.load_ini_path().string()), "/labs/set.nwc");
     EXPECT_EQ(read_file(temporary), source_topology("sample.top"));
@@ -450,12 +632,46 @@ TEST_F(TopologyDocument, HandOffWritesLoadIniAndOffersToStartTheSimulator) {
     EXPECT_EQ(boxes.shown().back().title, text(258));
     EXPECT_TRUE(processes.started().empty());
 
+    // Yes with the simulator in the program folder starts it, without arguments, there.
+    write_file(program_folder() / "strovan", "#!/bin/sh\n");
+    boxes.clear();
+    boxes.queue_answer(MessageResult::Ok);
+    boxes.queue_answer(MessageResult::Yes);
+    document.Load_Into_Strovan();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    ASSERT_EQ(processes.started().size(), 1u);
+    EXPECT_EQ(processes.started()[0].program, (program_folder() / "strovan").string());
+    EXPECT_TRUE(processes.started()[0].arguments.empty());
+
     // A running simulator takes it within the wait: no question.
     boxes.clear();
     boxes.queue_answer(MessageResult::Ok);
     fake_clock.take_at = fake_clock.now + 900;
     document.Load_Into_Strovan();
     EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_FALSE(document.Load_Ini_Pending());
+
+    // A load.ini that is a link to another file: the link is replaced, the file it named stays.
+    const fs::path elsewhere = put("elsewhere.ini", "[General]\r\nTop=mine\r\n");
+    fs::create_symlink(elsewhere, document.load_ini_path());
+    boxes.clear();
+    boxes.queue_answer(MessageResult::Ok);
+    boxes.queue_answer(MessageResult::No);
+    fake_clock.take_at = -1;
+    document.Load_Into_Strovan();
+    EXPECT_EQ(read_file(elsewhere), "[General]\r\nTop=mine\r\n");
+    EXPECT_FALSE(fs::is_symlink(document.load_ini_path()));
+    EXPECT_EQ(designer::Read_Ini_Value("General", "Top", document.load_ini_path().string()), temporary);
+    fs::remove(document.load_ini_path());
+
+    // A design that cannot be written is never announced: a message, no load.ini.
+    fs::remove(temporary);
+    fs::create_directories(temporary);
+    boxes.clear();
+    boxes.queue_answer(MessageResult::Ok);
+    document.Load_Into_Strovan();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_NE(boxes.shown()[1].text.find("could not be saved"), std::string::npos);
     EXPECT_FALSE(document.Load_Ini_Pending());
 }
 
@@ -589,11 +805,17 @@ TEST_F(DesignerLinksHandoff, DesignLSavesReopensAndAnswersOverTelnet) {
                         "Dev1Spid1=32177820010100\r\nDev1Spid2=\r\nDev2Dial1=7782002\r\nDev2Spid1=32177820020100\r\n"
                         "Dev2Spid2=\r\n"),
               std::string::npos);
-    EXPECT_NE(made.find("[Connector5]\r\nConnectorType=FrameRelay\r\ncaption=Frame 1\r\nNumOfDevices=3\r\n"),
+    std::string zero_rows;
+    for (int r = 4; r <= 8; ++r) zero_rows += "Line" + std::to_string(r) + "=0, 0, 0, 0, 0, 0, 0, 0, \r\n";
+    EXPECT_NE(made.find("[Connector5]\r\nConnectorType=FrameRelay\r\ncaption=Frame 1\r\nNumOfDevices=3\r\n"
+                        "xpos=6000\r\nypos=3000\r\ndev1name=Router 1\r\ndev1interface=Serial 0\r\n"
+                        "dev2name=Router 2\r\ndev2interface=Serial 0\r\ndev3name=Router 3\r\n"
+                        "dev3interface=Serial 0\r\n"
+                        "Line1=0, 102, 103, 0, 0, 0, 0, 0, \r\nLine2=201, 0, 203, 0, 0, 0, 0, 0, \r\n"
+                        "Line3=301, 302, 0, 0, 0, 0, 0, 0, \r\n" +
+                        zero_rows),
               std::string::npos);
-    EXPECT_NE(made.find("Line1=0, 102, 103, 0, 0, 0, 0, 0, \r\nLine2=201, 0, 203, 0, 0, 0, 0, 0, \r\n"
-                        "Line3=301, 302, 0, 0, 0, 0, 0, 0, \r\nLine4=0, 0, 0, 0, 0, 0, 0, 0, \r\n"),
-              std::string::npos);
+    EXPECT_NE(made.find("ypos= 4000\r\nDCE=\r\n"), std::string::npos);  // Router 3's, the last router
 
     boxes.queue_answer(MessageResult::No);
     open(samples() / "links-made.top");
@@ -669,6 +891,27 @@ TEST_F(TopologyDocument, PageOperationsRenderOnePagePerCopyIntoAPdf) {
     EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
 }
 
+// Without an installed printer, OK in the real print dialog writes the PDF the
+// service falls back to: three copies, three pages.
+TEST_F(TopologyDocument, ThePrintDialogWithoutPrintersWritesThePdf) {
+    widgets_app();
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    open(put("sample.top", source_topology("sample.top")));
+    const fs::path pdf = folders.home() / "Topology.pdf";
+    designer::Qt_Printer_Service service(nullptr, QString::fromStdString(pdf.string()));
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    const std::optional<designer::Print_Choice> choice = service.choose("Print Topology");
+    ASSERT_TRUE(choice);
+    printer.choice = {2, 3};
+    ASSERT_EQ(document.Print_Topology(), designer::Print_Printed);
+    ASSERT_TRUE(service.print(choice->Orientation, printer.printed));
+    const std::string bytes = read_file(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
+}
+
 // The File menu over the built program folder: Open of the shipped sample,
 // Save As, Print into a PDF and the recent files after opening six labs.
 TEST_F(TopologyDocument, TopocraftTopologyFilesThroughTheFileMenu) {
@@ -678,6 +921,8 @@ TEST_F(TopologyDocument, TopocraftTopologyFilesThroughTheFileMenu) {
     dialogs.queue_answer((built_folder / "sample.top").string());
     ASSERT_TRUE(main.run_menu("mnuOpen"));
     EXPECT_EQ(dialogs.shown()[0].title, "Open Topology");
+    EXPECT_EQ(dialogs.shown()[0].pattern, "*.top");
+    EXPECT_TRUE(dialogs.shown()[0].all_files);
     EXPECT_EQ(dialogs.shown()[0].start_folder, program_folder());
     EXPECT_EQ(design->Device_Count, 5);
     EXPECT_NE(main.Caption.find("[sample.top]"), std::string::npos);
