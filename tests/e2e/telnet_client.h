@@ -7,6 +7,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QProcess>
 #include <QTcpSocket>
@@ -49,9 +50,17 @@ public:
         });
         socket_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
     }
+    // False at once when the port refuses: nobody listens there (yet).
     bool connected() {
-        return QTest::qWaitFor([&] { return socket_.state() == QAbstractSocket::ConnectedState; }, wait_ms_);
+        (void)QTest::qWaitFor(
+            [&] {
+                return socket_.state() == QAbstractSocket::ConnectedState ||
+                       socket_.state() == QAbstractSocket::UnconnectedState;
+            },
+            wait_ms_);
+        return socket_.state() == QAbstractSocket::ConnectedState;
     }
+    bool closed() const { return socket_.state() == QAbstractSocket::UnconnectedState; }
     void send(std::string_view bytes) {
         socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
         socket_.flush();
@@ -105,6 +114,25 @@ inline bool Wait_For_Telnet_Port(QProcess& program, int port) {
         },
         start_timeout_ms);
     return listening && program.state() == QProcess::Running;
+}
+
+// A client that has the whole device menu of the program on that port, once
+// the program takes clients; nullptr when the time runs out. The system takes
+// a connection before a busy program gets round to it: the menu may come
+// seconds after the connection.
+inline std::unique_ptr<Telnet_Client> Wait_For_Device_Menu(int port, int timeout_ms) {
+    const QDeadlineTimer deadline(timeout_ms);
+    while (!deadline.hasExpired()) {
+        const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
+        auto client = std::make_unique<Telnet_Client>(port, left);
+        if (client->connected() &&
+            QTest::qWaitFor([&] { return client->screen().find(kDeviceMenuEnd) != std::string::npos || client->closed(); },
+                            left) &&
+            client->screen().find(kDeviceMenuEnd) != std::string::npos)
+            return client;
+        QTest::qWait(200);
+    }
+    return nullptr;
 }
 
 // A client bound to device n of the program on that port, at its first prompt.
