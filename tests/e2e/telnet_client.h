@@ -68,8 +68,9 @@ public:
     std::string screen() const { return without_telnet_commands(received_); }
     std::string since_mark() const { return screen().substr(std::min(mark_, screen().size())); }
     void mark() { mark_ = screen().size(); }
-    bool wait_for(std::string_view text) {
-        return QTest::qWaitFor([&] { return since_mark().find(text) != std::string::npos; }, wait_ms_);
+    bool wait_for(std::string_view text) { return wait_for(text, wait_ms_); }
+    bool wait_for(std::string_view text, int timeout_ms) {
+        return QTest::qWaitFor([&] { return since_mark().find(text) != std::string::npos; }, timeout_ms);
     }
     // Waits for the text, paging on with a blank whenever the console stops
     // at "--MORE--".
@@ -151,14 +152,18 @@ inline std::unique_ptr<Telnet_Client> Open_Device_Console(int port, int n, int w
 // reload) and the device's console shows text; nullptr when the time runs out.
 inline std::unique_ptr<Telnet_Client> Wait_For_Device_Console(int port, int n, const std::string& text,
                                                               int timeout_ms) {
+    // A console that shows something else is asked again on a new connection
+    // after a while: the reload may not have reached it yet.
+    constexpr int console_wait_ms = 3000;
+    const QDeadlineTimer deadline(timeout_ms);
     std::unique_ptr<Telnet_Client> client;
     const bool seen = QTest::qWaitFor(
         [&] {
-            client = std::make_unique<Telnet_Client>(port, 1000);
-            if (!client->connected() || !client->wait_for(kDeviceMenuEnd)) return false;
+            client = Wait_For_Device_Menu(port, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
+            if (!client) return false;
             client->mark();
             client->send(std::to_string(n) + "\r\n");
-            return client->wait_for(text);
+            return client->wait_for(text, console_wait_ms);
         },
         timeout_ms);
     if (!seen && client) ADD_FAILURE() << client->screen();
