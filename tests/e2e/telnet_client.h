@@ -7,6 +7,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QProcess>
 #include <QTcpSocket>
@@ -49,9 +50,17 @@ public:
         });
         socket_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
     }
+    // False at once when the port refuses: nobody listens there (yet).
     bool connected() {
-        return QTest::qWaitFor([&] { return socket_.state() == QAbstractSocket::ConnectedState; }, wait_ms_);
+        (void)QTest::qWaitFor(
+            [&] {
+                return socket_.state() == QAbstractSocket::ConnectedState ||
+                       socket_.state() == QAbstractSocket::UnconnectedState;
+            },
+            wait_ms_);
+        return socket_.state() == QAbstractSocket::ConnectedState;
     }
+    bool closed() const { return socket_.state() == QAbstractSocket::UnconnectedState; }
     void send(std::string_view bytes) {
         socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
         socket_.flush();
@@ -59,8 +68,9 @@ public:
     std::string screen() const { return without_telnet_commands(received_); }
     std::string since_mark() const { return screen().substr(std::min(mark_, screen().size())); }
     void mark() { mark_ = screen().size(); }
-    bool wait_for(std::string_view text) {
-        return QTest::qWaitFor([&] { return since_mark().find(text) != std::string::npos; }, wait_ms_);
+    bool wait_for(std::string_view text) { return wait_for(text, wait_ms_); }
+    bool wait_for(std::string_view text, int timeout_ms) {
+        return QTest::qWaitFor([&] { return since_mark().find(text) != std::string::npos; }, timeout_ms);
     }
     // Waits for the text, paging on with a blank whenever the console stops
     // at "--MORE--".
@@ -107,6 +117,25 @@ inline bool Wait_For_Telnet_Port(QProcess& program, int port) {
     return listening && program.state() == QProcess::Running;
 }
 
+// A client that has the whole device menu of the program on that port, once
+// the program takes clients; nullptr when the time runs out. The system takes
+// a connection before a busy program gets round to it: the menu may come
+// seconds after the connection.
+inline std::unique_ptr<Telnet_Client> Wait_For_Device_Menu(int port, int timeout_ms) {
+    const QDeadlineTimer deadline(timeout_ms);
+    while (!deadline.hasExpired()) {
+        const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
+        auto client = std::make_unique<Telnet_Client>(port, left);
+        if (client->connected() &&
+            QTest::qWaitFor([&] { return client->screen().find(kDeviceMenuEnd) != std::string::npos || client->closed(); },
+                            left) &&
+            client->screen().find(kDeviceMenuEnd) != std::string::npos)
+            return client;
+        QTest::qWait(200);
+    }
+    return nullptr;
+}
+
 // A client bound to device n of the program on that port, at its first prompt.
 inline std::unique_ptr<Telnet_Client> Open_Device_Console(int port, int n, int wait_ms) {
     auto client = std::make_unique<Telnet_Client>(port, wait_ms);
@@ -123,14 +152,18 @@ inline std::unique_ptr<Telnet_Client> Open_Device_Console(int port, int n, int w
 // reload) and the device's console shows text; nullptr when the time runs out.
 inline std::unique_ptr<Telnet_Client> Wait_For_Device_Console(int port, int n, const std::string& text,
                                                               int timeout_ms) {
+    // A console that shows something else is asked again on a new connection
+    // after a while: the reload may not have reached it yet.
+    constexpr int console_wait_ms = 3000;
+    const QDeadlineTimer deadline(timeout_ms);
     std::unique_ptr<Telnet_Client> client;
     const bool seen = QTest::qWaitFor(
         [&] {
-            client = std::make_unique<Telnet_Client>(port, 1000);
-            if (!client->connected() || !client->wait_for(kDeviceMenuEnd)) return false;
+            client = Wait_For_Device_Menu(port, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
+            if (!client) return false;
             client->mark();
             client->send(std::to_string(n) + "\r\n");
-            return client->wait_for(text);
+            return client->wait_for(text, console_wait_ms);
         },
         timeout_ms);
     if (!seen && client) ADD_FAILURE() << client->screen();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QPointer>
 #include <QTextStream>
 #include <QWidget>
 
@@ -28,8 +29,15 @@ public:
             ok_ = false;
             return;
         }
-        // Layouts and pictures settle over a few passes.
+        // Layouts and pictures settle over a few passes, in which a window that
+        // closes itself when another one takes the focus may go.
+        const QPointer<QWidget> alive(window);
         for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        if (!alive) {
+            std::fprintf(stderr, "%s: %s closed before its picture\n", program_, qPrintable(name));
+            ok_ = false;
+            return;
+        }
         const QString file = name + ".png";
         if (!window->grab().save(folder_ + "/" + file)) {
             std::fprintf(stderr, "%s: could not write %s\n", program_, qPrintable(file));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 
 #include "platform/safe_path.h"
@@ -75,7 +76,9 @@ protected:
         process.setWorkingDirectory(QString::fromStdString(folder().string()));
         process.start(QString::fromStdString((folder() / "swapin").string()), {});
         if (!process.waitForStarted(10000)) return false;
-        for (int i = 0; i < 400 && process.state() != QProcess::NotRunning; ++i) {
+        // Polled, not waited for: the window announced here must answer meanwhile.
+        const QDeadlineTimer deadline(60000);
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
             process.waitForFinished(25);
         }

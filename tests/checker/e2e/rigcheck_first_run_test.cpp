@@ -20,6 +20,7 @@
 #include "platform/test_support.h"
 #include "platform/window_presence.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/telnet_client.h"
 
 namespace {
 
@@ -79,22 +80,11 @@ TEST_F(RigcheckFirstRun, HandsOverRecordsTheCheckAndTheNextStartRuns) {
     EXPECT_TRUE(QTest::qWaitFor([] { return !rigcheck_announced(); }, e2e::end_timeout_ms));
 
     ASSERT_TRUE(e2e::start_headless(strovan, program, folders.home()));
-    QByteArray menu;
-    const bool served = QTest::qWaitFor(
-        [&] {
-            QTcpSocket client;
-            client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-            if (!client.waitForConnected(200)) return strovan.state() == QProcess::NotRunning;
-            while (client.waitForReadyRead(1000)) {
-                menu += client.readAll();
-                if (menu.contains("Tesselt Strovan Device Menu")) break;
-            }
-            return true;
-        },
-        e2e::start_timeout_ms);
-    ASSERT_TRUE(served);
+    ASSERT_TRUE(e2e::Wait_For_Telnet_Port(strovan, port)) << strovan.readAllStandardError().toStdString();
+    const auto client = e2e::Wait_For_Device_Menu(port, e2e::start_timeout_ms);
+    ASSERT_NE(client, nullptr);
     EXPECT_EQ(strovan.state(), QProcess::Running) << strovan.readAllStandardError().toStdString();
-    EXPECT_TRUE(menu.contains("Tesselt Strovan Device Menu")) << menu.toStdString();
+    EXPECT_NE(client->screen().find("Tesselt Strovan Device Menu"), std::string::npos) << client->screen();
     EXPECT_FALSE(strovan.readAllStandardError().contains("Welcome to the Tesselt Strovan."));
 }
 
@@ -111,23 +101,13 @@ TEST_F(RigcheckFirstRun, AnUnattendedFirstRunEndsAtTheDeviceMenu) {
     ASSERT_TRUE(strovan.waitForStarted(e2e::start_timeout_ms));
     ASSERT_TRUE(QTest::qWaitFor([&] { return strovan.state() == QProcess::NotRunning; }, e2e::start_timeout_ms));
 
-    QByteArray menu;
-    const bool served = QTest::qWaitFor(
-        [&] {
-            QTcpSocket client;
-            client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-            if (!client.waitForConnected(200)) return false;
-            while (client.waitForReadyRead(1000)) {
-                menu += client.readAll();
-                if (menu.contains("Tesselt Strovan Device Menu")) break;
-            }
-            return true;
-        },
-        3 * e2e::start_timeout_ms);
+    const auto client = e2e::Wait_For_Device_Menu(port, 3 * e2e::start_timeout_ms);
+    const bool served = client != nullptr;
+    const std::string menu = served ? client->screen() : std::string();
     // The simulator Rigcheck started is no child of ours.
     QProcess::execute("pkill", {"-f", QString::fromStdString((program / "strovan").string())});
     ASSERT_TRUE(served);
-    EXPECT_TRUE(menu.contains("Tesselt Strovan Device Menu")) << menu.toStdString();
+    EXPECT_NE(menu.find("Tesselt Strovan Device Menu"), std::string::npos) << menu;
     EXPECT_NE(platform::GetSetting("tesselt", "Settings", "syscheck"), "");
     EXPECT_FALSE(rigcheck_announced());
 }

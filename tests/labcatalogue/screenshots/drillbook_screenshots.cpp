@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include "labcatalogue/ui/drillbook_viewers.h"
@@ -48,12 +49,12 @@ int main(int argc, char* argv[]) {
     form->logic().tree_double_click(3);
     pictures.take("lab-window", form->lab_window());
     if (auto* lab = dynamic_cast<drillbook_ui::frmBookLabs*>(form->lab_window())) lab->logic().Command3_Click();
-    drillbook_ui::frmDocPreview& viewer = drillbook_ui::pdf_viewer();
+    const QPointer<drillbook_ui::frmDocPreview> viewer = &drillbook_ui::pdf_viewer();
     QEventLoop settle;
     QTimer::singleShot(700, &settle, &QEventLoop::quit);
     settle.exec();
-    pictures.take("pdf-viewer", &viewer);
-    viewer.close();
+    pictures.take("pdf-viewer", viewer);
+    if (viewer) viewer->close();
 
     // The grader after the simulator's dumps came, and its report.
     write_file(folders.home() / "Completed_labs" / "temp1.rtr", "hostname Router1\r\n!\r\nend\r\n\r\n");
@@ -63,10 +64,13 @@ int main(int argc, char* argv[]) {
     if (auto* grader = dynamic_cast<drillbook_ui::frmGrademe*>(form->grader())) {
         grader->logic().Form_LinkExecute("qtmpdone");
         pictures.take("grader", grader);
+        // The grader closes itself once the report's window takes the focus, as
+        // soon as the window system gets round to it.
+        const QPointer<QWidget> still_open(grader);
         grader->logic().cmd_View_As_Html_Click();
         pictures.take("report", &drillbook_ui::browser_window());
         drillbook_ui::browser_window().close();
-        grader->close();
+        if (still_open) still_open->close();
     } else {
         pictures.take("grader", nullptr);
     }
