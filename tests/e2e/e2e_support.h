@@ -32,6 +32,27 @@ constexpr int start_timeout_ms = 20000;
 constexpr int end_timeout_ms = 10000;
 
 // A shell script the program can start as one of its companions.
+// Two 2501s, Serial0 to Serial0 (router 1's end the DCE when router1_dce is "0/0"),
+// each Ethernet0 cabled to a station: R1 to PC1, R2 to PC2.
+inline std::string Two_2501s_Topology(const char* router1_dce) {
+    return std::string(
+        "[General]\r\nNumberOfRouters= 2\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 2\r\nNumberOfConnectors= 3\r\n"
+        "[Router1]\r\nHostname=Router 1\r\nDevicename=R1\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+        "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nDCE=" +
+        std::string(router1_dce) +
+        "\r\n"
+        "[Router2]\r\nHostname=Router 2\r\nDevicename=R2\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+        "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nDCE=\r\n"
+        "[PC1]\r\nName=PC 1\r\nDevicename=PC1\r\n"
+        "[PC2]\r\nName=PC 2\r\nDevicename=PC2\r\n"
+        "[Connector1]\r\ndev1name=Router 1\r\ndev2name=Router 2\r\ndev1interface=Serial 0\r\nconnectortype=Serial\r\n"
+        "dev2interface=Serial 0\r\ncaption=R1S0-R2S0\r\n"
+        "[Connector2]\r\ndev1name=PC 1\r\ndev2name=Router 1\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
+        "dev2interface=Ethernet 0\r\ncaption=PC1-R1E0\r\n"
+        "[Connector3]\r\ndev1name=PC 2\r\ndev2name=Router 2\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
+        "dev2interface=Ethernet 0\r\ncaption=PC2-R2E0\r\n");
+}
+
 inline void write_program(const fs::path& path, const std::string& script) {
     std::ofstream(path, std::ios::binary) << script;
     fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);

@@ -24,20 +24,7 @@ namespace {
 constexpr int wait_ms = e2e::end_timeout_ms;
 
 // R1 Serial0 (DCE) to R2 Serial0; R1 Ethernet0 to PC1, R2 Ethernet0 to PC2.
-const char kTwoRouters[] =
-    "[General]\r\nNumberOfRouters= 2\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 2\r\nNumberOfConnectors= 3\r\n"
-    "[Router1]\r\nHostname=Router 1\r\nDevicename=R1\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
-    "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nDCE=0/0\r\n"
-    "[Router2]\r\nHostname=Router 2\r\nDevicename=R2\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
-    "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nDCE=\r\n"
-    "[PC1]\r\nName=PC 1\r\nDevicename=PC1\r\n"
-    "[PC2]\r\nName=PC 2\r\nDevicename=PC2\r\n"
-    "[Connector1]\r\ndev1name=Router 1\r\ndev2name=Router 2\r\ndev1interface=Serial 0\r\nconnectortype=Serial\r\n"
-    "dev2interface=Serial 0\r\ncaption=R1S0-R2S0\r\n"
-    "[Connector2]\r\ndev1name=PC 1\r\ndev2name=Router 1\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
-    "dev2interface=Ethernet 0\r\ncaption=PC1-R1E0\r\n"
-    "[Connector3]\r\ndev1name=PC 2\r\ndev2name=Router 2\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
-    "dev2interface=Ethernet 0\r\ncaption=PC2-R2E0\r\n";
+const std::string kTwoRouters = e2e::Two_2501s_Topology("0/0");
 
 // Three routers in a line: R1 S0 (DCE) to R2 S0, R2 S1 (DCE) to R3 S0,
 // R1 E0 to PC1, R3 E0 to PC2.
@@ -70,7 +57,7 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 
 class NetworkTraffic : public e2e::Telnet_Mode_Test {
 protected:
-    void use_topology(const char* topology) {
+    void use_topology(const std::string& topology) {
         std::ofstream(folders.home() / "lab.top", std::ios::binary) << topology;
         std::ofstream(folders.home() / "load.txt") << "lab.top\r\n";
     }
