@@ -157,7 +157,9 @@ TEST_F(TopocraftCanvasModel, PaletteClicksSetCaptionTemplatePageAndLinkKind) {
         EXPECT_EQ(main.lblInfo.Caption, c.caption ? text(c.caption) : "before");
         EXPECT_EQ(pages, std::vector<std::string>{c.page});
         EXPECT_EQ(design->Link_Kind, c.link_kind);
-        if (c.series) EXPECT_EQ(design->Router_Template.Series, c.series);
+        if (c.series) {
+            EXPECT_EQ(design->Router_Template.Series, c.series);
+        }
     }
     controller.Selected_Key = "r2501";
     controller.TreeView1_Click();
@@ -290,7 +292,8 @@ TEST_F(TopocraftCanvasModel, OwnNamesAreCutCheckedPerKindAndNeverBecomeHostNames
     EXPECT_TRUE(designer::Is_Device_Name_Unique(*design, "CORE", "r", boxes));
     design->Current_Router = 2;
     EXPECT_FALSE(designer::Is_Device_Name_Unique(*design, "CORE", "r", boxes));
-    design->Canvas.lblframe[3] = {true, 0, 0, 0, 0, "Frame 4"};
+    design->Canvas.lblframe[3].Visible = true;
+    design->Canvas.lblframe[3].Caption = "Frame 4";
     EXPECT_FALSE(designer::Is_Device_Name_Unique(*design, "frame 4", "f", boxes));
     boxes.clear();
     EXPECT_FALSE(designer::Is_Device_Name_Unique(*design, "x", "R", boxes));

@@ -768,8 +768,13 @@ protected:
         ASSERT_TRUE(link("Serial", "Router 1", "Serial 1", "Router 2", "Serial 1"));
         ASSERT_TRUE(link("BRI", "Router 1", "Bri 0", "Router 2", "Bri 0"));
         // The cloud dialog places the cloud, then makes it.
-        design->Canvas.imgFrame[0] = {true, 6000, 3000, 720, 720};
-        design->Canvas.lblframe[0] = {true, 5640, 3480, 1000, 250, "Frame 1"};
+        designer::Canvas_Control& picture = design->Canvas.imgFrame[0];
+        picture.Visible = true;
+        picture.Left = 6000, picture.Top = 3000, picture.Width = 720, picture.Height = 720;
+        designer::Canvas_Control& label = design->Canvas.lblframe[0];
+        label.Visible = true;
+        label.Left = 5640, label.Top = 3480, label.Width = 1000, label.Height = 250;
+        label.Caption = "Frame 1";
         ++design->Device_Count;
         design->Device_Table[design->Device_Count] = {"Frame 1", 6000, 3000};
         links.Current_Connection = ++design->Connection_Count;

@@ -21,8 +21,7 @@ const std::string kBgpPair = e2e::Two_2501s_Topology("");
 class BgpPeering : public e2e::Telnet_Mode_Test {};
 
 TEST_F(BgpPeering, TheSecondRouterShowsBothRowsAndTheBRoute) {
-    std::ofstream(folders.home() / "bgp_pair.top", std::ios::binary) << kBgpPair;
-    std::ofstream(folders.home() / "load.txt") << "bgp_pair.top\r\n";
+    use_topology("bgp_pair.top", kBgpPair);
     start();
     auto r1 = e2e::Open_Device_Console(port, 1, wait_ms);
     e2e::Type_Lines(*r1, {"enable", "configure terminal", "hostname R1", "interface ethernet 0",

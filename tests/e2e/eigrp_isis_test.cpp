@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int wait_ms = e2e::end_timeout_ms;
 
 std::string router_section(int n, const char* dce) {
     const std::string k = std::to_string(n);
@@ -41,13 +40,6 @@ std::string two_chains() {
 
 class EigrpIsis : public e2e::Telnet_Mode_Test {
 protected:
-    std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
-    static void type_all(e2e::Telnet_Client& client, const std::vector<std::string>& lines) {
-        e2e::Type_Lines(client, lines);
-    }
-    static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        return e2e::Run_To_Prompt(client, line, prompt);
-    }
     // Repeats the display until it holds the text, for at most 150 s.
     static std::string run_until(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt,
                                  const std::string& text) {
@@ -67,8 +59,7 @@ protected:
 };
 
 TEST_F(EigrpIsis, BothProtocolsConvergeOnChainsConfiguredByTyping) {
-    std::ofstream(folders.home() / "lab.top", std::ios::binary) << two_chains();
-    std::ofstream(folders.home() / "load.txt") << "lab.top\r\n";
+    use_topology(two_chains());
     start();
     auto r1 = console_of(1);
     type_all(*r1, chain_end(1, "10.12.12.", true, true));

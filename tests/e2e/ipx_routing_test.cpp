@@ -22,8 +22,7 @@ const std::string kIpxPair = e2e::Two_2501s_Topology("");
 class IpxRouting : public e2e::Telnet_Mode_Test {};
 
 TEST_F(IpxRouting, RipFillsTheRouteTableAndPingIpxReachesTheFarRouter) {
-    std::ofstream(folders.home() / "ipx_pair.top", std::ios::binary) << kIpxPair;
-    std::ofstream(folders.home() / "load.txt") << "ipx_pair.top\r\n";
+    use_topology("ipx_pair.top", kIpxPair);
     start();
     auto r1 = e2e::Open_Device_Console(port, 1, wait_ms);
     e2e::Type_Lines(*r1, {"enable", "configure terminal", "hostname R1", "ipx routing", "interface ethernet 0",

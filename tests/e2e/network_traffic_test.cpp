@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int wait_ms = e2e::end_timeout_ms;
 
 // R1 Serial0 (DCE) to R2 Serial0; R1 Ethernet0 to PC1, R2 Ethernet0 to PC2.
 const std::string kTwoRouters = e2e::Two_2501s_Topology("0/0");
@@ -57,22 +56,6 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 
 class NetworkTraffic : public e2e::Telnet_Mode_Test {
 protected:
-    void use_topology(const std::string& topology) {
-        std::ofstream(folders.home() / "lab.top", std::ios::binary) << topology;
-        std::ofstream(folders.home() / "load.txt") << "lab.top\r\n";
-    }
-
-    std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
-    static void type(e2e::Telnet_Client& client, const std::string& line) { e2e::Type_Line(client, line); }
-    static void type_all(e2e::Telnet_Client& client, const std::vector<std::string>& lines) {
-        e2e::Type_Lines(client, lines);
-    }
-
-    // The command's output up to the next prompt.
-    static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        return e2e::Run_To_Prompt(client, line, prompt);
-    }
-
     // Repeats the command until its output holds the text (links and routes
     // come up with the keepalives and the five-second timer).
     static std::string run_until(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt,

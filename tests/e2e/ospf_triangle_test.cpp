@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int wait_ms = e2e::end_timeout_ms;
 
 // R1 S0 (DCE) to R2 S0, R2 S1 (DCE) to R3 S0, R3 S1 (DCE) to R1 S1.
 const char kChain[] =
@@ -36,13 +35,6 @@ const char kChain[] =
 
 class OspfTriangle : public e2e::Telnet_Mode_Test {
 protected:
-    std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
-    static void type_all(e2e::Telnet_Client& client, const std::vector<std::string>& lines) {
-        e2e::Type_Lines(client, lines);
-    }
-    static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        return e2e::Run_To_Prompt(client, line, prompt);
-    }
     // Repeats the display until it holds the text; the protocols send every
     // ten seconds, so this waits at most two minutes.
     static std::string run_until(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt,
@@ -52,8 +44,7 @@ protected:
 };
 
 TEST_F(OspfTriangle, ATriangleConvergesAndTheProgramKeepsRunning) {
-    std::ofstream(folders.home() / "lab.top", std::ios::binary) << kChain;
-    std::ofstream(folders.home() / "load.txt") << "lab.top\r\n";
+    use_topology(kChain);
     start();
     auto r1 = console_of(1);
     type_all(*r1, {"enable", "configure terminal", "hostname R1", "interface serial 0",

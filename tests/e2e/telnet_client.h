@@ -250,16 +250,23 @@ protected:
     }
 
     // The topology the program loads at start(), written into the suite data folder.
-    void use_topology(const std::string& name, const char* topology) {
+    void use_topology(const std::string& name, const std::string& topology) {
         std::ofstream(folders.home() / name, std::ios::binary) << topology;
         std::ofstream(folders.home() / "load.txt") << name << "\r\n";
     }
+    void use_topology(const std::string& topology) { use_topology("lab.top", topology); }
 
     // A client bound to device n, at its user prompt.
     std::unique_ptr<Telnet_Client> console_of(int n) { return Open_Device_Console(port, n, end_timeout_ms); }
 
     // Types one line and waits until its echo has come back.
     static void type(Telnet_Client& client, const std::string& line) { Type_Line(client, line); }
+    static void type_all(Telnet_Client& client, const std::vector<std::string>& lines) { Type_Lines(client, lines); }
+
+    // The command's output up to the next prompt.
+    static std::string run(Telnet_Client& client, const std::string& line, const std::string& prompt) {
+        return Run_To_Prompt(client, line, prompt);
+    }
 
     platform::testing::ScopedSuiteFolders folders;
     fs::path program = folders.root() / "program";

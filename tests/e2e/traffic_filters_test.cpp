@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int wait_ms = e2e::end_timeout_ms;
 
 // R1, a 2621: FastEthernet0/0 to PC1, Serial0/0 (DCE) to R2, a 2501, on its
 // Serial0; R2 Ethernet0 to PC2. The designer names a 2621's first port
@@ -46,21 +45,6 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 
 class TrafficFilters : public e2e::Telnet_Mode_Test {
 protected:
-    void use_topology(const char* topology) {
-        std::ofstream(folders.home() / "lab.top", std::ios::binary) << topology;
-        std::ofstream(folders.home() / "load.txt") << "lab.top\r\n";
-    }
-
-    std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
-    static void type_all(e2e::Telnet_Client& client, const std::vector<std::string>& lines) {
-        e2e::Type_Lines(client, lines);
-    }
-
-    // The command's output up to the next prompt.
-    static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        return e2e::Run_To_Prompt(client, line, prompt);
-    }
-
     // Repeats the command until its output holds the text (lines come up
     // with the keepalives).
     static std::string run_until(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt,

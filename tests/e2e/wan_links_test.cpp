@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int wait_ms = e2e::end_timeout_ms;
 const std::string kCrLf = "\r\n";
 
 // R1, R2: 2503s; R3: a 2501 with a PRI module. A cloud joins the Serial0s,
@@ -41,13 +40,6 @@ const char kTopologyW[] =
 
 class WanLinks : public e2e::Telnet_Mode_Test {
 protected:
-    std::unique_ptr<e2e::Telnet_Client> console_of(int n) { return e2e::Open_Device_Console(port, n, wait_ms); }
-    static void type_all(e2e::Telnet_Client& client, const std::vector<std::string>& lines) {
-        e2e::Type_Lines(client, lines);
-    }
-    static std::string run(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt) {
-        return e2e::Run_To_Prompt(client, line, prompt);
-    }
     static std::string run_until(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt,
                                  const std::string& text, int attempts = 12) {
         return e2e::Run_Until(client, line, prompt, text, attempts * 2, 2000);
