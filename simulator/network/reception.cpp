@@ -10,6 +10,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
+#include "simulator/network/cdp_table.h"
 #include "simulator/network/network_part.h"
 #include "simulator/network/ping_answer.h"
 
@@ -22,15 +23,6 @@ const std::string kCrLf = "\r\n";
 int all_interfaces(const Device_Record& device) { return Various_Functions::interface_slot_limit(device); }
 int topology_interfaces(const Device_Record& device) {
     return std::clamp<int>(device.Interface_Count, 0, device.Interfaces.last());
-}
-
-// "Serial0" gives "Ser0", "FastEthernet0/1" "Fas0/1"; sub-interfaces keep their name.
-std::string short_name(const std::string& name) {
-    if (name.find('.') != std::string::npos) return name;
-    const int slash = text::instr(name, "/");
-    const int length = static_cast<int>(name.size());
-    if (slash > 0) return text::left(name, 3) + text::right(name, length - slash + 2);
-    return text::left(name, 3) + text::right(name, 1);
 }
 
 // The peer's name must hold a user's name, and its response that user's
@@ -115,26 +107,7 @@ bool link_level_control(frmDocument& window, int16_t r, const Packet_Record& pac
     }
     // 4. CDP frame.
     if (packet.CDP_Info.CDP_Flag == kTrue) {
-        const int16_t now = window.State().Tick_Count;
-        bool refreshed = false;
-        for (int k = 1; k <= std::min<int>(device.Cdp_Neighbor_Count, Device_Record::kMaxCdpNeighbors); ++k) {
-            Cdp_Neighbor& neighbour = device.Cdp_Neighbors[k];
-            if (neighbour.Local_Port != r) continue;
-            refreshed = true;
-            neighbour.CDP_Block.CDP_Device_ID = packet.CDP_Info.CDP_Device_ID;
-            if (neighbour.CDP_Block.CDP_Address != packet.CDP_Info.CDP_Address)
-                neighbour.CDP_Block.CDP_Address = packet.CDP_Info.CDP_Address;
-            neighbour.Last_Heard = now;
-        }
-        // A full table takes no sixteenth neighbour.
-        if (!refreshed && device.Cdp_Neighbor_Count < Device_Record::kMaxCdpNeighbors) {
-            ++device.Cdp_Neighbor_Count;
-            Cdp_Neighbor& neighbour = device.Cdp_Neighbors[device.Cdp_Neighbor_Count];
-            neighbour.CDP_Block = packet.CDP_Info;
-            neighbour.CDP_Block.CDP_Port_ID = short_name(device.Interfaces[r].Interface_Name);
-            neighbour.Last_Heard = now;
-            neighbour.Local_Port = r;
-        }
+        Record_Cdp_Neighbor(device, packet, r, window.State().Tick_Count);
         return true;
     }
     return false;

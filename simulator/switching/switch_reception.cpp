@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/network/cdp_table.h"
 #include "simulator/network/network_part.h"
 #include "simulator/network/ping_answer.h"
 #include "simulator/switching/switch_support.h"
@@ -69,40 +70,10 @@ void learn_mac(Window_Tables& tables, const Packet_Record& packet, int16_t r) {
     entry.Vlan = packet.VLAN;
 }
 
-void cdp_entry(frmDocument& window, const Packet_Record& packet, int16_t r) {
-    Device_Record& device = window.Record;
-    const int16_t now = window.State().Tick_Count;
-    bool found = false;
-    for (int k = 1; k <= std::min<int>(device.Cdp_Neighbor_Count, Device_Record::kMaxCdpNeighbors); ++k) {
-        Cdp_Neighbor& neighbour = device.Cdp_Neighbors[k];
-        if (neighbour.Local_Port != r) continue;
-        found = true;
-        neighbour.CDP_Block.CDP_Device_ID = packet.CDP_Info.CDP_Device_ID;
-        if (neighbour.CDP_Block.CDP_Address != packet.CDP_Info.CDP_Address)
-            neighbour.CDP_Block.CDP_Address = packet.CDP_Info.CDP_Address;
-        neighbour.Last_Heard = now;
-    }
-    if (found || device.Cdp_Neighbor_Count >= Device_Record::kMaxCdpNeighbors) return;
-    ++device.Cdp_Neighbor_Count;
-    Cdp_Neighbor& neighbour = device.Cdp_Neighbors[device.Cdp_Neighbor_Count];
-    neighbour.CDP_Block = packet.CDP_Info;
-    neighbour.CDP_Block.CDP_Port_ID = Cdp_Short_Name(device.Interfaces[r].Interface_Name);
-    neighbour.Neighbor_Device_Number = packet.CDP_Info.CDP_Device_Number;
-    neighbour.Last_Heard = now;
-    neighbour.Local_Port = r;
-}
-
 bool is_client(const Switch_Settings& s) { return s.Vtp_Mode == "Client" || s.Vtp_Mode == "client"; }
 bool is_transparent(const Switch_Settings& s) { return s.Vtp_Mode == "Transparent" || s.Vtp_Mode == "transparent"; }
 
 }  // namespace
-
-std::string Cdp_Short_Name(const std::string& name) {
-    if (name.find('.') != std::string::npos) return name;
-    const int slash = text::instr(name, "/");
-    if (slash == 0) return text::left(name, 3) + text::right(name, 1);
-    return text::left(name, 3) + text::mid(name, slash - 1);
-}
 
 bool Switch_Part::hand_over(network::Network_Part& panel, frmDocument& window, const std::string& port_name) {
     if (panel.Outermost_Deliveries() != serial_) {
@@ -167,7 +138,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         return;
     }
     if (incoming.CDP_Info.CDP_Flag == kTrue) {
-        cdp_entry(window, incoming, r);
+        network::Record_Cdp_Neighbor(device, incoming, r, window.State().Tick_Count);
         return;
     }
     auto owned = std::make_unique<Packet_Record>(incoming);

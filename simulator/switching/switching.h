@@ -16,6 +16,8 @@
 #include <map>
 #include <string>
 
+#include "simulator/network/cdp_table.h"
+
 class frmDocument;
 struct Packet_Record;
 struct Device_Record;
@@ -30,7 +32,7 @@ namespace switching {
 int16_t Vlan_Is_Supported(const Device_Record& device, const std::string& vlan, int16_t port);
 
 // The short port name of a CDP entry ("FastEthernet0/1" gives "Fas0/1").
-std::string Cdp_Short_Name(const std::string& name);
+using network::Cdp_Short_Name;
 
 class Switch_Part {
 public:
