@@ -93,13 +93,14 @@ struct Designer_Fixture {
     platform::FixedWallClock clock;
     Bench_Clock wait_clock;
     std::unique_ptr<designer::Design> design = designer::make_design();
-    designer::frmMain main{*design, {.Boxes = boxes, .Timers = timers, .Data_Folder = folders.home()}};
+    designer::frmMain main{*design, {.Boxes = boxes, .Timers = timers, .Program_Folder = {}, .Data_Folder = folders.home()}};
     designer::Links links{*design, boxes};
     designer::Canvas_Controller controller{main, links, {boxes, {}, folders.home()}};
     designer::Topology_Document document{
         main, controller, links,
         designer::Document_Services{.Boxes = boxes, .Dialogs = dialogs, .Processes = processes, .Clock = clock,
-                                    .Wait_Clock = wait_clock, .Data_Folder = folders.home()}};
+                                    .Wait_Clock = wait_clock, .Program_Folder = {},
+                                    .Data_Folder = folders.home()}};
     fs::path source = folders.home() / "big.top";
 
     Designer_Fixture() {
@@ -118,7 +119,8 @@ void BM_OpenLargestDesign(benchmark::State& state) {
     Designer_Fixture f;
     for (auto _ : state) {
         f.open();
-        if (f.design->Connection_Count != 555 || f.design->Line_Count != 590 || !f.boxes.shown().empty() && f.boxes.shown().back().title == "Error")
+        if (f.design->Connection_Count != 555 || f.design->Line_Count != 590 ||
+            (!f.boxes.shown().empty() && f.boxes.shown().back().title == "Error"))
             state.SkipWithError("links not rebuilt");
     }
 }

@@ -116,7 +116,11 @@ std::optional<std::vector<Print_Op>> Page_Operations(const Printer_Page& page, c
         if (!pictures(page.Routers, page.Router_Names) || !pictures(page.Switches, page.Switch_Names) ||
             !pictures(page.PCs, page.PC_Names) || !pictures(page.Clouds, page.Cloud_Names))
             return std::nullopt;
-        if (copy < copies) ops.push_back({Print_Op::Kind::New_Page});
+        if (copy < copies) {
+            Print_Op page_break;
+            page_break.What = Print_Op::Kind::New_Page;
+            ops.push_back(page_break);
+        }
     }
     return ops;
 }

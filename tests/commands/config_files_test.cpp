@@ -144,8 +144,12 @@ TEST_F(Config_Files_Test, AFailedSaveKeepsTheOldFile) {
     std::filesystem::permissions(home(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool written = config_files::SaveRouterConfig(router, file);
     std::filesystem::permissions(home(), std::filesystem::perms::owner_all);
-    if (::geteuid() != 0) EXPECT_FALSE(written);
-    if (!written) EXPECT_EQ(platform::read_whole_file(file).value_or(""), "old bytes");
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(written);
+    }
+    if (!written) {
+        EXPECT_EQ(platform::read_whole_file(file).value_or(""), "old bytes");
+    }
 }
 
 TEST_F(Config_Files_Test, CopyStartupToRunningReplaysQuietlyAndClearsItsFlags) {

@@ -73,7 +73,9 @@ TEST(Command_List, FileRoundTripStopsAtACutRecordAndAtTheCountLimit) {
     for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
         const std::vector<Command_List_Entry> read = shell::read_command_list_bytes(bytes.substr(0, cut));
         EXPECT_LE(read.size(), 1u) << cut;
-        if (!read.empty()) EXPECT_EQ(read[0], entries[0]);
+        if (!read.empty()) {
+            EXPECT_EQ(read[0], entries[0]);
+        }
     }
     // A count that runs past the end.
     EXPECT_TRUE(shell::read_command_list_bytes(std::string("\xff\xff" "abc", 5)).empty());
