@@ -280,3 +280,148 @@ TEST_F(Round_Trip_Test, EveryRouterKindComesBackExactlyAsSaved) {
 
 }  // namespace
 }  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+// One setting that once doubled, went or changed on its way through a save
+// and reloads: what a display shows after them.
+struct Reload_Case {
+    std::string what;
+    std::vector<std::string> lines;  // typed in global configuration mode
+    int reloads;
+    std::string show;                  // the display looked at afterwards
+    std::vector<std::string> present;  // each exactly once
+    std::vector<std::string> absent;
+};
+
+const Reload_Case kReloadCases[] = {
+    {"frame-relay DLCIs stay and do not grow",
+     {"interface serial 1", "encapsulation frame-relay", "frame-relay interface-dlci 102",
+      "frame-relay interface-dlci 103"},
+     4,
+     "show running-config",
+     {" frame-relay interface-dlci 102\r\n", " frame-relay interface-dlci 103\r\n"},
+     {" frame-relay interface-dlci \r\n"}},
+    {"an EIGRP summary typed twice is one entry",
+     {"interface ethernet 0", "ip address 10.1.1.1 255.255.255.0", "ip summary-address eigrp 100 10.0.0.0 255.0.0.0",
+      "ip summary-address eigrp 100 10.0.0.0 255.0.0.0"},
+     2,
+     "show running-config",
+     {" ip summary-address eigrp 100 10.0.0.0 255.0.0.0\r\n"},
+     {}},
+    {"distance and distribute-list are written with blanks",
+     {"router rip", "network 10.0.0.0", "distance 95 10.0.0.0 0.255.255.255 5", "distribute-list 10 in serial 0"},
+     1,
+     "show running-config",
+     {" distance 95 10.0.0.0 0.255.255.255 5\r\n", " distribute-list 10 in Serial0\r\n"},
+     {}},
+    {"the bandwidth of each kind comes back with the reset",
+     {"interface serial 0", "bandwidth 64"},
+     1,
+     "show interfaces",
+     {"BW 10000 Kbit", "BW 64 Kbit", "BW 1544 Kbit"},
+     {"BW  Kbit"}},
+    {"a sub-interface starts with its kind's OSPF values",
+     {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "interface serial 0", "encapsulation frame-relay",
+      "interface serial 0.1 point-to-point", "ip address 10.5.5.1 255.255.255.252"},
+     1,
+     "show running-config",
+     {"interface Serial0.1 point-to-point\r\n ip address 10.5.5.1 255.255.255.252\r\n"},
+     {" ip ospf cost 0\r\n", " ip ospf priority 0\r\n"}},
+    {"redistribute connected stays connected",
+     {"router rip", "network 10.0.0.0", "redistribute connected"},
+     1,
+     "show running-config",
+     {" redistribute connected\r\n"},
+     {" redistribute static\r\n"}},
+    {"an interface DLCI's IETF mark stays its own",
+     {"interface serial 0", "frame-relay interface-dlci 103 ietf", "encapsulation frame-relay"},
+     1,
+     "show running-config",
+     {" encapsulation frame-relay\r\n", " frame-relay interface-dlci 103 ietf\r\n"},
+     {" encapsulation frame-relay ietf\r\n"}},
+    {"the IPX node and the default LMI type typed stay",
+     {"ipx routing 0000.0c00.0001", "interface serial 0", "encapsulation frame-relay", "frame-relay lmi-type cisco"},
+     2,
+     "show running-config",
+     {"ipx routing 0000.0c00.0001\r\n", " frame-relay lmi-type cisco\r\n"},
+     {}},
+    {"a one-line banner ends on its line",
+     {"banner motd #Hello there#", "hostname AfterBanner"},
+     1,
+     "show running-config",
+     {"hostname AfterBanner\r\n", "banner motd ^C\r\nHello there^C\r\n"},
+     {}},
+    {"a host address shows its /32",
+     {"interface loopback 0", "ip address 1.1.1.1 255.255.255.255"},
+     1,
+     "show interfaces",
+     {"Internet address is 1.1.1.1/32"},
+     {"1.1.1.1/0"}},
+    {"ntp master without a stratum",
+     {"ntp master"},
+     1,
+     "show running-config",
+     {"ntp master\r\n"},
+     {"ntp master 0"}},
+};
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(Round_Trip_Test, EachSettingComesBackOnceAfterItsReloads) {
+    for (const Reload_Case& c : kReloadCases) {
+        SCOPED_TRACE(c.what);
+        frmDocument& router = build_2501();
+        router.Type_Text("\nenable\nconfigure terminal\n");
+        for (const std::string& line : c.lines) router.Type_Text(line + "\n");
+        router.Type_Text("end\nwrite memory\n");
+        for (int round = 0; round < c.reloads; ++round) {
+            boxes.queue_answer(platform::MessageResult::No);
+            router.Type_Text("reload\n\nenable\n");
+        }
+        const std::size_t before = router.txtout().Text.size();
+        router.Type_Text(c.show + "\n");
+        for (int page = 0; page < 200 && router.txtin().Text == "--MORE--"; ++page) router.Type_Text(" ");
+        const std::string shown = router.txtout().Text.substr(before);
+        for (const std::string& part : c.present) EXPECT_EQ(count_of(shown, part), 1u) << part << shown;
+        for (const std::string& part : c.absent) EXPECT_EQ(count_of(shown, part), 0u) << part << shown;
+    }
+}
+
+// Files saved before distance and distribute-list lines had their blanks
+// still load.
+TEST_F(Round_Trip_Test, TheJoinedFormsOfOlderFilesAreRead) {
+    frmDocument& router = build_2501();
+    router.Type_Text("\n");
+    config_files::LoadRouterConfigFromText(
+        router, "router rip\r\n network 10.0.0.0\r\n distance 9510.0.0.0 0.255.255.255 5 \r\n distribute-list 10inSerial0\r\nend\r\n",
+        config_files::Presentation::Quiet);
+    const std::string running = global::Build_Running_Config(router.Record);
+    EXPECT_NE(running.find(" distance 95 10.0.0.0 0.255.255.255 5\r\n"), std::string::npos) << running;
+    EXPECT_NE(running.find(" distribute-list 10 in Serial0\r\n"), std::string::npos) << running;
+}
+
+// A load from the File menu leaves the prompt of its last line on the
+// input line under "Press Enter to Start".
+TEST_F(Round_Trip_Test, AFileLoadShowsThePromptItLeaves) {
+    frmDocument& router = build_2501();
+    router.Type_Text("\n");
+    const std::filesystem::path file = folders.home() / "short.rtr";
+    ASSERT_TRUE(platform::write_file_replacing(file, "hostname Loaded\r\nend\r\n"));
+    for (const bool overwrite : {false, true}) {
+        state.Current_Device_Record().Device_Number = router.Record.Device_Number;
+        dialogs.queue_answer(file.string());
+        if (overwrite) menus.mnu_load_router_config_Click();
+        else menus.mnu_load_config_merge_Click();
+        EXPECT_NE(router.txtout().Text.find("Press Enter to Start"), std::string::npos);
+        EXPECT_EQ(router.txtin().Text, "Loaded#");
+    }
+}
+
+}  // namespace
+}  // namespace commands_test
