@@ -251,7 +251,7 @@ void Ipx_Command(Command_Run& run) {
             device.Ipx_Routing = kTrue;
             // A node given (as a saved configuration gives it) is kept; else
             // the lowest interface address is the node.
-            const std::string& node = context.Command_Words[3];
+            const std::string& node = context.Typed_Words[3];
             device.Ipx_Routing_Node = node.empty() ? Various_Functions::Return_Lowest_MAC_Address(device) : node;
         }
         return;

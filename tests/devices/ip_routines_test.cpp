@@ -307,7 +307,7 @@ TEST(IpRoutinesTest, MaskWildcardAndPrefixTablesRoundTrip) {
         const std::string mask = ip::Return_Subnet(n);
         EXPECT_EQ(mask, ip::Mask_Table[static_cast<std::size_t>(n)]);
         EXPECT_TRUE(ip::Is_Subnet_Mask_Valid(std::string_view(mask)));
-        EXPECT_EQ(ip::Return_Subnet_Slash(mask), n == 32 ? 0 : n);
+        EXPECT_EQ(ip::Return_Subnet_Slash(mask), n);
         const double mask_number = ip::Converted_Dotted_Decimal_To_Integer(std::string_view(mask));
         EXPECT_EQ(mask_number, 4294967296.0 - std::ldexp(1.0, 32 - n));
         EXPECT_EQ(ip::Integer_To_Dotted_Decimal(mask_number), mask);
