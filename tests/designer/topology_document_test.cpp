@@ -1191,3 +1191,13 @@ TEST_F(TopologyDocument, OpeningOverADesignAsksAboutOpeningAndKeepsItOnCancel) {
     EXPECT_EQ(design->Device_Count, devices);
     EXPECT_EQ(design->Topology_File_Name, (folders.home() / "sample.top").string());
 }
+
+TEST_F(TopologyDocument, AStartUpFileThatHoldsNoTopologyIsNamedAndLeftAside) {
+    const fs::path bad = put("viewer.top", std::string("\0\0binary", 8));
+    design->Topology_File_Name = bad.string();
+    document.Read_Startup_Topology();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "The file viewer.top could not be read as a topology: it is not a text file.");
+    EXPECT_EQ(design->Topology_File_Name, "");
+    EXPECT_EQ(design->Device_Count, 0);
+}
