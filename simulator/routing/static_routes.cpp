@@ -162,17 +162,9 @@ std::string set_ip_route(Device_Record& device, std::string& network, std::strin
         if (!value || *value < 0) return kInvalidInputLine;
         distance = std::to_string(*value);
     }
-    const Static_Route_Entry entry{network, mask, next_hop, distance};
-    // A route given again (typed twice, or a switch's default gateway and
-    // its saved route line replayed) stays one entry.
-    for (int k = 1; k <= device.Static_Route_Count && k <= Device_Record::kMaxStaticRoutes; ++k) {
-        if (device.Static_Routes[k] == entry) {
-            device.Console_State.clear();
-            return {};
-        }
-    }
     if (device.Static_Route_Count >= Device_Record::kMaxStaticRoutes) return kStaticTableFullLine;
 
+    const Static_Route_Entry entry{network, mask, next_hop, distance};
     add_table_entry(device.Static_Routes, device.Static_Route_Count, entry);
     device.Console_State.clear();
 
