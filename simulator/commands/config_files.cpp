@@ -8,6 +8,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/setup_dialogue.h"
+#include "simulator/commands/switch_defaults.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
@@ -233,6 +234,10 @@ void Initialize_Router_to_Defaults(frmDocument& window, bool keep_secret) {
         port.Mac_Address = was.Mac_Address;
     }
     record = std::move(fresh);
+
+    // A switch's VLANs, VTP, management and port settings, and the
+    // 2950/3550's built-in VLAN 1 interface, as each family is made.
+    switch_defaults::Reset_Switch_To_Factory(record);
 }
 
 void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation) {
@@ -252,6 +257,13 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
     // Interfaces come up unless the text shuts them.
     const int last = std::min<int>(record.Interface_Count, record.Interfaces.last());
     for (int slot = 1; slot <= last; ++slot) record.Interfaces[slot].Shutdown = kFalse;
+    // So do a 2950/3550's VLAN interfaces (its "Vlan 1" starts shut): the
+    // text shuts the ones that were shut.
+    if (record.Device_Type == "Switch2900" || record.Device_Type == "Switch3550") {
+        const int logical_last = std::min<int>(last + std::max<int>(record.Logical_Interface_Count, 0),
+                                               record.Interfaces.last());
+        for (int slot = std::max(last, 0) + 1; slot <= logical_last; ++slot) record.Interfaces[slot].Shutdown = kFalse;
+    }
     const int16_t mode = record.Device_Type == "Switch5000" ? int16_t{28} : global::Mode_Global_Config;
     record.Cli_Mode = mode;
     record.Prompt_Suffix = global::prompt_suffix_for(mode);
