@@ -110,7 +110,9 @@ void add_module_trunk_lines(const Device_Record& device, std::vector<std::string
     for (int i = 3; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (port.Trunk_Allowed_Vlans == "1-1005") {
-            out.push_back("set trunk " + port.Interface_Name + "  auto isl 1-1005");
+            // The port's own trunk state: a fixed word would come back as
+            // that state, whatever the port had.
+            out.push_back("set trunk " + port.Interface_Name + "  " + port.Trunk_Mode + " isl 1-1005");
             continue;
         }
         const std::string left_out = vlans_left_out(port.Trunk_Allowed_Vlans);

@@ -382,7 +382,8 @@ TEST_F(Cat_Switch_Test, SavedConfigurationReplaysToTheSameSwitch) {
     EXPECT_EQ(saved.substr(0, 2), kCrLf);
     EXPECT_TRUE(holds(saved, kCrLf + "set prompt core>" + kCrLf + "set banner motd ^CHello; there^C" + kCrLf));
     EXPECT_TRUE(holds(saved, kCrLf + "set vlan 5 name sales type ethernet mtu 1500 said 100005 state active" + kCrLf));
-    EXPECT_TRUE(holds(saved, kCrLf + "set trunk 2/1  auto isl 1-1005" + kCrLf));
+    // A port keeps its own trunk state (a new port's is "Off").
+    EXPECT_TRUE(holds(saved, kCrLf + "set trunk 2/1  Off isl 1-1005" + kCrLf));
     EXPECT_TRUE(holds(saved, kCrLf + "clear trunk 2/3 2-1005" + kCrLf + "set trunk 2/3  on      1-10" + kCrLf));
     EXPECT_EQ(saved.substr(saved.size() - 2), kCrLf);
 

@@ -335,6 +335,9 @@ TEST_F(Switch_Round_Trip_Test, The5002ComesBackFromItsSavedSetCommandsExactly) {
         ASSERT_TRUE(config_files::SaveRouterConfig(sw, file("core5")));
     }
     EXPECT_EQ(sw.Record.Interfaces[8].Trunk_Allowed_Vlans, "1-10");
+    // Trunk states come back as they were: 2/7 on, 2/1 as the switch made it.
+    EXPECT_EQ(sw.Record.Interfaces[9].Trunk_Mode, "on");
+    EXPECT_EQ(sw.Record.Interfaces[3].Trunk_Mode, "Off");
     EXPECT_EQ(sw.Record.Interfaces[2].Trunk_Allowed_Vlans, "1-99");
 
     frmDocument& fresh = enabled_5002();
