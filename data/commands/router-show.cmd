@@ -83,6 +83,7 @@
 ? ip route A.B.C.D    = Network to display information about
 ? ipx                 = Novell IPX information
 ? ipx interface       = IPX interface status and configuration
+? ipx interface WORD  = Interface name
 ? brief               = Brief summary of IPX interface status and configuration
 ? ipx route           = IPX routing table
 ? ipx traffic         = IPX protocol statistics
@@ -174,6 +175,7 @@ show ip route
 show ip route A.B.C.D:word
 show ipx interface
 show ipx interface brief
+show ipx interface WORD:word
 show ipx route
 show ipx traffic
 show isdn status
@@ -264,6 +266,7 @@ show version
 ? ip route A.B.C.D    = Network to display information about
 ? ipx                 = Novell IPX information
 ? ipx interface       = IPX interface status and configuration
+? ipx interface WORD  = Interface name
 ? brief               = Brief summary of IPX interface status and configuration
 ? ipx route           = IPX routing table
 ? ipx traffic         = IPX protocol statistics
@@ -357,6 +360,7 @@ show ip route
 show ip route A.B.C.D:word
 show ipx interface
 show ipx interface brief
+show ipx interface WORD:word
 show ipx route
 show ipx traffic
 show isdn status
