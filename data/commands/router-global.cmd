@@ -1450,7 +1450,7 @@ ntp trusted-key <1-4294967295>:word
 ? router igrp                = Interior Gateway Routing Protocol (IGRP)
 ? router igrp <1-65535>      = Autonomous system number
 ? router isis                = ISO IS-IS
-? router isis WORD           = ISO routing area tag
+? router isis <1-32767>      = ISO routing area tag
 ? router ospf                = Open Shortest Path First (OSPF)
 ? router ospf <1-65535>      = Process ID
 ? router rip                 = Routing Information Protocol (RIP)
@@ -1467,7 +1467,7 @@ router eigrp <1-65535>:word
 router igrp
 router igrp <1-65535>:word
 router isis
-router isis WORD:word
+router isis <1-32767>:word
 router ospf
 router ospf <1-65535>:word
 router rip

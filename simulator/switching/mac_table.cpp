@@ -60,7 +60,7 @@ void add_fixed_entry(frmDocument& window, int16_t port, const std::string& mac, 
     Strovan_State& state = window.State();
     Window_Tables& tables = window.Tables;
     if (lists_learned_table(window.Record)) {
-        if (tables.Switch_MAC_Count >= kMacTableLast) return;
+        if (tables.Switch_MAC_Count >= Switch_Part::kMacTableLast) return;
         ++tables.Switch_MAC_Count;
         Switch_MAC_Entry& entry = tables.Switch_MAC_Table[tables.Switch_MAC_Count];
         entry.Port_Index = port;

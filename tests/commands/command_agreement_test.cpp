@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/commands/config_files.h"
 #include "simulator/commands/mode_commands.h"
 #include "tests/commands/command_fixture.h"
 
@@ -92,6 +93,85 @@ const std::set<std::string>& silent_paths() {
         // Only the trunks A and B exist.
         "switch1900 usermode show trunk WORD",
         "switch1900 privmode show trunk WORD",
+        // Nothing to list on a device without neighbours, routing processes,
+        // frame-relay circuits or counted traffic of that kind.
+        "router usermode show cdp entry *",
+        "router usermode show cdp entry WORD",
+        "router usermode show cdp neighbors detail",
+        "router usermode show frame-relay lmi",
+        "router usermode show frame-relay svc",
+        "router usermode show ip bgp neighbors",
+        "router usermode show ip eigrp interfaces",
+        "router usermode show ip eigrp topology",
+        "router usermode show ip ospf interface",
+        "router usermode show ip ospf interface ethernet <0-6>",
+        "router usermode show ip ospf interface fastethernet <0-6>",
+        "router usermode show ip ospf interface loopback <0-2147483647>",
+        "router usermode show ip ospf interface serial <0-6>",
+        "router usermode show ip ospf interface WORD",
+        "router usermode show ipx traffic",
+        "router privmode show cdp entry *",
+        "router privmode show cdp entry WORD",
+        "router privmode show cdp neighbors detail",
+        "router privmode show frame-relay lmi",
+        "router privmode show frame-relay svc",
+        "router privmode show ip bgp neighbors",
+        "router privmode show ip eigrp interfaces",
+        "router privmode show ip eigrp topology",
+        "router privmode show ip ospf interface",
+        "router privmode show ip ospf interface ethernet <0-6>",
+        "router privmode show ip ospf interface fastethernet <0-6>",
+        "router privmode show ip ospf interface loopback <0-2147483647>",
+        "router privmode show ip ospf interface serial <0-6>",
+        "router privmode show ip ospf interface WORD",
+        "router privmode show ipx traffic",
+        "switch1900 usermode show cdp entry WORD",
+        "switch1900 usermode show cdp neighbors detail",
+        "switch1900 privmode show cdp entry WORD",
+        "switch1900 privmode show cdp neighbors detail",
+        "switch5000 susermode show spantree portstate",
+        "switch5000 susermode show spantree statistics",
+        "switch5000 susermode show spantree uplinkfast",
+        "switch5000 susermode show vtp statistics",
+        "switch5000 switchmode show spantree portstate",
+        "switch5000 switchmode show spantree statistics",
+        "switch5000 switchmode show spantree uplinkfast",
+        "switch5000 switchmode show vtp statistics",
+        // The history list is the console's; this device has typed nothing.
+        "router usermode show history",
+        "router privmode show history",
+        "switch2900 usermode show history",
+        "switch2900 privmode show history",
+        "switch3550 usermode show history",
+        "switch3550 privmode show history",
+        // The configuration and flash listings need the privileged level.
+        "switch5000 susermode show config",
+        "switch5000 susermode show flash",
+        "switch5000 switchmode show flash",
+        // A station shows only its saved configurations.
+        "pc usermode show WORD",
+    };
+    return paths;
+}
+
+// Paths declared so that the command itself answers with its refusal: a
+// DHCP option without its address, plain or negated, gives the caret.
+const std::set<std::string>& own_refusal_paths() {
+    static const std::set<std::string> paths = {
+        "router dhcpmode default-router",
+        "router dhcpmode dns-server",
+        // "disable" at the user level of the 5000-style switch is the
+        // executor's "Unknown command".
+        "switch5000 susermode disable",
+    };
+    return paths;
+}
+
+// Paths the device takes only while it loads a saved configuration (the
+// save form writes the secret already scrambled).
+const std::set<std::string>& loading_paths() {
+    static const std::set<std::string> paths = {
+        "switch1900 globmode enable secret 5 WORD",
     };
     return paths;
 }
@@ -136,6 +216,7 @@ std::string value_for(const Path& path, std::size_t at, const std::vector<std::s
     if (kind == "ip") {
         // A second address right after a first is its mask.
         if (at > 0 && path.kinds[at - 1] == "ip") return "255.255.255.0";
+        if (before == "route") return "10.2.2.0";
         return before == "host" ? "10.9.9.9" : "10.1.1.1";
     }
     if (placeholder == "H.H.H") return "0000.1111.2222";
@@ -147,10 +228,24 @@ std::string value_for(const Path& path, std::size_t at, const std::vector<std::s
     if (placeholder == "MONTH") return "March";
     if (placeholder == "mmm") return "5";
     if (placeholder == "A.B.C.D") return "10.1.1.1";
-    if (placeholder == "0x0-0xFFFF") return "2102";
+    if (placeholder == "0x0-0xFFFF") return "0x2102";
     if (placeholder == "XX.XXXX.XXXX.XXXX.XXXX.XX") return "49.0001.1111.1111.1111.00";
     if (before == "eq") return has("udp") ? "69" : "23";
     if (before == "host") return "r9";
+    if (before == "area") return "0";
+    if (before == "disconnect" || before == "resume") return "1";
+    // An interface named by type and number in two words.
+    const std::string after = at + 1 < path.words.size() ? path.words[at + 1] : std::string();
+    if ((before == "in" || before == "out" || before == "interface") && after == "WORD") {
+        return path.type == "switch1900" ? "ethernet" : path.type == "router" ? "ethernet" : "fastethernet";
+    }
+    if (at >= 2 && path.words[at - 1] == "WORD" && (path.words[at - 2] == "in" || path.words[at - 2] == "out" ||
+                                                    path.words[at - 2] == "interface")) {
+        return path.type == "router" ? "0" : path.type == "switch1900" ? "0/1" : "0/1";
+    }
+    if (before == "in" || before == "out") return path.type == "router" ? "e0" : "e0/1";
+    // The B channels of a BRI port.
+    if (after == "1" && before == "interfaces") return "bri0";
     if (path.type == "router") {
         if (before == "ethernet" || before == "serial" || before == "bri") return "0";
         if (before == "fastethernet") return "0/0";
@@ -160,7 +255,7 @@ std::string value_for(const Path& path, std::size_t at, const std::vector<std::s
     if (path.type == "switch1900") {
         if (before == "ethernet") return "0/1";
         if (before == "fastethernet") return "0/26";
-        if (before == "interfaces") return "e0/1";
+        if (before == "interfaces" || before == "interface") return "e0/1";
     }
     if (path.type == "switch2900" || path.type == "switch3550") {
         if (before == "fastethernet") return "0/1";
@@ -225,6 +320,10 @@ protected:
             }
         }
         if (std::string(entry.mode) == "switchmode") execute_cmd::Set_Mode(device(), global::Mode_Switch_Enable);
+        // A route for the removal paths to remove (routes are stored by a
+        // console follow-up that these lines do not run).
+        device().Static_Route_Count = 1;
+        device().Static_Routes[1] = Static_Route_Entry{"10.2.2.0", "255.255.255.0", "10.1.1.1", ""};
         for (const std::string& line : entry.lines) {
             ASSERT_TRUE(type_line(line).accepted) << entry.type << " " << entry.mode << ": " << line;
         }
@@ -250,14 +349,26 @@ protected:
                 typed.push_back(path.kinds[at].empty() ? path.words[at] : value_for(path, at, typed));
                 line += (line.empty() ? "" : " ") + typed.back();
             }
-            const Typed_Result result = type_line(line);
-            const std::string output = device().Output_Text;
+            // A removal is typed after what it removes.
+            if (path.words.front() == "no") type_line(line.substr(3));
+            if (loading_paths().count(path.key())) state.Copy_To_Running = kTrue;
+            Typed_Result result = type_line(line);
+            state.Copy_To_Running = kFalse;
+            const auto refused = [](const Typed_Result& r) {
+                return r.output.find("% Invalid input") != std::string::npos ||
+                       r.output.find("Unknown command") != std::string::npos;
+            };
             if (!result.accepted) {
                 problems.push_back(path.key() + "  [not parsed: " + line + "]");
                 continue;
             }
-            if (result.output.find("% Invalid input") != std::string::npos ||
-                result.output.find("Unknown command") != std::string::npos) {
+            // A path without its value is there for the negated form.
+            if (refused(result) && path.words.front() != "no") {
+                device() = entered;
+                const Typed_Result negated = type_line("no " + line);
+                if (negated.accepted && !refused(negated)) continue;
+            }
+            if (refused(result) && !own_refusal_paths().count(path.key())) {
                 problems.push_back(path.key() + "  [refused: " + line + "]");
                 continue;
             }
@@ -266,7 +377,6 @@ protected:
             const bool silent = silent_paths().count(path.key()) > 0;
             if (display && !shows && !silent) problems.push_back(path.key() + "  [prints nothing: " + line + "]");
             if (display && shows && silent) problems.push_back(path.key() + "  [listed as silent: " + line + "]");
-            (void)output;
         }
         return problems;
     }
@@ -292,6 +402,73 @@ protected:
         EXPECT_TRUE(problems.empty()) << problems.size() << " paths disagree:\n" << joined;
     }
 };
+
+// Configuration typed on each switch kind: every line the saved form then
+// holds is declared where the loader replays it (global configuration, or
+// the privileged level of the 5000-style switch), as the router's are in
+// the replay tests.
+struct Configured_Switch {
+    const char* model;
+    std::vector<std::string> lines;  // typed from the privileged level
+};
+
+const Configured_Switch kConfiguredSwitches[] = {
+    {"1912",
+     {"configure terminal", "hostname Core", "enable password level 15 lab1pw", "enable secret level 15 lab2pw",
+      "ip address 10.1.1.5 255.255.255.0", "ip default-gateway 10.1.1.1", "ip domain-name lab.local",
+      "ip name-server 10.1.1.9", "vtp domain lab", "vtp transparent", "vlan 20 name sales",
+      "interface ethernet 0/2", "vlan-membership static 20", "description front desk", "duplex full",
+      "port secure max-mac-count 5", "interface fastethernet 0/26", "trunk on", "line console", "end"}},
+    {"2950",
+     {"configure terminal", "hostname Access", "enable secret lab2pw", "ip default-gateway 10.1.1.1",
+      "interface vlan 1", "ip address 10.1.1.6 255.255.255.0", "interface fastethernet 0/2",
+      "switchport access vlan 20", "switchport mode access", "description front desk", "duplex full",
+      "speed 100", "interface fastethernet 0/3", "switchport mode trunk", "line vty 0 4", "password vtypw",
+      "login", "end", "vlan database", "vlan 20 name sales", "vtp domain lab", "exit"}},
+    {"3550",
+     {"configure terminal", "hostname Dist", "ip routing", "interface fastethernet 0/2", "no switchport",
+      "ip address 10.2.2.1 255.255.255.0", "interface fastethernet 0/3", "switchport trunk encapsulation dot1q",
+      "switchport mode trunk", "end", "vlan database", "vlan 30 name lab", "exit"}},
+    {"5002",
+     {"set system name lab5", "set interface sc0 10.1.1.7 255.255.255.0", "set vlan 20 name sales",
+      "set vlan 20 2/3", "set port name 2/3 desk", "set trunk 1/1 on", "set vtp domain lab",
+      "set spantree priority 100", "set prompt Lab>"}},
+};
+
+TEST_F(Command_Agreement_Test, EverySavedSwitchLineIsDeclaredWhereItIsReplayed) {
+    for (const Configured_Switch& kind : kConfiguredSwitches) {
+        SCOPED_TRACE(kind.model);
+        const std::string model = kind.model;
+        const bool cat = model == "5002";
+        device() = add_model_window(model).Record;
+        execute_cmd::Set_Mode(device(), cat ? global::Mode_Switch_Enable : global::Mode_Privileged);
+        for (const std::string& line : kind.lines) {
+            const Typed_Result result = type_line(line);
+            EXPECT_TRUE(result.accepted) << line;
+            EXPECT_EQ(result.output.find("% Invalid input"), std::string::npos) << line << result.output;
+        }
+        const std::string script = config_files::Save_Form_Text(device());
+        device() = add_model_window(model).Record;
+        execute_cmd::Set_Mode(device(), cat ? global::Mode_Switch_Enable : global::Mode_Global_Config);
+        int lines = 0;
+        std::size_t start = 0;
+        while (start < script.size()) {
+            const std::size_t end = script.find("\r\n", start);
+            const std::string line =
+                text::trim_blanks(script.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            start = end == std::string::npos ? script.size() : end + 2;
+            // The 1900's saved form keeps its display headings, which no
+            // command answers; banner text is no command either.
+            if (line.empty() || line == "!" || line.rfind("banner", 0) == 0 || line == "Building configuration..." ||
+                line == "Current configuration:") {
+                continue;
+            }
+            ++lines;
+            EXPECT_TRUE(type_line(line).accepted) << line << "\n" << script;
+        }
+        EXPECT_GT(lines, 3) << script;
+    }
+}
 
 TEST_F(Command_Agreement_Test, EveryRouterPathRunsInItsMode) { check_all(mode_entries(), {"router"}); }
 

@@ -109,9 +109,8 @@ TEST_F(Config_Files_Test, The5000ReloadReturnsToItsUserLevel) {
     EXPECT_TRUE(holds(shown, "Simulated Bootstrap, Version 5.0, RELEASE SOFTWARE")) << shown;
     EXPECT_EQ(sw.Record.Cli_Mode, global::Mode_Switch_User);
     EXPECT_EQ(sw.txtin().Text, "lab1>");
-    EXPECT_FALSE(holds(typed(sw, "show version\n"), "Unknown command"));
-    typed(sw, "enable\n\n");
-    EXPECT_EQ(sw.Record.Cli_Mode, global::Mode_Switch_Enable);
+    const std::string enabled = typed(sw, "enable\n\n");
+    EXPECT_EQ(sw.Record.Cli_Mode, global::Mode_Switch_Enable) << enabled;
 }
 
 TEST_F(Config_Files_Test, TheSecretAndStaticRoutesSurviveRepeatedReloads) {

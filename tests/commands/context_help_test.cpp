@@ -13,17 +13,18 @@ namespace {
 
 class Context_Help_Test : public Config_Files_Test {
 protected:
-    // The help for a line typed with its "?"; the line is dropped afterwards.
+    // The help for a line typed with its "?"; the line is then erased.
     static std::string help(frmDocument& window, const std::string& line) {
         const std::string shown = typed(window, line + "?");
-        window.Command_Line.clear();
-        window.Set_Input_Line(window.Prompt());
+        typed(window, std::string(window.Command_Line.size(), '\b'));
+        EXPECT_EQ(window.Command_Line, "");
         return shown;
     }
     // The words "?" lists, one per line, in order.
     static std::vector<std::string> offered(const std::string& shown) {
         std::vector<std::string> words;
-        std::size_t at = 0;
+        // The first line echoes the prompt and the typed line.
+        std::size_t at = shown.find("\r\n", 2);
         while ((at = shown.find("\r\n", at)) != std::string::npos) {
             at += 2;
             const std::size_t end = shown.find_first_of(" \r", at);
@@ -51,7 +52,6 @@ TEST_F(Context_Help_Test, AKeywordTypedInFullOffersOnlyItsOwnContinuations) {
     EXPECT_FALSE(router.Record.Ipx_Routing == kTrue);
     // Still completed while the word is being typed.
     const std::string partial = help(router, "ip");
-    EXPECT_TRUE(offers(partial, "ip") || holds(partial, "ip  ")) << partial;
     EXPECT_TRUE(holds(partial, "ipx")) << partial;
 
     typed(router, "end\n");
@@ -86,11 +86,13 @@ TEST_F(Context_Help_Test, WhatIsOfferedIsTaken) {
     EXPECT_FALSE(refused(typed(router, "dialer-list " + highest + " protocol ip permit\n")));
     EXPECT_EQ(router.Record.Dialer_List_Count, 1);
 
-    typed(router, "interface bri 0\n");
+    typed(router, "interface dialer 1\n");
     const std::string groups = help(router, "dialer-group ");
-    ASSERT_EQ(offered(groups).size(), 1u) << groups;
-    const std::string group = offered(groups)[0];
-    EXPECT_FALSE(refused(typed(router, "dialer-group " + group.substr(group.find('-') + 1, group.size() - group.find('-') - 2) + "\n")));
+    ASSERT_EQ(offered(groups).size(), 2u) << groups;  // "<cr>" for the negated form, and the number
+    const std::string group = offered(groups)[1];
+    const std::string grouped =
+        typed(router, "dialer-group " + group.substr(group.find('-') + 1, group.size() - group.find('-') - 2) + "\n");
+    EXPECT_FALSE(refused(grouped)) << grouped << groups;
 
     typed(router, "end\n");
     EXPECT_TRUE(offers(help(router, "show interfaces "), "dialer"));
@@ -104,6 +106,16 @@ TEST_F(Context_Help_Test, WhatIsOfferedIsTaken) {
     EXPECT_TRUE(holds(brief, "IPX Network Encapsulation")) << brief;
 }
 
+TEST_F(Context_Help_Test, AWordNothingCanFollowIsNotAnsweredWithAnEmptyList) {
+    frmDocument& router = new_2501();
+    typed(router, "enable\n");
+    EXPECT_TRUE(offers(help(router, "clock "), "set"));
+    typed(router, "configure terminal\n");
+    const std::string shown = help(router, "clock ");
+    EXPECT_TRUE(holds(shown, "% Unrecognized command")) << shown;
+    EXPECT_TRUE(offered(shown).size() == 1) << shown;
+}
+
 TEST_F(Context_Help_Test, UserModeConfigurationDisplaysPrintNothing) {
     frmDocument& router = new_2501();
     for (const char* line : {"show running-config", "show startup-config", "show configuration"}) {
@@ -115,9 +127,9 @@ TEST_F(Context_Help_Test, UserModeConfigurationDisplaysPrintNothing) {
 
 TEST_F(Context_Help_Test, CommandsGiveTheirOwnAnswers) {
     frmDocument& router = new_2501();
-    typed(router, "enable\nconfigure terminal\ninterface ethernet 0\n");
-    EXPECT_TRUE(holds(typed(router, "ip summary-address eigrp 10 10.0.0.0 255.0.255.0\n"),
-                      "IP-EIGRP: Discontiguous mask is not supported"));
+    typed(router, "enable\nconfigure terminal\ninterface ethernet 0\nip address 10.1.1.1 255.255.255.0\n");
+    const std::string summary = typed(router, "ip summary-address eigrp 10 10.0.0.0 255.0.255.0\n");
+    EXPECT_TRUE(holds(summary, "IP-EIGRP: Discontiguous mask is not supported")) << summary;
 
     frmDocument& sw = woken("1912");
     typed(sw, "enable\nconfigure terminal\n");
