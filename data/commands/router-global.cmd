@@ -26,6 +26,8 @@
 ? permit host A.B.C.D        = Host address
 ? deny host WORD             = Host name
 ? permit host WORD           = Host name
+? deny WORD                  = Host name
+? permit WORD                = Host name
 ? WORD log                   = Log matches against this entry
 
 access-list <1-99> deny A.B.C.D:ip A.B.C.D:wcard log
@@ -38,6 +40,8 @@ access-list <1-99> deny host A.B.C.D:ip log
 access-list <1-99> deny host A.B.C.D:ip
 access-list <1-99> deny host WORD:word log
 access-list <1-99> deny host WORD:word
+access-list <1-99> deny WORD:word log
+access-list <1-99> deny WORD:word
 access-list <1-99> permit A.B.C.D:ip A.B.C.D:wcard log
 access-list <1-99> permit A.B.C.D:ip A.B.C.D:wcard
 access-list <1-99> permit A.B.C.D:ip log
@@ -48,6 +52,8 @@ access-list <1-99> permit host A.B.C.D:ip log
 access-list <1-99> permit host A.B.C.D:ip
 access-list <1-99> permit host WORD:word log
 access-list <1-99> permit host WORD:word
+access-list <1-99> permit WORD:word log
+access-list <1-99> permit WORD:word
 # "no access-list N" reads as the number alone.
 access-list <1-99>
 
@@ -135,6 +141,43 @@ access-list <1-99>
 ? echo = Echo (ping)
 ? echo-reply = Echo reply
 ? any log = Log matches against this entry
+? deny ip host WORD = Source host name
+? deny ip host WORD A.B.C.D = Destination address
+? deny eigrp host WORD = Source host name
+? deny eigrp host WORD A.B.C.D = Destination address
+? deny icmp host WORD = Source host name
+? deny icmp host WORD A.B.C.D = Destination address
+? deny igrp host WORD = Source host name
+? deny igrp host WORD A.B.C.D = Destination address
+? deny ospf host WORD = Source host name
+? deny ospf host WORD A.B.C.D = Destination address
+? deny tcp host WORD = Source host name
+? deny tcp host WORD A.B.C.D = Destination address
+? deny udp host WORD = Source host name
+? deny udp host WORD A.B.C.D = Destination address
+? deny <0-255> host WORD = Source host name
+? deny <0-255> host WORD A.B.C.D = Destination address
+? permit ip host WORD = Source host name
+? permit ip host WORD A.B.C.D = Destination address
+? permit eigrp host WORD = Source host name
+? permit eigrp host WORD A.B.C.D = Destination address
+? permit icmp host WORD = Source host name
+? permit icmp host WORD A.B.C.D = Destination address
+? permit igrp host WORD = Source host name
+? permit igrp host WORD A.B.C.D = Destination address
+? permit ospf host WORD = Source host name
+? permit ospf host WORD A.B.C.D = Destination address
+? permit tcp host WORD = Source host name
+? permit tcp host WORD A.B.C.D = Destination address
+? permit udp host WORD = Source host name
+? permit udp host WORD A.B.C.D = Destination address
+? permit <0-255> host WORD = Source host name
+? permit <0-255> host WORD A.B.C.D = Destination address
+? any host WORD = Destination host name
+? A.B.C.D host WORD = Destination host name
+? <0-65535> host WORD = Destination host name
+? WORD host WORD = Destination host name
+? WORD A.B.C.D A.B.C.D = Destination wildcard bits
 ? A.B.C.D log = Log matches against this entry
 ? <0-65535> log = Log matches against this entry
 ? echo log = Log matches against this entry
@@ -145,19 +188,33 @@ access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wca
 access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny eigrp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> deny eigrp any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny eigrp any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny eigrp any any log
 access-list <100-199> deny eigrp any any
 access-list <100-199> deny eigrp any host A.B.C.D:ip log
+access-list <100-199> deny eigrp any host WORD:word log
 access-list <100-199> deny eigrp any host A.B.C.D:ip
+access-list <100-199> deny eigrp any host WORD:word
 access-list <100-199> deny eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny eigrp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny eigrp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny eigrp host A.B.C.D:ip any log
+access-list <100-199> deny eigrp host WORD:word any log
 access-list <100-199> deny eigrp host A.B.C.D:ip any
+access-list <100-199> deny eigrp host WORD:word any
 access-list <100-199> deny eigrp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny eigrp host A.B.C.D:ip host WORD:word log
+access-list <100-199> deny eigrp host WORD:word host A.B.C.D:ip log
+access-list <100-199> deny eigrp host WORD:word host WORD:word log
 access-list <100-199> deny eigrp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny eigrp host A.B.C.D:ip host WORD:word
+access-list <100-199> deny eigrp host WORD:word host A.B.C.D:ip
+access-list <100-199> deny eigrp host WORD:word host WORD:word
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo log
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo-reply log
@@ -171,11 +228,17 @@ access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard any echo-reply
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo log
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo-reply log
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo-reply
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> deny icmp any A.B.C.D:ip A.B.C.D:wcard echo log
 access-list <100-199> deny icmp any A.B.C.D:ip A.B.C.D:wcard echo
 access-list <100-199> deny icmp any A.B.C.D:ip A.B.C.D:wcard echo-reply log
@@ -189,83 +252,161 @@ access-list <100-199> deny icmp any any echo-reply
 access-list <100-199> deny icmp any any log
 access-list <100-199> deny icmp any any
 access-list <100-199> deny icmp any host A.B.C.D:ip echo log
+access-list <100-199> deny icmp any host WORD:word echo log
 access-list <100-199> deny icmp any host A.B.C.D:ip echo
+access-list <100-199> deny icmp any host WORD:word echo
 access-list <100-199> deny icmp any host A.B.C.D:ip echo-reply log
+access-list <100-199> deny icmp any host WORD:word echo-reply log
 access-list <100-199> deny icmp any host A.B.C.D:ip echo-reply
+access-list <100-199> deny icmp any host WORD:word echo-reply
 access-list <100-199> deny icmp any host A.B.C.D:ip log
+access-list <100-199> deny icmp any host WORD:word log
 access-list <100-199> deny icmp any host A.B.C.D:ip
+access-list <100-199> deny icmp any host WORD:word
 access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo log
+access-list <100-199> deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo log
 access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo
+access-list <100-199> deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo
 access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply log
+access-list <100-199> deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo-reply log
 access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply
+access-list <100-199> deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo-reply
 access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny icmp host A.B.C.D:ip any echo log
+access-list <100-199> deny icmp host WORD:word any echo log
 access-list <100-199> deny icmp host A.B.C.D:ip any echo
+access-list <100-199> deny icmp host WORD:word any echo
 access-list <100-199> deny icmp host A.B.C.D:ip any echo-reply log
+access-list <100-199> deny icmp host WORD:word any echo-reply log
 access-list <100-199> deny icmp host A.B.C.D:ip any echo-reply
+access-list <100-199> deny icmp host WORD:word any echo-reply
 access-list <100-199> deny icmp host A.B.C.D:ip any log
+access-list <100-199> deny icmp host WORD:word any log
 access-list <100-199> deny icmp host A.B.C.D:ip any
+access-list <100-199> deny icmp host WORD:word any
 access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip echo log
+access-list <100-199> deny icmp host A.B.C.D:ip host WORD:word echo log
+access-list <100-199> deny icmp host WORD:word host A.B.C.D:ip echo log
+access-list <100-199> deny icmp host WORD:word host WORD:word echo log
 access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip echo
+access-list <100-199> deny icmp host A.B.C.D:ip host WORD:word echo
+access-list <100-199> deny icmp host WORD:word host A.B.C.D:ip echo
+access-list <100-199> deny icmp host WORD:word host WORD:word echo
 access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply log
+access-list <100-199> deny icmp host A.B.C.D:ip host WORD:word echo-reply log
+access-list <100-199> deny icmp host WORD:word host A.B.C.D:ip echo-reply log
+access-list <100-199> deny icmp host WORD:word host WORD:word echo-reply log
 access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply
+access-list <100-199> deny icmp host A.B.C.D:ip host WORD:word echo-reply
+access-list <100-199> deny icmp host WORD:word host A.B.C.D:ip echo-reply
+access-list <100-199> deny icmp host WORD:word host WORD:word echo-reply
 access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny icmp host A.B.C.D:ip host WORD:word log
+access-list <100-199> deny icmp host WORD:word host A.B.C.D:ip log
+access-list <100-199> deny icmp host WORD:word host WORD:word log
 access-list <100-199> deny icmp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny icmp host A.B.C.D:ip host WORD:word
+access-list <100-199> deny icmp host WORD:word host A.B.C.D:ip
+access-list <100-199> deny icmp host WORD:word host WORD:word
 access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny igrp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> deny igrp any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny igrp any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny igrp any any log
 access-list <100-199> deny igrp any any
 access-list <100-199> deny igrp any host A.B.C.D:ip log
+access-list <100-199> deny igrp any host WORD:word log
 access-list <100-199> deny igrp any host A.B.C.D:ip
+access-list <100-199> deny igrp any host WORD:word
 access-list <100-199> deny igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny igrp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny igrp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny igrp host A.B.C.D:ip any log
+access-list <100-199> deny igrp host WORD:word any log
 access-list <100-199> deny igrp host A.B.C.D:ip any
+access-list <100-199> deny igrp host WORD:word any
 access-list <100-199> deny igrp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny igrp host A.B.C.D:ip host WORD:word log
+access-list <100-199> deny igrp host WORD:word host A.B.C.D:ip log
+access-list <100-199> deny igrp host WORD:word host WORD:word log
 access-list <100-199> deny igrp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny igrp host A.B.C.D:ip host WORD:word
+access-list <100-199> deny igrp host WORD:word host A.B.C.D:ip
+access-list <100-199> deny igrp host WORD:word host WORD:word
 access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny ip A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> deny ip any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny ip any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny ip any any log
 access-list <100-199> deny ip any any
 access-list <100-199> deny ip any host A.B.C.D:ip log
+access-list <100-199> deny ip any host WORD:word log
 access-list <100-199> deny ip any host A.B.C.D:ip
+access-list <100-199> deny ip any host WORD:word
 access-list <100-199> deny ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny ip host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ip host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny ip host A.B.C.D:ip any log
+access-list <100-199> deny ip host WORD:word any log
 access-list <100-199> deny ip host A.B.C.D:ip any
+access-list <100-199> deny ip host WORD:word any
 access-list <100-199> deny ip host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny ip host A.B.C.D:ip host WORD:word log
+access-list <100-199> deny ip host WORD:word host A.B.C.D:ip log
+access-list <100-199> deny ip host WORD:word host WORD:word log
 access-list <100-199> deny ip host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny ip host A.B.C.D:ip host WORD:word
+access-list <100-199> deny ip host WORD:word host A.B.C.D:ip
+access-list <100-199> deny ip host WORD:word host WORD:word
 access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny ospf A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> deny ospf any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny ospf any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny ospf any any log
 access-list <100-199> deny ospf any any
 access-list <100-199> deny ospf any host A.B.C.D:ip log
+access-list <100-199> deny ospf any host WORD:word log
 access-list <100-199> deny ospf any host A.B.C.D:ip
+access-list <100-199> deny ospf any host WORD:word
 access-list <100-199> deny ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny ospf host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny ospf host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny ospf host A.B.C.D:ip any log
+access-list <100-199> deny ospf host WORD:word any log
 access-list <100-199> deny ospf host A.B.C.D:ip any
+access-list <100-199> deny ospf host WORD:word any
 access-list <100-199> deny ospf host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny ospf host A.B.C.D:ip host WORD:word log
+access-list <100-199> deny ospf host WORD:word host A.B.C.D:ip log
+access-list <100-199> deny ospf host WORD:word host WORD:word log
 access-list <100-199> deny ospf host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny ospf host A.B.C.D:ip host WORD:word
+access-list <100-199> deny ospf host WORD:word host A.B.C.D:ip
+access-list <100-199> deny ospf host WORD:word host WORD:word
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
@@ -278,12 +419,19 @@ access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> deny tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> deny tcp any A.B.C.D:ip A.B.C.D:wcard log
@@ -294,32 +442,75 @@ access-list <100-199> deny tcp any any log
 access-list <100-199> deny tcp any any
 access-list <100-199> deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> deny tcp any eq <0-65535>:word any log
+access-list <100-199> deny tcp any eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny tcp any eq <0-65535>:word any
+access-list <100-199> deny tcp any eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> deny tcp any eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny tcp any eq <0-65535>:word host WORD:word log
 access-list <100-199> deny tcp any eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp any eq <0-65535>:word host WORD:word
+access-list <100-199> deny tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word
 access-list <100-199> deny tcp any host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny tcp any host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp any host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp any host WORD:word eq <0-65535>:word
 access-list <100-199> deny tcp any host A.B.C.D:ip log
+access-list <100-199> deny tcp any host WORD:word log
 access-list <100-199> deny tcp any host A.B.C.D:ip
+access-list <100-199> deny tcp any host WORD:word
 access-list <100-199> deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> deny tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny tcp host A.B.C.D:ip any eq <0-65535>:word log
+access-list <100-199> deny tcp host WORD:word any eq <0-65535>:word log
 access-list <100-199> deny tcp host A.B.C.D:ip any eq <0-65535>:word
+access-list <100-199> deny tcp host WORD:word any eq <0-65535>:word
 access-list <100-199> deny tcp host A.B.C.D:ip any log
+access-list <100-199> deny tcp host WORD:word any log
 access-list <100-199> deny tcp host A.B.C.D:ip any
+access-list <100-199> deny tcp host WORD:word any
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word any log
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word any log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word any
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word any
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host WORD:word log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host WORD:word
 access-list <100-199> deny tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
+access-list <100-199> deny tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny tcp host WORD:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word
+access-list <100-199> deny tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp host WORD:word host WORD:word eq <0-65535>:word
 access-list <100-199> deny tcp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny tcp host A.B.C.D:ip host WORD:word log
+access-list <100-199> deny tcp host WORD:word host A.B.C.D:ip log
+access-list <100-199> deny tcp host WORD:word host WORD:word log
 access-list <100-199> deny tcp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny tcp host A.B.C.D:ip host WORD:word
+access-list <100-199> deny tcp host WORD:word host A.B.C.D:ip
+access-list <100-199> deny tcp host WORD:word host WORD:word
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
@@ -332,12 +523,19 @@ access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> deny udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> deny udp any A.B.C.D:ip A.B.C.D:wcard log
@@ -348,68 +546,139 @@ access-list <100-199> deny udp any any log
 access-list <100-199> deny udp any any
 access-list <100-199> deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> deny udp any eq <0-65535>:word any log
+access-list <100-199> deny udp any eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny udp any eq <0-65535>:word any
+access-list <100-199> deny udp any eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> deny udp any eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny udp any eq <0-65535>:word host WORD:word log
 access-list <100-199> deny udp any eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp any eq <0-65535>:word host WORD:word
+access-list <100-199> deny udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp any eq <0-65535>:word host WORD:word eq <0-65535>:word
 access-list <100-199> deny udp any host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny udp any host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp any host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp any host WORD:word eq <0-65535>:word
 access-list <100-199> deny udp any host A.B.C.D:ip log
+access-list <100-199> deny udp any host WORD:word log
 access-list <100-199> deny udp any host A.B.C.D:ip
+access-list <100-199> deny udp any host WORD:word
 access-list <100-199> deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> deny udp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny udp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny udp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny udp host A.B.C.D:ip any eq <0-65535>:word log
+access-list <100-199> deny udp host WORD:word any eq <0-65535>:word log
 access-list <100-199> deny udp host A.B.C.D:ip any eq <0-65535>:word
+access-list <100-199> deny udp host WORD:word any eq <0-65535>:word
 access-list <100-199> deny udp host A.B.C.D:ip any log
+access-list <100-199> deny udp host WORD:word any log
 access-list <100-199> deny udp host A.B.C.D:ip any
+access-list <100-199> deny udp host WORD:word any
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word any log
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word any log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word any
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word any
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word host WORD:word log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word host WORD:word
 access-list <100-199> deny udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny udp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
+access-list <100-199> deny udp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> deny udp host WORD:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp host A.B.C.D:ip host WORD:word eq <0-65535>:word
+access-list <100-199> deny udp host WORD:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp host WORD:word host WORD:word eq <0-65535>:word
 access-list <100-199> deny udp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny udp host A.B.C.D:ip host WORD:word log
+access-list <100-199> deny udp host WORD:word host A.B.C.D:ip log
+access-list <100-199> deny udp host WORD:word host WORD:word log
 access-list <100-199> deny udp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny udp host A.B.C.D:ip host WORD:word
+access-list <100-199> deny udp host WORD:word host A.B.C.D:ip
+access-list <100-199> deny udp host WORD:word host WORD:word
 access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> deny <0-255>:word any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny <0-255>:word any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny <0-255>:word any any log
 access-list <100-199> deny <0-255>:word any any
 access-list <100-199> deny <0-255>:word any host A.B.C.D:ip log
+access-list <100-199> deny <0-255>:word any host WORD:word log
 access-list <100-199> deny <0-255>:word any host A.B.C.D:ip
+access-list <100-199> deny <0-255>:word any host WORD:word
 access-list <100-199> deny <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> deny <0-255>:word host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny <0-255>:word host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny <0-255>:word host A.B.C.D:ip any log
+access-list <100-199> deny <0-255>:word host WORD:word any log
 access-list <100-199> deny <0-255>:word host A.B.C.D:ip any
+access-list <100-199> deny <0-255>:word host WORD:word any
 access-list <100-199> deny <0-255>:word host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> deny <0-255>:word host A.B.C.D:ip host WORD:word log
+access-list <100-199> deny <0-255>:word host WORD:word host A.B.C.D:ip log
+access-list <100-199> deny <0-255>:word host WORD:word host WORD:word log
 access-list <100-199> deny <0-255>:word host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> deny <0-255>:word host A.B.C.D:ip host WORD:word
+access-list <100-199> deny <0-255>:word host WORD:word host A.B.C.D:ip
+access-list <100-199> deny <0-255>:word host WORD:word host WORD:word
 access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit eigrp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> permit eigrp any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit eigrp any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit eigrp any any log
 access-list <100-199> permit eigrp any any
 access-list <100-199> permit eigrp any host A.B.C.D:ip log
+access-list <100-199> permit eigrp any host WORD:word log
 access-list <100-199> permit eigrp any host A.B.C.D:ip
+access-list <100-199> permit eigrp any host WORD:word
 access-list <100-199> permit eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit eigrp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit eigrp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit eigrp host A.B.C.D:ip any log
+access-list <100-199> permit eigrp host WORD:word any log
 access-list <100-199> permit eigrp host A.B.C.D:ip any
+access-list <100-199> permit eigrp host WORD:word any
 access-list <100-199> permit eigrp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit eigrp host A.B.C.D:ip host WORD:word log
+access-list <100-199> permit eigrp host WORD:word host A.B.C.D:ip log
+access-list <100-199> permit eigrp host WORD:word host WORD:word log
 access-list <100-199> permit eigrp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit eigrp host A.B.C.D:ip host WORD:word
+access-list <100-199> permit eigrp host WORD:word host A.B.C.D:ip
+access-list <100-199> permit eigrp host WORD:word host WORD:word
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo log
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo-reply log
@@ -423,11 +692,17 @@ access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard any echo-reply
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo log
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo-reply log
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo-reply
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> permit icmp any A.B.C.D:ip A.B.C.D:wcard echo log
 access-list <100-199> permit icmp any A.B.C.D:ip A.B.C.D:wcard echo
 access-list <100-199> permit icmp any A.B.C.D:ip A.B.C.D:wcard echo-reply log
@@ -441,83 +716,161 @@ access-list <100-199> permit icmp any any echo-reply
 access-list <100-199> permit icmp any any log
 access-list <100-199> permit icmp any any
 access-list <100-199> permit icmp any host A.B.C.D:ip echo log
+access-list <100-199> permit icmp any host WORD:word echo log
 access-list <100-199> permit icmp any host A.B.C.D:ip echo
+access-list <100-199> permit icmp any host WORD:word echo
 access-list <100-199> permit icmp any host A.B.C.D:ip echo-reply log
+access-list <100-199> permit icmp any host WORD:word echo-reply log
 access-list <100-199> permit icmp any host A.B.C.D:ip echo-reply
+access-list <100-199> permit icmp any host WORD:word echo-reply
 access-list <100-199> permit icmp any host A.B.C.D:ip log
+access-list <100-199> permit icmp any host WORD:word log
 access-list <100-199> permit icmp any host A.B.C.D:ip
+access-list <100-199> permit icmp any host WORD:word
 access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo log
+access-list <100-199> permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo log
 access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo
+access-list <100-199> permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo
 access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply log
+access-list <100-199> permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo-reply log
 access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply
+access-list <100-199> permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo-reply
 access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit icmp host A.B.C.D:ip any echo log
+access-list <100-199> permit icmp host WORD:word any echo log
 access-list <100-199> permit icmp host A.B.C.D:ip any echo
+access-list <100-199> permit icmp host WORD:word any echo
 access-list <100-199> permit icmp host A.B.C.D:ip any echo-reply log
+access-list <100-199> permit icmp host WORD:word any echo-reply log
 access-list <100-199> permit icmp host A.B.C.D:ip any echo-reply
+access-list <100-199> permit icmp host WORD:word any echo-reply
 access-list <100-199> permit icmp host A.B.C.D:ip any log
+access-list <100-199> permit icmp host WORD:word any log
 access-list <100-199> permit icmp host A.B.C.D:ip any
+access-list <100-199> permit icmp host WORD:word any
 access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip echo log
+access-list <100-199> permit icmp host A.B.C.D:ip host WORD:word echo log
+access-list <100-199> permit icmp host WORD:word host A.B.C.D:ip echo log
+access-list <100-199> permit icmp host WORD:word host WORD:word echo log
 access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip echo
+access-list <100-199> permit icmp host A.B.C.D:ip host WORD:word echo
+access-list <100-199> permit icmp host WORD:word host A.B.C.D:ip echo
+access-list <100-199> permit icmp host WORD:word host WORD:word echo
 access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply log
+access-list <100-199> permit icmp host A.B.C.D:ip host WORD:word echo-reply log
+access-list <100-199> permit icmp host WORD:word host A.B.C.D:ip echo-reply log
+access-list <100-199> permit icmp host WORD:word host WORD:word echo-reply log
 access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply
+access-list <100-199> permit icmp host A.B.C.D:ip host WORD:word echo-reply
+access-list <100-199> permit icmp host WORD:word host A.B.C.D:ip echo-reply
+access-list <100-199> permit icmp host WORD:word host WORD:word echo-reply
 access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit icmp host A.B.C.D:ip host WORD:word log
+access-list <100-199> permit icmp host WORD:word host A.B.C.D:ip log
+access-list <100-199> permit icmp host WORD:word host WORD:word log
 access-list <100-199> permit icmp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit icmp host A.B.C.D:ip host WORD:word
+access-list <100-199> permit icmp host WORD:word host A.B.C.D:ip
+access-list <100-199> permit icmp host WORD:word host WORD:word
 access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit igrp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> permit igrp any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit igrp any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit igrp any any log
 access-list <100-199> permit igrp any any
 access-list <100-199> permit igrp any host A.B.C.D:ip log
+access-list <100-199> permit igrp any host WORD:word log
 access-list <100-199> permit igrp any host A.B.C.D:ip
+access-list <100-199> permit igrp any host WORD:word
 access-list <100-199> permit igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit igrp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit igrp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit igrp host A.B.C.D:ip any log
+access-list <100-199> permit igrp host WORD:word any log
 access-list <100-199> permit igrp host A.B.C.D:ip any
+access-list <100-199> permit igrp host WORD:word any
 access-list <100-199> permit igrp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit igrp host A.B.C.D:ip host WORD:word log
+access-list <100-199> permit igrp host WORD:word host A.B.C.D:ip log
+access-list <100-199> permit igrp host WORD:word host WORD:word log
 access-list <100-199> permit igrp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit igrp host A.B.C.D:ip host WORD:word
+access-list <100-199> permit igrp host WORD:word host A.B.C.D:ip
+access-list <100-199> permit igrp host WORD:word host WORD:word
 access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit ip A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> permit ip any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit ip any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit ip any any log
 access-list <100-199> permit ip any any
 access-list <100-199> permit ip any host A.B.C.D:ip log
+access-list <100-199> permit ip any host WORD:word log
 access-list <100-199> permit ip any host A.B.C.D:ip
+access-list <100-199> permit ip any host WORD:word
 access-list <100-199> permit ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit ip host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ip host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit ip host A.B.C.D:ip any log
+access-list <100-199> permit ip host WORD:word any log
 access-list <100-199> permit ip host A.B.C.D:ip any
+access-list <100-199> permit ip host WORD:word any
 access-list <100-199> permit ip host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit ip host A.B.C.D:ip host WORD:word log
+access-list <100-199> permit ip host WORD:word host A.B.C.D:ip log
+access-list <100-199> permit ip host WORD:word host WORD:word log
 access-list <100-199> permit ip host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit ip host A.B.C.D:ip host WORD:word
+access-list <100-199> permit ip host WORD:word host A.B.C.D:ip
+access-list <100-199> permit ip host WORD:word host WORD:word
 access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit ospf A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> permit ospf any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit ospf any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit ospf any any log
 access-list <100-199> permit ospf any any
 access-list <100-199> permit ospf any host A.B.C.D:ip log
+access-list <100-199> permit ospf any host WORD:word log
 access-list <100-199> permit ospf any host A.B.C.D:ip
+access-list <100-199> permit ospf any host WORD:word
 access-list <100-199> permit ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit ospf host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit ospf host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit ospf host A.B.C.D:ip any log
+access-list <100-199> permit ospf host WORD:word any log
 access-list <100-199> permit ospf host A.B.C.D:ip any
+access-list <100-199> permit ospf host WORD:word any
 access-list <100-199> permit ospf host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit ospf host A.B.C.D:ip host WORD:word log
+access-list <100-199> permit ospf host WORD:word host A.B.C.D:ip log
+access-list <100-199> permit ospf host WORD:word host WORD:word log
 access-list <100-199> permit ospf host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit ospf host A.B.C.D:ip host WORD:word
+access-list <100-199> permit ospf host WORD:word host A.B.C.D:ip
+access-list <100-199> permit ospf host WORD:word host WORD:word
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
@@ -530,12 +883,19 @@ access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> permit tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> permit tcp any A.B.C.D:ip A.B.C.D:wcard log
@@ -546,32 +906,75 @@ access-list <100-199> permit tcp any any log
 access-list <100-199> permit tcp any any
 access-list <100-199> permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> permit tcp any eq <0-65535>:word any log
+access-list <100-199> permit tcp any eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit tcp any eq <0-65535>:word any
+access-list <100-199> permit tcp any eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> permit tcp any eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit tcp any eq <0-65535>:word host WORD:word log
 access-list <100-199> permit tcp any eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp any eq <0-65535>:word host WORD:word
+access-list <100-199> permit tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word
 access-list <100-199> permit tcp any host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit tcp any host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp any host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp any host WORD:word eq <0-65535>:word
 access-list <100-199> permit tcp any host A.B.C.D:ip log
+access-list <100-199> permit tcp any host WORD:word log
 access-list <100-199> permit tcp any host A.B.C.D:ip
+access-list <100-199> permit tcp any host WORD:word
 access-list <100-199> permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> permit tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit tcp host A.B.C.D:ip any eq <0-65535>:word log
+access-list <100-199> permit tcp host WORD:word any eq <0-65535>:word log
 access-list <100-199> permit tcp host A.B.C.D:ip any eq <0-65535>:word
+access-list <100-199> permit tcp host WORD:word any eq <0-65535>:word
 access-list <100-199> permit tcp host A.B.C.D:ip any log
+access-list <100-199> permit tcp host WORD:word any log
 access-list <100-199> permit tcp host A.B.C.D:ip any
+access-list <100-199> permit tcp host WORD:word any
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word any log
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word any log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word any
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word any
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host WORD:word log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host WORD:word
 access-list <100-199> permit tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
+access-list <100-199> permit tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit tcp host WORD:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word
+access-list <100-199> permit tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp host WORD:word host WORD:word eq <0-65535>:word
 access-list <100-199> permit tcp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit tcp host A.B.C.D:ip host WORD:word log
+access-list <100-199> permit tcp host WORD:word host A.B.C.D:ip log
+access-list <100-199> permit tcp host WORD:word host WORD:word log
 access-list <100-199> permit tcp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit tcp host A.B.C.D:ip host WORD:word
+access-list <100-199> permit tcp host WORD:word host A.B.C.D:ip
+access-list <100-199> permit tcp host WORD:word host WORD:word
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
@@ -584,12 +987,19 @@ access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> permit udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> permit udp any A.B.C.D:ip A.B.C.D:wcard log
@@ -600,50 +1010,107 @@ access-list <100-199> permit udp any any log
 access-list <100-199> permit udp any any
 access-list <100-199> permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> permit udp any eq <0-65535>:word any log
+access-list <100-199> permit udp any eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit udp any eq <0-65535>:word any
+access-list <100-199> permit udp any eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> permit udp any eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit udp any eq <0-65535>:word host WORD:word log
 access-list <100-199> permit udp any eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp any eq <0-65535>:word host WORD:word
+access-list <100-199> permit udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp any eq <0-65535>:word host WORD:word eq <0-65535>:word
 access-list <100-199> permit udp any host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit udp any host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp any host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp any host WORD:word eq <0-65535>:word
 access-list <100-199> permit udp any host A.B.C.D:ip log
+access-list <100-199> permit udp any host WORD:word log
 access-list <100-199> permit udp any host A.B.C.D:ip
+access-list <100-199> permit udp any host WORD:word
 access-list <100-199> permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+access-list <100-199> permit udp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit udp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 access-list <100-199> permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit udp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit udp host A.B.C.D:ip any eq <0-65535>:word log
+access-list <100-199> permit udp host WORD:word any eq <0-65535>:word log
 access-list <100-199> permit udp host A.B.C.D:ip any eq <0-65535>:word
+access-list <100-199> permit udp host WORD:word any eq <0-65535>:word
 access-list <100-199> permit udp host A.B.C.D:ip any log
+access-list <100-199> permit udp host WORD:word any log
 access-list <100-199> permit udp host A.B.C.D:ip any
+access-list <100-199> permit udp host WORD:word any
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word any log
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word any log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word any
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word any
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word any eq <0-65535>:word
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word host WORD:word log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word host WORD:word
 access-list <100-199> permit udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit udp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
+access-list <100-199> permit udp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
+access-list <100-199> permit udp host WORD:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp host A.B.C.D:ip host WORD:word eq <0-65535>:word
+access-list <100-199> permit udp host WORD:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp host WORD:word host WORD:word eq <0-65535>:word
 access-list <100-199> permit udp host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit udp host A.B.C.D:ip host WORD:word log
+access-list <100-199> permit udp host WORD:word host A.B.C.D:ip log
+access-list <100-199> permit udp host WORD:word host WORD:word log
 access-list <100-199> permit udp host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit udp host A.B.C.D:ip host WORD:word
+access-list <100-199> permit udp host WORD:word host A.B.C.D:ip
+access-list <100-199> permit udp host WORD:word host WORD:word
 access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+access-list <100-199> permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host WORD:word
 access-list <100-199> permit <0-255>:word any A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit <0-255>:word any A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit <0-255>:word any any log
 access-list <100-199> permit <0-255>:word any any
 access-list <100-199> permit <0-255>:word any host A.B.C.D:ip log
+access-list <100-199> permit <0-255>:word any host WORD:word log
 access-list <100-199> permit <0-255>:word any host A.B.C.D:ip
+access-list <100-199> permit <0-255>:word any host WORD:word
 access-list <100-199> permit <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+access-list <100-199> permit <0-255>:word host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit <0-255>:word host WORD:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit <0-255>:word host A.B.C.D:ip any log
+access-list <100-199> permit <0-255>:word host WORD:word any log
 access-list <100-199> permit <0-255>:word host A.B.C.D:ip any
+access-list <100-199> permit <0-255>:word host WORD:word any
 access-list <100-199> permit <0-255>:word host A.B.C.D:ip host A.B.C.D:ip log
+access-list <100-199> permit <0-255>:word host A.B.C.D:ip host WORD:word log
+access-list <100-199> permit <0-255>:word host WORD:word host A.B.C.D:ip log
+access-list <100-199> permit <0-255>:word host WORD:word host WORD:word log
 access-list <100-199> permit <0-255>:word host A.B.C.D:ip host A.B.C.D:ip
+access-list <100-199> permit <0-255>:word host A.B.C.D:ip host WORD:word
+access-list <100-199> permit <0-255>:word host WORD:word host A.B.C.D:ip
+access-list <100-199> permit <0-255>:word host WORD:word host WORD:word
 access-list <100-199>
 
 # Numbers of other kinds of list are answered by the command itself.
@@ -692,7 +1159,7 @@ config-register 0x0-0xFFFF:word
 controller t1 0/0
 
 ? dialer-list  = Create a dialer list entry
-? dialer-list <1-10> = Dialer group number
+? dialer-list <1-9> = Dialer group number
 ? protocol     = Permit or Deny based on protocols
 ? protocol WORD = Protocol name, such as ip
 ? WORD deny    = Deny specified protocol
@@ -700,9 +1167,9 @@ controller t1 0/0
 ? WORD list <1-199> = IP access list number
 ? WORD permit  = Permit specified protocol
 
-dialer-list <1-10>:word protocol WORD:word deny
-dialer-list <1-10>:word protocol WORD:word list <1-199>:word
-dialer-list <1-10>:word protocol WORD:word permit
+dialer-list <1-9>:word protocol WORD:word deny
+dialer-list <1-9>:word protocol WORD:word list <1-199>:word
+dialer-list <1-9>:word protocol WORD:word permit
 
 ? enable          = Modify enable password parameters
 ? password        = Assign the privileged level password
@@ -912,9 +1379,9 @@ no cdp advertise-v2
 no cdp holdtime <10-255>:word
 no cdp run
 no cdp timer <5-254>:word
-no dialer-list <1-10>:word protocol WORD:word deny
-no dialer-list <1-10>:word protocol WORD:word list <1-199>:word
-no dialer-list <1-10>:word protocol WORD:word permit
+no dialer-list <1-9>:word protocol WORD:word deny
+no dialer-list <1-9>:word protocol WORD:word list <1-199>:word
+no dialer-list <1-9>:word protocol WORD:word permit
 no enable password LINE:line
 no enable secret LINE:line
 no hostname
@@ -983,7 +1450,7 @@ ntp trusted-key <1-4294967295>:word
 ? router igrp                = Interior Gateway Routing Protocol (IGRP)
 ? router igrp <1-65535>      = Autonomous system number
 ? router isis                = ISO IS-IS
-? router isis WORD           = ISO routing area tag
+? router isis <1-32767>      = ISO routing area tag
 ? router ospf                = Open Shortest Path First (OSPF)
 ? router ospf <1-65535>      = Process ID
 ? router rip                 = Routing Information Protocol (RIP)
@@ -1000,7 +1467,7 @@ router eigrp <1-65535>:word
 router igrp
 router igrp <1-65535>:word
 router isis
-router isis WORD:word
+router isis <1-32767>:word
 router ospf
 router ospf <1-65535>:word
 router rip

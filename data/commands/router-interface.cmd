@@ -107,7 +107,7 @@ ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
-ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 ipx network
 ipx network WORD:word
@@ -133,7 +133,7 @@ no ip ospf cost
 no ip ospf network
 no ip ospf priority
 no ip router isis
-no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
 no isis circuit-type
@@ -274,7 +274,7 @@ ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
-ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 ipx network
 ipx network WORD:word
@@ -303,7 +303,7 @@ no ip ospf cost
 no ip ospf network
 no ip ospf priority
 no ip router isis
-no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
 no isis circuit-type
@@ -394,7 +394,7 @@ shutdown
 ? string          = Specify telephone number to be passed to DCE device
 ? string WORD     = Telephone number to be passed to DCE device
 ? dialer-group    = Assign interface to dialer-list
-? <1-10>          = Dialer list number
+? <1-9>           = Dialer list number
 ? pool-member     = Specify dialer pool membership
 ? <1-255>         = Dialer pool number
 ? broadcast       = Broadcasts should be forwarded to this address
@@ -443,7 +443,7 @@ dialer remote-name
 dialer remote-name WORD:word
 dialer string WORD:word
 dialer-group
-dialer-group <1-10>:word
+dialer-group <1-9>:word
 encapsulation hdlc
 encapsulation ppp
 exit
@@ -469,7 +469,7 @@ ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
-ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 ipx network
 ipx network WORD:word
@@ -511,7 +511,7 @@ no ip ospf cost
 no ip ospf network
 no ip ospf priority
 no ip router isis
-no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
 no isis circuit-type
@@ -603,7 +603,7 @@ shutdown
 ? string          = Specify telephone number to be passed to DCE device
 ? string WORD     = Telephone number to be passed to DCE device
 ? dialer-group    = Assign interface to dialer-list
-? <1-10>          = Dialer list number
+? <1-9>           = Dialer list number
 ? pool            = Specify dialer pool to be used
 ? <1-255>         = Dialer pool number
 ? broadcast       = Broadcasts should be forwarded to this address
@@ -638,7 +638,7 @@ dialer remote-name
 dialer remote-name WORD:word
 dialer string WORD:word
 dialer-group
-dialer-group <1-10>:word
+dialer-group <1-9>:word
 encapsulation ppp
 exit
 help
@@ -663,7 +663,7 @@ ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
-ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 ipx network
 ipx network WORD:word
@@ -695,7 +695,7 @@ no ip ospf cost
 no ip ospf network
 no ip ospf priority
 no ip router isis
-no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
 no isis circuit-type
@@ -834,7 +834,7 @@ ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
-ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 ipx network
 ipx network WORD:word
@@ -862,7 +862,7 @@ no ip ospf cost
 no ip ospf network
 no ip ospf priority
 no ip router isis
-no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:mask
+no ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 no ip summary-address rip A.B.C.D:ip A.B.C.D:mask
 no ipx network
 no isis circuit-type

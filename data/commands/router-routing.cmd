@@ -67,6 +67,14 @@ redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute bgp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute bgp <1-65535>:word subnets route-map WORD:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute connected
+redistribute connected metric <0-4294967295>:word
+redistribute connected subnets
+redistribute connected route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets
+redistribute connected metric <0-4294967295>:word route-map WORD:word
+redistribute connected subnets route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute eigrp <1-65535>:word
 redistribute eigrp <1-65535>:word metric <0-4294967295>:word
 redistribute eigrp <1-65535>:word subnets
@@ -83,22 +91,6 @@ redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute igrp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute igrp <1-65535>:word subnets route-map WORD:word
 redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word
-redistribute ospf <1-65535>:word subnets
-redistribute ospf <1-65535>:word route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
-redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
-redistribute ospf <1-65535>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute connected
-redistribute connected metric <0-4294967295>:word
-redistribute connected subnets
-redistribute connected route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets
-redistribute connected metric <0-4294967295>:word route-map WORD:word
-redistribute connected subnets route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute isis
 redistribute isis metric <0-4294967295>:word
 redistribute isis subnets
@@ -115,6 +107,14 @@ redistribute isis WORD:word metric <0-4294967295>:word subnets
 redistribute isis WORD:word metric <0-4294967295>:word route-map WORD:word
 redistribute isis WORD:word subnets route-map WORD:word
 redistribute isis WORD:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word
+redistribute ospf <1-65535>:word subnets
+redistribute ospf <1-65535>:word route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
+redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
+redistribute ospf <1-65535>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
 redistribute rip
 redistribute rip metric <0-4294967295>:word
 redistribute rip subnets
@@ -201,6 +201,14 @@ redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute bgp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute bgp <1-65535>:word subnets route-map WORD:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute connected
+redistribute connected metric <0-4294967295>:word
+redistribute connected subnets
+redistribute connected route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets
+redistribute connected metric <0-4294967295>:word route-map WORD:word
+redistribute connected subnets route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute eigrp <1-65535>:word
 redistribute eigrp <1-65535>:word metric <0-4294967295>:word
 redistribute eigrp <1-65535>:word subnets
@@ -217,22 +225,6 @@ redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute igrp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute igrp <1-65535>:word subnets route-map WORD:word
 redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word
-redistribute ospf <1-65535>:word subnets
-redistribute ospf <1-65535>:word route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
-redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
-redistribute ospf <1-65535>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute connected
-redistribute connected metric <0-4294967295>:word
-redistribute connected subnets
-redistribute connected route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets
-redistribute connected metric <0-4294967295>:word route-map WORD:word
-redistribute connected subnets route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute isis
 redistribute isis metric <0-4294967295>:word
 redistribute isis subnets
@@ -249,6 +241,14 @@ redistribute isis WORD:word metric <0-4294967295>:word subnets
 redistribute isis WORD:word metric <0-4294967295>:word route-map WORD:word
 redistribute isis WORD:word subnets route-map WORD:word
 redistribute isis WORD:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word
+redistribute ospf <1-65535>:word subnets
+redistribute ospf <1-65535>:word route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
+redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
+redistribute ospf <1-65535>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
 redistribute rip
 redistribute rip metric <0-4294967295>:word
 redistribute rip subnets
@@ -334,6 +334,14 @@ redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute bgp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute bgp <1-65535>:word subnets route-map WORD:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute connected
+redistribute connected metric <0-4294967295>:word
+redistribute connected subnets
+redistribute connected route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets
+redistribute connected metric <0-4294967295>:word route-map WORD:word
+redistribute connected subnets route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute eigrp <1-65535>:word
 redistribute eigrp <1-65535>:word metric <0-4294967295>:word
 redistribute eigrp <1-65535>:word subnets
@@ -350,22 +358,6 @@ redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute igrp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute igrp <1-65535>:word subnets route-map WORD:word
 redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word
-redistribute ospf <1-65535>:word subnets
-redistribute ospf <1-65535>:word route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
-redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
-redistribute ospf <1-65535>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute connected
-redistribute connected metric <0-4294967295>:word
-redistribute connected subnets
-redistribute connected route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets
-redistribute connected metric <0-4294967295>:word route-map WORD:word
-redistribute connected subnets route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute isis
 redistribute isis metric <0-4294967295>:word
 redistribute isis subnets
@@ -382,6 +374,14 @@ redistribute isis WORD:word metric <0-4294967295>:word subnets
 redistribute isis WORD:word metric <0-4294967295>:word route-map WORD:word
 redistribute isis WORD:word subnets route-map WORD:word
 redistribute isis WORD:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word
+redistribute ospf <1-65535>:word subnets
+redistribute ospf <1-65535>:word route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
+redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
+redistribute ospf <1-65535>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
 redistribute rip
 redistribute rip metric <0-4294967295>:word
 redistribute rip subnets
@@ -484,6 +484,14 @@ redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute bgp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute bgp <1-65535>:word subnets route-map WORD:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute connected
+redistribute connected metric <0-4294967295>:word
+redistribute connected subnets
+redistribute connected route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets
+redistribute connected metric <0-4294967295>:word route-map WORD:word
+redistribute connected subnets route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute eigrp <1-65535>:word
 redistribute eigrp <1-65535>:word metric <0-4294967295>:word
 redistribute eigrp <1-65535>:word subnets
@@ -500,22 +508,6 @@ redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute igrp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute igrp <1-65535>:word subnets route-map WORD:word
 redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word
-redistribute ospf <1-65535>:word subnets
-redistribute ospf <1-65535>:word route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
-redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
-redistribute ospf <1-65535>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute connected
-redistribute connected metric <0-4294967295>:word
-redistribute connected subnets
-redistribute connected route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets
-redistribute connected metric <0-4294967295>:word route-map WORD:word
-redistribute connected subnets route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute isis
 redistribute isis metric <0-4294967295>:word
 redistribute isis subnets
@@ -532,6 +524,14 @@ redistribute isis WORD:word metric <0-4294967295>:word subnets
 redistribute isis WORD:word metric <0-4294967295>:word route-map WORD:word
 redistribute isis WORD:word subnets route-map WORD:word
 redistribute isis WORD:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word
+redistribute ospf <1-65535>:word subnets
+redistribute ospf <1-65535>:word route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
+redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
+redistribute ospf <1-65535>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
 redistribute rip
 redistribute rip metric <0-4294967295>:word
 redistribute rip subnets
@@ -633,6 +633,14 @@ redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute bgp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute bgp <1-65535>:word subnets route-map WORD:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute connected
+redistribute connected metric <0-4294967295>:word
+redistribute connected subnets
+redistribute connected route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets
+redistribute connected metric <0-4294967295>:word route-map WORD:word
+redistribute connected subnets route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute eigrp <1-65535>:word
 redistribute eigrp <1-65535>:word metric <0-4294967295>:word
 redistribute eigrp <1-65535>:word subnets
@@ -649,22 +657,6 @@ redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute igrp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute igrp <1-65535>:word subnets route-map WORD:word
 redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word
-redistribute ospf <1-65535>:word subnets
-redistribute ospf <1-65535>:word route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
-redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
-redistribute ospf <1-65535>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute connected
-redistribute connected metric <0-4294967295>:word
-redistribute connected subnets
-redistribute connected route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets
-redistribute connected metric <0-4294967295>:word route-map WORD:word
-redistribute connected subnets route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute isis
 redistribute isis metric <0-4294967295>:word
 redistribute isis subnets
@@ -681,6 +673,14 @@ redistribute isis WORD:word metric <0-4294967295>:word subnets
 redistribute isis WORD:word metric <0-4294967295>:word route-map WORD:word
 redistribute isis WORD:word subnets route-map WORD:word
 redistribute isis WORD:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word
+redistribute ospf <1-65535>:word subnets
+redistribute ospf <1-65535>:word route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
+redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
+redistribute ospf <1-65535>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
 redistribute rip
 redistribute rip metric <0-4294967295>:word
 redistribute rip subnets
@@ -782,6 +782,14 @@ redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute bgp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute bgp <1-65535>:word subnets route-map WORD:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute connected
+redistribute connected metric <0-4294967295>:word
+redistribute connected subnets
+redistribute connected route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets
+redistribute connected metric <0-4294967295>:word route-map WORD:word
+redistribute connected subnets route-map WORD:word
+redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute eigrp <1-65535>:word
 redistribute eigrp <1-65535>:word metric <0-4294967295>:word
 redistribute eigrp <1-65535>:word subnets
@@ -798,22 +806,6 @@ redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets
 redistribute igrp <1-65535>:word metric <0-4294967295>:word route-map WORD:word
 redistribute igrp <1-65535>:word subnets route-map WORD:word
 redistribute igrp <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word
-redistribute ospf <1-65535>:word subnets
-redistribute ospf <1-65535>:word route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
-redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
-redistribute ospf <1-65535>:word subnets route-map WORD:word
-redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
-redistribute connected
-redistribute connected metric <0-4294967295>:word
-redistribute connected subnets
-redistribute connected route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets
-redistribute connected metric <0-4294967295>:word route-map WORD:word
-redistribute connected subnets route-map WORD:word
-redistribute connected metric <0-4294967295>:word subnets route-map WORD:word
 redistribute isis
 redistribute isis metric <0-4294967295>:word
 redistribute isis subnets
@@ -830,6 +822,14 @@ redistribute isis WORD:word metric <0-4294967295>:word subnets
 redistribute isis WORD:word metric <0-4294967295>:word route-map WORD:word
 redistribute isis WORD:word subnets route-map WORD:word
 redistribute isis WORD:word metric <0-4294967295>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word
+redistribute ospf <1-65535>:word subnets
+redistribute ospf <1-65535>:word route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets
+redistribute ospf <1-65535>:word metric <0-4294967295>:word route-map WORD:word
+redistribute ospf <1-65535>:word subnets route-map WORD:word
+redistribute ospf <1-65535>:word metric <0-4294967295>:word subnets route-map WORD:word
 redistribute rip
 redistribute rip metric <0-4294967295>:word
 redistribute rip subnets

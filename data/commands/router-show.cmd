@@ -63,8 +63,6 @@
 ? eigrp traffic       = IP-EIGRP Traffic Statistics
 ? ip interface        = IP interface status and configuration
 ? ip interface brief  = Brief summary of IP status and configuration
-? vlan                = Catalyst Vlans
-? vlan <1-4094>       = Vlan interface number
 ? ip interface WORD   = Interface name with its number, such as s0 or fa0/0
 ? nat                 = IP NAT information
 ? nat statistics      = Translation statistics
@@ -83,6 +81,7 @@
 ? ip route A.B.C.D    = Network to display information about
 ? ipx                 = Novell IPX information
 ? ipx interface       = IPX interface status and configuration
+? ipx interface WORD  = Interface name
 ? brief               = Brief summary of IPX interface status and configuration
 ? ipx route           = IPX routing table
 ? ipx traffic         = IPX protocol statistics
@@ -97,6 +96,9 @@
 ? sessions            = Information about Telnet connections
 ? show terminal       = Display terminal configuration parameters
 ? users               = Display information about terminal lines
+? configuration       = Contents of Non-Volatile memory
+? running-config      = Current operating configuration
+? startup-config      = Contents of startup configuration
 
 show access-lists <1-199>:word
 show arp
@@ -111,6 +113,7 @@ show clns interface
 show clns neighbors
 show clns neighbors detail
 show clock
+show configuration
 show controllers
 show controllers bri <0-6>:word
 show controllers ethernet <0-6>:word
@@ -151,7 +154,6 @@ show ip interface ethernet <0-6>:word
 show ip interface fastethernet <0-6>:word
 show ip interface loopback <0-2147483647>:word
 show ip interface serial <0-6>:word
-show ip interface vlan <1-4094>:word
 show ip interface WORD:word
 show ip nat statistics
 show ip nat translations
@@ -174,6 +176,7 @@ show ip route
 show ip route A.B.C.D:word
 show ipx interface
 show ipx interface brief
+show ipx interface WORD:word
 show ipx route
 show ipx traffic
 show isdn status
@@ -182,7 +185,9 @@ show ntp associations
 show ntp associations detail
 show ntp status
 show protocols
+show running-config
 show sessions
+show startup-config
 show terminal
 show users
 show version
@@ -244,8 +249,6 @@ show version
 ? eigrp traffic       = IP-EIGRP Traffic Statistics
 ? ip interface        = IP interface status and configuration
 ? ip interface brief  = Brief summary of IP status and configuration
-? vlan                = Catalyst Vlans
-? vlan <1-4094>       = Vlan interface number
 ? ip interface WORD   = Interface name with its number, such as s0 or fa0/0
 ? nat                 = IP NAT information
 ? nat statistics      = Translation statistics
@@ -264,6 +267,7 @@ show version
 ? ip route A.B.C.D    = Network to display information about
 ? ipx                 = Novell IPX information
 ? ipx interface       = IPX interface status and configuration
+? ipx interface WORD  = Interface name
 ? brief               = Brief summary of IPX interface status and configuration
 ? ipx route           = IPX routing table
 ? ipx traffic         = IPX protocol statistics
@@ -334,7 +338,6 @@ show ip interface ethernet <0-6>:word
 show ip interface fastethernet <0-6>:word
 show ip interface loopback <0-2147483647>:word
 show ip interface serial <0-6>:word
-show ip interface vlan <1-4094>:word
 show ip interface WORD:word
 show ip nat statistics
 show ip nat translations
@@ -357,6 +360,7 @@ show ip route
 show ip route A.B.C.D:word
 show ipx interface
 show ipx interface brief
+show ipx interface WORD:word
 show ipx route
 show ipx traffic
 show isdn status

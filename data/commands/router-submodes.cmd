@@ -145,6 +145,43 @@ pri-group timeslots <1-24>:word
 ? <0-255> host A.B.C.D = Source address
 ? A.B.C.D = Destination address
 ? any = Any destination host
+? deny ip host WORD = Source host name
+? deny ip host WORD A.B.C.D = Destination address
+? deny eigrp host WORD = Source host name
+? deny eigrp host WORD A.B.C.D = Destination address
+? deny icmp host WORD = Source host name
+? deny icmp host WORD A.B.C.D = Destination address
+? deny igrp host WORD = Source host name
+? deny igrp host WORD A.B.C.D = Destination address
+? deny ospf host WORD = Source host name
+? deny ospf host WORD A.B.C.D = Destination address
+? deny tcp host WORD = Source host name
+? deny tcp host WORD A.B.C.D = Destination address
+? deny udp host WORD = Source host name
+? deny udp host WORD A.B.C.D = Destination address
+? deny <0-255> host WORD = Source host name
+? deny <0-255> host WORD A.B.C.D = Destination address
+? permit ip host WORD = Source host name
+? permit ip host WORD A.B.C.D = Destination address
+? permit eigrp host WORD = Source host name
+? permit eigrp host WORD A.B.C.D = Destination address
+? permit icmp host WORD = Source host name
+? permit icmp host WORD A.B.C.D = Destination address
+? permit igrp host WORD = Source host name
+? permit igrp host WORD A.B.C.D = Destination address
+? permit ospf host WORD = Source host name
+? permit ospf host WORD A.B.C.D = Destination address
+? permit tcp host WORD = Source host name
+? permit tcp host WORD A.B.C.D = Destination address
+? permit udp host WORD = Source host name
+? permit udp host WORD A.B.C.D = Destination address
+? permit <0-255> host WORD = Source host name
+? permit <0-255> host WORD A.B.C.D = Destination address
+? any host WORD = Destination host name
+? A.B.C.D host WORD = Destination host name
+? <0-65535> host WORD = Destination host name
+? WORD host WORD = Destination host name
+? WORD A.B.C.D A.B.C.D = Destination wildcard bits
 ? host = A single destination host
 ? host A.B.C.D = Destination address
 ? any A.B.C.D A.B.C.D = Destination wildcard bits
@@ -162,25 +199,40 @@ pri-group timeslots <1-24>:word
 ? <0-65535> log = Log matches against this entry
 ? echo log = Log matches against this entry
 ? echo-reply log = Log matches against this entry
+? WORD log = Log matches against this entry
 
 deny eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 deny eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 deny eigrp A.B.C.D:ip A.B.C.D:wcard any log
 deny eigrp A.B.C.D:ip A.B.C.D:wcard any
 deny eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+deny eigrp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 deny eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+deny eigrp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 deny eigrp any A.B.C.D:ip A.B.C.D:wcard log
 deny eigrp any A.B.C.D:ip A.B.C.D:wcard
 deny eigrp any any log
 deny eigrp any any
 deny eigrp any host A.B.C.D:ip log
+deny eigrp any host WORD:word log
 deny eigrp any host A.B.C.D:ip
+deny eigrp any host WORD:word
 deny eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+deny eigrp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 deny eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+deny eigrp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 deny eigrp host A.B.C.D:ip any log
+deny eigrp host WORD:word any log
 deny eigrp host A.B.C.D:ip any
+deny eigrp host WORD:word any
 deny eigrp host A.B.C.D:ip host A.B.C.D:ip log
+deny eigrp host A.B.C.D:ip host WORD:word log
+deny eigrp host WORD:word host A.B.C.D:ip log
+deny eigrp host WORD:word host WORD:word log
 deny eigrp host A.B.C.D:ip host A.B.C.D:ip
+deny eigrp host A.B.C.D:ip host WORD:word
+deny eigrp host WORD:word host A.B.C.D:ip
+deny eigrp host WORD:word host WORD:word
 deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo log
 deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo
 deny icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo-reply log
@@ -194,11 +246,17 @@ deny icmp A.B.C.D:ip A.B.C.D:wcard any echo-reply
 deny icmp A.B.C.D:ip A.B.C.D:wcard any log
 deny icmp A.B.C.D:ip A.B.C.D:wcard any
 deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo log
+deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo log
 deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo
+deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo
 deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply log
+deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo-reply log
 deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply
+deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo-reply
 deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 deny icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+deny icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 deny icmp any A.B.C.D:ip A.B.C.D:wcard echo log
 deny icmp any A.B.C.D:ip A.B.C.D:wcard echo
 deny icmp any A.B.C.D:ip A.B.C.D:wcard echo-reply log
@@ -212,83 +270,161 @@ deny icmp any any echo-reply
 deny icmp any any log
 deny icmp any any
 deny icmp any host A.B.C.D:ip echo log
+deny icmp any host WORD:word echo log
 deny icmp any host A.B.C.D:ip echo
+deny icmp any host WORD:word echo
 deny icmp any host A.B.C.D:ip echo-reply log
+deny icmp any host WORD:word echo-reply log
 deny icmp any host A.B.C.D:ip echo-reply
+deny icmp any host WORD:word echo-reply
 deny icmp any host A.B.C.D:ip log
+deny icmp any host WORD:word log
 deny icmp any host A.B.C.D:ip
+deny icmp any host WORD:word
 deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo log
+deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo log
 deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo
+deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo
 deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply log
+deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo-reply log
 deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply
+deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo-reply
 deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 deny icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+deny icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 deny icmp host A.B.C.D:ip any echo log
+deny icmp host WORD:word any echo log
 deny icmp host A.B.C.D:ip any echo
+deny icmp host WORD:word any echo
 deny icmp host A.B.C.D:ip any echo-reply log
+deny icmp host WORD:word any echo-reply log
 deny icmp host A.B.C.D:ip any echo-reply
+deny icmp host WORD:word any echo-reply
 deny icmp host A.B.C.D:ip any log
+deny icmp host WORD:word any log
 deny icmp host A.B.C.D:ip any
+deny icmp host WORD:word any
 deny icmp host A.B.C.D:ip host A.B.C.D:ip echo log
+deny icmp host A.B.C.D:ip host WORD:word echo log
+deny icmp host WORD:word host A.B.C.D:ip echo log
+deny icmp host WORD:word host WORD:word echo log
 deny icmp host A.B.C.D:ip host A.B.C.D:ip echo
+deny icmp host A.B.C.D:ip host WORD:word echo
+deny icmp host WORD:word host A.B.C.D:ip echo
+deny icmp host WORD:word host WORD:word echo
 deny icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply log
+deny icmp host A.B.C.D:ip host WORD:word echo-reply log
+deny icmp host WORD:word host A.B.C.D:ip echo-reply log
+deny icmp host WORD:word host WORD:word echo-reply log
 deny icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply
+deny icmp host A.B.C.D:ip host WORD:word echo-reply
+deny icmp host WORD:word host A.B.C.D:ip echo-reply
+deny icmp host WORD:word host WORD:word echo-reply
 deny icmp host A.B.C.D:ip host A.B.C.D:ip log
+deny icmp host A.B.C.D:ip host WORD:word log
+deny icmp host WORD:word host A.B.C.D:ip log
+deny icmp host WORD:word host WORD:word log
 deny icmp host A.B.C.D:ip host A.B.C.D:ip
+deny icmp host A.B.C.D:ip host WORD:word
+deny icmp host WORD:word host A.B.C.D:ip
+deny icmp host WORD:word host WORD:word
 deny igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 deny igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 deny igrp A.B.C.D:ip A.B.C.D:wcard any log
 deny igrp A.B.C.D:ip A.B.C.D:wcard any
 deny igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+deny igrp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 deny igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+deny igrp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 deny igrp any A.B.C.D:ip A.B.C.D:wcard log
 deny igrp any A.B.C.D:ip A.B.C.D:wcard
 deny igrp any any log
 deny igrp any any
 deny igrp any host A.B.C.D:ip log
+deny igrp any host WORD:word log
 deny igrp any host A.B.C.D:ip
+deny igrp any host WORD:word
 deny igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+deny igrp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 deny igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+deny igrp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 deny igrp host A.B.C.D:ip any log
+deny igrp host WORD:word any log
 deny igrp host A.B.C.D:ip any
+deny igrp host WORD:word any
 deny igrp host A.B.C.D:ip host A.B.C.D:ip log
+deny igrp host A.B.C.D:ip host WORD:word log
+deny igrp host WORD:word host A.B.C.D:ip log
+deny igrp host WORD:word host WORD:word log
 deny igrp host A.B.C.D:ip host A.B.C.D:ip
+deny igrp host A.B.C.D:ip host WORD:word
+deny igrp host WORD:word host A.B.C.D:ip
+deny igrp host WORD:word host WORD:word
 deny ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 deny ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 deny ip A.B.C.D:ip A.B.C.D:wcard any log
 deny ip A.B.C.D:ip A.B.C.D:wcard any
 deny ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+deny ip A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 deny ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+deny ip A.B.C.D:ip A.B.C.D:wcard host WORD:word
 deny ip any A.B.C.D:ip A.B.C.D:wcard log
 deny ip any A.B.C.D:ip A.B.C.D:wcard
 deny ip any any log
 deny ip any any
 deny ip any host A.B.C.D:ip log
+deny ip any host WORD:word log
 deny ip any host A.B.C.D:ip
+deny ip any host WORD:word
 deny ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+deny ip host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 deny ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+deny ip host WORD:word A.B.C.D:ip A.B.C.D:wcard
 deny ip host A.B.C.D:ip any log
+deny ip host WORD:word any log
 deny ip host A.B.C.D:ip any
+deny ip host WORD:word any
 deny ip host A.B.C.D:ip host A.B.C.D:ip log
+deny ip host A.B.C.D:ip host WORD:word log
+deny ip host WORD:word host A.B.C.D:ip log
+deny ip host WORD:word host WORD:word log
 deny ip host A.B.C.D:ip host A.B.C.D:ip
+deny ip host A.B.C.D:ip host WORD:word
+deny ip host WORD:word host A.B.C.D:ip
+deny ip host WORD:word host WORD:word
 deny ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 deny ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 deny ospf A.B.C.D:ip A.B.C.D:wcard any log
 deny ospf A.B.C.D:ip A.B.C.D:wcard any
 deny ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+deny ospf A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 deny ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+deny ospf A.B.C.D:ip A.B.C.D:wcard host WORD:word
 deny ospf any A.B.C.D:ip A.B.C.D:wcard log
 deny ospf any A.B.C.D:ip A.B.C.D:wcard
 deny ospf any any log
 deny ospf any any
 deny ospf any host A.B.C.D:ip log
+deny ospf any host WORD:word log
 deny ospf any host A.B.C.D:ip
+deny ospf any host WORD:word
 deny ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+deny ospf host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 deny ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+deny ospf host WORD:word A.B.C.D:ip A.B.C.D:wcard
 deny ospf host A.B.C.D:ip any log
+deny ospf host WORD:word any log
 deny ospf host A.B.C.D:ip any
+deny ospf host WORD:word any
 deny ospf host A.B.C.D:ip host A.B.C.D:ip log
+deny ospf host A.B.C.D:ip host WORD:word log
+deny ospf host WORD:word host A.B.C.D:ip log
+deny ospf host WORD:word host WORD:word log
 deny ospf host A.B.C.D:ip host A.B.C.D:ip
+deny ospf host A.B.C.D:ip host WORD:word
+deny ospf host WORD:word host A.B.C.D:ip
+deny ospf host WORD:word host WORD:word
 deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
@@ -298,15 +434,29 @@ deny tcp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word
 deny tcp A.B.C.D:ip A.B.C.D:wcard any log
 deny tcp A.B.C.D:ip A.B.C.D:wcard any
 deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word log
 deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
 deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word log
 deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word
 deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+deny tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+deny tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word
 deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+deny tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+deny tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 deny tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny tcp any A.B.C.D:ip A.B.C.D:wcard log
@@ -316,33 +466,93 @@ deny tcp any any eq <0-65535>:word
 deny tcp any any log
 deny tcp any any
 deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny tcp any eq <0-65535>:word any log
+deny tcp any eq <0-65535>:word any eq <0-65535>:word log
 deny tcp any eq <0-65535>:word any
+deny tcp any eq <0-65535>:word any eq <0-65535>:word
 deny tcp any eq <0-65535>:word host A.B.C.D:ip log
+deny tcp any eq <0-65535>:word host WORD:word log
+deny tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+deny tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word log
 deny tcp any eq <0-65535>:word host A.B.C.D:ip
+deny tcp any eq <0-65535>:word host WORD:word
+deny tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+deny tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word
 deny tcp any host A.B.C.D:ip eq <0-65535>:word log
+deny tcp any host WORD:word eq <0-65535>:word log
 deny tcp any host A.B.C.D:ip eq <0-65535>:word
+deny tcp any host WORD:word eq <0-65535>:word
 deny tcp any host A.B.C.D:ip log
+deny tcp any host WORD:word log
 deny tcp any host A.B.C.D:ip
+deny tcp any host WORD:word
 deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+deny tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+deny tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+deny tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 deny tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+deny tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 deny tcp host A.B.C.D:ip any eq <0-65535>:word log
+deny tcp host WORD:word any eq <0-65535>:word log
 deny tcp host A.B.C.D:ip any eq <0-65535>:word
+deny tcp host WORD:word any eq <0-65535>:word
 deny tcp host A.B.C.D:ip any log
+deny tcp host WORD:word any log
 deny tcp host A.B.C.D:ip any
+deny tcp host WORD:word any
 deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny tcp host A.B.C.D:ip eq <0-65535>:word any log
+deny tcp host WORD:word eq <0-65535>:word any log
+deny tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word log
+deny tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word log
 deny tcp host A.B.C.D:ip eq <0-65535>:word any
+deny tcp host WORD:word eq <0-65535>:word any
+deny tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+deny tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word
 deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
+deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
+deny tcp host WORD:word eq <0-65535>:word host WORD:word log
+deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word log
+deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+deny tcp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word log
 deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+deny tcp host WORD:word eq <0-65535>:word host WORD:word
+deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word
+deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+deny tcp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word
 deny tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+deny tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
+deny tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
+deny tcp host WORD:word host WORD:word eq <0-65535>:word log
 deny tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+deny tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word
+deny tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word
+deny tcp host WORD:word host WORD:word eq <0-65535>:word
 deny tcp host A.B.C.D:ip host A.B.C.D:ip log
+deny tcp host A.B.C.D:ip host WORD:word log
+deny tcp host WORD:word host A.B.C.D:ip log
+deny tcp host WORD:word host WORD:word log
 deny tcp host A.B.C.D:ip host A.B.C.D:ip
+deny tcp host A.B.C.D:ip host WORD:word
+deny tcp host WORD:word host A.B.C.D:ip
+deny tcp host WORD:word host WORD:word
 deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
@@ -352,15 +562,29 @@ deny udp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word
 deny udp A.B.C.D:ip A.B.C.D:wcard any log
 deny udp A.B.C.D:ip A.B.C.D:wcard any
 deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word log
 deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
 deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word log
 deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word
 deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+deny udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+deny udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word
 deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+deny udp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+deny udp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 deny udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny udp any A.B.C.D:ip A.B.C.D:wcard log
@@ -370,69 +594,157 @@ deny udp any any eq <0-65535>:word
 deny udp any any log
 deny udp any any
 deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny udp any eq <0-65535>:word any log
+deny udp any eq <0-65535>:word any eq <0-65535>:word log
 deny udp any eq <0-65535>:word any
+deny udp any eq <0-65535>:word any eq <0-65535>:word
 deny udp any eq <0-65535>:word host A.B.C.D:ip log
+deny udp any eq <0-65535>:word host WORD:word log
+deny udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+deny udp any eq <0-65535>:word host WORD:word eq <0-65535>:word log
 deny udp any eq <0-65535>:word host A.B.C.D:ip
+deny udp any eq <0-65535>:word host WORD:word
+deny udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+deny udp any eq <0-65535>:word host WORD:word eq <0-65535>:word
 deny udp any host A.B.C.D:ip eq <0-65535>:word log
+deny udp any host WORD:word eq <0-65535>:word log
 deny udp any host A.B.C.D:ip eq <0-65535>:word
+deny udp any host WORD:word eq <0-65535>:word
 deny udp any host A.B.C.D:ip log
+deny udp any host WORD:word log
 deny udp any host A.B.C.D:ip
+deny udp any host WORD:word
 deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+deny udp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+deny udp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+deny udp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 deny udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+deny udp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 deny udp host A.B.C.D:ip any eq <0-65535>:word log
+deny udp host WORD:word any eq <0-65535>:word log
 deny udp host A.B.C.D:ip any eq <0-65535>:word
+deny udp host WORD:word any eq <0-65535>:word
 deny udp host A.B.C.D:ip any log
+deny udp host WORD:word any log
 deny udp host A.B.C.D:ip any
+deny udp host WORD:word any
 deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 deny udp host A.B.C.D:ip eq <0-65535>:word any log
+deny udp host WORD:word eq <0-65535>:word any log
+deny udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word log
+deny udp host WORD:word eq <0-65535>:word any eq <0-65535>:word log
 deny udp host A.B.C.D:ip eq <0-65535>:word any
+deny udp host WORD:word eq <0-65535>:word any
+deny udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+deny udp host WORD:word eq <0-65535>:word any eq <0-65535>:word
 deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
+deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
+deny udp host WORD:word eq <0-65535>:word host WORD:word log
+deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word log
+deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+deny udp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word log
 deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+deny udp host WORD:word eq <0-65535>:word host WORD:word
+deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word
+deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+deny udp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word
 deny udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+deny udp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
+deny udp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
+deny udp host WORD:word host WORD:word eq <0-65535>:word log
 deny udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+deny udp host A.B.C.D:ip host WORD:word eq <0-65535>:word
+deny udp host WORD:word host A.B.C.D:ip eq <0-65535>:word
+deny udp host WORD:word host WORD:word eq <0-65535>:word
 deny udp host A.B.C.D:ip host A.B.C.D:ip log
+deny udp host A.B.C.D:ip host WORD:word log
+deny udp host WORD:word host A.B.C.D:ip log
+deny udp host WORD:word host WORD:word log
 deny udp host A.B.C.D:ip host A.B.C.D:ip
+deny udp host A.B.C.D:ip host WORD:word
+deny udp host WORD:word host A.B.C.D:ip
+deny udp host WORD:word host WORD:word
 deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard any log
 deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard any
 deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+deny <0-255>:word A.B.C.D:ip A.B.C.D:wcard host WORD:word
 deny <0-255>:word any A.B.C.D:ip A.B.C.D:wcard log
 deny <0-255>:word any A.B.C.D:ip A.B.C.D:wcard
 deny <0-255>:word any any log
 deny <0-255>:word any any
 deny <0-255>:word any host A.B.C.D:ip log
+deny <0-255>:word any host WORD:word log
 deny <0-255>:word any host A.B.C.D:ip
+deny <0-255>:word any host WORD:word
 deny <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+deny <0-255>:word host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 deny <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+deny <0-255>:word host WORD:word A.B.C.D:ip A.B.C.D:wcard
 deny <0-255>:word host A.B.C.D:ip any log
+deny <0-255>:word host WORD:word any log
 deny <0-255>:word host A.B.C.D:ip any
+deny <0-255>:word host WORD:word any
 deny <0-255>:word host A.B.C.D:ip host A.B.C.D:ip log
+deny <0-255>:word host A.B.C.D:ip host WORD:word log
+deny <0-255>:word host WORD:word host A.B.C.D:ip log
+deny <0-255>:word host WORD:word host WORD:word log
 deny <0-255>:word host A.B.C.D:ip host A.B.C.D:ip
+deny <0-255>:word host A.B.C.D:ip host WORD:word
+deny <0-255>:word host WORD:word host A.B.C.D:ip
+deny <0-255>:word host WORD:word host WORD:word
 permit eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 permit eigrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 permit eigrp A.B.C.D:ip A.B.C.D:wcard any log
 permit eigrp A.B.C.D:ip A.B.C.D:wcard any
 permit eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+permit eigrp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 permit eigrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+permit eigrp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 permit eigrp any A.B.C.D:ip A.B.C.D:wcard log
 permit eigrp any A.B.C.D:ip A.B.C.D:wcard
 permit eigrp any any log
 permit eigrp any any
 permit eigrp any host A.B.C.D:ip log
+permit eigrp any host WORD:word log
 permit eigrp any host A.B.C.D:ip
+permit eigrp any host WORD:word
 permit eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+permit eigrp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 permit eigrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+permit eigrp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 permit eigrp host A.B.C.D:ip any log
+permit eigrp host WORD:word any log
 permit eigrp host A.B.C.D:ip any
+permit eigrp host WORD:word any
 permit eigrp host A.B.C.D:ip host A.B.C.D:ip log
+permit eigrp host A.B.C.D:ip host WORD:word log
+permit eigrp host WORD:word host A.B.C.D:ip log
+permit eigrp host WORD:word host WORD:word log
 permit eigrp host A.B.C.D:ip host A.B.C.D:ip
+permit eigrp host A.B.C.D:ip host WORD:word
+permit eigrp host WORD:word host A.B.C.D:ip
+permit eigrp host WORD:word host WORD:word
 permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo log
 permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo
 permit icmp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard echo-reply log
@@ -446,11 +758,17 @@ permit icmp A.B.C.D:ip A.B.C.D:wcard any echo-reply
 permit icmp A.B.C.D:ip A.B.C.D:wcard any log
 permit icmp A.B.C.D:ip A.B.C.D:wcard any
 permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo log
+permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo log
 permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo
+permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo
 permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply log
+permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo-reply log
 permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip echo-reply
+permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word echo-reply
 permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 permit icmp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+permit icmp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 permit icmp any A.B.C.D:ip A.B.C.D:wcard echo log
 permit icmp any A.B.C.D:ip A.B.C.D:wcard echo
 permit icmp any A.B.C.D:ip A.B.C.D:wcard echo-reply log
@@ -464,83 +782,161 @@ permit icmp any any echo-reply
 permit icmp any any log
 permit icmp any any
 permit icmp any host A.B.C.D:ip echo log
+permit icmp any host WORD:word echo log
 permit icmp any host A.B.C.D:ip echo
+permit icmp any host WORD:word echo
 permit icmp any host A.B.C.D:ip echo-reply log
+permit icmp any host WORD:word echo-reply log
 permit icmp any host A.B.C.D:ip echo-reply
+permit icmp any host WORD:word echo-reply
 permit icmp any host A.B.C.D:ip log
+permit icmp any host WORD:word log
 permit icmp any host A.B.C.D:ip
+permit icmp any host WORD:word
 permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo log
+permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo log
 permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo
+permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo
 permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply log
+permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo-reply log
 permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard echo-reply
+permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard echo-reply
 permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 permit icmp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+permit icmp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 permit icmp host A.B.C.D:ip any echo log
+permit icmp host WORD:word any echo log
 permit icmp host A.B.C.D:ip any echo
+permit icmp host WORD:word any echo
 permit icmp host A.B.C.D:ip any echo-reply log
+permit icmp host WORD:word any echo-reply log
 permit icmp host A.B.C.D:ip any echo-reply
+permit icmp host WORD:word any echo-reply
 permit icmp host A.B.C.D:ip any log
+permit icmp host WORD:word any log
 permit icmp host A.B.C.D:ip any
+permit icmp host WORD:word any
 permit icmp host A.B.C.D:ip host A.B.C.D:ip echo log
+permit icmp host A.B.C.D:ip host WORD:word echo log
+permit icmp host WORD:word host A.B.C.D:ip echo log
+permit icmp host WORD:word host WORD:word echo log
 permit icmp host A.B.C.D:ip host A.B.C.D:ip echo
+permit icmp host A.B.C.D:ip host WORD:word echo
+permit icmp host WORD:word host A.B.C.D:ip echo
+permit icmp host WORD:word host WORD:word echo
 permit icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply log
+permit icmp host A.B.C.D:ip host WORD:word echo-reply log
+permit icmp host WORD:word host A.B.C.D:ip echo-reply log
+permit icmp host WORD:word host WORD:word echo-reply log
 permit icmp host A.B.C.D:ip host A.B.C.D:ip echo-reply
+permit icmp host A.B.C.D:ip host WORD:word echo-reply
+permit icmp host WORD:word host A.B.C.D:ip echo-reply
+permit icmp host WORD:word host WORD:word echo-reply
 permit icmp host A.B.C.D:ip host A.B.C.D:ip log
+permit icmp host A.B.C.D:ip host WORD:word log
+permit icmp host WORD:word host A.B.C.D:ip log
+permit icmp host WORD:word host WORD:word log
 permit icmp host A.B.C.D:ip host A.B.C.D:ip
+permit icmp host A.B.C.D:ip host WORD:word
+permit icmp host WORD:word host A.B.C.D:ip
+permit icmp host WORD:word host WORD:word
 permit igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 permit igrp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 permit igrp A.B.C.D:ip A.B.C.D:wcard any log
 permit igrp A.B.C.D:ip A.B.C.D:wcard any
 permit igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+permit igrp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 permit igrp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+permit igrp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 permit igrp any A.B.C.D:ip A.B.C.D:wcard log
 permit igrp any A.B.C.D:ip A.B.C.D:wcard
 permit igrp any any log
 permit igrp any any
 permit igrp any host A.B.C.D:ip log
+permit igrp any host WORD:word log
 permit igrp any host A.B.C.D:ip
+permit igrp any host WORD:word
 permit igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+permit igrp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 permit igrp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+permit igrp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 permit igrp host A.B.C.D:ip any log
+permit igrp host WORD:word any log
 permit igrp host A.B.C.D:ip any
+permit igrp host WORD:word any
 permit igrp host A.B.C.D:ip host A.B.C.D:ip log
+permit igrp host A.B.C.D:ip host WORD:word log
+permit igrp host WORD:word host A.B.C.D:ip log
+permit igrp host WORD:word host WORD:word log
 permit igrp host A.B.C.D:ip host A.B.C.D:ip
+permit igrp host A.B.C.D:ip host WORD:word
+permit igrp host WORD:word host A.B.C.D:ip
+permit igrp host WORD:word host WORD:word
 permit ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 permit ip A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 permit ip A.B.C.D:ip A.B.C.D:wcard any log
 permit ip A.B.C.D:ip A.B.C.D:wcard any
 permit ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+permit ip A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 permit ip A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+permit ip A.B.C.D:ip A.B.C.D:wcard host WORD:word
 permit ip any A.B.C.D:ip A.B.C.D:wcard log
 permit ip any A.B.C.D:ip A.B.C.D:wcard
 permit ip any any log
 permit ip any any
 permit ip any host A.B.C.D:ip log
+permit ip any host WORD:word log
 permit ip any host A.B.C.D:ip
+permit ip any host WORD:word
 permit ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+permit ip host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 permit ip host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+permit ip host WORD:word A.B.C.D:ip A.B.C.D:wcard
 permit ip host A.B.C.D:ip any log
+permit ip host WORD:word any log
 permit ip host A.B.C.D:ip any
+permit ip host WORD:word any
 permit ip host A.B.C.D:ip host A.B.C.D:ip log
+permit ip host A.B.C.D:ip host WORD:word log
+permit ip host WORD:word host A.B.C.D:ip log
+permit ip host WORD:word host WORD:word log
 permit ip host A.B.C.D:ip host A.B.C.D:ip
+permit ip host A.B.C.D:ip host WORD:word
+permit ip host WORD:word host A.B.C.D:ip
+permit ip host WORD:word host WORD:word
 permit ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 permit ospf A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 permit ospf A.B.C.D:ip A.B.C.D:wcard any log
 permit ospf A.B.C.D:ip A.B.C.D:wcard any
 permit ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+permit ospf A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 permit ospf A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+permit ospf A.B.C.D:ip A.B.C.D:wcard host WORD:word
 permit ospf any A.B.C.D:ip A.B.C.D:wcard log
 permit ospf any A.B.C.D:ip A.B.C.D:wcard
 permit ospf any any log
 permit ospf any any
 permit ospf any host A.B.C.D:ip log
+permit ospf any host WORD:word log
 permit ospf any host A.B.C.D:ip
+permit ospf any host WORD:word
 permit ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+permit ospf host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 permit ospf host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+permit ospf host WORD:word A.B.C.D:ip A.B.C.D:wcard
 permit ospf host A.B.C.D:ip any log
+permit ospf host WORD:word any log
 permit ospf host A.B.C.D:ip any
+permit ospf host WORD:word any
 permit ospf host A.B.C.D:ip host A.B.C.D:ip log
+permit ospf host A.B.C.D:ip host WORD:word log
+permit ospf host WORD:word host A.B.C.D:ip log
+permit ospf host WORD:word host WORD:word log
 permit ospf host A.B.C.D:ip host A.B.C.D:ip
+permit ospf host A.B.C.D:ip host WORD:word
+permit ospf host WORD:word host A.B.C.D:ip
+permit ospf host WORD:word host WORD:word
 permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit tcp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
@@ -550,15 +946,29 @@ permit tcp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word
 permit tcp A.B.C.D:ip A.B.C.D:wcard any log
 permit tcp A.B.C.D:ip A.B.C.D:wcard any
 permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word log
 permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
 permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word log
 permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word
 permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+permit tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+permit tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word
 permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+permit tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+permit tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 permit tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit tcp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit tcp any A.B.C.D:ip A.B.C.D:wcard log
@@ -568,33 +978,93 @@ permit tcp any any eq <0-65535>:word
 permit tcp any any log
 permit tcp any any
 permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit tcp any eq <0-65535>:word any log
+permit tcp any eq <0-65535>:word any eq <0-65535>:word log
 permit tcp any eq <0-65535>:word any
+permit tcp any eq <0-65535>:word any eq <0-65535>:word
 permit tcp any eq <0-65535>:word host A.B.C.D:ip log
+permit tcp any eq <0-65535>:word host WORD:word log
+permit tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+permit tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word log
 permit tcp any eq <0-65535>:word host A.B.C.D:ip
+permit tcp any eq <0-65535>:word host WORD:word
+permit tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+permit tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word
 permit tcp any host A.B.C.D:ip eq <0-65535>:word log
+permit tcp any host WORD:word eq <0-65535>:word log
 permit tcp any host A.B.C.D:ip eq <0-65535>:word
+permit tcp any host WORD:word eq <0-65535>:word
 permit tcp any host A.B.C.D:ip log
+permit tcp any host WORD:word log
 permit tcp any host A.B.C.D:ip
+permit tcp any host WORD:word
 permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+permit tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+permit tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+permit tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 permit tcp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+permit tcp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 permit tcp host A.B.C.D:ip any eq <0-65535>:word log
+permit tcp host WORD:word any eq <0-65535>:word log
 permit tcp host A.B.C.D:ip any eq <0-65535>:word
+permit tcp host WORD:word any eq <0-65535>:word
 permit tcp host A.B.C.D:ip any log
+permit tcp host WORD:word any log
 permit tcp host A.B.C.D:ip any
+permit tcp host WORD:word any
 permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit tcp host A.B.C.D:ip eq <0-65535>:word any log
+permit tcp host WORD:word eq <0-65535>:word any log
+permit tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word log
+permit tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word log
 permit tcp host A.B.C.D:ip eq <0-65535>:word any
+permit tcp host WORD:word eq <0-65535>:word any
+permit tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+permit tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word
 permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
+permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
+permit tcp host WORD:word eq <0-65535>:word host WORD:word log
+permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word log
+permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+permit tcp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word log
 permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+permit tcp host WORD:word eq <0-65535>:word host WORD:word
+permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word
+permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+permit tcp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word
 permit tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+permit tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
+permit tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
+permit tcp host WORD:word host WORD:word eq <0-65535>:word log
 permit tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+permit tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word
+permit tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word
+permit tcp host WORD:word host WORD:word eq <0-65535>:word
 permit tcp host A.B.C.D:ip host A.B.C.D:ip log
+permit tcp host A.B.C.D:ip host WORD:word log
+permit tcp host WORD:word host A.B.C.D:ip log
+permit tcp host WORD:word host WORD:word log
 permit tcp host A.B.C.D:ip host A.B.C.D:ip
+permit tcp host A.B.C.D:ip host WORD:word
+permit tcp host WORD:word host A.B.C.D:ip
+permit tcp host WORD:word host WORD:word
 permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit udp A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
@@ -604,15 +1074,29 @@ permit udp A.B.C.D:ip A.B.C.D:wcard any eq <0-65535>:word
 permit udp A.B.C.D:ip A.B.C.D:wcard any log
 permit udp A.B.C.D:ip A.B.C.D:wcard any
 permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word log
 permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
 permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word log
 permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word
 permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
+permit udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
+permit udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word
 permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+permit udp A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+permit udp A.B.C.D:ip A.B.C.D:wcard host WORD:word
 permit udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit udp any A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit udp any A.B.C.D:ip A.B.C.D:wcard log
@@ -622,51 +1106,125 @@ permit udp any any eq <0-65535>:word
 permit udp any any log
 permit udp any any
 permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit udp any eq <0-65535>:word any log
+permit udp any eq <0-65535>:word any eq <0-65535>:word log
 permit udp any eq <0-65535>:word any
+permit udp any eq <0-65535>:word any eq <0-65535>:word
 permit udp any eq <0-65535>:word host A.B.C.D:ip log
+permit udp any eq <0-65535>:word host WORD:word log
+permit udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+permit udp any eq <0-65535>:word host WORD:word eq <0-65535>:word log
 permit udp any eq <0-65535>:word host A.B.C.D:ip
+permit udp any eq <0-65535>:word host WORD:word
+permit udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+permit udp any eq <0-65535>:word host WORD:word eq <0-65535>:word
 permit udp any host A.B.C.D:ip eq <0-65535>:word log
+permit udp any host WORD:word eq <0-65535>:word log
 permit udp any host A.B.C.D:ip eq <0-65535>:word
+permit udp any host WORD:word eq <0-65535>:word
 permit udp any host A.B.C.D:ip log
+permit udp any host WORD:word log
 permit udp any host A.B.C.D:ip
+permit udp any host WORD:word
 permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+permit udp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+permit udp host WORD:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+permit udp host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 permit udp host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+permit udp host WORD:word A.B.C.D:ip A.B.C.D:wcard
 permit udp host A.B.C.D:ip any eq <0-65535>:word log
+permit udp host WORD:word any eq <0-65535>:word log
 permit udp host A.B.C.D:ip any eq <0-65535>:word
+permit udp host WORD:word any eq <0-65535>:word
 permit udp host A.B.C.D:ip any log
+permit udp host WORD:word any log
 permit udp host A.B.C.D:ip any
+permit udp host WORD:word any
 permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
+permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
+permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
 permit udp host A.B.C.D:ip eq <0-65535>:word any log
+permit udp host WORD:word eq <0-65535>:word any log
+permit udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word log
+permit udp host WORD:word eq <0-65535>:word any eq <0-65535>:word log
 permit udp host A.B.C.D:ip eq <0-65535>:word any
+permit udp host WORD:word eq <0-65535>:word any
+permit udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+permit udp host WORD:word eq <0-65535>:word any eq <0-65535>:word
 permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
+permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
+permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
+permit udp host WORD:word eq <0-65535>:word host WORD:word log
+permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word log
+permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
+permit udp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word log
 permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+permit udp host WORD:word eq <0-65535>:word host WORD:word
+permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word
+permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+permit udp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word
 permit udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
+permit udp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
+permit udp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
+permit udp host WORD:word host WORD:word eq <0-65535>:word log
 permit udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word
+permit udp host A.B.C.D:ip host WORD:word eq <0-65535>:word
+permit udp host WORD:word host A.B.C.D:ip eq <0-65535>:word
+permit udp host WORD:word host WORD:word eq <0-65535>:word
 permit udp host A.B.C.D:ip host A.B.C.D:ip log
+permit udp host A.B.C.D:ip host WORD:word log
+permit udp host WORD:word host A.B.C.D:ip log
+permit udp host WORD:word host WORD:word log
 permit udp host A.B.C.D:ip host A.B.C.D:ip
+permit udp host A.B.C.D:ip host WORD:word
+permit udp host WORD:word host A.B.C.D:ip
+permit udp host WORD:word host WORD:word
 permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard log
 permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard A.B.C.D:ip A.B.C.D:wcard
 permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard any log
 permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard any
 permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip log
+permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host WORD:word log
 permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip
+permit <0-255>:word A.B.C.D:ip A.B.C.D:wcard host WORD:word
 permit <0-255>:word any A.B.C.D:ip A.B.C.D:wcard log
 permit <0-255>:word any A.B.C.D:ip A.B.C.D:wcard
 permit <0-255>:word any any log
 permit <0-255>:word any any
 permit <0-255>:word any host A.B.C.D:ip log
+permit <0-255>:word any host WORD:word log
 permit <0-255>:word any host A.B.C.D:ip
+permit <0-255>:word any host WORD:word
 permit <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard log
+permit <0-255>:word host WORD:word A.B.C.D:ip A.B.C.D:wcard log
 permit <0-255>:word host A.B.C.D:ip A.B.C.D:ip A.B.C.D:wcard
+permit <0-255>:word host WORD:word A.B.C.D:ip A.B.C.D:wcard
 permit <0-255>:word host A.B.C.D:ip any log
+permit <0-255>:word host WORD:word any log
 permit <0-255>:word host A.B.C.D:ip any
+permit <0-255>:word host WORD:word any
 permit <0-255>:word host A.B.C.D:ip host A.B.C.D:ip log
+permit <0-255>:word host A.B.C.D:ip host WORD:word log
+permit <0-255>:word host WORD:word host A.B.C.D:ip log
+permit <0-255>:word host WORD:word host WORD:word log
 permit <0-255>:word host A.B.C.D:ip host A.B.C.D:ip
+permit <0-255>:word host A.B.C.D:ip host WORD:word
+permit <0-255>:word host WORD:word host A.B.C.D:ip
+permit <0-255>:word host WORD:word host WORD:word
 exit
 no deny LINE:line
 no permit LINE:line

@@ -28,6 +28,7 @@
 ? trunk               = Trunk information
 ? a                   = Trunk A
 ? b                   = Trunk B
+? trunk WORD          = Trunk name
 ? version             = System hardware and software status
 ? show vlan           = VLAN information
 ? show vlan <1-1005>  = VLAN number
@@ -55,6 +56,7 @@ show mac-address-table
 show spantree
 show trunk a
 show trunk b
+show trunk WORD:word
 show version
 show vlan
 show vlan <1-1005>:word
@@ -81,6 +83,7 @@ telnet WORD:word
 ? help                    = Description of the interactive help system
 ? ping                    = Send echo messages
 ? ping WORD               = Ping destination address or hostname
+? reload                  = Reset the switch
 ? show                = Show running system information
 ? cdp                 = CDP information
 ? entry               = Information for specific neighbor entry
@@ -101,6 +104,7 @@ telnet WORD:word
 ? trunk               = Trunk information
 ? a                   = Trunk A
 ? b                   = Trunk B
+? trunk WORD          = Trunk name
 ? version             = System hardware and software status
 ? show vlan           = VLAN information
 ? show vlan <1-1005>  = VLAN number
@@ -120,6 +124,7 @@ enable
 exit
 help
 ping WORD:word
+reload
 show cdp
 show cdp entry WORD:word
 show cdp interface
@@ -135,6 +140,7 @@ show running-config
 show spantree
 show trunk a
 show trunk b
+show trunk WORD:word
 show version
 show vlan
 show vlan <1-1005>:word
@@ -225,7 +231,7 @@ interface fastethernet WORD:word
 interface WORD:word
 ip address
 ip address A.B.C.D:ip
-ip address A.B.C.D:ip A.B.C.D:mask
+ip address A.B.C.D:ip A.B.C.D:ip
 ip default-gateway A.B.C.D:ip
 ip domain-name WORD:word
 ip name-server A.B.C.D:ip

@@ -81,6 +81,7 @@ telnet <host>:word
 ? ping                                         = Send echo packets to hosts
 ? ping <host>                                  = IP address or hostname
 ? quit                                         = Exit from the Admin session
+? reload                                       = Reset the system
 ? set                                          = Set commands, use 'set help' for more info
 ? set banner                                   = Set message of the day banner
 ? set banner motd                              = Set message of the day banner
@@ -196,6 +197,7 @@ exit
 help
 ping <host>:word
 quit
+reload
 set banner motd <text>:line
 set enablepass
 set interface sc0

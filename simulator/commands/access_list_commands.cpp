@@ -137,6 +137,21 @@ struct Protocol_Words {
     std::string service;
 };
 
+// The service a port word after "eq" names for TCP or UDP; empty when the
+// system does not model that port (no packet would ever carry it).
+std::string port_service(const std::string& protocol, const std::string& value) {
+    if (protocol == "tcp") {
+        if (value == "23" || value == "telnet") return "TELNET";
+        if (value == "21" || value == "ftp") return "FTP";
+        if (value == "80" || value == "www") return "WWW";
+    } else if (protocol == "udp") {
+        if (value == "123" || value == "ntp") return "NTP";
+        if (value == "520" || value == "rip") return "RIP";
+        if (value == "69" || value == "tftp") return "TFTP";
+    }
+    return {};
+}
+
 std::optional<Protocol_Words> protocol_of(const std::string& word, const std::string& port_word,
                                           const std::string& port_value, bool& refused) {
     refused = false;
@@ -149,23 +164,18 @@ std::optional<Protocol_Words> protocol_of(const std::string& word, const std::st
         if (port_word == "echo-reply") return Protocol_Words{"ICMP", "PING-REPLY"};
         return Protocol_Words{"ICMP", ""};
     }
-    if (word == "tcp") {
+    if (word == "tcp" || word == "udp") {
         std::string service;
         if (port_word == "eq") {
-            if (port_value == "23" || port_value == "telnet") service = "TELNET";
-            if (port_value == "21" || port_value == "ftp") service = "FTP";
-            if (port_value == "80" || port_value == "www") service = "WWW";
+            service = port_service(word, port_value);
+            // A port the system does not know would match every packet of
+            // the protocol: the line is refused instead.
+            if (service.empty()) {
+                refused = true;
+                return std::nullopt;
+            }
         }
-        return Protocol_Words{"TCP", service};
-    }
-    if (word == "udp") {
-        std::string service;
-        if (port_word == "eq") {
-            if (port_value == "123" || port_value == "ntp") service = "NTP";
-            if (port_value == "520" || port_value == "rip") service = "RIP";
-            if (port_value == "69" || port_value == "tftp") service = "TFTP";
-        }
-        return Protocol_Words{"UDP", service};
+        return Protocol_Words{word == "tcp" ? "TCP" : "UDP", service};
     }
     if (!text::is_numeric(word)) return std::nullopt;
     if (text::val(word) <= 0 || text::val(word) != static_cast<double>(static_cast<long long>(text::val(word)))) {
@@ -312,18 +322,28 @@ void Add_Named_Access_List_Entry(Strovan_State& state, Command_Context& context)
     }
     std::string destination;
     std::string destination_wildcard;
-    bool found = Parse_Access_List_Address(words, device, destination, destination_wildcard, position);
-    const std::string port_word = word_at(words, position);
-    const std::string port_value = word_at(words, position + 1);
+    int after = position;
+    bool found = Parse_Access_List_Address(words, device, destination, destination_wildcard, after);
     // A source port ("eq" and a port) stands between the two operands.
     for (int skip = 1; skip <= 2 && !found; ++skip) {
-        int later = position + skip;
-        found = Parse_Access_List_Address(words, device, destination, destination_wildcard, later);
+        after = position + skip;
+        found = Parse_Access_List_Address(words, device, destination, destination_wildcard, after);
     }
+    const bool source_port = found && after > position && word_at(words, position) == "eq";
+    const std::string& protocol_word = word_at(words, protocol_position);
+    if (source_port && port_service(protocol_word, word_at(words, position + 1)).empty()) {
+        execute_cmd::Invalid_Input_Marker(run);
+        return;
+    }
+    // The destination port is what a packet is matched on; a line with only
+    // a source port is matched on that one.
+    const bool destination_port = found && word_at(words, after) == "eq";
+    const int port_at = destination_port || !source_port ? after : position;
+    const std::string port_word = word_at(words, port_at);
+    const std::string port_value = word_at(words, port_at + 1);
 
     bool refused = false;
-    const std::optional<Protocol_Words> protocol =
-        protocol_of(word_at(words, protocol_position), port_word, port_value, refused);
+    const std::optional<Protocol_Words> protocol = protocol_of(protocol_word, port_word, port_value, refused);
     if (!protocol) {
         if (refused) execute_cmd::Invalid_Input_Marker(run);
         return;

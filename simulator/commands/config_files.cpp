@@ -456,7 +456,8 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
               "8192K bytes of simulated processor flash (Read/Write)" + repeat(kCrLf, 5);
     window.output_text(counts);
 
-    record.Cli_Mode = global::Mode_User;
+    // Both user levels show ">"; the 5000-style switch keeps its own.
+    record.Cli_Mode = type == "Switch5000" ? global::Mode_Switch_User : global::Mode_User;
     record.Prompt_Suffix = ">";
     window.Set_Input_Line(record.Hostname + ">");
     record.Console_State.clear();

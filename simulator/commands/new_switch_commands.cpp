@@ -221,8 +221,11 @@ bool show_command(const Line& line) {
             device.Output_Text = Show_Spanning_Tree_New_Switch(device);
         }
     } else if (what == "mac-address-table") {
-        // The follow-up prints the window's table itself.
+        // The follow-up prints the window's table itself. The expanded words
+        // are gone by then, so the filter word ("static", "dynamic") goes
+        // with the action.
         device.Output_Ready = kFalse;
+        line.context.Action_Argument = line.keyword(3);
         device.Console_State = "MAC-TABLE";
     } else if (what == "vlan") {
         const std::string third = line.keyword(3);

@@ -164,6 +164,8 @@ bool show_command(Line& line) {
         if (line.word(3).empty()) line.show(Show_Switch_IP(device));
         else show_ip_module::IP_Show(line.state, line.context);
     } else if (kind == "mac-address-table") {
+        // No filter word: the follow-up lists every entry.
+        line.context.Action_Argument.clear();
         device.Console_State = "MAC-TABLE";
     } else if (kind == "running-config") {
         line.show(Build_Switch_Running_Config(device, line.state.Tick_Count));

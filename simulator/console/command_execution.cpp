@@ -111,8 +111,18 @@ void frmDocument::execute_line(const std::string& echo_prompt, bool echo) {
 
     Prepare_to_Parse(Command_Line);
     Parser_Class& parser = Command_Parser();
-    const bool executable =
+    bool executable =
         (parser.Should_Execute() == "True" || parser.Is_Line_Commmand() == kTrue) && parser.Ambiguous() == 0;
+    if (!executable && context.Negate_Flag == kTrue) {
+        // Some negated forms are declared with their "no" only ("no is-type"):
+        // the parser judges the whole line; the executor still gets the words
+        // without "no", as for every negated line.
+        std::string whole = "no " + Command_Line;
+        Prepare_to_Parse(whole);
+        executable =
+            (parser.Should_Execute() == "True" || parser.Is_Line_Commmand() == kTrue) && parser.Ambiguous() == 0;
+        Prepare_to_Parse(Command_Line);
+    }
 
     if (executable) {
         state_.Caret_Column = parser.Carrot_Count();

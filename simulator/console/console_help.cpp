@@ -100,7 +100,14 @@ void show_help(frmDocument& window) {
         const bool negated = line.find("no ") != std::string::npos;
         Parser_Class& parser = ask_parser(window, negated ? without_every_no(line) : line);
         window.output_text(kCrLf + input);
-        if (parser.Is_Line_Commmand() != kTrue) window.output_text(parser.Space_Question_Reply());
+        if (parser.Is_Line_Commmand() == kTrue) return;
+        // Nothing can follow what was typed: an empty list would suggest
+        // the line is fine so far.
+        if (parser.Space_Question_Reply().empty()) {
+            window.output_text(kCrLf + "% Unrecognized command");
+        } else {
+            window.output_text(parser.Space_Question_Reply());
+        }
         return;
     }
 

@@ -34,6 +34,13 @@ void bump(int16_t& count) { count = clamp_i16(static_cast<long long>(count) + 1)
 
 std::string lower_trimmed(std::string_view s) { return text::lcase(text::trim_blanks(s)); }
 
+// The keyword as "?" shows it: an argument placeholder keeps the table's
+// capitals; keywords are lower case.
+std::string shown_keyword(const Command_Word_Entry& entry, const std::string& keyword) {
+    if (entry.Argument_Kind.empty()) return keyword;
+    return text::trim_blanks(entry.Keyword);
+}
+
 std::size_t common_prefix(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     std::size_t i = 0;
@@ -256,6 +263,7 @@ void Parser_Class::Match_Commands() {
         Exact_Flags[n] = kFalse;
     }
     begin_scan();
+    find_exact_levels();
 
     const int count = Record_Count;
     int r = 1;
@@ -263,12 +271,17 @@ void Parser_Class::Match_Commands() {
         std::array<Match, Stride> outcome{};
         int failed = 0;
         for (int n = 1; n <= Levels; ++n) {
-            outcome[static_cast<std::size_t>(n)] = check_level(n, r);
-            if (outcome[static_cast<std::size_t>(n)] == Match::None) {
+            const Match m = check_level(n, r);
+            outcome[static_cast<std::size_t>(n)] = m;
+            if (m == Match::None) {
                 failed = n;
                 break;
             }
             level_matched_[static_cast<std::size_t>(n)] = true;
+            // The last word only begins this keyword while another record
+            // has it exactly: "?" may list the keyword, but nothing after it
+            // is offered or completes the line.
+            if (m == Match::Prefix && n == Word_Count && exact_keyword_at_[static_cast<std::size_t>(n)]) break;
         }
         const int end = failed > 0 && shortcuts_ ? run_end_[static_cast<std::size_t>(failed)][static_cast<std::size_t>(r)]
                                                  : r + 1;
@@ -296,6 +309,55 @@ void Parser_Class::Match_Commands() {
     }
     Do_Tabbed_Reply();
     if (Space_Question_Text.find("<cr>") != std::string::npos) Execute_Flag = kTrue;
+}
+
+void Parser_Class::find_exact_levels() {
+    exact_keyword_at_.fill(false);
+    if (Word_Count < 3) return;
+    std::array<std::string, Stride> words;
+    std::array<uint32_t, Stride> ids{};
+    for (int n = 1; n <= Word_Count && n <= Levels; ++n) {
+        const auto un = static_cast<std::size_t>(n);
+        words[un] = lower_trimmed(Parse_Words[n]);
+        const auto found = keyword_ids_.find(words[un]);
+        ids[un] = found == keyword_ids_.end() ? No_Keyword : found->second;
+    }
+    if (ids[1] == No_Keyword || ids[2] == No_Keyword) return;
+    std::vector<int>& alive = alive_scratch_;
+    alive.clear();
+    for (int r = 1; r <= Record_Count; ++r) {
+        if (level_info(r, 1).keyword_id == ids[1] && level_info(r, 2).keyword_id == ids[2]) alive.push_back(r);
+    }
+    const int last = std::min<int>(Word_Count, Levels);
+    for (int n = 3; n <= last; ++n) {
+        const auto un = static_cast<std::size_t>(n);
+        bool exact = false;
+        for (const int r : alive) {
+            const Level_Info& info = level_info(r, n);
+            if (info.kind == Kind::None && info.keyword_id == ids[un] && !words[un].empty()) {
+                exact = true;
+                break;
+            }
+        }
+        exact_keyword_at_[un] = exact;
+        if (n == last) break;
+        const std::string& x = words[un];
+        std::erase_if(alive, [&](int r) {
+            const Level_Info& info = level_info(r, n);
+            const std::string& keyword = keyword_texts_[info.keyword_id];
+            if (x.empty()) return !keyword.empty();
+            if (info.keyword_id == ids[un]) return false;
+            if (keyword.size() >= x.size() && keyword.compare(0, x.size(), x) == 0) return exact;
+            switch (info.kind) {
+                case Kind::Word: return exact;
+                case Kind::Line: return false;
+                case Kind::Ip: return !ip_routines::Is_IP_Valid(std::string_view(x));
+                case Kind::Mask: return !ip_routines::Is_Subnet_Mask_Valid(std::string_view(x));
+                case Kind::Wcard: return !ip_routines::Is_Wildcard_Valid(x);
+                default: return true;
+            }
+        });
+    }
 }
 
 // Records r+1 .. r+rest share levels 1..failed with record r, which matched
@@ -368,6 +430,9 @@ Parser_Class::Match Parser_Class::check_word(std::string& word, int n, int recor
     // Every record that reaches this level offers its keyword to "?" after a blank.
     std::vector<uint32_t>& listed = next_word_listed_[un];
     if (!shortcuts_ || listed[info.keyword_id] != scan_stamp_) {
+        // Help shows a placeholder as the table spells it (A.B.C.D, WORD).
+        const std::string shown_text = shown_keyword(entry, keyword);
+        const std::string& shown = shown_text;
         std::string& list = Next_Word_Lists[n];
         std::vector<uint32_t>& ranks = listed_ranks_[un];
         bool holds = false;
@@ -379,7 +444,7 @@ Parser_Class::Match Parser_Class::check_word(std::string& word, int n, int recor
             holds = at != ranks.end() && *at < prefix_end_rank_[info.keyword_id];
         } else {
             for (std::size_t p = list.find(Crlf); p != std::string::npos; p = list.find(Crlf, p + 1)) {
-                if (list.compare(p + 2, keyword.size(), keyword) == 0) {
+                if (list.compare(p + 2, shown.size(), shown) == 0) {
                     holds = true;
                     break;
                 }
@@ -389,7 +454,7 @@ Parser_Class::Match Parser_Class::check_word(std::string& word, int n, int recor
             listed[info.keyword_id] = scan_stamp_;
         } else {
             list.append(Crlf);
-            append_field(list, keyword, 24);
+            append_field(list, shown, 24);
             list.append(entry.Help_Text);
             if (keyword.size() <= 24) listed[info.keyword_id] = scan_stamp_;
             const uint32_t rank = keyword_rank_[info.keyword_id];
@@ -427,21 +492,27 @@ Parser_Class::Match Parser_Class::check_word(std::string& word, int n, int recor
     } else {
         prefix = keyword.size() >= x.size() && keyword.compare(0, x.size(), x) == 0;
     }
+    // A word that is another keyword exactly is not taken for this one
+    // before the last word (the last word may still be completed).
+    const bool gives_way = is_parse_word && exact_keyword_at_[un];
+    if (prefix && gives_way && n < Word_Count) return Match::None;
     if (prefix) {
         bump(Find_Counts[n]);
         bump(Partial_Counts[n]);
         std::vector<uint32_t>& queued = question_listed_[un];
         if (!shortcuts_ || queued[info.keyword_id] != scan_stamp_) {
             std::string& list = Question_Lists[n];
-            if (list.find(keyword) != std::string::npos) {
+            const std::string shown = shown_keyword(entry, keyword);
+            if (list.find(shown) != std::string::npos) {
                 queued[info.keyword_id] = scan_stamp_;
             } else {
-                append_field(list, keyword, 20);
+                append_field(list, shown, 20);
                 if (keyword.size() <= 20) queued[info.keyword_id] = scan_stamp_;
             }
         }
         Set_Deepest_Match(static_cast<int16_t>(n), clamp_i16(static_cast<long long>(x.size())));
-        tail(n, keyword, info.kind);
+        // The keyword typed in full names the expanded word, not this one.
+        if (!gives_way) tail(n, keyword, info.kind);
         return Match::Prefix;
     }
 

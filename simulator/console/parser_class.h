@@ -98,6 +98,7 @@ private:
 
     void build_index();
     void begin_scan();
+    void find_exact_levels();
     // check_cmd for the level's own parse word (uses the per-scan caches).
     Match check_level(int n, int record_index);
     Match check_word(std::string& word, int n, int record_index, bool is_parse_word);
@@ -160,4 +161,9 @@ private:
     std::array<uint32_t, 21> word_keyword_id_{};                // the level's word as a keyword, if it is one
     std::array<bool, 21> word_prepared_{};
     std::array<bool, Stride> level_matched_{};  // some record matched the level (its expanded word is due)
+    // The level's typed word is a keyword of some record of the device type
+    // and mode that matches every level before it: a keyword the word only
+    // begins gives way to it, as "ip" is never taken for "ipx".
+    std::array<bool, Stride> exact_keyword_at_{};
+    std::vector<int> alive_scratch_;
 };

@@ -67,6 +67,7 @@ int16_t Parse_Interface_Name(Device_Record& device, std::string& type_word, std:
         case 'B': prefix = "BRI"; break;
         case 'F': prefix = "FastEthernet0/"; break;
         case 'L': prefix = "LOOPBACK"; break;
+        case 'D': prefix = "DIALER"; break;
         case 'V': prefix = "VLAN "; break;
         default:
             device.Output_Text = "\r\n\r\n% Invalid input detected at '^' marker.\r\n";
@@ -86,7 +87,9 @@ int16_t Parse_Interface_Name(Device_Record& device, std::string& type_word, std:
     // Slotted routers (2600s) name their ports "Serial0/0": the name with its
     // slot kept is looked for first, so "serial 0/0" and "s0/0" reach them,
     // and the older rule below still serves every name it always found.
-    if (letter != 'L' && letter != 'V') {
+    // Loopback and dialer numbers may have several digits and no slot.
+    const bool logical_only = letter == 'L' || letter == 'D';
+    if (!logical_only && letter != 'V') {
         std::string number = number_text;
         if (number.empty()) {
             const std::size_t digit = type_word.find_first_of("0123456789");
@@ -99,7 +102,7 @@ int16_t Parse_Interface_Name(Device_Record& device, std::string& type_word, std:
     }
 
     std::string wanted;
-    if (letter == 'L') {
+    if (logical_only) {
         for (char c : type_word)
             if (is_digit(c)) number_text += c;
         wanted = prefix + number_text;

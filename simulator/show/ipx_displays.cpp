@@ -80,7 +80,10 @@ std::string Build_Show_IPX_Interface(const Device_Record& device) {
         if (physical_media(port.Media)) out += port.Interface_Name;
         out += is_true(port.Shutdown) ? " is administratively down, line protocol is down"
                                       : " is " + port.Status + ", line protocol is " + port.Line_Protocol;
-        out += kCrLf + "IPX address is " + text::ucase(port.Ipx_Network) + "." + port.Mac_Address;
+        // A port without a MAC address of its own (serial, BRI) carries the
+        // router's IPX node (the one "ipx routing" set).
+        const std::string& node = port.Mac_Address.empty() ? device.Ipx_Routing_Node : port.Mac_Address;
+        out += kCrLf + "IPX address is " + text::ucase(port.Ipx_Network) + "." + node;
         out += (port.Shutdown == 0 ? "[up]" : "") + kCrLf;
         for (const char* line : kFixedLines) out += std::string(line) + kCrLf;
     }

@@ -300,8 +300,10 @@ std::string Build_Show_IP_Int_Brief(const Device_Record& device) {
             out += "administratively down down" + kCrLf;
             return;
         }
-        const bool cabled = is_true(port.Cable_Connected) || is_true(port.Frame_Relay_Connected);
-        out += (cabled ? "up" + std::string(20, ' ') : "down" + std::string(18, ' ')) + port.Line_Protocol + kCrLf;
+        // The line layer keeps the status: a cabled port whose keepalives
+        // stopped is down, as "show interfaces" says.
+        const bool up = port.Status == "up";
+        out += (up ? "up" + std::string(20, ' ') : "down" + std::string(18, ' ')) + port.Line_Protocol + kCrLf;
     });
     if (is_true(device.Pri_Group)) {
         const std::string up = "           unassigned      YES unset  up                      up";

@@ -1,5 +1,7 @@
 // The fixed entries of the switch's address tables and "show mac-address-table".
 
+#include <string_view>
+
 #include "platform/text.h"
 #include "simulator/commands/switch_commands.h"
 #include "simulator/console/device_window.h"
@@ -48,6 +50,38 @@ std::string short_port_name(std::string name) {
     return name;
 }
 
+// The models whose "show mac-address-table" lists the learned-address
+// table; the others list the address table reception keeps with senders.
+bool lists_learned_table(const Device_Record& device) { return device.Model == "1912" || device.Model == "2950"; }
+
+// A fixed entry goes into the table the model's display reads, so that every
+// entry typed is an entry shown. A full table takes nothing more.
+void add_fixed_entry(frmDocument& window, int16_t port, const std::string& mac, const std::string& vlan) {
+    Strovan_State& state = window.State();
+    Window_Tables& tables = window.Tables;
+    if (lists_learned_table(window.Record)) {
+        if (tables.Switch_MAC_Count >= Switch_Part::kMacTableLast) return;
+        ++tables.Switch_MAC_Count;
+        Switch_MAC_Entry& entry = tables.Switch_MAC_Table[tables.Switch_MAC_Count];
+        entry.Port_Index = port;
+        entry.MAC_Address = mac;
+        entry.Entry_Type = "STATIC";
+        entry.Vlan = vlan;
+        return;
+    }
+    if (tables.Arp_Count >= Window_Tables::kArpSlots) return;
+    const Interface_Record& p = state.Current_Device_Record().Interfaces[port];
+    ++tables.Arp_Count;
+    Arp_Entry& entry = tables.Arp_Table[tables.Arp_Count];
+    entry = Arp_Entry{};
+    entry.Age = state.Tick_Count;
+    entry.Interface_Number = p.Interface_Name;
+    entry.Interface_Name = p.Interface_Name;
+    entry.MAC_Address = mac;
+    entry.Entry_Type = "Permanent";
+    entry.Entry_VLAN = vlan;
+}
+
 }  // namespace
 
 void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
@@ -57,8 +91,11 @@ void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
     window.Record.Console_State.clear();
     std::string mac, vlan;
     int16_t port = 0;
-    const bool static_form = (working.Model == "2950" || working.Model == "3550") &&
-                             (context.Expanded_Words[2] == "static" || context.Command_Words[2] == "static");
+    // The expanded words are emptied once a switch executor has run, so the
+    // static form is told by the typed word (any abbreviation of "static").
+    const std::string& form = context.Command_Words[2];
+    const bool static_form = (working.Model == "2950" || working.Model == "3550") && !form.empty() &&
+                             std::string_view("static").substr(0, form.size()) == form;
     if (static_form) {
         mac = context.Typed_Words[3];
         vlan = context.Command_Words[5];
@@ -69,15 +106,9 @@ void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
         port = named_port(state, parts.type, parts.number);
         if (port != 0) vlan = working.Interfaces[port].Vlan;
     }
-    Window_Tables& tables = window.Tables;
-    // A line naming no port adds nothing; a full table takes nothing more.
-    if (port == 0 || tables.Switch_MAC_Count >= kMacTableLast) return;
-    ++tables.Switch_MAC_Count;
-    Switch_MAC_Entry& entry = tables.Switch_MAC_Table[tables.Switch_MAC_Count];
-    entry.Port_Index = port;
-    entry.MAC_Address = mac;
-    entry.Entry_Type = "STATIC";
-    entry.Vlan = vlan;
+    // A line naming no port adds nothing.
+    if (port == 0) return;
+    add_fixed_entry(window, port, mac, vlan);
 }
 
 void Switch_Part::Add_Restricted_MAC(frmDocument& window) {
@@ -85,18 +116,8 @@ void Switch_Part::Add_Restricted_MAC(frmDocument& window) {
     window.Record.Console_State.clear();
     const Line_Parts parts = split_line(state.Current_Command_Context.Action_Argument);
     const int16_t port = named_port(state, parts.type, parts.number);
-    Window_Tables& tables = window.Tables;
-    if (port == 0 || tables.Arp_Count >= Window_Tables::kArpSlots) return;
-    const Interface_Record& p = state.Current_Device_Record().Interfaces[port];
-    ++tables.Arp_Count;
-    Arp_Entry& entry = tables.Arp_Table[tables.Arp_Count];
-    entry = Arp_Entry{};
-    entry.Age = state.Tick_Count;
-    entry.Interface_Number = p.Interface_Name;
-    entry.Interface_Name = p.Interface_Name;
-    entry.MAC_Address = parts.mac;
-    entry.Entry_Type = "Permanent";
-    entry.Entry_VLAN = p.Vlan;
+    if (port == 0) return;
+    add_fixed_entry(window, port, parts.mac, state.Current_Device_Record().Interfaces[port].Vlan);
 }
 
 void Switch_Part::build_mac_table(frmDocument& window) {
@@ -105,8 +126,9 @@ void Switch_Part::build_mac_table(frmDocument& window) {
     device.Console_State.clear();
     const Window_Tables& tables = window.Tables;
     std::string out;
-    if (device.Model == "1912" || device.Model == "2950") {
-        const std::string filter = state.Current_Command_Context.Expanded_Words[3];
+    if (lists_learned_table(device)) {
+        // The executor hands the filter word over with the action.
+        const std::string filter = state.Current_Command_Context.Action_Argument;
         out = kCrLf + "          Mac Address Table" + kCrLf + "------------------------------------------" + kCrLf +
               "Vlan    Mac Address       Type       Ports" + kCrLf + "----    -----------       ----       -----" +
               kCrLf;

@@ -256,8 +256,9 @@ bool Switch_Part::answer_management(network::Network_Part& panel, frmDocument& w
         } else if (vty == "NOPASS") {
             device.Output_Text = "password required, but none set";
         } else {
+            // The session starts only once the password step accepts the
+            // target's password; until then the switch's own console answers.
             window.State().Current_Packet() = packet;
-            device.Telnet_Target = packet.Telnet_Info.Target_Device;
             panel.seams().Finish_Telnet(window);
         }
         return true;

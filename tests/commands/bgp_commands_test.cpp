@@ -231,7 +231,7 @@ TEST_F(Bgp_Commands_Test, TheBgpLinesParseAndListTheirHelpInTheDevicesOrder) {
     EXPECT_LT(neighbor, network) << words;
     EXPECT_NE(network, std::string::npos) << words;
     parser.Parse_Commands("router bgpmode neighbor ");
-    EXPECT_EQ(parser.Space_Question_Reply(), help_row("a.b.c.d", "Neighbor address"));
+    EXPECT_EQ(parser.Space_Question_Reply(), help_row("A.B.C.D", "Neighbor address"));
     parser.Parse_Commands("router bgpmode neighbor 10.0.0.2 ");
     EXPECT_EQ(parser.Space_Question_Reply(), help_row("remote-as", "Specify a BGP neighbor") + help_row("<cr>", ""));
     parser.Parse_Commands("router bgpmode neighbor 10.0.0.2 remote-as ");
@@ -239,7 +239,7 @@ TEST_F(Bgp_Commands_Test, TheBgpLinesParseAndListTheirHelpInTheDevicesOrder) {
     parser.Parse_Commands("router bgpmode network 10.0.0.0 ");
     EXPECT_EQ(parser.Space_Question_Reply(), help_row("mask", "Network mask") + help_row("<cr>", ""));
     parser.Parse_Commands("router bgpmode network 10.0.0.0 mask ");
-    EXPECT_EQ(parser.Space_Question_Reply(), help_row("a.b.c.d", "Network mask"));
+    EXPECT_EQ(parser.Space_Question_Reply(), help_row("A.B.C.D", "Network mask"));
 }
 
 }  // namespace

@@ -190,7 +190,11 @@ protected:
             c.Negate_Flag = kTrue;
         }
         Parser_Class& parser = real_parser();
-        if (!prepare_and_check(line, d.Cli_Mode)) {
+        // A negated form declared with its "no" only, as the console takes it.
+        const bool declared_with_no = c.Negate_Flag == kTrue && !prepare_and_check(line, d.Cli_Mode) &&
+                                      prepare_and_check("no " + line, d.Cli_Mode);
+        if (declared_with_no) prepare_and_check(line, d.Cli_Mode);
+        if (!declared_with_no && !prepare_and_check(line, d.Cli_Mode)) {
             const int16_t mode = d.Cli_Mode;
             if (mode <= global::Mode_Global_Config || !prepare_and_check(line, global::Mode_Global_Config)) {
                 prepare_and_check(line, mode);

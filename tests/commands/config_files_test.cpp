@@ -67,6 +67,52 @@ TEST_F(Config_Files_Test, ReloadAnswersYesKeepsAndSavesNoRestartsCancelReturns) 
     EXPECT_EQ(boxes.shown()[0].title, "text 288");
 }
 
+// The 1900-style switch asks its own question; Yes prints its banner with
+// the configuration retained, No leaves everything as it was.
+TEST_F(Config_Files_Test, The1900ReloadDialogueIsTypedAndAnswered) {
+    frmDocument& sw = woken("1912");
+    typed(sw, "enable\nconfigure terminal\nhostname Core\nexit\n");
+    boxes.queue_answer(MessageResult::No);
+    std::string shown = typed(sw, "reload\n");
+    EXPECT_FALSE(holds(shown, "% Invalid input")) << shown;
+    EXPECT_TRUE(holds(shown, "This command resets the switch.  All configured system parameters and\r\n"
+                             "static addresses will be retained.  All dynamic addresses will be removed.\r\n"
+                             "Reset system, [Y]es or [N]o?\r\n"))
+        << shown;
+    EXPECT_FALSE(holds(shown, "CLI session with the switch is open."));
+    EXPECT_EQ(sw.Record.Console_State, "");
+    EXPECT_EQ(sw.Reload_Busy, 0);
+
+    typed(sw, "enable\n");
+    boxes.queue_answer(MessageResult::Yes);
+    shown = typed(sw, "reload\n");
+    EXPECT_TRUE(holds(shown, "      CLI session with the switch is open.\r\n"
+                             "      To end the CLI session, enter [Exit].\r\n"));
+    EXPECT_EQ(sw.Record.Hostname, "Core");
+    EXPECT_EQ(sw.Record.Cli_Mode, global::Mode_User);
+    typed(sw, "enable\n");
+    EXPECT_EQ(sw.Record.Cli_Mode, global::Mode_Privileged);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].text, "text 286");
+}
+
+// The 5000-style switch reloads as a router does and comes back at its own
+// user level, where its commands still answer.
+TEST_F(Config_Files_Test, The5000ReloadReturnsToItsUserLevel) {
+    frmDocument& sw = woken("5002");
+    typed(sw, "\nenable\n\n");
+    ASSERT_EQ(sw.Record.Cli_Mode, global::Mode_Switch_Enable);
+    typed(sw, "set system name lab1\n");
+    boxes.queue_answer(MessageResult::Yes);
+    const std::string shown = typed(sw, "reload\n");
+    EXPECT_FALSE(holds(shown, "% Invalid input")) << shown;
+    EXPECT_TRUE(holds(shown, "Simulated Bootstrap, Version 5.0, RELEASE SOFTWARE")) << shown;
+    EXPECT_EQ(sw.Record.Cli_Mode, global::Mode_Switch_User);
+    EXPECT_EQ(sw.txtin().Text, "lab1>");
+    const std::string enabled = typed(sw, "enable\n\n");
+    EXPECT_EQ(sw.Record.Cli_Mode, global::Mode_Switch_Enable) << enabled;
+}
+
 TEST_F(Config_Files_Test, TheSecretAndStaticRoutesSurviveRepeatedReloads) {
     frmDocument& router = new_2501();
     typed(router, "enable\nconf t\nenable secret Sekr1t\nend\nwrite memory\n");

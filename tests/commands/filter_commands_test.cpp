@@ -108,6 +108,66 @@ TEST_F(Filter_Commands, StandardLinesOperandsHostNamesAndLog) {
     EXPECT_EQ(list(1).Entry_Count, 5);
 }
 
+// Host names stand wherever an address does, in numbered and named lists;
+// a line with both ports is matched on its destination port.
+TEST_F(Filter_Commands, HostNamesAndBothPortsAreTakenAsTyped) {
+    device().Ip_Host_Count = 1;
+    device().Ip_Hosts[1] = {"r9", "10.9.9.9"};
+    struct Case {
+        const char* line;
+        const char* source;
+        const char* destination;
+        const char* service;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"access-list 104 permit ip host r9 any", "10.9.9.9", "0.0.0.0", "", "104 permit ip host r9 any"},
+        {"access-list 104 permit tcp any host r9 eq 23", "0.0.0.0", "10.9.9.9", "TELNET",
+         "104 permit tcp any host r9 eq 23"},
+        {"access-list 101 permit tcp any eq 80 host 10.1.1.1 eq 23", "0.0.0.0", "10.1.1.1", "TELNET",
+         "101 permit tcp any eq 80 host 10.1.1.1 eq 23"},
+        {"access-list 101 permit udp host r9 eq tftp any eq ntp", "10.9.9.9", "0.0.0.0", "NTP",
+         "101 permit udp host r9 eq tftp any eq ntp"},
+        {"access-list 11 permit r9", "10.9.9.9", "", "", "11 permit r9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        device().Access_List_Count = 0;
+        device().Access_Lists[1] = Access_List_Record{};
+        EXPECT_EQ(typed(c.line), "");
+        ASSERT_EQ(list(1).Entry_Count, 1);
+        EXPECT_EQ(list(1).Entry_Source[1], c.source);
+        EXPECT_EQ(list(1).Entry_Destination[1], c.destination);
+        EXPECT_EQ(list(1).Entry_Port[1], c.service);
+        EXPECT_EQ(list(1).Entry_Text[1], c.text);
+    }
+
+    device().Access_List_Count = 0;
+    device().Access_Lists[1] = Access_List_Record{};
+    typed("ip access-list extended web");
+    EXPECT_EQ(typed("permit tcp host r9 any eq www"), "");
+    EXPECT_EQ(typed("deny ip any host r9"), "");
+    ASSERT_EQ(list(1).Entry_Count, 2);
+    EXPECT_EQ(list(1).Entry_Source[1], "10.9.9.9");
+    EXPECT_EQ(list(1).Entry_Port[1], "WWW");
+    EXPECT_EQ(list(1).Entry_Destination[2], "10.9.9.9");
+}
+
+// A port the system does not model would match every packet of its
+// protocol: the line is refused with the caret and nothing is stored.
+TEST_F(Filter_Commands, UnknownPortsAreRefused) {
+    for (const char* line : {"access-list 120 permit tcp any any eq 443", "access-list 120 permit tcp any any eq smtp",
+                             "access-list 120 permit udp any any eq domain",
+                             "access-list 120 permit tcp any eq 443 any eq 23"}) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(typed(line).find("% Invalid input detected at '^' marker."), std::string::npos);
+        EXPECT_EQ(device().Access_List_Count, 0);
+    }
+    typed("ip access-list extended web");
+    EXPECT_NE(typed("permit tcp any any eq 8080").find("% Invalid input"), std::string::npos);
+    EXPECT_EQ(list(1).Entry_Count, 0);
+}
+
 TEST_F(Filter_Commands, LimitsOfEightLinesAndTenListsAndOtherNumbers) {
     for (int k = 1; k <= 8; ++k) typed("access-list 5 permit host 10.0.0." + std::to_string(k));
     EXPECT_EQ(typed("access-list 5 permit any"),

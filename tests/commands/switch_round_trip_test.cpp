@@ -346,5 +346,34 @@ TEST_F(Switch_Round_Trip_Test, The5002ComesBackFromItsSavedSetCommandsExactly) {
     EXPECT_EQ(Cat_Commands::Show_Cat_Config(fresh.Record), shown);
 }
 
+// The command table declares every line these tables type where it is
+// typed: none is answered with the caret or "Unknown command" (the command
+// agreement test holds the table to the executors for every declared path).
+TEST_F(Switch_Round_Trip_Test, EveryTypedLineIsDeclaredWhereItIsTyped) {
+    struct Case {
+        std::string model;
+        Typed_Lines configuration;
+        Typed_Lines unsaved;
+    };
+    const Case cases[] = {{"2950", k2950Configuration, kIosUnsaved},
+                          {"3550", configuration_3550(), kIosUnsaved},
+                          {"1912", k1912Configuration, k1912Unsaved},
+                          {"5002", k5002Configuration, k5002Unsaved}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const bool cat = c.model == "5002";
+        frmDocument& sw = cat ? enabled_5002() : woken(c.model);
+        if (!cat) typed(sw, "enable\n");
+        for (const Typed_Lines* lines : {&c.configuration, &c.unsaved}) {
+            for (const std::string& line : *lines) {
+                std::string shown = typed(sw, line + "\n");
+                for (int page = 0; page < 100 && sw.Record.Paused == kTrue; ++page) shown += typed(sw, " ");
+                EXPECT_FALSE(holds(shown, "% Invalid input")) << line << shown;
+                EXPECT_FALSE(holds(shown, "Unknown command")) << line << shown;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace commands_test

@@ -108,8 +108,14 @@ ip route WORD:word
     EXPECT_EQ(ip_first.Ambiguous(), 0);
     EXPECT_EQ(ipx_first.Ambiguous(), 0);
     EXPECT_EQ(ip_first.Full_Command(), "router globmode ip");
-    // The first record to match a level names its expanded keyword.
-    EXPECT_EQ(ipx_first.Full_Command(), "router globmode ipx");
+    // A keyword typed in full names itself, whichever record comes first:
+    // "ip routing" never runs as "ipx routing".
+    EXPECT_EQ(ipx_first.Full_Command(), "router globmode ip");
+    ipx_first.Parse_Commands("router globmode ip routing");
+    EXPECT_EQ(ipx_first.Full_Command(), "router globmode ip routing");
+    EXPECT_EQ(ipx_first.Should_Execute(), "True");
+    ipx_first.Parse_Commands("router globmode ip ");
+    EXPECT_EQ(ipx_first.Space_Question_Reply().find("ipx"), std::string::npos);
     EXPECT_EQ(ip_first.Return_Command_Count(), 2);
     EXPECT_EQ(ipx_first.Return_Command_Count(), 2);
 
@@ -210,7 +216,7 @@ set LINE:line now
     EXPECT_EQ(parser.Question_Reply(), "\r\n x" + std::string(24, ' ') + "Up to 80 characters describing this interface");
     // A word that begins the placeholder is a keyword match, not free text.
     parser.Parse_Commands("router ethemode description l");
-    EXPECT_EQ(parser.Question_Reply(), field20("line"));
+    EXPECT_EQ(parser.Question_Reply(), field20("LINE"));
     EXPECT_EQ(parser.Is_Line_Commmand(), 0);
 
     // A keyword after the free text ends the line command; its level keeps its index.

@@ -58,7 +58,7 @@ TEST_F(Real_Table, LinesOfEachModeParse) {
     const Line_Case cases[] = {
         {2, "en", "yes", "enable"},
         {2, "sh ver", "yes", "show version"},
-        {2, "show running-config", "no", "show"},
+        {2, "show running-config", "yes", "show running-config"},  // prints nothing there
         {2, "conf t", "no", ""},
         {2, "logout", "yes", "logout"},
         {3, "conf t", "yes", "configure terminal"},
@@ -142,21 +142,21 @@ TEST_F(Real_Table, HelpListsLookLikeTheDevice) {
     parser_->Parse_Commands("router globmode interface serial ");
     EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("<0-6>", "Serial interface number"));
 
-    // Keywords are listed lower-cased, placeholders too.
+    // Keywords are listed lower-cased; placeholders as the devices show them.
     parser_->Parse_Commands("router globmode access-list <100-199> permit ip any ");
-    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("a.b.c.d", "Destination address") +
+    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("A.B.C.D", "Destination address") +
                                                    crlf_line("any", "Any destination host") +
                                                    crlf_line("host", "A single destination host"));
     parser_->Parse_Commands("router globmode access-list <1-99> deny 10.0.0.0 ");
-    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("a.b.c.d", "Wildcard bits") +
+    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("A.B.C.D", "Wildcard bits") +
                                                    crlf_line("log", "Log matches against this entry") +
                                                    crlf_line("<cr>", ""));
 
     parser_->Parse_Commands("router ethemode ip address 10.0.0.1 ");
-    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("a.b.c.d", "IP subnet mask"));
+    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("A.B.C.D", "IP subnet mask"));
 
     parser_->Parse_Commands("router privmode ping ipx ");
-    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("word", "Ping destination IPX address"));
+    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("WORD", "Ping destination IPX address"));
     parser_->Parse_Commands("router privmode show ipx ");
     EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("interface", "IPX interface status and configuration") +
                                                    crlf_line("route", "IPX routing table") +

@@ -134,6 +134,24 @@ TEST_F(Switch1900Console, VlansSeparateTheStationsAndTheDisplaysShowIt) {
     EXPECT_TRUE(holds(version, "14 Fixed Ethernet/IEEE 802.3 interface(s)")) << version;
 }
 
+// The reload is typed like any command; without a user at the screen its
+// question is answered Yes: the banner, and the configuration retained.
+TEST_F(Switch1900Console, ReloadAsksItsQuestionAndKeepsTheConfiguration) {
+    start_switch();
+    configure_switch();
+    run(*sw, "end", "SW1#");
+    sw->mark();
+    sw->send("reload\r\n");
+    EXPECT_TRUE(sw->wait_for("      To end the CLI session, enter [Exit].")) << sw->since_mark();
+    const std::string shown = sw->since_mark();
+    EXPECT_FALSE(holds(shown, "% Invalid input")) << shown;
+    EXPECT_TRUE(holds(shown, "This command resets the switch.  All configured system parameters and")) << shown;
+    EXPECT_TRUE(holds(shown, "Reset system, [Y]es or [N]o?")) << shown;
+    run(*sw, "", "SW1>");
+    run(*sw, "enable", "SW1#");
+    EXPECT_TRUE(holds(run(*sw, "show ip", "SW1#"), "10.1.1.5"));
+}
+
 TEST_F(Switch1900Console, CopyToAStationThenFactoryReset) {
     start_switch();
     configure_switch();

@@ -380,8 +380,10 @@ TEST_F(TelnetShowCommands, VersionInterfacesAndTheOtherDisplays) {
     const std::string clock = shown(*r1, "show clock", "\r\nRouter>");
     EXPECT_NE(clock.find("\r\n*00:0"), std::string::npos) << clock;
     EXPECT_NE(clock.find(" UTC March 1 1993"), std::string::npos) << clock;
-    // In user mode the saved configuration is not offered.
-    EXPECT_NE(shown(*r1, "show startup-config", "\r\nRouter>").find("% Invalid input"), std::string::npos);
+    // In user mode the saved configuration is taken and shows nothing.
+    const std::string saved = shown(*r1, "show startup-config", "\r\nRouter>");
+    EXPECT_EQ(saved.find("% Invalid input"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Non-volatile"), std::string::npos) << saved;
 
     r1->mark();
     r1->send("enable\r\n");

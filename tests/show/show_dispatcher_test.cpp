@@ -186,8 +186,10 @@ TEST_F(Show_Dispatcher_Test, TypedLinesAndTheirHelp) {
         {2, "show clock", true, "\r\n*10:21:12 UTC May 1 2004"},
         {2, "show terminal", true, "\r\nLine 0"},
         {3, "show startup-config", true, "\r\n%% Non-volatile"},
-        {2, "show startup-config", false, ""},
-        {2, "show running-config", false, ""},
+        // User mode takes the configuration displays and prints nothing.
+        {2, "show startup-config", true, ""},
+        {2, "show running-config", true, ""},
+        {2, "show configuration", true, ""},
         {3, "show access-lists 10", true, ""},
         {3, "show hosts branch", true, "\r\n"},
         {3, "show controllers serial 0", true, ""},
@@ -222,10 +224,12 @@ TEST_F(Show_Dispatcher_Test, TypedLinesAndTheirHelp) {
     const std::string user_words = parser.Space_Question_Reply();
     parser.Parse_Commands("router privmode show ");
     const std::string priv_words = parser.Space_Question_Reply();
-    // Each word in alphabetical order, the configuration displays in privileged mode only.
-    const std::vector<std::string> user = {"access-lists", "arp", "clns", "clock", "controllers", "flash",
-                                           "frame-relay", "history", "hosts", "interfaces", "ipx", "isis",
-                                           "ntp", "protocols", "sessions", "terminal", "users", "version"};
+    // Each word in alphabetical order; "?" offers the configuration displays
+    // in user mode too, where they print nothing.
+    const std::vector<std::string> user = {"access-lists", "arp", "clns", "clock", "configuration", "controllers",
+                                           "flash", "frame-relay", "history", "hosts", "interfaces", "ipx", "isis",
+                                           "ntp", "protocols", "running-config", "sessions", "startup-config",
+                                           "terminal", "users", "version"};
     std::size_t at = 0;
     for (const std::string& word : user) {
         const std::size_t found = user_words.find("\r\n" + word + " ");
@@ -233,8 +237,6 @@ TEST_F(Show_Dispatcher_Test, TypedLinesAndTheirHelp) {
         EXPECT_GT(found + 1, at) << word;
         at = found;
     }
-    EXPECT_EQ(user_words.find("running-config"), std::string::npos);
-    EXPECT_EQ(user_words.find("startup-config"), std::string::npos);
     EXPECT_NE(user_words.find(console_test::crlf_line("version", "System hardware and software status")),
               std::string::npos);
     EXPECT_NE(user_words.find(console_test::crlf_line("history", "Display the session command history")),

@@ -534,8 +534,11 @@ TEST_F(Show_Displays_Test, IpxInterfaceDisplays) {
               std::string::npos);
     EXPECT_EQ(brief.find("Serial0.1"), std::string::npos);
 
+    // A serial port has no MAC address: its node is the router's own.
+    device().Ipx_Routing_Node = "000c.1234.5670";
     const std::string blocks = Ipx_Module::Build_Show_IPX_Interface(device());
-    EXPECT_TRUE(blocks.starts_with("\r\nSerial0 is up, line protocol is up\r\nIPX address is ABCDEF123456.[up]\r\n"
+    EXPECT_TRUE(blocks.starts_with("\r\nSerial0 is up, line protocol is up\r\n"
+                                   "IPX address is ABCDEF123456.000c.1234.5670[up]\r\n"
                                    "  Delay of this IPX network, in ticks is 6 throughput 0 link delay 0\r\n"));
     EXPECT_NE(blocks.find("\r\nEthernet0 is administratively down, line protocol is down\r\n"
                           "IPX address is AA.000C.1234.5670\r\n"),

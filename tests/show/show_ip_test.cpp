@@ -206,6 +206,15 @@ TEST_F(Show_IP_Test, InterfaceDisplays) {
                   "Ethernet0              unassigned      YES unset  down                  down\r\n"),
               std::string::npos);
 
+    // A cabled port whose keepalives stopped is down, as the line layer set it.
+    device().Interfaces[1].Status = "down";
+    device().Interfaces[1].Line_Protocol = "down";
+    EXPECT_NE(show_ip_module::Build_Show_IP_Int_Brief(device()).find(
+                  "Serial0                10.12.12.1      YES unset  down                  down\r\n"),
+              std::string::npos);
+    device().Interfaces[1].Status = "up";
+    device().Interfaces[1].Line_Protocol = "up";
+
     device().Pri_Group = kTrue;
     const std::string brief = show_ip_module::Build_Show_IP_Int_Brief(device());
     EXPECT_NE(brief.find("Serial0/0:0            unassigned      YES unset  down                  down\r\n"

@@ -247,22 +247,20 @@ TEST_F(Switch1900, MacEntriesGoToTheFollowUpsAndTheTable) {
                "mac-address-table restricted static 0010.3333.4444 e0/4", "end"});
     const std::string table = type(sw1, {"show mac-address-table"});
     EXPECT_TRUE(holds(table, "0010.1111.2222")) << table;
-    // A restricted entry is kept with the window's address entries.
-    ASSERT_GE(sw1.Tables.Arp_Count, 1);
-    EXPECT_EQ(sw1.Tables.Arp_Table[sw1.Tables.Arp_Count].MAC_Address, "0010.3333.4444");
-    EXPECT_EQ(sw1.Tables.Arp_Table[sw1.Tables.Arp_Count].Interface_Name, "Ethernet0/4");
+    // A restricted entry is kept where the 1912's display reads it.
+    EXPECT_TRUE(holds(table, "0010.3333.4444    STATIC     Ethernet0/4")) << table;
     EXPECT_EQ(sw1.Record.Console_State, "");
 }
 
 TEST_F(Switch1900, LinesLeftToTheRouterDispatch) {
     type(sw1, {"end"});
-    // "show trunk" on a switch without ports A and B, and "clear" forms the
-    // switch does not claim, print nothing.
+    // "show trunk" on a switch without ports A and B, or for a trunk other
+    // than A and B, prints nothing.
     sw1.Record.Model = "1924";
     EXPECT_EQ(type(sw1, {"show trunk a"}), kCrLf + "#show trunk a");
     sw1.Record.Model = "1912";
-    const std::string shown = type(sw1, {"show trunk c"});
-    EXPECT_TRUE(holds(shown, "% Invalid input detected at '^' marker.")) << shown;
+    // Only the trunks A and B exist: any other letter prints nothing.
+    EXPECT_EQ(type(sw1, {"show trunk c"}), kCrLf + "#show trunk c");
 }
 
 TEST_F(Switch1900, DeleteNvramAsksThenRestoresTheFactorySwitch) {

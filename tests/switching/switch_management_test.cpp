@@ -157,25 +157,37 @@ TEST(Mac_Table, TheAddersAndThe1900Layout) {
     ASSERT_EQ(s1912.Tables.Switch_MAC_Count, 1);
     EXPECT_EQ(s1912.Tables.Switch_MAC_Table[1].Vlan, "5");
     EXPECT_EQ(s1912.Tables.Switch_MAC_Table[1].Port_Index, 2);
+    // A restricted static entry lands where the 1912's display reads.
+    context.Action_Argument = "0000.cccc.0003 ethernet 0/2";
+    net.switches().Add_Restricted_MAC(s1912);
+    EXPECT_EQ(s1912.Tables.Arp_Count, 0);
+    ASSERT_EQ(s1912.Tables.Switch_MAC_Count, 2);
+    // The 1912 prints the VLAN layout: both fixed entries are listed.
+    s1912.Set_Screen("");
+    context.Action_Argument.clear();
+    net.switches().build_mac_table(s1912);
+    EXPECT_NE(s1912.txtout().Text.find("   5    0000.bbbb.0002    STATIC     Ethernet0/2" + kCrLf), std::string::npos)
+        << s1912.txtout().Text;
+    EXPECT_NE(s1912.txtout().Text.find("   5    0000.cccc.0003    STATIC     Ethernet0/2" + kCrLf), std::string::npos)
+        << s1912.txtout().Text;
+    // A model with the 1900 layout keeps its fixed entries where that
+    // layout reads them.
+    s1912.Record.Model = "3550";
+    context.Action_Argument = "0000.bbbb.0004 ethernet 0/2";
     net.switches().Add_Restricted_MAC(s1912);
     ASSERT_EQ(s1912.Tables.Arp_Count, 1);
     EXPECT_EQ(s1912.Tables.Arp_Table[1].Entry_Type, "Permanent");
     EXPECT_EQ(s1912.Tables.Arp_Table[1].Interface_Name, "Ethernet0/2");
-    // The 1912 prints the VLAN layout; the 3550 style the 1900 layout.
-    s1912.Set_Screen("");
-    net.switches().build_mac_table(s1912);
-    EXPECT_NE(s1912.txtout().Text.find("   5    0000.bbbb.0002    STATIC     Ethernet0/2" + kCrLf), std::string::npos)
-        << s1912.txtout().Text;
-    s1912.Record.Model = "3550";
     s1912.Set_Screen("");
     net.switches().build_mac_table(s1912);
     EXPECT_NE(s1912.txtout().Text.find("Number of permanent addresses : 1" + kCrLf +
                                        "Number of restricted static addresses : 0" + kCrLf +
                                        "Number of dynamic addresses : 0" + kCrLf),
               std::string::npos);
-    EXPECT_NE(s1912.txtout().Text.find("0000.BBBB.0002    Ethernet0/2       Permanent    All" + kCrLf),
+    EXPECT_NE(s1912.txtout().Text.find("0000.BBBB.0004    Ethernet0/2       Permanent    All" + kCrLf),
               std::string::npos)
         << s1912.txtout().Text;
+    s1912.Record.Model = "1912";
     // A full table takes nothing more.
     s1912.Tables.Switch_MAC_Count = switching::Switch_Part::kMacTableLast;
     net.switches().Add_Permanent_MAC(s1912);

@@ -36,7 +36,7 @@ TEST(Sample, MacTableListsTheLearnedStations) {
               std::string::npos);
     EXPECT_EQ(net.sw1.Tables.Switch_MAC_Count, 3);
 
-    net.state.Current_Command_Context.Expanded_Words[3] = "static";
+    net.state.Current_Command_Context.Action_Argument = "static";
     net.sw1.Set_Screen("");
     net.switches().build_mac_table(net.sw1);
     EXPECT_EQ(net.sw1.txtout().Text.find("DYNAMIC"), std::string::npos);
