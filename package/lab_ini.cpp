@@ -1,5 +1,9 @@
 #include "package/lab_ini.h"
 
+#include <sys/stat.h>
+
+#include <optional>
+
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/text.h"
@@ -29,16 +33,45 @@ std::string one_line_value(const std::string& value) {
     return result;
 }
 
+struct classINI::File_Read {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    std::optional<platform::ini::Snapshot> snapshot;
+
+    bool same_file(const struct stat& info) const {
+        return info.st_dev == device && info.st_ino == inode && info.st_size == size &&
+               info.st_mtim.tv_sec == modified.tv_sec && info.st_mtim.tv_nsec == modified.tv_nsec;
+    }
+};
+
 classINI::classINI() : filename_(default_ini_path()) {}
 
 void classINI::Write_INI(const std::string& sSection, const std::string& sKey, const std::string& sValue) {
+    read_.reset();
     // A file that cannot be written is not reported.
     platform::ini::write_value(platform::native_path(filename_), sSection, sKey, one_line_value(sValue));
 }
 
 std::string classINI::Read_INI(const std::string& sSection, const std::string& sKey) const {
-    std::string value =
-        platform::ini::read_value(platform::native_path(filename_), sSection, sKey).value_or(std::string());
+    const std::string path = platform::native_path(filename_);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        read_.reset();
+        return {};
+    }
+    if (!read_ || !read_->same_file(info)) {
+        auto read = std::make_shared<File_Read>();
+        read->device = info.st_dev;
+        read->inode = info.st_ino;
+        read->size = info.st_size;
+        read->modified = info.st_mtim;
+        read->snapshot = platform::ini::Snapshot::read(path);
+        read_ = std::move(read);
+    }
+    if (!read_->snapshot) return {};
+    std::string value = read_->snapshot->value(sSection, sKey).value_or(std::string());
     if (value.size() > kReadLimit) value.resize(kReadLimit);
     return value;
 }

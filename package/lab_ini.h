@@ -3,7 +3,12 @@
 // per instance, and modNewINI, the editor's writer with one remembered path.
 // Both keep the profile rules of platform/ini.h; paths may be written with "\".
 
+#include <memory>
 #include <string>
+
+namespace platform::ini {
+class Snapshot;
+}
 
 namespace labpackage {
 
@@ -16,13 +21,22 @@ public:
     // description cannot add keys of its own. An empty value is written as "key=".
     void Write_INI(const std::string& sSection, const std::string& sKey, const std::string& sValue);
     // At most 254 characters; empty when the file, section or key is missing.
+    // The file is read once and kept while it stays unchanged on disk (its
+    // identity, size and time), so a lab list of a thousand labs is one read.
     std::string Read_INI(const std::string& sSection, const std::string& sKey) const;
 
     const std::string& Filename() const { return filename_; }
-    void Filename(const std::string& sFile) { filename_ = sFile; }
+    void Filename(const std::string& sFile) {
+        filename_ = sFile;
+        read_.reset();
+    }
+
+    // The read kept of the file: which file version it is.
+    struct File_Read;
 
 private:
     std::string filename_;
+    mutable std::shared_ptr<const File_Read> read_;
 };
 
 // Every line break of a value as one blank.

@@ -275,4 +275,30 @@ bool delete_section(const std::string& path, std::string_view section) {
     return after && find_sections(*after, section).empty();
 }
 
+std::optional<Snapshot> Snapshot::read(const std::string& path) {
+    std::optional<Document> doc = load(path);
+    if (!doc) return std::nullopt;
+    Snapshot snapshot;
+    std::unordered_map<std::string, std::string>* current = nullptr;
+    for (const Line& line : doc->lines) {
+        if (auto name = header_name(line.text)) {
+            // A section name given again later is passed over, as find_section does.
+            auto [entry, first] = snapshot.sections_.try_emplace(text::lcase(*name));
+            current = first ? &entry->second : nullptr;
+            continue;
+        }
+        if (current == nullptr) continue;
+        if (auto name = key_name(line.text)) current->try_emplace(text::lcase(*name), value_of(line.text));
+    }
+    return snapshot;
+}
+
+std::optional<std::string> Snapshot::value(std::string_view section, std::string_view key) const {
+    const auto found = sections_.find(text::lcase(trim_space(section)));
+    if (found == sections_.end()) return std::nullopt;
+    const auto value = found->second.find(text::lcase(trim_space(key)));
+    if (value == found->second.end()) return std::nullopt;
+    return value->second;
+}
+
 }  // namespace platform::ini

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,5 +42,18 @@ bool write_value(const std::string& path, std::string_view section, std::string_
 // none, a file that cannot be read or written may still hold it.
 bool delete_key(const std::string& path, std::string_view section, std::string_view key);
 bool delete_section(const std::string& path, std::string_view section);
+
+// A file read once for many look-ups: value() answers as read_value would
+// while the file stays as it was read, each in constant time.
+class Snapshot {
+public:
+    // Nothing when the file cannot be read.
+    static std::optional<Snapshot> read(const std::string& path);
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+
+private:
+    // By lower-cased names: the first section of a name, its first key of a name.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
+};
 
 }  // namespace platform::ini

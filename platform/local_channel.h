@@ -4,9 +4,19 @@
 // desktop's DDE execute. Needs a running Qt event loop (QCoreApplication or
 // QApplication) in both programs.
 //
-// The socket's name also carries the suite data folder, so programs (and tests)
-// running with different TESSELT_HOME folders never meet.
+// The sockets lie in a folder only their owner can create files in: the user's
+// runtime folder ($XDG_RUNTIME_DIR/tesselt-<suite folder checksum>) when the
+// system gives one, else "channel" in the suite data folder. Programs (and tests)
+// running with different TESSELT_HOME folders never meet. Each end refuses a peer
+// that runs as another user.
+//
+// A server bounds what its clients may hold of it: a few connections at a time,
+// one short line each, sent within a few seconds. When the system has no
+// descriptor left for a new connection the server says so once in its log, keeps
+// its socket and takes the waiting clients as soon as a descriptor is free.
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,9 +24,19 @@
 #include <string>
 #include <vector>
 
-class QLocalServer;
+namespace platform {
+class TimerService;
+}
 
 namespace platform::local_channel {
+
+// What one server allows its clients.
+struct Limits {
+    int max_connections = 32;           // connections open at once; one more is closed at once
+    std::size_t max_line_bytes = 4096;  // a command line longer than this is refused and closed
+    int idle_ms = 10000;                // a connection that sends no whole line within this is closed
+    int retry_ms = 500;                 // after running out of descriptors, the next try to accept
+};
 
 // The server side of one application and topic.
 class Server {
@@ -40,16 +60,29 @@ public:
 
     const std::string& name() const { return name_; }
 
+    // Before listen(): other limits (tests), the timer service that runs the idle
+    // and retry timers (a Qt one of its own unless given), and where a problem of
+    // the server is reported (standard error unless given).
+    void set_limits(const Limits& limits);
+    void set_timer_service(TimerService& timers);
+    void on_problem(std::function<void(const std::string&)> report);
+    // Connections open now.
+    int open_connections() const;
+    // Accepting waits for a free descriptor.
+    bool accept_paused() const;
+
     struct Handlers {
         std::map<std::string, std::function<void()>> commands;
         std::map<std::string, std::function<std::string()>> queries;
         std::function<void(const std::string&)> other;
     };
+    // The listening socket and its connections (local_channel.cpp).
+    struct Listener;
 
 private:
     std::string app_, topic_, name_;
     std::shared_ptr<Handlers> handlers_;
-    std::unique_ptr<QLocalServer> server_;
+    std::shared_ptr<Listener> listener_;
 };
 
 // Sends one command word and waits for the server's answer, serving this program's
@@ -70,9 +103,15 @@ std::optional<std::string> query_server(const std::string& name, const std::stri
 
 bool is_running(const std::string& app, const std::string& topic);
 
-// The socket name used for an application and topic. Long names keep their first
-// letters and a checksum of the whole, so two long names stay apart.
+// The socket used for an application and topic: its full path in socket_folder().
+// Long names keep their first letters and a checksum of the whole, so two long
+// names stay apart.
 std::string server_name(const std::string& app, const std::string& topic);
+
+// The folder of this user's sockets (see above). Made owner-only on first use;
+// when it belongs to another user or cannot be made so, no server listens and no
+// client connects.
+std::filesystem::path socket_folder();
 
 // The socket names of every server of this user and suite data folder on that
 // topic, whatever their application; some may be left by programs that ended.

@@ -1,7 +1,8 @@
 #pragma once
 // For tests: a fresh suite data folder and settings folder for the test's
 // duration (TESSELT_HOME and TESSELT_CONFIG point into one new temporary folder),
-// removed afterwards with the variables restored.
+// removed afterwards with the variables restored. XDG_RUNTIME_DIR is unset
+// meanwhile, so the local channel's sockets lie in that folder too and go with it.
 //
 //   TEST(Something, Works) {
 //       platform::testing::ScopedSuiteFolders folders;
@@ -18,7 +19,8 @@ namespace platform::testing {
 
 class ScopedSuiteFolders {
 public:
-    ScopedSuiteFolders() : old_home_(get("TESSELT_HOME")), old_config_(get("TESSELT_CONFIG")) {
+    ScopedSuiteFolders()
+        : old_home_(get("TESSELT_HOME")), old_config_(get("TESSELT_CONFIG")), old_runtime_(get("XDG_RUNTIME_DIR")) {
         std::string pattern = (std::filesystem::temp_directory_path() / "tesselt-test-XXXXXX").string();
         if (const char* made = ::mkdtemp(pattern.data())) root_ = made;
         std::error_code ignored;
@@ -26,10 +28,12 @@ public:
         std::filesystem::create_directories(config(), ignored);
         ::setenv("TESSELT_HOME", home().c_str(), 1);
         ::setenv("TESSELT_CONFIG", config().c_str(), 1);
+        ::unsetenv("XDG_RUNTIME_DIR");
     }
     ~ScopedSuiteFolders() {
         restore("TESSELT_HOME", old_home_);
         restore("TESSELT_CONFIG", old_config_);
+        restore("XDG_RUNTIME_DIR", old_runtime_);
         std::error_code ignored;
         if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
     }
@@ -50,7 +54,7 @@ private:
         else ::unsetenv(name);
     }
 
-    std::optional<std::string> old_home_, old_config_;
+    std::optional<std::string> old_home_, old_config_, old_runtime_;
     std::filesystem::path root_;
 };
 

@@ -16,11 +16,16 @@ struct Proxy_Settings {
     std::string user, password;
 };
 
+// The longest body open_url takes: far beyond any update list or signature, so
+// that an endless or huge answer fails instead of filling the memory.
+inline constexpr std::size_t Max_Open_Url_Bytes = 4 * 1024 * 1024;
+
 class Http_Client {
 public:
     virtual ~Http_Client() = default;
     virtual void set_proxy(const Proxy_Settings& settings) = 0;
-    // The whole body, waiting without taking user input; nothing on failure.
+    // The whole body, waiting without taking user input; nothing on failure
+    // and for a body longer than Max_Open_Url_Bytes, which is not read on.
     virtual std::optional<std::string> open_url(const std::string& url) = 0;
     // Starts a GET; false when it could not be started.
     virtual bool execute_get(const std::string& url) = 0;

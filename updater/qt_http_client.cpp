@@ -73,7 +73,15 @@ void Qt_Http_Client::set_proxy(const Proxy_Settings& settings) {
 
 std::optional<std::string> Qt_Http_Client::open_url(const std::string& url) {
     std::unique_ptr<QNetworkReply> reply(state_->start(url));
-    state_->wait_for(reply.get(), [] { return false; });
+    constexpr auto limit = static_cast<qint64>(Max_Open_Url_Bytes);
+    // Past the limit the reply stops reading from the network, and the wait ends.
+    reply->setReadBufferSize(limit + 1);
+    QNetworkReply* r = reply.get();
+    state_->wait_for(r, [r] { return r->bytesAvailable() > limit; });
+    if (reply->bytesAvailable() > limit) {
+        reply->abort();
+        return std::nullopt;
+    }
     if (state_->failed || reply->error() != QNetworkReply::NoError) return std::nullopt;
     const QByteArray body = reply->readAll();
     return std::string(body.constData(), static_cast<size_t>(body.size()));

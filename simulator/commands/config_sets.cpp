@@ -1,5 +1,7 @@
 #include "simulator/commands/config_sets.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -25,7 +27,67 @@ std::optional<int16_t> count_after(const std::string& line, std::size_t label_le
     return text::to_i16(value);
 }
 
+// A folder of its own beside the set, hidden from the file dialogs.
+std::optional<std::filesystem::path> make_side_folder(const std::filesystem::path& set_path, const std::string& kind) {
+    const std::filesystem::path folder = set_path.has_parent_path() ? set_path.parent_path() : ".";
+    std::string pattern = (folder / ("." + set_path.filename().string() + "." + kind + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+    return std::filesystem::path(pattern);
+}
+
+bool rename_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
+
+bool Replace_Set_Files(const std::vector<Set_File>& files) {
+    if (files.empty()) return true;
+    const std::filesystem::path& set_path = files.front().path;
+    std::error_code error;
+    // 1. The whole new set beside the old one; a failure leaves the old one as it was.
+    const std::optional<std::filesystem::path> staged = make_side_folder(set_path, "new");
+    if (!staged) return false;
+    for (const Set_File& file : files) {
+        if (!platform::write_file_replacing(*staged / file.path.filename(), file.text)) {
+            std::filesystem::remove_all(*staged, error);
+            return false;
+        }
+    }
+    // 2. Renames only, which need no room on the disk: the old files go aside
+    // and the new ones take their names, the set file first out and last in.
+    const std::optional<std::filesystem::path> aside = make_side_folder(set_path, "old");
+    if (!aside) {
+        std::filesystem::remove_all(*staged, error);
+        return false;
+    }
+    std::vector<const Set_File*> moved_aside, placed;
+    bool done = true;
+    for (const Set_File& file : files) {
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file.path, error))) continue;
+        if (!rename_file(file.path, *aside / file.path.filename())) {
+            done = false;
+            break;
+        }
+        moved_aside.push_back(&file);
+    }
+    for (std::size_t i = files.size(); done && i-- > 0;) {
+        const Set_File& file = files[i];
+        if (!rename_file(*staged / file.path.filename(), file.path)) {
+            done = false;
+            break;
+        }
+        placed.push_back(&file);
+    }
+    if (!done) {
+        // Back as it was: the new files out, the old ones in again.
+        for (const Set_File* file : placed) rename_file(file->path, *staged / file->path.filename());
+        for (const Set_File* file : moved_aside) rename_file(*aside / file->path.filename(), file->path);
+    }
+    std::filesystem::remove_all(*staged, error);
+    std::filesystem::remove_all(*aside, error);
+    return done;
+}
 
 std::string Set_Header(int routers, int switches, int stations) {
     return "Number of Devices =" + std::to_string(routers + switches + stations) + kCrLf + "Number of Routers =" +
@@ -46,19 +108,15 @@ bool Configuration_Set_Files::Write_Set(const std::string& path) {
     Strovan_State& state = shell_.State();
     const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
     // Every text from a copy of each window's record, before anything is written.
-    std::vector<std::string> texts;
+    std::vector<Set_File> files;
+    files.push_back({std::filesystem::path(path),
+                     Set_Header(shell_.Number_Of_Routers, shell_.Number_Of_Switches, shell_.Number_Of_PCs)});
     for (int n = 1; n <= count; ++n) {
         frmDocument* window = state.Device_Form(n, "Save Entire Config");
-        texts.push_back(window ? config_files::Save_Form_Text(window->Record) + kCrLf : std::string());
+        files.push_back({std::filesystem::path(Device_File_Path(path, n)),
+                         window ? config_files::Save_Form_Text(window->Record) + kCrLf : std::string()});
     }
-    bool written = true;
-    for (int n = 1; n <= count && written; ++n) {
-        written = platform::write_file_replacing(Device_File_Path(path, n), texts[static_cast<std::size_t>(n - 1)]);
-    }
-    if (written) {
-        written = platform::write_file_replacing(
-            path, Set_Header(shell_.Number_Of_Routers, shell_.Number_Of_Switches, shell_.Number_Of_PCs));
-    }
+    const bool written = Replace_Set_Files(files);
     if (!written) strovan_log::log_failure("Save Entire Config", "frmMain", 75, "Path/File access error");
     return written;
 }

@@ -3,7 +3,9 @@
 // topology and, beside it, one device file per device ("lab.nwc" with
 // "lab1.rtr", "lab2.rtr", ...), numbered in device window order.
 
+#include <filesystem>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "simulator/shell/strovan_shell.h"
@@ -17,11 +19,23 @@ std::string Set_Header(int routers, int switches, int stations);
 // extension, n and ".rtr".
 std::string Device_File_Path(std::string_view set_path, int n);
 
+// One file of a set and its whole text.
+struct Set_File {
+    std::filesystem::path path;
+    std::string text;
+};
+// Writes a set as a whole: every file is first written into a folder beside
+// the set and then moved to its place, the set file (first in the list) last;
+// when anything fails the files that were there stay as they were and the
+// new ones are gone. True when every file is in place.
+bool Replace_Set_Files(const std::vector<Set_File>& files);
+
 class Configuration_Set_Files : public shell::Configuration_Sets {
 public:
     explicit Configuration_Set_Files(shell::Strovan_Shell& shell) : shell_(shell) {}
-    // Builds every device's text first and then writes the device files and
-    // the set file; false (with a log line) when any file failed.
+    // Builds every device's text first and then writes the set file and its
+    // device files as a whole (Replace_Set_Files); false (with a log line)
+    // when any file failed, and then the set that was there is untouched.
     bool Write_Set(const std::string& path);
     // Reads and checks the set, asks for confirmation and merges each device
     // file into its device. False when it was not loaded (missing or

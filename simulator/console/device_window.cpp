@@ -101,6 +101,15 @@ void frmDocument::Set_Input_Caret(int position) {
 }
 
 void frmDocument::Append_Screen(std::string_view text) {
+    // The screen's cut of the five-second timer, made at once when the text
+    // would pass the limit: a paste prints far more than the limit between
+    // two ticks, and a console whose timer does not run would grow for ever.
+    if (txtout_.Text.size() + text.size() > kScreenLimit) {
+        std::string screen = txtout_.Text;
+        screen.append(text);
+        Set_Screen(screen.substr(screen.size() - kScreenKeep));
+        return;
+    }
     txtout_.Text.append(text);
     txtout_.SelStart = static_cast<int>(txtout_.Text.size());
     if (listener_) listener_->screen_appended(text);

@@ -48,8 +48,9 @@ public:
     static constexpr int kTimer5SecondInterval = 5000;
     static constexpr int kTimerCdpInterval = 5000;
     static constexpr int kTimerLayer2Interval = 2000;
-    // The five-second timer cuts the screen to its last kScreenKeep characters
-    // once it holds more than kScreenLimit.
+    // The screen is cut to its last kScreenKeep characters once it holds more
+    // than kScreenLimit: by the five-second timer, and by printing itself when
+    // a text would take it past the limit.
     static constexpr std::size_t kScreenLimit = 30000;
     static constexpr std::size_t kScreenKeep = 20000;
     // A text pauses at "--MORE--" after this many CR characters.

@@ -4,13 +4,19 @@
 #include "simulator/console/telnet_server.h"
 
 #include <QAbstractSocket>
+#include <QSocketNotifier>
 #include <QByteArray>
 #include <QHostAddress>
 #include <QStandardPaths>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -160,15 +166,18 @@ Telnet_Access_Server::Telnet_Access_Server(Strovan_State& state) : state_(state)
     Student_Rack_Mode = text::ucase(text::trim_blanks(rack)) == "TRUE" ? kTrue : kFalse;
     // Clients are taken as soon as they come; the queue only bridges a busy moment.
     listener_.setMaxPendingConnections(kLastSlot);
-    QObject::connect(&listener_, &QTcpServer::newConnection, &listener_, [this] { accept_pending(); });
     state_.set_telnet_server(this);
+    spare_descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     stall_timer_ = state_.Timers.start(kStallCheckMs, [this] { check_stalled_clients(); });
 }
 
 Telnet_Access_Server::~Telnet_Access_Server() {
     if (&state_.telnet_server() == this) state_.set_telnet_server(nullptr);
     state_.Timers.stop(stall_timer_);
+    state_.Timers.stop(accept_retry_timer_);
+    accept_notifier_.reset();
     listener_.close();
+    if (spare_descriptor_ >= 0) ::close(spare_descriptor_);
     for (Connection& connection : connections_) {
         if (connection.socket == nullptr) continue;
         QObject::disconnect(connection.socket, nullptr, nullptr, nullptr);
@@ -212,10 +221,14 @@ bool Telnet_Access_Server::Enable_Telnet_Access() {
     const bool all = text::ucase(text::trim_blanks(all_text)) == "TRUE";
     if (listener_.isListening() && listener_.serverPort() == *port && listening_all_ == all) return true;
 
+    accept_notifier_.reset();
     listener_.close();
     listening_all_ = all;
     const QHostAddress address = all ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
-    if (listener_.listen(address, static_cast<quint16>(*port))) return true;
+    if (listener_.listen(address, static_cast<quint16>(*port))) {
+        start_accepting();
+        return true;
+    }
 
     const std::string port_name = "port " + std::to_string(*port);
     switch (listener_.serverError()) {
@@ -267,8 +280,77 @@ int16_t Telnet_Access_Server::pending_for(int16_t slot) const {
     return connections_[static_cast<std::size_t>(slot)].loopback ? state_.Pending_Device : int16_t{0};
 }
 
+// The listener's socket is made by QTcpServer, but its clients are taken
+// here: QTcpServer gives no sign when the system has no descriptor for a new
+// client and tries again at once, for ever, while the client waits unanswered.
+void Telnet_Access_Server::start_accepting() {
+    accept_paused_ = false;
+    state_.Timers.stop(accept_retry_timer_);
+    accept_retry_timer_ = 0;
+    listener_.pauseAccepting();
+    accept_notifier_ = std::make_unique<QSocketNotifier>(listener_.socketDescriptor(), QSocketNotifier::Read);
+    QObject::connect(accept_notifier_.get(), &QSocketNotifier::activated, accept_notifier_.get(),
+                     [this] { accept_pending(); });
+}
+
 void Telnet_Access_Server::accept_pending() {
-    while (QTcpSocket* socket = listener_.nextPendingConnection()) Winsock1_ConnectionRequest(socket);
+    if (accept_paused_ || !accept_notifier_) return;
+    const int descriptor = static_cast<int>(listener_.socketDescriptor());
+    for (;;) {
+        const int client = ::accept4(descriptor, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0) {
+            const int error_number = errno;
+            if (error_number == EINTR || error_number == ECONNABORTED) continue;
+            if (error_number == EMFILE || error_number == ENFILE || error_number == ENOBUFS ||
+                error_number == ENOMEM) {
+                accept_failed(error_number);
+                return;
+            }
+            // Every waiting client was taken.
+            if (accept_failure_reported_) {
+                accept_failure_reported_ = false;
+                if (spare_descriptor_ < 0) spare_descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                strovan_log::log_failure("Winsock1 ConnectionRequest", "frmMain", 0, "telnet clients are taken again");
+            }
+            return;
+        }
+        auto* socket = new QTcpSocket;
+        if (!socket->setSocketDescriptor(client)) {
+            ::close(client);
+            delete socket;
+            continue;
+        }
+        Winsock1_ConnectionRequest(socket);
+        // A client's first keys may have run a wait that closed the listener.
+        if (!accept_notifier_ || accept_paused_) return;
+    }
+}
+
+// No descriptor is left for the new client: it waits in the system's queue
+// until one is free (a session closes, or the next try).
+void Telnet_Access_Server::accept_failed(int error_number) {
+    if (!accept_failure_reported_) {
+        accept_failure_reported_ = true;
+        // The log needs a descriptor of its own: the spare one is lent to it.
+        if (spare_descriptor_ >= 0) ::close(spare_descriptor_);
+        strovan_log::log_failure("Winsock1 ConnectionRequest", "frmMain", error_number,
+                                 std::string("a telnet client could not be taken (") + std::strerror(error_number) +
+                                     "); clients wait until a descriptor is free");
+        spare_descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    accept_paused_ = true;
+    accept_notifier_->setEnabled(false);
+    state_.Timers.stop(accept_retry_timer_);
+    accept_retry_timer_ = state_.Timers.start(Accept_Retry_Ms, [this] { resume_accepting(); });
+}
+
+void Telnet_Access_Server::resume_accepting() {
+    state_.Timers.stop(accept_retry_timer_);
+    accept_retry_timer_ = 0;
+    if (!accept_paused_ || !accept_notifier_) return;
+    accept_paused_ = false;
+    accept_notifier_->setEnabled(true);
+    accept_pending();
 }
 
 void Telnet_Access_Server::Winsock1_ConnectionRequest(QTcpSocket* socket) {
@@ -569,6 +651,10 @@ void Telnet_Access_Server::Winsock1_Close(int16_t Index) {
             closed_while_handling_.push_back(socket);
         } else {
             socket->deleteLater();
+        }
+        // Its descriptor is free once the socket is gone: waiting clients go next.
+        if (accept_paused_) {
+            QTimer::singleShot(0, &listener_, [this] { resume_accepting(); });
         }
     }
 }

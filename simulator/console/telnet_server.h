@@ -21,6 +21,11 @@
 // reads nothing for Stalled_Client_Seconds is disconnected. Texts go out in
 // UTF-8, and what clients type is read as UTF-8.
 //
+// When the system has no descriptor left for a new client, the server says
+// so once in the log and keeps listening: the clients wait in the system's
+// queue and are taken as soon as a descriptor is free (a session closes, or
+// the next try after Accept_Retry_Ms).
+//
 // Socket events run on the one thread between console keys and timer ticks,
 // also inside a wait of a running key. A client's keys are handled in the
 // order it sent them, even when one of its keys waits (a ping): the keys that
@@ -43,6 +48,7 @@
 #include "simulator/console/console_hooks.h"
 #include "simulator/console/telnet_protocol.h"
 
+class QSocketNotifier;
 class QTcpSocket;
 class frmDocument;
 class Strovan_State;
@@ -70,6 +76,7 @@ inline constexpr int Test_Session_Second_Text = 559;
 inline constexpr std::size_t Menu_Input_Limit = 16;           // characters typed at a menu
 inline constexpr std::size_t Send_Queue_Limit = 256 * 1024;  // bytes waiting for the client to read
 inline constexpr int Stalled_Client_Seconds = 30;
+inline constexpr int Accept_Retry_Ms = 500;
 
 // Pending_Device value of the telnet setup wizard's test session.
 inline constexpr int16_t Test_Session_Device = 9999;
@@ -144,6 +151,8 @@ public:
     int Open_Session_Count() const;
     // The slot's client has left the send queue full: its keys wait.
     bool Output_Waiting(int16_t slot) const;
+    // New clients wait for a free descriptor.
+    bool Accept_Paused() const { return accept_paused_; }
 
 private:
     struct Connection {
@@ -160,7 +169,10 @@ private:
         uint64_t generation = 0;
     };
 
+    void start_accepting();
     void accept_pending();
+    void accept_failed(int error_number);
+    void resume_accepting();
     void Winsock1_ConnectionRequest(QTcpSocket* socket);
     void Winsock1_DataArrival(int16_t Index);
     void Winsock1_Close(int16_t Index);
@@ -191,6 +203,12 @@ private:
     bool listening_all_ = false;
     std::array<Connection, 201> connections_;
     int stall_timer_ = 0;
+    std::unique_ptr<QSocketNotifier> accept_notifier_;
+    int accept_retry_timer_ = 0;
+    // Kept open to be lent to the log when no other descriptor is left.
+    int spare_descriptor_ = -1;
+    bool accept_paused_ = false;
+    bool accept_failure_reported_ = false;
     // Keys are being handled; a wait inside may close a client whose read
     // signal is still running further out, so its socket is kept until then.
     int handling_depth_ = 0;

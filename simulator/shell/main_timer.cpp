@@ -57,8 +57,23 @@ void Strovan_Shell::write_autosave() {
     const platform::DateTime today = state_.Clock.now();
     // Month and day only: each autosave of a day replaces the one before.
     const std::filesystem::path day = autosave / (std::to_string(today.month) + "-" + std::to_string(today.day));
+    // A set in the day folder that this run did not write is an earlier
+    // run's, the only copy of its work when it ended in a crash: it is kept
+    // aside ("3-7-earlier-1", ...) where the autosave's Open dialog shows it.
+    if (day != autosave_day_written_ && std::filesystem::exists(day / "r.nwc", error)) {
+        bool kept = false;
+        for (int n = 1; n <= 9999 && !kept; ++n) {
+            const std::filesystem::path aside = day.string() + "-earlier-" + std::to_string(n);
+            if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
+            std::filesystem::rename(day, aside, error);
+            if (error) return;  // never overwritten: the next due tick tries again
+            kept = true;
+        }
+        if (!kept) return;
+    }
     std::filesystem::create_directories(day, error);
     if (error) return;
+    autosave_day_written_ = day;
     configuration_sets_->Save_Entire_Config((day / "r.nwc").string());
 }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/strovan_log.h"
+
 namespace shell {
 namespace {
 constexpr int activate_timeout_ms = 3000;
@@ -16,6 +18,9 @@ Channel_Instance_Guard::Channel_Instance_Guard(std::function<void()> bring_forwa
     : server_(Program_Title, Instance_Topic), bring_forward_(std::move(bring_forward)) {
     server_.on(Activate_Command, [this] {
         if (bring_forward_) bring_forward_();
+    });
+    server_.on_problem([](const std::string& problem) {
+        strovan_log::log_failure("Main", "frmMain", 0, problem);
     });
 }
 

@@ -16,6 +16,7 @@
 // Busy_Guard alive).
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -243,6 +244,7 @@ private:
     int timer1_ = 0;
     bool in_timer1_ = false;
     bool autosave_due_ = false;
+    std::filesystem::path autosave_day_written_;  // the day folder this run's autosave writes
     int busy_depth_ = 0;
 };
 

@@ -145,6 +145,9 @@ void Console_Input_Line::focusInEvent(QFocusEvent* event) {
 Device_Window_View::Device_Window_View(frmDocument& window, QWidget* parent) : QWidget(parent), window_(&window) {
     screen_ = new QPlainTextEdit(this);
     screen_->setReadOnly(true);
+    // The screen holds what the console model holds, nothing more: no undo
+    // history of every printed text.
+    screen_->setUndoRedoEnabled(false);
     screen_->setFrameShape(QFrame::NoFrame);
     screen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     screen_->setFont(console_font());

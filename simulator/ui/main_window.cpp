@@ -672,6 +672,9 @@ void frmMain::MDIForm_Load() {
         grading_server_ = std::make_unique<platform::local_channel::Server>(shell::Program_Title, "frmmain");
         // Every command is accepted; only "qdump" does anything.
         grading_server_->on_other([this](const std::string& word) { shell_->MDIForm_LinkExecute(word); });
+        grading_server_->on_problem([](const std::string& problem) {
+            strovan_log::log_failure("MDIForm LinkExecute", "frmMain", 0, problem);
+        });
         grading_server_->listen();
     }
     qInfo("%s: topology \"%s\" loaded, %d device windows", shell::Program_Title, state.Topology_File.c_str(),

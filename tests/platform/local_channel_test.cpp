@@ -74,7 +74,8 @@ TEST_F(LocalChannel, SecondServerOfTheSameNameIsRefused) {
 }
 
 TEST_F(LocalChannel, StaleSocketFileIsReplaced) {
-    std::string path = QDir::tempPath().toStdString() + "/" + channel::server_name("Drillbook", "System");
+    std::string path = channel::server_name("Drillbook", "System");
+    std::filesystem::create_directories(channel::socket_folder());
     std::ofstream(path) << "left over";
     channel::Server server("Drillbook", "System");
     EXPECT_TRUE(server.listen());
@@ -85,7 +86,7 @@ TEST_F(LocalChannel, NamesDependOnTheSuiteFolder) {
     std::string here = channel::server_name("Strovan", "System");
     platform::testing::ScopedSuiteFolders other;
     EXPECT_NE(channel::server_name("Strovan", "System"), here);
-    EXPECT_EQ(channel::server_name("Strovan", "System").find('/'), std::string::npos);
+    EXPECT_EQ(std::filesystem::path(channel::server_name("Strovan", "System")).parent_path(), channel::socket_folder());
 }
 
 TEST_F(LocalChannel, QueryWordsAnswerWithTheirText) {

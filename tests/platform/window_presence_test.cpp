@@ -122,11 +122,12 @@ TEST_F(WindowPresence, ATitleIsServedOnceAndLongTitlesStayApart) {
 
 TEST_F(WindowPresence, ASocketLeftByAnEndedProgramIsNotListed) {
     const std::string left = channel::server_name("Gone Window", presence::Topic);
-    std::ofstream(QDir::tempPath().toStdString() + "/" + left) << "left over";
+    std::filesystem::create_directories(channel::socket_folder());
+    std::ofstream(left) << "left over";
     announce_elsewhere({"Still Here"});
 
     EXPECT_EQ(presence::list_titles(), Titles{"Still Here"});
-    QDir::temp().remove(QString::fromStdString(left));
+    std::filesystem::remove(left);
 }
 
 TEST_F(WindowPresence, TitlesOfAnotherSuiteFolderAreNotListed) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <set>
 
 #include "platform/ini.h"
 #include "platform/message_box.h"
@@ -111,6 +114,59 @@ TEST_F(UpdaterEndToEnd, ProductNameIsOneEncodedSegment) {
 TEST_F(UpdaterEndToEnd, UnreachableServerFailsTheList) {
     write_text(folders.home() / "updates.ini", "[general]\r\nurl=http://127.0.0.1:1/\r\nnumberofproducts=0\r\n");
     EXPECT_EQ(run(), "Could not retrieve update list");
+}
+
+// A server whose answer never ends: a header without a length, then data for
+// as long as the client reads.
+class Endless_Server {
+public:
+    Endless_Server() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    if (started_.insert(socket).second) {
+                        socket->write("HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n");
+                        more(socket);
+                    }
+                });
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
+                    if (socket->bytesToWrite() < 256 * 1024) more(socket);
+                });
+            }
+        });
+    }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/updates/"; }
+    qint64 sent = 0;
+
+private:
+    void more(QTcpSocket* socket) {
+        const QByteArray chunk(64 * 1024, '[');
+        socket->write(chunk);
+        sent += chunk.size();
+    }
+    QTcpServer server_;
+    std::set<QTcpSocket*> started_;
+};
+
+TEST_F(UpdaterEndToEnd, EndlessListAnswerIsCutOff) {
+    Endless_Server endless;
+    write_text(folders.home() / "updates.ini", "[general]\r\nurl=" + endless.base() + "\r\nnumberofproducts=0\r\n");
+    EXPECT_EQ(client.open_url(endless.base() + "updates.ini"), std::nullopt);
+    // Read no further than the limit and what was on its way.
+    EXPECT_GE(endless.sent, static_cast<qint64>(updater::Max_Open_Url_Bytes));
+    EXPECT_LT(endless.sent, static_cast<qint64>(updater::Max_Open_Url_Bytes) + 32 * 1024 * 1024);
+    EXPECT_EQ(run(), "Could not retrieve update list");
+}
+
+TEST_F(UpdaterEndToEnd, ListUpToTheLimitIsRead) {
+    const std::string body(updater::Max_Open_Url_Bytes, ';');
+    server.files["long.ini"] = body;
+    EXPECT_EQ(client.open_url(server.base() + "long.ini"), body);
+    server.files["longer.ini"] = body + ";";
+    EXPECT_EQ(client.open_url(server.base() + "longer.ini"), std::nullopt);
 }
 
 }  // namespace
