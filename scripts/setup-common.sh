@@ -9,9 +9,10 @@ TESSELT_PACKAGES=(
   libssl-dev
 )
 
-# Only for showing the windows: fonts for the Korean and Japanese captions and the
-# console's monospace face.
-TESSELT_RUN_PACKAGES=(fonts-noto-cjk fonts-liberation2)
+# Only for showing the windows (and measuring them in the window tests): the faces
+# the layouts' fonts are mapped to (platform/ui/fonts.cpp): Liberation for the
+# Western faces, IPA Gothic and Noto CJK for the Japanese and Korean captions.
+TESSELT_RUN_PACKAGES=(fonts-noto-cjk fonts-liberation2 fonts-ipafont-gothic)
 
 tesselt_missing_packages() {
   local missing=() p

@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt_desktop_opener.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    platform::qt::install_font_substitutions();
 
     platform::qt::Qt_Message_Boxes qt_boxes;
     // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.

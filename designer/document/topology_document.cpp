@@ -565,8 +565,10 @@ bool Topology_Document::Obtain_Connector_Info() {
                 Canvas_Control& label = design.Canvas.lblframe[f];
                 label.Visible = true;
                 label.Caption = value(s, "caption");
-                label.Left = static_cast<float>(*x.value - 360);
-                label.Top = static_cast<float>(*y.value + 480);
+                // Below the cloud and centred under it, as when a cloud is placed by hand
+                // (at 480 twips down the label would lie on the 735-twip picture).
+                label.Left = static_cast<float>(*x.value) - (label.Width / 2 - image.Width / 2);
+                label.Top = static_cast<float>(*y.value) + image.Height + 50;
                 ++design.Device_Count;
                 design.Device_Table[design.Device_Count] = {label.Caption, static_cast<float>(*x.value),
                                                             static_cast<float>(*y.value)};

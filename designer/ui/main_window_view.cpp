@@ -586,7 +586,10 @@ void frmMain_View::show_popup(const std::string& popup) {
 }
 
 void frmMain_View::show_window() {
-    if (model_.design().File_Mode != 0) resize(std::max(px(model_.Outer_Width), 320), std::max(px(model_.Outer_Height), 240));
+    // The viewer's measure is the canvas's; a menu bar above it takes room of its own.
+    const int menu_height = menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0;
+    if (model_.design().File_Mode != 0)
+        resize(std::max(px(model_.Outer_Width), 320), std::max(px(model_.Outer_Height) + menu_height, 240));
     else resize(px(model_.Outer_Width), px(model_.Outer_Height));
     move(px(model_.Left), px(model_.Top));
     show();
@@ -657,18 +660,23 @@ void frmSplash_View::paintEvent(QPaintEvent*) {
     gradient.setColorAt(0, QColor(20, 60, 120));
     gradient.setColorAt(1, QColor(10, 25, 55));
     p.fillRect(rect(), gradient);
-    draw_image(p, "router", QRectF(width() * 0.1, height() * 0.2, 80, 80));
-    draw_image(p, "switch", QRectF(width() * 0.4, height() * 0.45, 80, 80));
-    draw_image(p, "pc", QRectF(width() * 0.7, height() * 0.2, 70, 70));
+    // The pictures above the title band, the title above the notice: nothing overlaps.
+    const int title_top = static_cast<int>(height() * 0.62);
+    const QRectF router(width() * 0.1, height() * 0.08, 80, 80);
+    const QRectF pc(width() * 0.7, height() * 0.08, 70, 70);
+    const QRectF sw(width() * 0.4, std::min(height() * 0.3, title_top - 88.0), 80, 80);
     p.setPen(QPen(QColor(200, 200, 200), 2));
-    p.drawLine(QPointF(width() * 0.1 + 40, height() * 0.2 + 40), QPointF(width() * 0.4 + 40, height() * 0.45 + 40));
-    p.drawLine(QPointF(width() * 0.7 + 35, height() * 0.2 + 35), QPointF(width() * 0.4 + 40, height() * 0.45 + 40));
+    p.drawLine(router.center(), sw.center());
+    p.drawLine(pc.center(), sw.center());
+    draw_image(p, "router", router);
+    draw_image(p, "switch", sw);
+    draw_image(p, "pc", pc);
     QFont title = font();
     title.setPointSize(20);
     title.setBold(true);
     p.setFont(title);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, static_cast<int>(height() * 0.62), width(), 40), Qt::AlignCenter, Program_Title);
+    p.drawText(QRect(0, title_top, width(), notice_->y() - title_top), Qt::AlignCenter, Program_Title);
 }
 
 // ---------------------------------------------------------------------------

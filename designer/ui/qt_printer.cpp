@@ -1,5 +1,7 @@
 #include "designer/ui/qt_printer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,6 +9,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "platform/message_box.h"
 
 namespace designer {
 
@@ -49,6 +53,18 @@ void draw_picture(QPainter& painter, const std::string& kind, QRectF box) {
     painter.restore();
 }
 
+// The fallback file, or when it exists already "<name> 2.pdf", "<name> 3.pdf", ...:
+// an earlier printout is never overwritten.
+QString unused_pdf_name(const QString& wanted) {
+    const QFileInfo file(wanted);
+    if (!file.exists()) return wanted;
+    const QString stem = file.path() + QLatin1Char('/') + file.completeBaseName();
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 %2.pdf").arg(stem).arg(n);
+        if (!QFileInfo::exists(candidate)) return candidate;
+    }
+}
+
 }  // namespace
 
 Qt_Printer_Service::Qt_Printer_Service(QWidget* owner, QString pdf_fallback)
@@ -58,9 +74,11 @@ Qt_Printer_Service::~Qt_Printer_Service() = default;
 
 std::optional<Print_Choice> Qt_Printer_Service::choose(const std::string& title) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf_file_.clear();
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        pdf_file_ = unused_pdf_name(pdf_fallback_);
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdf_fallback_);
+        printer_->setOutputFileName(pdf_file_);
     }
     QPrintDialog dialog(printer_.get(), owner_);
     dialog.setWindowTitle(QString::fromStdString(title));
@@ -73,9 +91,9 @@ std::optional<Print_Choice> Qt_Printer_Service::choose(const std::string& title)
     choice.Copies = std::max(1, printer_->copyCount());
     // With no printer to pick, accepting the dialog puts back a native printer of
     // no name, which cannot be opened: the file stays the output.
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (!pdf_file_.isEmpty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdf_fallback_);
+        printer_->setOutputFileName(pdf_file_);
     }
     return choice;
 }
@@ -96,6 +114,12 @@ bool Qt_Printer_Service::print(int orientation, const std::vector<Print_Op>& ops
     printer_->setCopyCount(1);
     const bool done = render(*printer_, ops);
     printer_.reset();
+    // A file instead of a printer: the user must learn where it went.
+    if (done && !pdf_file_.isEmpty())
+        platform::message_boxes().show("With no printer installed, the topology was written to " +
+                                           QDir::toNativeSeparators(pdf_file_).toStdString(),
+                                       "Print Topology", platform::MessageIcon::Information,
+                                       platform::MessageButtons::Ok);
     return done;
 }
 

@@ -15,7 +15,8 @@ namespace designer {
 
 class Qt_Printer_Service : public Printer_Service {
 public:
-    // pdf_fallback: the file written when no printer is installed.
+    // pdf_fallback: the file written when no printer is installed; when it exists, a
+    // numbered name beside it, and a message says where the file went.
     Qt_Printer_Service(QWidget* owner, QString pdf_fallback);
     ~Qt_Printer_Service() override;
 
@@ -26,9 +27,13 @@ public:
     // Renders without a dialog (the printer must be set up): for tests and the PDF form.
     static bool render(QPrinter& printer, const std::vector<Print_Op>& ops);
 
+    // The file the last choice writes to, empty when it goes to a printer.
+    const QString& pdf_file() const { return pdf_file_; }
+
 private:
     QWidget* owner_;
     QString pdf_fallback_;
+    QString pdf_file_;
     std::unique_ptr<QPrinter> printer_;
 };
 

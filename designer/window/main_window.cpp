@@ -332,16 +332,23 @@ void frmMain::measure_and_fonts() {
     Ui_Font_Bold = cjk;
     if (design_.File_Mode == 0) return;
     float largest_bottom = 0, largest_right = 0;
-    auto measure = [&](const Canvas_Control& image) {
-        if (image.Top + image.Height > largest_bottom) largest_bottom = image.Top + image.Height + 250;
-        if (image.Left + image.Width > largest_right) largest_right = image.Left + image.Width + 250;
+    auto measure = [&](const Canvas_Control& control) {
+        if (control.Top + control.Height > largest_bottom) largest_bottom = control.Top + control.Height + 250;
+        if (control.Left + control.Width > largest_right) largest_right = control.Left + control.Width + 250;
     };
     for (Canvas_Array array : {Canvas_Array::imgRouter1, Canvas_Array::imgSwitch1, Canvas_Array::imgPC1,
                                Canvas_Array::imgFrame})
         for (int i = 0; i <= upper_bound(array); ++i) measure(*control(array, i));
     measure(design_.Canvas.imgBGimage);
-    Outer_Width = largest_right;
-    Outer_Height = largest_bottom;
+    // The names under the pictures belong to the design too, and the scroll bars
+    // that every layout pass shows take their room from the window: measured by the
+    // pictures alone, the last devices' names lay under the bars.
+    for (Canvas_Array array : {Canvas_Array::lblHostName, Canvas_Array::lblSwitchName, Canvas_Array::lblPC,
+                               Canvas_Array::lblframe})
+        for (int i = 0; i <= upper_bound(array); ++i)
+            if (const Canvas_Control* label = control(array, i); label && label->Visible) measure(*label);
+    Outer_Width = largest_right + Vscroll.Width;
+    Outer_Height = largest_bottom + Hscroll.Height;
 }
 
 void frmMain::screen_check() {
@@ -602,6 +609,23 @@ void frmMain::Form_Resize(float outer_height, float inner_width, float inner_hei
 }
 
 void frmMain::Form_Resize() {
+    // Showing the window or a message box makes the window report its size again.
+    // A report that comes during a pass only records the new size; the running pass
+    // then lays out once more with it, so a pass never starts another inside itself.
+    if (resizing_) {
+        resize_again_ = true;
+        return;
+    }
+    resizing_ = true;
+    for (int pass = 0; pass < 3 && !ended_; ++pass) {
+        resize_again_ = false;
+        Layout_Pass();
+        if (!resize_again_) break;
+    }
+    resizing_ = false;
+}
+
+void frmMain::Layout_Pass() {
     if (ended_) return;
     // 1.
     if (Outer_Height > 7500) {

@@ -231,6 +231,8 @@ private:
     void screen_check();
     void refresh_menu_state();
     void refresh_view();
+    // One layout pass of Form_Resize.
+    void Layout_Pass();
     void bring_to_front(Canvas_Element element);
     void send_to_back(Canvas_Element element);
     void move_canvas(bool horizontal, double distance);
@@ -248,6 +250,8 @@ private:
     bool close_queued_ = false;
     bool ended_ = false;
     bool unloaded_ = false;
+    bool resizing_ = false;
+    bool resize_again_ = false;
     std::unique_ptr<Main_Window_Services> window_services_;
 };
 

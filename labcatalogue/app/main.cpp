@@ -12,6 +12,7 @@
 #include "platform/local_channel.h"
 #include "platform/message_box.h"
 #include "platform/timer_service.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt_desktop_opener.h"
 #include "platform/ui/qt_file_dialogs.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    platform::qt::install_font_substitutions();
     app.setQuitOnLastWindowClosed(false);
 
     platform::qt::Qt_Message_Boxes qt_boxes;

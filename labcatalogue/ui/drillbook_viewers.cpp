@@ -134,6 +134,9 @@ frmBrowser1::frmBrowser1() {
     resize(px(7290), px(7515));
     brwWebBrowser_ = new QTextBrowser(this);
     brwWebBrowser_->setOpenLinks(false);
+    // A page wraps at blanks as a browser does; Qt's default would also break inside
+    // a word ("hostnam" / "e") wherever a table cell is narrow.
+    brwWebBrowser_->setWordWrapMode(QTextOption::WordWrap);
     Command1_ = new QPushButton("Close", this);
     Command1_->resize(px(1215), px(375));
     connect(Command1_, &QPushButton::clicked, this, &QWidget::close);

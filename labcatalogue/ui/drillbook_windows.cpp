@@ -127,6 +127,7 @@ Form1::Form1() {
     picSlider_->installEventFilter(this);
     WebBrowser1_ = new QTextBrowser(this);
     WebBrowser1_->setOpenLinks(false);
+    WebBrowser1_->setWordWrapMode(QTextOption::WordWrap);  // at blanks, never inside a word
 
     connect(tabMenu_, &QTabBar::currentChanged, this, [this](int index) {
         if (!refreshing_) logic_.select_tab(index);
@@ -216,7 +217,11 @@ void Form1::refresh() {
 
 std::unique_ptr<QDialog> make_about_box(Form1& owner) {
     const platform::About_Box box = platform::Load_About_Box(owner.logic().caption(), drillbook::Drillbook_Version);
-    return std::make_unique<platform::qt::frmAboutNew>(box, splash_picture(), &owner);
+    // The About box's own artwork: a dark band only where the version stands, light
+    // under the notice text (the splash picture is dark all over).
+    return std::make_unique<platform::qt::frmAboutNew>(
+        box, platform::qt::about_artwork(QString::fromLatin1(drillbook::Dde_Application), QColor(0x1f, 0x6f, 0x6f)),
+        &owner);
 }
 
 void Form1::show_about() {

@@ -6,6 +6,7 @@
 #include "labeditor/startup.h"
 #include "labeditor/ui/kitwright_windows.h"
 #include "platform/message_box.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    platform::qt::install_font_substitutions();
 
     platform::qt::Qt_Message_Boxes qt_boxes;
     // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QLinearGradient>
 #include <QLabel>
 #include <QNetworkInformation>
 #include <QPainter>
@@ -15,9 +17,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
+#include "simulator/shell/startup.h"
 #include "simulator/ui/qt_message_boxes.h"
 
 namespace ui {
@@ -114,6 +119,55 @@ shell::Manual_Viewer::Result Pdf_Manual_Viewer::Open(const std::string& path, in
     return Result::Opened;
 }
 
+QPixmap program_logo(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    const QColor blue(0x1f, 0x5f, 0xb0), dark(0x20, 0x20, 0x20);
+    // A round-edged tile, and on it a router: a flat cylinder with crossing arrows.
+    p.setPen(QPen(blue.darker(140), 1));
+    p.setBrush(QColor(0xe8, 0xf0, 0xfa));
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), w / 8, h / 8);
+    const QRectF body(w * 0.12, h * 0.30, w * 0.76, h * 0.40);
+    p.setPen(QPen(dark, 1));
+    p.setBrush(blue);
+    p.drawRect(QRectF(body.left(), body.top() + body.height() * 0.25, body.width(), body.height() * 0.45));
+    p.drawEllipse(QRectF(body.left(), body.top() + body.height() * 0.45, body.width(), body.height() * 0.55));
+    p.setBrush(blue.lighter(130));
+    p.drawEllipse(QRectF(body.left(), body.top(), body.width(), body.height() * 0.55));
+    p.setPen(QPen(Qt::white, std::max(1.0, w / 24)));
+    const QPointF centre(body.center().x(), body.top() + body.height() * 0.27);
+    const double dx = body.width() * 0.28, dy = body.height() * 0.12;
+    p.drawLine(centre - QPointF(dx, dy), centre + QPointF(dx, dy));
+    p.drawLine(centre - QPointF(dx, -dy), centre + QPointF(dx, -dy));
+    return pixmap;
+}
+
+QPixmap side_picture(QSize size) {
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 0, size.height());
+    band.setColorAt(0, QColor(0x1f, 0x5f, 0xb0));
+    band.setColorAt(1, QColor(0x0b, 0x24, 0x4a));
+    p.fillRect(pixmap.rect(), band);
+    const int logo = std::min(size.width() - 16, 64);
+    p.drawPixmap((size.width() - logo) / 2, 12, program_logo(QSize(logo, logo)));
+    // The program's name runs up the band, from its foot.
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(std::max(12, size.width() / 3));
+    font.setBold(true);
+    font.setItalic(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.translate(size.width() / 2.0 + QFontMetrics(font).ascent() / 2.0 - 2, size.height() - 16);
+    p.rotate(-90);
+    p.drawText(0, 0, QString::fromLatin1(shell::Program_Title));
+    return pixmap;
+}
+
 bool Is_Internet_Connected() {
     if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return true;
     QNetworkInformation* information = QNetworkInformation::instance();
@@ -150,13 +204,19 @@ frmAbout::frmAbout(const shell::About_Box_Content& content, codepage::Codepage c
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setGeometry(twips(120, 300, 720, 675));
-    icon->setPixmap(windowIcon().pixmap(icon->size()));
+    // The program's logo itself: a dialog has no icon of its own to take it from.
+    icon->setPixmap(program_logo(icon->size()));
     QLabel* title = label("lblTitle", content.Title, twips(1000, 240, 4095, 585), true);
+    // The run of blanks in the title pushed "The ..." onto the second line in the
+    // face the box was made for; in any other face it must break there too, or the
+    // last word is left alone on a line of its own.
+    title->setText(title->text().replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n")));
     QFont title_font = font();
     title_font.setBold(true);
     title->setFont(title_font);
     label("lblVersion", content.Version, twips(3720, 600, 1905, 285), false);
-    label("lblDescription", content.Description, twips(1000, 960, 5490, 465), true);
+    // Within the box: the layout's 5490 twips would end 40 twips beyond its edge.
+    label("lblDescription", content.Description, twips(1000, 960, 6450 - 1000, 465), true);
     label("lblChiefArchitect", content.Chief_Architect, twips(240, 1560, 4305, 225), false);
     label("lblLeadProgrammer", content.Lead_Programmer, twips(240, 1800, 4200, 225), false);
     label("Label1", content.Credit_Line, twips(240, 2040, 4095, 255), false);

@@ -3,7 +3,9 @@
 // the window, the manual's PDF window, the About box and the Internet check.
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPointer>
+#include <QSize>
 #include <filesystem>
 #include <string>
 
@@ -43,6 +45,14 @@ private:
     QPointer<QPdfDocument> document_;
     QPdfView* view_ = nullptr;
 };
+
+// The simulator's logo (a router under the suite's blue), drawn at any size: the
+// About box, the main window's icon.
+QPixmap program_logo(QSize size);
+
+// The maker's side picture of the wizards and the telnet program chooser: the
+// logo over a blue band with the program's name running up it.
+QPixmap side_picture(QSize size);
 
 // Qt's network information; unknown counts as connected.
 bool Is_Internet_Connected();

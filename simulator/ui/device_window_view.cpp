@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <string>
@@ -157,6 +158,7 @@ Device_Window_View::Device_Window_View(frmDocument& window, QWidget* parent) : Q
 
     input_ = new Console_Input_Line(window, this);
 
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(7, 7, 7, 7);
     layout->setSpacing(7);
@@ -190,11 +192,27 @@ QMdiSubWindow* Device_Window_View::add_to_mdi(QMdiArea& area, frmDocument& windo
     sub->setWidget(view);
     sub->setWindowTitle(view->windowTitle());
     area.addSubWindow(sub);
+    // Adding may give the window the standard title-bar buttons again.
+    sub->setWindowFlags(Device_Sub_Window::Frame_Flags);
     return sub;
 }
 
 bool Device_Window_View::eventFilter(QObject* watched, QEvent* event) {
     if (watched == screen_ && event->type() == QEvent::FocusIn && window_) window_->txtout_GotFocus();
+    // A console that shows its newest line keeps showing it when its window is
+    // resized (Tile, Cascade, a drag): once the lines are wrapped anew, it goes to
+    // the end; one the user scrolled back stays where it was.
+    if (watched == screen_ && event->type() == QEvent::Resize) {
+        QScrollBar* bar = screen_->verticalScrollBar();
+        if (!keep_end_ && bar->value() >= bar->maximum()) {
+            keep_end_ = true;
+            QTimer::singleShot(0, this, [this] {
+                keep_end_ = false;
+                QScrollBar* bar = screen_->verticalScrollBar();
+                bar->setValue(bar->maximum());
+            });
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -248,7 +266,9 @@ void Device_Window_View::apply_appearance() {
 // ---- MDI child ------------------------------------------------------------------------
 
 Device_Sub_Window::Device_Sub_Window(QWidget* parent) : QMdiSubWindow(parent) {
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+    // No system menu hint: it would draw a close button that does nothing, since a
+    // console closes only with its device.
+    setWindowFlags(Frame_Flags);
     if (QMenu* menu = systemMenu()) {
         for (QAction* action : menu->actions()) {
             if (action->shortcut() == QKeySequence(QKeySequence::Close) ||

@@ -89,6 +89,7 @@ private:
     frmDocument* window_;
     QPlainTextEdit* screen_ = nullptr;
     Console_Input_Line* input_ = nullptr;
+    bool keep_end_ = false;
 };
 
 // The MDI child of a device window: it ignores every close request.
@@ -96,6 +97,10 @@ class Device_Sub_Window : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit Device_Sub_Window(QWidget* parent = nullptr);
+    // A title with minimise and maximise but no close button: a console closes only
+    // with its device.
+    static constexpr Qt::WindowFlags Frame_Flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                   Qt::WindowMinMaxButtonsHint;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -235,6 +235,7 @@ frmMain::frmMain(const shell::Startup_Result& startup, Main_Window_Services serv
       codepage_(shell::language_codepage(startup.Current_Language)),
       services_(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(QIcon(program_logo(QSize(32, 32))));
     state_ = std::make_unique<Strovan_State>(services_.timers, services_.clock, services_.random,
                                              services_.message_boxes);
     Strovan_State& state = *state_;

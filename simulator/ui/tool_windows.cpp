@@ -69,6 +69,16 @@ void white_back(QWidget& window) {
     window.setAutoFillBackground(true);
 }
 
+// The maker's side picture down the window's left edge ("tesseltimg"), within the window.
+void add_side_picture(QWidget& window, const QRect& place) {
+    const QRect shown = place.intersected(QRect(QPoint(0, 0), window.size()));
+    auto* picture = new QLabel(&window);
+    picture->setObjectName(QStringLiteral("tesseltimg"));
+    picture->setGeometry(shown);
+    picture->setPixmap(side_picture(shown.size()));
+    picture->lower();
+}
+
 // The page's links as absolute addresses, relative ones against the page.
 std::string link_address(const std::string& page, const QUrl& link) {
     const QUrl resolved = QUrl::fromLocalFile(QString::fromStdString(page)).resolved(link);
@@ -82,6 +92,7 @@ std::string link_address(const std::string& page, const QUrl& link) {
 QTextBrowser* make_page_pane(QWidget* parent) {
     auto* pane = new QTextBrowser(parent);
     pane->setOpenLinks(false);
+    pane->setWordWrapMode(QTextOption::WordWrap);  // at blanks, never inside a word
     pane->setOpenExternalLinks(false);
     return pane;
 }
@@ -188,7 +199,7 @@ frmBrowser1::frmBrowser1(const shell::Startup_Result& startup, platform::Desktop
     connect(pane_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { Navigate(link_address(current_, link)); });
     setWindowTitle(language(460, codepage));
-    resize(px(7260), px(7560));
+    resize(px(Layout_Width_Twips), px(7560));
     centre_on_screen(*this);
     if (startup.Current_Language == "Japanese") Navigate(shell::Lab_Page(startup.Program_Folder, "ccna.htm"));
 }
@@ -264,6 +275,7 @@ frmChangeTelnet_View::frmChangeTelnet_View(std::string& telnet_command, shell::f
     setObjectName(QStringLiteral("frmChangeTelnet"));
     fixed_dialog_frame(*this, 6675, 6285);
     setWindowTitle(language(shell::Chooser_Caption_Text, codepage));
+    add_side_picture(*this, twips_rect(0, 120, 1335, 6255));
     auto* heading = new QLabel(language(475, codepage), this);
     heading->setGeometry(twips_rect(1560, 240, 4815, 495));
     QFont bold = heading->font();
@@ -328,6 +340,7 @@ frmsetupwiz_View::frmsetupwiz_View(shell::frmsetupwiz::Services services, const 
     fixed_dialog_frame(*this, 7320, 6300);
     white_back(*this);
     setWindowTitle(language(shell::Setup_Caption_Text, codepage_));
+    add_side_picture(*this, twips_rect(0, -15, 1335, 6315));
     auto* heading = new QLabel(language(493, codepage_), this);
     heading->setGeometry(twips_rect(3000, 120, 2655, 375));
     QFont bold = heading->font();
@@ -415,6 +428,7 @@ frmtutorialwizard_View::frmtutorialwizard_View(shell::frmtutorialwizard& model, 
     setAttribute(Qt::WA_DeleteOnClose);
     fixed_dialog_frame(*this, 7890, 6525);
     white_back(*this);
+    add_side_picture(*this, twips_rect(0, 0, 1335, 6495));
     heading_ = new QLabel(this);
     heading_->setGeometry(twips_rect(1320, 120, 6495, 375));
     QFont bold = heading_->font();
@@ -574,7 +588,9 @@ void Tool_Windows_Part::Show_Lab_Browser(const std::string& page, int width_twip
     if (!browser_) browser_ = new frmBrowser1(main_.Startup(), platform::desktop_opener());
     if (!page.empty()) browser_->Navigate(page);
     browser_->showNormal();
-    if (width_twips > 0) browser_->resize(px(width_twips), browser_->height());
+    // Without a width of its own the browser opens at its layout width, not at the
+    // width an earlier opening gave it.
+    browser_->resize(px(width_twips > 0 ? width_twips : frmBrowser1::Layout_Width_Twips), browser_->height());
     browser_->raise();
 }
 

@@ -69,6 +69,7 @@ private:
 class frmBrowser1 : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int Layout_Width_Twips = 7260;
     frmBrowser1(const shell::Startup_Result& startup, platform::DesktopOpener& opener);
     void Navigate(const std::string& address);
     const std::string& Current_Page() const { return current_; }

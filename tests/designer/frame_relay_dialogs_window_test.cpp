@@ -19,6 +19,7 @@
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/timer_service.h"
+#include "tests/platform/window_fit_gtest.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
@@ -91,6 +92,7 @@ TEST_F(TopocraftFrameRelayWindows, ACloudMadeByClicksKeepsTheTypedDlcis) {
         view->lstAvailableDevices()->setCurrentRow(0);
         view->lstPorts()->setCurrentRow(1);
         EXPECT_TRUE(view->grab().save(QString::fromStdString((out / "frame-relay.png").string())));
+        expect_window_fits(*view, "frame-relay", "English");
         QTimer::singleShot(0, [&] {
             auto* editor = shown<designer::frm_FrameRelay_Params_View>();
             ASSERT_NE(editor, nullptr);
@@ -105,6 +107,7 @@ TEST_F(TopocraftFrameRelayWindows, ACloudMadeByClicksKeepsTheTypedDlcis) {
             type_cell(*editor, 2, 1, "71");
             EXPECT_EQ(editor->FlexGrid()->item(1, 2)->text().toStdString(), "17");
             EXPECT_TRUE(editor->grab().save(QString::fromStdString((out / "dlci.png").string())));
+            expect_window_fits(*editor, "dlci", "English");
             editor->cmdUseDefaults()->click();
         });
         view->cmdConnect()->click();

@@ -44,6 +44,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/timer_service.h"
+#include "tests/platform/window_fit_gtest.h"
 #include "tests/designer/design_l_telnet.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
@@ -164,6 +165,7 @@ protected:
     void picture(QWidget* dialog, const std::string& name) {
         QApplication::processEvents();
         EXPECT_TRUE(dialog->grab().save(QString::fromStdString((pictures / name).string()))) << name;
+        expect_window_fits(*dialog, name, "English");
     }
 
     fs::path samples, pictures;

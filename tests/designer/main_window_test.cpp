@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,54 @@ TEST_F(TopocraftMainWindow, ATutorialShowsItsNoticeAndEnds) {
     EXPECT_EQ(boxes.shown()[0].title, designer::Language_Texts[103]);
     EXPECT_TRUE(run.Main->ended());
     EXPECT_FALSE(run.Main->TreeView1.Visible);
+}
+
+// A window that reports its size whenever it is shown or refreshed, as a real
+// one does.
+class Reporting_View : public designer::Main_View {
+public:
+    explicit Reporting_View(designer::frmMain& main) : main_(main) {}
+    void refresh() override { report(); }
+    void show_popup(const std::string&) override {}
+    void show_window() override {
+        ++shown;
+        report();
+    }
+    void end_program() override { ++ended; }
+    int shown = 0, ended = 0, reports = 0;
+
+private:
+    void report() {
+        ++reports;
+        if (reports < 1000) main_.Form_Resize(8310, 11760 + std::min(reports, 2), 7600);
+    }
+    designer::frmMain& main_;
+};
+
+TEST_F(TopocraftMainWindow, ALayoutPassNeverStartsAnotherInsideItself) {
+    // The tutorial's pass shows the window, which reports its size back.
+    d().Topology_File_Name = "/home/u/lab/tutorial.ini";
+    designer::frmMain tutorial = make_main();
+    Reporting_View tutorial_view(tutorial);
+    tutorial.set_view(&tutorial_view);
+    tutorial.Form_Resize(8310, 11760, 7600);
+    EXPECT_EQ(tutorial_view.shown, 1);
+    EXPECT_EQ(tutorial_view.ended, 1);
+    EXPECT_LT(tutorial_view.reports, 5);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, designer::Language_Texts[105]);
+
+    // An ordinary pass refreshes the window, which reports a new width: the layout
+    // follows the last size reported, without nesting and without end.
+    d().Topology_File_Name.clear();
+    designer::frmMain main = make_main();
+    Reporting_View view(main);
+    main.set_view(&view);
+    main.Form_Resize(8310, 11760, 7600);
+    EXPECT_LT(view.reports, 5);
+    EXPECT_EQ(main.Inner_Width, 11762);
+    EXPECT_EQ(main.Vscroll.Left, 11762 - main.Vscroll.Width);
+    EXPECT_EQ(view.ended, 0);
 }
 
 TEST_F(TopocraftMainWindow, LayoutFollowsTheOuterHeight) {

@@ -37,6 +37,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/timer_service.h"
+#include "tests/platform/window_fit_gtest.h"
 #include "tests/designer/picturing_services.h"
 #include "tests/designer/qt_pictures.h"
 #include "tests/designer/topocraft_services_fixture.h"
@@ -59,6 +60,7 @@ public:
         if (!picture.empty()) {
             saved = view.grab().save(QString::fromStdString(picture.string()));
             caption = view.windowTitle().toStdString();
+            expect_window_fits(view, picture.filename().string(), "English");
             picture.clear();
         }
         view.optDefault()->click();
@@ -111,6 +113,7 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(window.grab().save(QString::fromStdString((out / picture).string()))) << picture;
         note(picture, window.windowTitle().toStdString());
+        expect_window_fits(window, picture, "English");
     }
 
     fs::path out;

@@ -3,6 +3,7 @@
 // and the viewer, for English and Japanese, into designer-samples/startup/
 // beside the program folder, with index.txt (picture, TAB, caption).
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "platform/settings.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
+#include "tests/platform/window_fit_gtest.h"
 #include "tests/designer/qt_pictures.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
@@ -73,6 +75,7 @@ protected:
             EXPECT_EQ(run.Main->Caption, designer::Language_Texts[35]);
             ASSERT_TRUE(view->grab().save(QString::fromStdString((out / "main.png").string())));
             index << "main.png\t" << utf8(run.Main->Caption) << "\n";
+            expect_window_fits(*view, "main", language);
             for (const auto& [picture, name] : {std::pair{"menu-file.png", "mnuFile"}, std::pair{"menu-wizard.png", "mnuAdd"},
                                                 std::pair{"menu-help.png", "mnuHelp"}}) {
                 QMenu* menu = view->menu(name);
@@ -104,6 +107,19 @@ protected:
             EXPECT_EQ(run.Main->Caption, designer::Language_Texts[203] + "      [sample.top]");
             EXPECT_TRUE(windows.main_window()->grab().save(QString::fromStdString((out / "viewer.png").string())));
             index << "viewer.png\t" << utf8(run.Main->Caption) << "\n";
+            expect_window_fits(*windows.main_window(), "viewer", language);
+            // The viewer is sized to the whole design: no picture or name under a scroll bar.
+            const designer::frmMain& viewer = *run.Main;
+            for (designer::Canvas_Array array :
+                 {designer::Canvas_Array::imgRouter1, designer::Canvas_Array::imgSwitch1, designer::Canvas_Array::imgPC1,
+                  designer::Canvas_Array::imgFrame, designer::Canvas_Array::lblHostName,
+                  designer::Canvas_Array::lblSwitchName, designer::Canvas_Array::lblPC, designer::Canvas_Array::lblframe})
+                for (int i = 0; i <= run.Main->upper_bound(array); ++i) {
+                    const designer::Canvas_Control* c = run.Main->control(array, i);
+                    if (!c || !c->Visible) continue;
+                    EXPECT_LE(c->Left + c->Width, viewer.Vscroll.Left) << static_cast<int>(array) << " " << i;
+                    EXPECT_LE(c->Top + c->Height, viewer.Hscroll.Top) << static_cast<int>(array) << " " << i;
+                }
         }
         EXPECT_TRUE(boxes.shown().empty());
     }
@@ -118,3 +134,37 @@ protected:
 TEST_F(TopocraftStartup, EnglishPictures) { take_pictures("English", "English"); }
 
 TEST_F(TopocraftStartup, JapanesePictures) { take_pictures("Japanese", "Japanese"); }
+
+// "topocraft tutorial.ini" as the tutorial wizard starts it: the window is shown
+// under its notice, then the designer ends. Showing the window
+// reports its size, which once started the layout pass again without end.
+TEST_F(TopocraftStartup, TheTutorialShowsItsNetworkUnderItsNotice) {
+    platform::SaveSetting("tesselt", "Settings", "language", "English");
+    designer::Designer_Run run;
+    designer::Qt_Startup_Windows windows;
+    // Notes whether the window shows the network when the notice comes.
+    class Watching_Boxes : public platform::ScriptedMessageBoxes {
+    public:
+        std::function<void()> on_show;
+        platform::MessageResult show(const std::string& text, const std::string& title, platform::MessageIcon icon,
+                                     platform::MessageButtons buttons) override {
+            if (on_show) on_show();
+            return ScriptedMessageBoxes::show(text, title, icon, buttons);
+        }
+    } watching;
+    bool shown_with_network = false;
+    watching.on_show = [&] {
+        const designer::frmMain_View* view = windows.main_window();
+        shown_with_network = view && view->isVisible();
+    };
+    designer::Startup_Services s{.Boxes = watching,
+                                 .Processes = processes,
+                                 .Timers = timers,
+                                 .Program_Folder = TESSELT_PROGRAM_DIR,
+                                 .Data_Folder = folders.home()};
+    designer::Main((fs::path(TESSELT_PROGRAM_DIR) / "tutorial.ini").string(), s, windows, run);
+    EXPECT_EQ(run.Outcome, designer::Startup_Outcome::End);
+    ASSERT_EQ(watching.shown().size(), 1u);
+    EXPECT_EQ(watching.shown()[0].text, designer::Language_Texts[105]);
+    EXPECT_TRUE(shown_with_network);
+}

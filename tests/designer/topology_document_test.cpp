@@ -190,6 +190,27 @@ TEST_F(TopologyDocument, OpeningAndSavingGiveTheSameBytes) {
     ASSERT_EQ(design->Connection_Count, 2);
     EXPECT_EQ(links.Connections[2].Dev1Spid1, "32177820010100");
     EXPECT_EQ(main.BackColor, 255);
+    {
+        // The cloud read lies where it was placed, its name below it and centred
+        // under it, its three lines meeting it, as when a cloud is placed by hand.
+        const designer::Canvas_Control& cloud = design->Canvas.imgFrame[0];
+        const designer::Canvas_Control& name = design->Canvas.lblframe[0];
+        ASSERT_TRUE(cloud.Visible);
+        EXPECT_EQ(cloud.Left, 4000);
+        EXPECT_EQ(cloud.Top, 2000);
+        ASSERT_GT(cloud.Width, 0);
+        ASSERT_GT(cloud.Height, 0);
+        EXPECT_EQ(name.Caption, "Cloud A");
+        EXPECT_GE(name.Top, cloud.Top + cloud.Height);
+        EXPECT_EQ(name.Left + name.Width / 2, cloud.Left + cloud.Width / 2);
+        int meeting = 0;
+        for (int i = 0; i <= 600; ++i) {
+            const designer::Canvas_Line& line = design->Canvas.LineArray[i];
+            if (!line.Visible) break;
+            if (line.X2 == cloud.Left + cloud.Width / 2 + 55 && line.Y2 == cloud.Top + cloud.Height / 2 + 55) ++meeting;
+        }
+        EXPECT_EQ(meeting, 3);
+    }
     const std::string first = save(folders.home() / "wan-1.top");
     EXPECT_EQ(first, wan_design);
     boxes.queue_answer(MessageResult::No);
@@ -947,10 +968,30 @@ TEST_F(TopologyDocument, ThePrintDialogWithoutPrintersWritesThePdf) {
     ASSERT_TRUE(choice);
     printer.choice = {2, 3};
     ASSERT_EQ(document.Print_Topology(), designer::Print_Printed);
+    platform::ScriptedMessageBoxes told;
+    platform::set_message_boxes(&told);
     ASSERT_TRUE(service.print(choice->Orientation, printer.printed));
     const std::string bytes = read_file(pdf);
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
     EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
+    ASSERT_EQ(told.shown().size(), 1u);
+    EXPECT_NE(told.shown()[0].text.find(pdf.string()), std::string::npos) << told.shown()[0].text;
+
+    // A second printout keeps the first and goes beside it, and says so.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    ASSERT_TRUE(service.choose("Print Topology"));
+    printer.choice = {2, 1};
+    ASSERT_EQ(document.Print_Topology(), designer::Print_Printed);
+    ASSERT_TRUE(service.print(choice->Orientation, printer.printed));
+    platform::set_message_boxes(nullptr);
+    const fs::path second = folders.home() / "Topology 2.pdf";
+    EXPECT_EQ(service.pdf_file().toStdString(), second.string());
+    EXPECT_NE(read_file(pdf).find("/Count 3"), std::string::npos);
+    EXPECT_NE(read_file(second).find("/Count 1"), std::string::npos);
+    ASSERT_EQ(told.shown().size(), 2u);
+    EXPECT_NE(told.shown()[1].text.find(second.string()), std::string::npos) << told.shown()[1].text;
 }
 
 // The File menu over the built program folder: Open of the shipped sample,

@@ -1,7 +1,8 @@
 #pragma once
 // For the screenshot programs: saves a window as <folder>/<name>.png and adds
 // "<name>.png<TAB><caption>" to <folder>/index.txt; ok() turns false when a window
-// did not open or a file could not be written.
+// did not open, a file could not be written, or a text of the window does not fit
+// its control (window_fit.h; each such failure is printed on stderr).
 
 #include <QApplication>
 #include <QDir>
@@ -13,17 +14,20 @@
 
 #include <cstdio>
 
+#include "tests/platform/window_fit.h"
+
 namespace screenshots {
 
 class Pictures {
 public:
-    Pictures(const char* program, const QString& folder)
-        : program_(program), folder_(folder), index_(folder + "/index.txt") {
+    Pictures(const char* program, const QString& folder, const QString& language = QStringLiteral("English"))
+        : program_(program), folder_(folder), language_(language), index_(folder + "/index.txt") {
         QDir().mkpath(folder_);
         ok_ = index_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     }
 
-    void take(const QString& name, QWidget* window) {
+    // "pictures": the object names of the window's controls that must show a picture.
+    void take(const QString& name, QWidget* window, const QStringList& pictures = {}) {
         if (!window || !window->isVisible()) {
             std::fprintf(stderr, "%s: %s did not open\n", program_, qPrintable(name));
             ok_ = false;
@@ -46,6 +50,10 @@ public:
         }
         QTextStream(&index_) << file << '\t' << window->windowTitle() << '\n';
         index_.flush();
+        for (const QString& failure : window_fit::failures(window, name, language_, pictures)) {
+            std::fprintf(stderr, "%s: %s\n", program_, qPrintable(failure));
+            ok_ = false;
+        }
     }
 
     bool ok() const { return ok_; }
@@ -53,6 +61,7 @@ public:
 private:
     const char* program_;
     QString folder_;
+    QString language_;
     QFile index_;
     bool ok_ = true;
 };

@@ -1,6 +1,7 @@
 // The Classroom Control Panel's window: it shows what the model read, hands
 // the controls back on its buttons, and cannot be left but by Exit.
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/console/telnet_server.h"
 #include "simulator/ui/classroom_panel_dialog.h"
+#include "tests/platform/window_fit_gtest.h"
 #include "tests/ui/widgets_app.h"
 
 namespace {
@@ -79,11 +81,19 @@ TEST_F(ClassroomPanelDialogTest, KillSessionTakesTheSelectedRow) {
         session.Bound_Device = std::to_string(slot);
         session.Active = -1;
         session.Socket_Index = slot;
-        session.Remote_Address = "127.0.0.1";
+        session.Remote_Address = slot == 2 ? "127.0.0.1" : "192.168.100.200";
     }
     state.Telnet_Slot_Count = 5;
     ui::Classroom_Panel_Dialog dialog(panel);
     ASSERT_EQ(dialog.ListBox1()->count(), 2);
+    // Every text fits, and each session line shows its whole origin address.
+    dialog.show();
+    expect_window_fits(dialog, "classroom-panel", "English");
+    const QFontMetrics metrics(dialog.ListBox1()->font());
+    for (int row = 0; row < 2; ++row)
+        EXPECT_LE(metrics.horizontalAdvance(dialog.ListBox1()->item(row)->text()) + 4,
+                  dialog.ListBox1()->viewport()->width())
+            << dialog.ListBox1()->item(row)->text().toStdString();
     dialog.ListBox1()->setCurrentRow(1);
     boxes.queue_answer(platform::MessageResult::Yes);
     dialog.CommandButton1()->click();

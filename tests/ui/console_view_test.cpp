@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -137,6 +138,32 @@ TEST_F(ConsoleViewTest, DeviceWindowsCannotBeClosed) {
     subs[0]->close();
     EXPECT_TRUE(subs[0]->isVisible());
     EXPECT_EQ(area->subWindowList().size(), 2);
+    // So their title bars offer no close button (the system menu hint draws one).
+    EXPECT_FALSE(subs[0]->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(subs[0]->windowFlags() & Qt::WindowMinMaxButtonsHint);
+}
+
+// Tile and Cascade resize the consoles: one that showed its newest line still shows
+// it, one the user scrolled back stays where it was.
+TEST_F(ConsoleViewTest, AResizedConsoleKeepsShowingItsNewestLine) {
+    std::string lines;
+    for (int i = 1; i <= 200; ++i) lines += "Line " + std::to_string(i) + " of a long console text to wrap\r\n";
+    for (int i = 0; i < 2; ++i) view(i).window()->Append_Screen(lines);
+    QScrollBar* newest = view(0).screen()->verticalScrollBar();
+    QScrollBar* scrolled_back = view(1).screen()->verticalScrollBar();
+    QApplication::processEvents();
+    ASSERT_EQ(newest->value(), newest->maximum());
+    scrolled_back->setValue(10);
+    for (const QSize size : {QSize(200, 150), QSize(700, 500), QSize(180, 400)}) {
+        for (QMdiSubWindow* sub : subs) sub->resize(size);
+        QApplication::processEvents();
+        EXPECT_GT(newest->maximum(), 0);
+        EXPECT_EQ(newest->value(), newest->maximum()) << size.width() << "x" << size.height();
+        EXPECT_EQ(scrolled_back->value(), 10);
+    }
+    area->tileSubWindows();
+    QApplication::processEvents();
+    EXPECT_EQ(newest->value(), newest->maximum());
 }
 
 }  // namespace

@@ -121,6 +121,14 @@ TEST_F(Tool_Windows_Test, TheBrowserShowsLabPagesWithoutScriptsAndHandsWebLinksO
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->x(), (600 - close->width()) / 2);
     EXPECT_EQ(close->y(), 500 - 935 / ui::Twips_Per_Pixel);
+    // Opened again without a width of its own (the support page), the browser takes
+    // its layout width, not the one it had before (the Japanese catalogue's).
+    tools->Show_Lab_Browser({}, 10000);
+    EXPECT_EQ(browser->width(), 10000 / ui::Twips_Per_Pixel);
+    main->control("mnu_tech_support")->trigger();
+    EXPECT_EQ(browser->width(), 7260 / ui::Twips_Per_Pixel);
+    // Pages wrap at blanks, never inside a word.
+    EXPECT_EQ(browser->Pane()->wordWrapMode(), QTextOption::WordWrap);
 }
 
 TEST_F(Tool_Windows_Test, ThePasteWindowNamesTheRealMenuItemAndNeedsAFocusedDevice) {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QByteArray>
 
+#include "platform/ui/fonts.h"
+
 namespace ui_test {
 
 inline QApplication& widgets_app() {
@@ -12,7 +14,11 @@ inline QApplication& widgets_app() {
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+    if (!QCoreApplication::instance()) {
+        new QApplication(argc, argv);
+        // The programs' fonts, so the windows are measured as a user sees them.
+        platform::qt::install_font_substitutions();
+    }
     return *static_cast<QApplication*>(QCoreApplication::instance());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/timer_service.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt_desktop_opener.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    platform::qt::install_font_substitutions();
     platform::qt::Qt_Message_Boxes boxes;
     if (!platform::qt::runs_without_user()) platform::set_message_boxes(&boxes);
     platform::qt::Qt_Desktop_Opener opener;

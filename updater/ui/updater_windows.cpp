@@ -8,11 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QIcon>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/message_box.h"
 
@@ -35,8 +40,63 @@ QLabel* label(QWidget* parent, const char* text, QRect where, bool bold = false,
         font.setBold(true);
         item->setFont(font);
     }
-    if (right) item->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The form's labels draw their text from the top, never centred in their height
+    // (a centred intro slid its last line under the grid).
+    item->setAlignment(right ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     return item;
+}
+
+// The updater's mark: a download arrow into a tray, on the suite's blue.
+QPixmap updater_mark(QSize size) {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1f, 0x5f, 0xb0));
+    p.drawRoundedRect(QRectF(0, 0, w, h), w / 6, h / 6);
+    p.setBrush(Qt::white);
+    QPolygonF arrow;
+    arrow << QPointF(w * 0.42, h * 0.15) << QPointF(w * 0.58, h * 0.15) << QPointF(w * 0.58, h * 0.45)
+          << QPointF(w * 0.75, h * 0.45) << QPointF(w * 0.5, h * 0.7) << QPointF(w * 0.25, h * 0.45)
+          << QPointF(w * 0.42, h * 0.45);
+    p.drawPolygon(arrow);
+    p.drawRect(QRectF(w * 0.18, h * 0.76, w * 0.64, h * 0.08));
+    return picture;
+}
+
+// The wizard's banner: the mark and the program's title on a blue band.
+QPixmap banner_picture(QSize size) {
+    QPixmap picture(size);
+    QPainter p(&picture);
+    QLinearGradient band(0, 0, size.width(), 0);
+    band.setColorAt(0, QColor(0x0b, 0x24, 0x4a));
+    band.setColorAt(1, QColor(0x1f, 0x5f, 0xb0));
+    p.fillRect(picture.rect(), band);
+    const int mark = size.height() - 16;
+    p.drawPixmap(8, 8, updater_mark(QSize(mark, mark)));
+    QFont title(QStringLiteral("Times New Roman"));
+    title.setPointSizeF(15.75);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRect(mark + 20, 0, size.width() - mark - 28, size.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromLatin1(updater::kTitle));
+    return picture;
+}
+
+// An etched line: grey, with a white one beside it (below or to the right).
+void etched_line(QWidget* parent, QRect grey, QRect white) {
+    for (auto [place, colour] : {std::pair{grey, QColor(0x80, 0x80, 0x80)}, std::pair{white, QColor(Qt::white)}}) {
+        auto* line = new QWidget(parent);
+        line->setObjectName(QStringLiteral("Line1"));
+        line->setGeometry(place);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, colour);
+        line->setPalette(palette);
+    }
 }
 
 constexpr char kTick[] = "\u2611";
@@ -47,23 +107,48 @@ constexpr char kUntick[] = "\u2610";
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString("About ") + updater::kTitle);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // The wizard's icon.
+    if (parent) setWindowIcon(parent->windowIcon());
     setStyleSheet("QDialog { background: white; }");
+    // Fitted to the content: as high as the picture, as wide as the horizontal line.
     setFixedSize(7620 / 15, 3315 / 15);
-    lblTitle = label(this, updater::kTitle, twips(2040, 120, 3885, 480));
+    auto* picIcon = place(new QLabel(this), twips(0, 0, 1935, 3315));
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setPixmap(updater_mark(QSize(96, 96)));
+    // The etched vertical line right of the picture and the horizontal one above the notice.
+    etched_line(this, twips(1945, 0, 15, 3315), twips(1935 + 15, 0, 15, 3315));
+    etched_line(this, twips(1950, 2445, 5670, 15), twips(1950, 2460, 5670, 30));
+    QFont text_font(QStringLiteral("Times New Roman"));
+    text_font.setPointSizeF(9.75);
+    // Each label 120 twips below the one above it, 100 twips right of the vertical line.
+    const int left = 1945 + 100;
+    lblTitle = label(this, updater::kTitle, twips(left, 120, 3885, 480));
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setStyleSheet("color: darkblue; font-family: 'Times New Roman'; font-size: 15.75pt;");
-    lblVersion = label(this, "", twips(2055, 780, 3885, 225));
+    lblVersion = label(this, "", twips(left, 120 + 480 + 120, 3885, 225));
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setText(QString("Version %1.%2 Build %3")
                             .arg(UPDATES_VERSION_MAJOR)
                             .arg(UPDATES_VERSION_MINOR)
                             .arg(UPDATES_VERSION_PATCH));
-    label(this, "Downloads and installs updates of the Tesselt suite.", twips(2055, 1125, 5535, 1170))->setWordWrap(true);
-    label(this, "Updates are installed only when the maker's signature checks.", twips(2040, 2520, 5535, 705))
-        ->setWordWrap(true);
+    auto* description = label(this, "Downloads and installs updates of the Tesselt suite.",
+                              twips(left, 120 + 480 + 120 + 225 + 120, 5535, 1170));
+    description->setObjectName(QStringLiteral("lblDescription"));
+    description->setWordWrap(true);
+    auto* disclaimer =
+        label(this, "Updates are installed only when the maker's signature checks.", twips(left, 2460 + 120, 5535, 705));
+    disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    disclaimer->setWordWrap(true);
+    for (QLabel* text : {lblVersion, description, disclaimer}) text->setFont(text_font);
+    QFont button_font(QStringLiteral("Times New Roman"));
+    button_font.setPointSizeF(8.25);
     cmdOK = place(new QPushButton("OK", this), twips(6240, 120, 1260, 345));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     cmdSysInfo = place(new QPushButton("&System Info...", this), twips(6225, 555, 1245, 345));
     cmdSysInfo->setAutoDefault(false);
+    for (QPushButton* button : {cmdOK, cmdSysInfo}) button->setFont(button_font);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, [] {
         platform::message_boxes().show("System Information Is Unavailable At This Time", updater::kTitle,
@@ -99,6 +184,7 @@ frm_available::frm_available(const std::string& app_folder, updater::Http_Client
     context_.view = view_.get();
     context_.public_key = updater::public_key_setting();
     setWindowTitle(updater::kTitle);
+    setWindowIcon(QIcon(updater_mark(QSize(32, 32))));
     setFixedSize(5295 / 15, 5745 / 15);
     auto* menu = new QMenuBar(this);
     menu->addMenu("&Help")->addAction("&About", this, [this] {
@@ -107,6 +193,9 @@ frm_available::frm_available(const std::string& app_folder, updater::Http_Client
         about->show();
     });
     auto* body = place(new QWidget(this), QRect(0, menu->sizeHint().height(), width(), height()));
+    auto* banner = place(new QLabel(body), twips(0, 0, 5295, 1095));
+    banner->setObjectName(QStringLiteral("Picture1"));
+    banner->setPixmap(banner_picture(banner->size()));
 
     fra_start = place(new QGroupBox("Internet Options", body), twips(120, 1200, 5055, 3975));
     label(fra_start, "Proxy", twips(240, 960, 735, 255), false, true);
@@ -138,7 +227,14 @@ frm_available::frm_available(const std::string& app_folder, updater::Http_Client
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setColumnWidth(0, 235 / 15 + 8);
-    MSFlexGrid1->setColumnWidth(1, static_cast<int>(MSFlexGrid1->width() * 0.35));
+    // Every column as wide as its heading and cells, the name column taking what is
+    // left and the empty last one nothing: fixed widths pushed the date out of sight.
+    QHeaderView* columns = MSFlexGrid1->horizontalHeader();
+    columns->setMinimumSectionSize(0);
+    for (int c : {0, 2, 3, 4}) columns->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(1, QHeaderView::Stretch);
+    columns->setSectionResizeMode(5, QHeaderView::Fixed);
+    MSFlexGrid1->setColumnWidth(5, 0);
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &frm_available::grid_click);
 
     fra_dlspeed = place(new QGroupBox("Download Information", body), twips(120, 3960, 5055, 1215));

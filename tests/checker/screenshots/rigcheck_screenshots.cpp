@@ -26,6 +26,7 @@
 #include "platform/desktop_opener.h"
 #include "platform/process.h"
 #include "platform/test_support.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "tests/platform/screenshot_pictures.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -61,6 +62,7 @@ void write_two_missing(const fs::path& program, const std::string& libraries) {
 int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    platform::qt::install_font_substitutions();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TESSELT_SCREENSHOT_DIR);
     screenshots::Pictures pictures("rigcheck_screenshots", folder);
 

@@ -39,6 +39,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/timer_service.h"
+#include "tests/platform/window_fit_gtest.h"
 #include "tests/designer/picture_index.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
@@ -127,6 +128,7 @@ protected:
             QApplication::processEvents();
             EXPECT_TRUE(window.grab().save(QString::fromStdString((out / picture).string()))) << picture;
             index[picture] = window.windowTitle().toStdString();
+            expect_window_fits(window, picture, language);
         };
 
         designer::Designer_Run run;

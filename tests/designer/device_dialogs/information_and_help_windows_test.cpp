@@ -31,6 +31,7 @@
 #include "platform/settings.h"
 #include "platform/timer_service.h"
 #include "platform/ui/about_window.h"
+#include "tests/platform/window_fit_gtest.h"
 #include "tests/designer/picture_index.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
@@ -88,6 +89,7 @@ void TopocraftDeviceDialogs::windows_in(const std::string& language) {
         QApplication::processEvents();
         EXPECT_TRUE(window.grab().save(QString::fromStdString((out / picture).string()))) << picture;
         index[picture] = window.windowTitle().toStdString();
+        expect_window_fits(window, picture, language);
     };
     auto text = [](int n) { return codepage::to_utf8(designer::Language_Texts[n], designer::language_codepage(designer::Language_Name)); };
 

@@ -14,6 +14,7 @@
 #include "labcatalogue/ui/drillbook_windows.h"
 #include "platform/message_box.h"
 #include "platform/test_support.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "tests/platform/screenshot_pictures.h"
 #include "tests/labcatalogue/drillbook_fixture.h"
@@ -22,6 +23,7 @@
 int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    platform::qt::install_font_substitutions();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(TESSELT_SCREENSHOT_DIR);
     screenshots::Pictures pictures("drillbook_screenshots", folder);
     platform::testing::ScopedSuiteFolders folders;
@@ -82,7 +84,7 @@ int main(int argc, char* argv[]) {
 
     auto about = drillbook_ui::make_about_box(*form);
     about->show();
-    pictures.take("about", about.get());
+    pictures.take("about", about.get(), {"picBackGround"});
     about->hide();
 
     // A second tab of the same title is refused when the tabs are loaded.

@@ -108,6 +108,8 @@ TEST_F(BrowserWindow, ShowsTheReportAgainInTheSameWindow) {
     browser.show();
     EXPECT_EQ(browser.windowTitle(), "Web Browser");
     EXPECT_TRUE(browser.brwWebBrowser()->toPlainText().contains("first"));
+    // The report wraps at blanks: "hostname" never becomes "hostnam" and "e".
+    EXPECT_EQ(browser.brwWebBrowser()->wordWrapMode(), QTextOption::WordWrap);
     write_file(page, "<html><body>second</body></html>");
     drillbook_ui::frmBrowser1& same = drillbook_ui::browser_window();
     EXPECT_EQ(&same, &browser);

@@ -22,6 +22,7 @@
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/test_support.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "tests/platform/screenshot_pictures.h"
 
@@ -65,6 +66,7 @@ void check(bool ok, const char* what) {
 int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    platform::qt::install_font_substitutions();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(TESSELT_SCREENSHOT_DIR);
     screenshots::Pictures pictures("kitwright_screenshots", folder);
     const fs::path out = fs::absolute(folder.toStdString());

@@ -38,6 +38,7 @@
 #include "simulator/ui/qt_message_boxes.h"
 #include "simulator/ui/tool_windows.h"
 #include "simulator/shell/shell_routines.h"
+#include "tests/platform/window_fit.h"
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,11 +48,13 @@ namespace {
 
 class Pictures {
 public:
-    Pictures(const QString& folder) : folder_(folder), index_(folder + "/index.txt") {
+    Pictures(const QString& folder, const QString& language)
+        : folder_(folder), language_(language), index_(folder + "/index.txt") {
         QDir().mkpath(folder_);
         ok_ = index_.open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
-    void take(const QString& name, QWidget* window, const QString& caption) {
+    // "pictures": the object names of the window's controls that must show a picture.
+    void take(const QString& name, QWidget* window, const QString& caption, const QStringList& pictures = {}) {
         if (!window || !window->isVisible()) {
             std::fprintf(stderr, "ui_screenshots: %s did not open\n", qPrintable(name));
             ok_ = false;
@@ -59,18 +62,26 @@ public:
         }
         for (int pass = 0; pass < 8; ++pass) QApplication::processEvents();
         const QString file = name + ".png";
-        if (!QGuiApplication::primaryScreen()->grabWindow(0).save(folder_ + "/" + file)) {
+        // Under a display the whole screen, with the window's frame; offscreen the window.
+        const bool offscreen = QGuiApplication::platformName() == QStringLiteral("offscreen");
+        const QPixmap shot = offscreen ? window->grab() : QGuiApplication::primaryScreen()->grabWindow(0);
+        if (!shot.save(folder_ + "/" + file)) {
             std::fprintf(stderr, "ui_screenshots: could not write %s\n", qPrintable(file));
             ok_ = false;
             return;
         }
         index_.write((file + '\t' + caption + '\n').toUtf8());
         index_.flush();
+        for (const QString& failure : window_fit::failures(window, name, language_, pictures)) {
+            std::fprintf(stderr, "ui_screenshots: %s\n", qPrintable(failure));
+            ok_ = false;
+        }
     }
     bool ok() const { return ok_; }
 
 private:
     QString folder_;
+    QString language_;
     QFile index_;
     bool ok_ = true;
 };
@@ -130,7 +141,7 @@ int main(int argc, char* argv[]) {
     platform::set_program_folder(program);
     Various_Functions::Load_Language_Table(language, program);
     const codepage::Codepage codepage = shell::language_codepage(language);
-    Pictures pictures(folder + "/" + QString::fromStdString(language));
+    Pictures pictures(folder + "/" + QString::fromStdString(language), QString::fromStdString(language));
     Pictured_Boxes boxes(pictures, codepage);
     platform::ScriptedProcessStarter processes;
     platform::ScriptedDesktopOpener opener;
@@ -192,13 +203,13 @@ int main(int argc, char* argv[]) {
     {
         ui::frmAbout about(main.About_Content(), codepage, processes, boxes, &main);
         about.show();
-        pictures.take("about", &about, about.windowTitle());
+        pictures.take("about", &about, about.windowTitle(), {"picIcon"});
     }
     main.State().Current_Command_Context.Command_Words[2] = "glimvexor";
     {
         ui::frmAbout about(main.About_Content(), codepage, processes, boxes, &main);
         about.show();
-        pictures.take("about-credits", &about, about.windowTitle());
+        pictures.take("about-credits", &about, about.windowTitle(), {"picIcon"});
     }
 
     if (main.control("mnu_Manual")->isVisible()) {
@@ -242,13 +253,13 @@ int main(int argc, char* argv[]) {
     pictures.take("remote", tools.Remote(), tools.Remote() ? tools.Remote()->windowTitle() : "");
     if (tools.Remote()) tools.Remote()->close();
     tools.Show_Telnet_Chooser();
-    pictures.take("telnet-chooser", tools.Chooser(), tools.Chooser() ? tools.Chooser()->windowTitle() : "");
+    pictures.take("telnet-chooser", tools.Chooser(), tools.Chooser() ? tools.Chooser()->windowTitle() : "", {"tesseltimg"});
     if (tools.Chooser()) tools.Chooser()->close();
     tools.Show_Setup_Wizard();
     if (ui::frmsetupwiz_View* wizard = tools.Setup_Wizard()) {
         for (int page = 1; page <= 4; ++page) {
             if (page == 3) wizard->No()->click();
-            pictures.take(QString("setup-wizard-%1").arg(page), wizard, wizard->windowTitle());
+            pictures.take(QString("setup-wizard-%1").arg(page), wizard, wizard->windowTitle(), {"tesseltimg"});
             wizard->Next()->click();
         }
         if (tools.Setup_Wizard()) tools.Setup_Wizard()->close();
@@ -265,7 +276,7 @@ int main(int argc, char* argv[]) {
     Various_Functions::Reload_Topology(main.Shell(), program + "/default.ini");
     main.control("mnu_Tutorial_Wizard")->trigger();
     if (ui::frmtutorialwizard_View* tutorial = tools.Tutorial()) {
-        pictures.take("tutorial-1", tutorial, tutorial->windowTitle());
+        pictures.take("tutorial-1", tutorial, tutorial->windowTitle(), {"tesseltimg"});
         for (int i = 0; i < 4; ++i) tutorial->Next()->click();
         pictures.take("tutorial-5", tutorial, tutorial->windowTitle());
         tutorial->Next()->click();

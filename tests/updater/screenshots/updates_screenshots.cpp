@@ -1,5 +1,7 @@
 // Saves the wizard's pages 1, 3 (with a list served on loopback) and 4, and the
-// About box, as PNG files into the folder given (default: the current folder).
+// About box, as PNG files with an index.txt into the folder given (default: the
+// current folder). Exits non-zero when a window did not open or a text of it does
+// not fit its control.
 #include <QApplication>
 
 #include "../loopback_server.h"
@@ -8,11 +10,14 @@
 #include "platform/settings.h"
 #include "platform/test_support.h"
 #include "platform/timer_service.h"
+#include "platform/ui/fonts.h"
+#include "tests/platform/screenshot_pictures.h"
 #include "updater/ui/updater_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const std::string out = argc > 1 ? argv[1] : ".";
+    platform::qt::install_font_substitutions();
+    screenshots::Pictures pictures("updates_screenshots", argc > 1 ? QString::fromLocal8Bit(argv[1]) : ".");
     platform::testing::ScopedSuiteFolders folders;
     platform::ScriptedProcessStarter starter;
     platform::set_process_starter(&starter);
@@ -35,18 +40,17 @@ int main(int argc, char* argv[]) {
     platform::QtTimerService timers;
     updater_ui::frm_available window(folders.home().string() + "/", client, timers);
     window.show();
-    auto save = [&](QWidget& widget, const char* name) {
-        QApplication::processEvents();
-        widget.grab().save(QString::fromStdString(out + "/" + name));
+    auto save = [&](QWidget& widget, const char* name, const QStringList& named_pictures = {}) {
+        pictures.take(QString::fromLatin1(name).remove(".png"), &widget, named_pictures);
     };
-    save(window, "updates_page1.png");
+    save(window, "updates_page1.png", {"Picture1"});
     window.start_next();
     save(window, "updates_page3.png");
     updater_ui::frmAbout about(&window);
     about.show();
-    save(about, "updates_about.png");
+    save(about, "updates_about.png", {"picIcon"});
     about.hide();
     window.available_next();
     save(window, "updates_page4.png");
-    return 0;
+    return pictures.ok() ? 0 : 1;
 }
