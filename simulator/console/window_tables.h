@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/fixed_table.h"
 
@@ -41,10 +42,12 @@ struct Nat_Translation {
     friend bool operator==(const Nat_Translation&, const Nat_Translation&) = default;
 };
 
-// A link-state update waiting for its tick; running it empties the slot.
+// A link-state send waiting for its tick ("LSA2:" .. "LSA5:" and an
+// interface number); it leaves the queue once it has run.
 struct Pending_Lsa {
     int32_t Due_Tick = 0;
     std::string Lsa_Text;
+    bool Running = false;  // the layer-2 timer is running it now
 
     friend bool operator==(const Pending_Lsa&, const Pending_Lsa&) = default;
 };
@@ -53,7 +56,6 @@ struct Window_Tables {
     static constexpr int kArpSlots = 100;
     static constexpr int kSwitchMacLast = 20;
     static constexpr int kNatTranslationLast = 5;
-    static constexpr int kPendingLsaLast = 5;
 
     platform::FixedTable<Arp_Entry, kArpSlots> Arp_Table;
     int16_t Arp_Count = 0;
@@ -63,7 +65,10 @@ struct Window_Tables {
     int16_t Switch_MAC_Count = 0;
     platform::FixedTable<Nat_Translation, kNatTranslationLast, 0> Nat_Translations;
     int16_t Nat_Translation_Count = 0;
-    platform::FixedTable<Pending_Lsa, kPendingLsaLast, 0> Pending_Lsas;
+    // Deferred link-state sends in the order placed. A queue, not a few
+    // slots: an area border router gathers a request per interface and type
+    // within seconds, and one overwritten request is a summary never sent.
+    std::vector<Pending_Lsa> Pending_Lsas;
     int32_t CDP_Counter = 0;
     int16_t Ntp_Send_Count = 0;
     int16_t Last_Bgp_Update_Time = 0;

@@ -184,15 +184,21 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         packet_into_panel(device_name, interface_name);
     }
 
-    // Link-state sends whose delay has run out; each runs once and frees its slot.
-    for (int slot = 0; slot <= Window_Tables::kPendingLsaLast; ++slot) {
-        Pending_Lsa& pending = window.Tables.Pending_Lsas[slot];
-        if (pending.Due_Tick == 0 || !is_due(pending.Due_Tick, state_.Tick_Count)) continue;
-        const std::string command = pending.Lsa_Text;
+    // Link-state sends whose delay has run out, in the order placed; each
+    // runs once and leaves the queue. A run may place further requests: they
+    // are appended (and not due yet), or, when equal to the one running,
+    // re-arm it and go with it, since the run just sent what they ask for.
+    std::vector<Pending_Lsa>& queue = window.Tables.Pending_Lsas;
+    for (std::size_t k = 0; k < queue.size();) {
+        if (!is_due(queue[k].Due_Tick, state_.Tick_Count)) {
+            ++k;
+            continue;
+        }
+        queue[k].Running = true;
+        const std::string command = queue[k].Lsa_Text;
         seams_->Execute_Wait_Timer(window, command);
-        Pending_Lsa& done = window.Tables.Pending_Lsas[slot];
-        done.Due_Tick = 0;
-        done.Lsa_Text.clear();
+        // Requests are only ever appended while one runs: it is still at k.
+        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(k));
     }
 }
 

@@ -59,21 +59,53 @@ std::string network_of(const std::string& address, const std::string& mask) {
     return ip_routines::Return_Network_Address(std::string_view(address), std::string_view(mask));
 }
 
-// A deferred send: the first of slots 0..4 that is free (or, when reuse
-// allows, already holds the same request), else slot 5.
-void place_pending(frmDocument& window, const std::string& request, int delay, bool reuse_equal) {
-    auto& slots = window.Tables.Pending_Lsas;
-    int chosen = Window_Tables::kPendingLsaLast;
-    for (int s = 0; s < Window_Tables::kPendingLsaLast; ++s) {
-        if (slots[s].Lsa_Text.empty() || (reuse_equal && slots[s].Lsa_Text == request)) {
-            chosen = s;
-            break;
-        }
-    }
+// Deferred sends wait in the window's queue; none is ever dropped for want
+// of room. The hello receiver keeps a waiting equal request as it is: it runs
+// after the change that asked again and sends it too. The LSA receiver
+// re-arms a waiting equal request (one batch of summaries after a burst of
+// packets); re-arming the one running lets it go with that run, which has
+// just sent what is asked.
+enum class Placing { keep_waiting, rearm_equal };
+
+void place_pending(frmDocument& window, const std::string& request, int delay, Placing how) {
+    std::vector<Pending_Lsa>& queue = window.Tables.Pending_Lsas;
     // Kept as a sum past 32767: the layer-2 timer reads it where the
     // counter will be after its wrap.
-    slots[chosen].Due_Tick = int32_t{window.State().Tick_Count} + delay;
-    slots[chosen].Lsa_Text = request;
+    const int32_t due = int32_t{window.State().Tick_Count} + delay;
+    for (Pending_Lsa& waiting : queue) {
+        if (waiting.Lsa_Text != request) continue;
+        if (how == Placing::rearm_equal) {
+            waiting.Due_Tick = due;
+            return;
+        }
+        if (!waiting.Running) return;
+    }
+    queue.push_back(Pending_Lsa{due, request, false});
+}
+
+// Requests of types 4 and 5 build no packet: all they run are the router
+// LSAs of the added interfaces, which every request runs after its own send.
+// So they take a place only in an empty queue.
+void place_packetless(frmDocument& window, const std::string& request, int delay) {
+    if (!window.Tables.Pending_Lsas.empty()) return;
+    place_pending(window, request, delay, Placing::rearm_equal);
+}
+
+// Floods reach only the routers that listen when they pass, and a border
+// router summarises an area when that area sends it something. A neighbour
+// that is new (or changed) on interface n may have missed the summaries of
+// the other areas sent into n's area before: they are sent again, one
+// request per other area, deferred like those of the LSA receiver.
+void summaries_for_new_neighbour(frmDocument& window, int16_t n) {
+    const Device_Record& device = window.Record;
+    std::vector<std::string> areas{device.Interfaces[n].Ospf_Area};
+    for (int k = 1; k <= interface_total(device); ++k) {
+        const Interface_Record& port = device.Interfaces[k];
+        if (!is_true(port.Ospf_Enabled) || std::find(areas.begin(), areas.end(), port.Ospf_Area) != areas.end())
+            continue;
+        areas.push_back(port.Ospf_Area);
+        place_pending(window, "LSA3:" + std::to_string(k), kLsaDeferral, Placing::rearm_equal);
+    }
 }
 
 void stamp_flood(frmDocument& window, Packet_Record& packet) {
@@ -98,12 +130,17 @@ bool append_entry(frmDocument& window, Packet_Record& packet, int& entries, cons
     return true;
 }
 
-void own_copy(frmDocument& window, Packet_Record& packet, int16_t n) {
+// The router's own copy goes to its own database as received on interface n.
+// Router and network copies come from n's address; a summary copy keeps the
+// address of the last interface it was sent out of, like its entries' area.
+enum class Copy_Source { interface_n, last_sent };
+
+void own_copy(frmDocument& window, Packet_Record& packet, int16_t n, Copy_Source source = Copy_Source::interface_n) {
     const Interface_Record& port = window.Record.Interfaces[n];
     packet.Link_Address = port.Ip_Address;
     packet.Advertising_Router = window.Record.Ospf_Router_Id;
     packet.Link_Mask = port.Subnet_Mask;
-    packet.Source_IP = port.Ip_Address;
+    if (source == Copy_Source::interface_n) packet.Source_IP = port.Ip_Address;
     window.State().Current_Packet() = packet;
     Process_OSPF_LSAs(window, n);
 }
@@ -253,7 +290,7 @@ void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
         send_out(window, packet, static_cast<int16_t>(k));
     }
     Route_Summarization::Remove_Summary_LSAs(packet);
-    own_copy(window, packet, n);
+    own_copy(window, packet, n, Copy_Source::last_sent);
 }
 
 // Whether an area's type refuses a packet whose first entry has that type.
@@ -374,6 +411,8 @@ void Add_Ospf_Neighbors(frmDocument& window, const Packet_Record& hello, int16_t
     entry.DR = dr;
     entry.Cost = device.Interfaces[n].Ospf_Cost;
 
+    if (changed && is_true(device.Ospf_Area_Border)) summaries_for_new_neighbour(window, n);
+
     Interface_Record& port = device.Interfaces[n];
     const bool point_to_point = (port.Media == "SERIAL" || port.Media == "BRI") &&
                                 port.Encapsulation != "FRAME-RELAY" && port.Ospf_Network_Type != "BROADCAST";
@@ -395,9 +434,10 @@ void Add_Ospf_Neighbors(frmDocument& window, const Packet_Record& hello, int16_t
         }
     }
     port.Ospf_Dr = chosen_dr;
-    port.Ospf_Bdr = chosen_bdr.empty() ? "0.0.0.0" : chosen_bdr;
+    port.Ospf_Bdr = chosen_bdr;
     if (!changed) return;
-    if (port.Ip_Address == port.Ospf_Dr) place_pending(window, "LSA2:" + std::to_string(n), kHelloDeferral, false);
+    if (port.Ip_Address == port.Ospf_Dr)
+        place_pending(window, "LSA2:" + std::to_string(n), kHelloDeferral, Placing::keep_waiting);
     Send_OSPF_LSA(window, 1, n);
 }
 
@@ -554,10 +594,10 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
     }
     const std::string number = std::to_string(n);
     if (is_true(device.Ospf_Area_Border)) {
-        place_pending(window, "LSA3:" + number, kLsaDeferral, true);
-        place_pending(window, "LSA4:" + number, kLsaDeferral, true);
+        place_pending(window, "LSA3:" + number, kLsaDeferral, Placing::rearm_equal);
+        place_packetless(window, "LSA4:" + number, kLsaDeferral);
     }
-    if (is_true(device.Ospf_As_Boundary)) place_pending(window, "LSA5:" + number, kLsaDeferral, true);
+    if (is_true(device.Ospf_As_Boundary)) place_packetless(window, "LSA5:" + number, kLsaDeferral);
     Add_OSPF_Routes(window);
 }
 

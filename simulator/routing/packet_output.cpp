@@ -14,11 +14,22 @@ std::string upper_prefix(const std::string& name, std::size_t length) {
     return text::ucase(name.substr(0, length));
 }
 
-// Dial test, access list, debug lines and the hand-off of one copy.
+// A shut interface sends nothing, and nothing leaves by a sub-interface of a
+// shut one. BRIs and devices with a PRI group are excepted, as reception
+// excepts them from its own rule.
+bool shut(const Device_Record& record, const Interface_Record& port) {
+    if (text::left(port.Interface_Name, 3) == "Bri" || record.Pri_Group != kFalse) return false;
+    if (port.Shutdown == kTrue) return true;
+    return is_true(port.Is_Subinterface) && record.Interfaces.in_range(port.Parent_Interface) &&
+           record.Interfaces[port.Parent_Interface].Shutdown == kTrue;
+}
+
+// Shutdown, dial test, access list, debug lines and the hand-off of one copy.
 void send_one(frmDocument& window, int16_t interface_number) {
     Strovan_State& state = window.State();
     Device_Record& record = window.Record;
     if (!record.Interfaces.in_range(interface_number)) return;
+    if (shut(record, record.Interfaces[interface_number])) return;
     Packet_Record& packet = state.Current_Packet();
     {
         const Interface_Record& port = record.Interfaces[interface_number];

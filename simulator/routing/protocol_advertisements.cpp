@@ -159,10 +159,10 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
         int16_t out = i;
         Send_Packet_Out_Interface_To_Network(window, out);
 
+        // A sub-interface's name already carries its number ("Serial0.1").
         const Interface_Record& sent = device.Interfaces[i];
-        const std::string name =
-            is_true(sent.Is_Subinterface) ? sent.Interface_Name + "." + sent.Subinterface_Number : sent.Interface_Name;
-        own_network_route(window, i, name, admin, code, rip ? 2 : 2 * sent.Ospf_Cost, Find_Ospf_Router_ID(device));
+        own_network_route(window, i, sent.Interface_Name, admin, code, rip ? 2 : 2 * sent.Ospf_Cost,
+                          Find_Ospf_Router_ID(device));
     }
     for (int i = 1; i <= total; ++i) {
         Interface_Record& port = device.Interfaces[i];

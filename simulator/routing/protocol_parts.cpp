@@ -26,8 +26,8 @@ void Offer_Own_Network_Route(frmDocument& window, int16_t i, int16_t distance, c
     const Interface_Record& sent = window.Record.Interfaces[i];
     Route_Offer offer;
     offer.NET_PORTION = sent.Network_Address;
-    offer.Out_Interface =
-        is_true(sent.Is_Subinterface) ? sent.Interface_Name + "." + sent.Subinterface_Number : sent.Interface_Name;
+    // A sub-interface's name already carries its number ("Serial0.1").
+    offer.Out_Interface = sent.Interface_Name;
     offer.Slash_Mask = sent.Prefix_Length;
     offer.Admin_Dist = distance;
     offer.Route_Type = code;

@@ -58,14 +58,22 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
     std::string root_port = "1/1";
     int root_index = 0;
     int cost = 0;
+    int heard_cost = 0;  // the cost the root port heard
     for (int i = 1; i <= port_count(device); ++i) {
         Interface_Record& port = device.Interfaces[i];
         Stp_Port_Record& stp = port.Stp;
         if (stp.STP_Root_Priority.empty()) stp.STP_Root_Priority = "32768";
+        // A blocked port forwards nothing, so it is never the root port.
+        if (port.Stp_Blocked == kTrue) continue;
         if (number(stp.STP_Root_Priority) > number(best_priority)) continue;
-        if (stp.STP_Root_ID < best_root || (stp.STP_Root_ID == best_root && stp.STP_Cost <= cost)) {
+        // Of the ports that hear the best root, the one that heard the lowest
+        // cost, the earlier on equal costs: the loop check blocks the others.
+        const bool better_root = stp.STP_Root_ID < best_root;
+        const bool cheaper = stp.STP_Root_ID == best_root && (root_index == 0 || stp.STP_Cost < heard_cost);
+        if (better_root || cheaper) {
             best_root = stp.STP_Root_ID;
             best_priority = stp.STP_Root_Priority;
+            heard_cost = stp.STP_Cost;
             cost = stp.STP_Cost + media_step(port.Interface_Name);
             root_port = port.Interface_Name;
             root_index = i;

@@ -97,6 +97,20 @@ TEST_F(Eigrp_Isis_Chain, NeighboursAndAdjacenciesLeaveAcrossTheCounterWrap) {
     EXPECT_EQ(r2.Record.Routing.Isis_Neighbors[1].Address, "10.23.23.3");
 }
 
+TEST_F(Eigrp_Isis_Chain, AShutInterfaceSendsNoHellosSoItsAdjacenciesAgeOut) {
+    isis_on_all();
+    advance_seconds(60);
+    ASSERT_EQ(r2.Record.Routing.Isis_Neighbor_Count, 2);
+    ASSERT_EQ(r3.Record.Routing.Isis_Neighbor_Count, 1);
+    // Only R3's end is shut: R2's Serial1 still sends, into a shut port.
+    type(r3, {"interface serial0", "shutdown", "exit"});
+    advance_seconds(70);
+    ASSERT_EQ(r2.Record.Routing.Isis_Neighbor_Count, 1);
+    EXPECT_EQ(r2.Record.Routing.Isis_Neighbors[1].Address, "10.12.12.1");
+    EXPECT_EQ(r3.Record.Routing.Isis_Neighbor_Count, 0);
+    EXPECT_FALSE(has(show(r2, "show clns neighbors"), "R3 ")) << show(r2, "show clns neighbors");
+}
+
 TEST_F(Eigrp_Isis_Chain, IsisCarriesItsMetricsByLevel) {
     isis_on_all();
     advance_seconds(120);

@@ -170,9 +170,9 @@ TEST_F(Ospf_T3, ARequestPlacedJustBeforeTheWrapRunsThreeToFiveSecondsLater) {
     advance_seconds(30);
     state.Tick_Count = 32766;
     const int stored_before = r1.Record.Routing.Ospf_Lsa_Count;
-    r1.Tables.Pending_Lsas[0] = {int32_t{32766} + 3, "LSA9:1"};  // runs the loopback LSAs only
+    r1.Tables.Pending_Lsas = {Pending_Lsa{int32_t{32766} + 3, "LSA9:1"}};  // runs the loopback LSAs only
     int waited = 0;
-    while (r1.Tables.Pending_Lsas[0].Due_Tick != 0 && waited < 10) {
+    while (!r1.Tables.Pending_Lsas.empty() && waited < 10) {
         advance_seconds(1);
         ++waited;
     }
@@ -212,6 +212,21 @@ TEST_F(Ospf_Ethernet, TheTextWiseHigherAddressIsTheDesignatedRouter) {
         network_entry = network_entry || b.Record.Routing.Ospf_Database[d].Lsa_Type == 2;
     EXPECT_TRUE(network_entry);
     EXPECT_EQ(log_lines(), 0);
+}
+
+// A link with no other address than the router's own names no backup: the
+// stored backup is empty, and so is the backup the hellos carry.
+TEST_F(Ospf_Ethernet, NoBackupIsStoredAsEmptyText) {
+    type(b, {"interface ethernet0", "ip address 10.1.1.9 255.255.255.0", "exit"});
+    advance_seconds(60);  // the old address ages out of the neighbour tables
+    for (frmDocument* w : {&a, &b}) {
+        const Interface_Record& port = w->Record.Interfaces[1];
+        ASSERT_EQ(port.Interface_Name, "Ethernet0");
+        EXPECT_EQ(port.Ospf_Dr, "10.1.1.9");
+        EXPECT_EQ(port.Ospf_Bdr, "");
+        ASSERT_GE(w->Record.Routing.Ospf_Neighbor_Count, 1);
+        EXPECT_EQ(w->Record.Routing.Ospf_Neighbors[1].BDR, "");
+    }
 }
 
 }  // namespace

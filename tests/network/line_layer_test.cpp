@@ -165,8 +165,8 @@ TEST_F(Line_Layer, PendingLinkStateSendsRunOnceWhenDueAcrossTheCounterWrap) {
     net.panel.set_seams(&seams);
     Window_Tables& tables = net.r1.Tables;
     // Set just before the wrap: 32766 + 3 lands on 3 after 32767, 2.
-    tables.Pending_Lsas[0] = Pending_Lsa{32766 + 3, "LSA2:1"};
-    for (int k = 1; k <= Window_Tables::kPendingLsaLast; ++k) tables.Pending_Lsas[k] = Pending_Lsa{32760 + k, "LSA2:" + std::to_string(k)};
+    tables.Pending_Lsas = {Pending_Lsa{32766 + 3, "LSA2:1"}};
+    for (int k = 1; k <= 5; ++k) tables.Pending_Lsas.push_back(Pending_Lsa{32760 + k, "LSA2:" + std::to_string(k)});
     const int16_t ticks[] = {32766, 32767, 2};
     for (int16_t tick : ticks) {
         net.state.Tick_Count = tick;
@@ -177,7 +177,7 @@ TEST_F(Line_Layer, PendingLinkStateSendsRunOnceWhenDueAcrossTheCounterWrap) {
     net.panel.TimerLayer2_Timer(net.r1);
     ASSERT_EQ(seams.ran.size(), 6U);
     EXPECT_EQ(seams.ran.back(), "LSA2:1");
-    for (int k = 0; k <= Window_Tables::kPendingLsaLast; ++k) EXPECT_EQ(tables.Pending_Lsas[k], Pending_Lsa{}) << k;
+    EXPECT_TRUE(tables.Pending_Lsas.empty());
     net.panel.TimerLayer2_Timer(net.r1);
     EXPECT_EQ(seams.ran.size(), 6U);
     net.panel.set_seams(nullptr);

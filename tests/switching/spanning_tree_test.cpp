@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "simulator/show/switch1900_displays.h"
 #include "tests/switching/switch_fixture.h"
 
 namespace switching_test {
@@ -64,6 +65,53 @@ TEST(Spanning_Tree, ALoopIsBlockedOnTheHigherBridgeAndCdpStillPasses) {
         if (net.higher().Record.Cdp_Neighbors[k].Local_Port == 2) heard_on_blocked = true;
     EXPECT_TRUE(heard_on_blocked);
     EXPECT_TRUE(net.ping(net.pc1, "10.1.1.11"));
+}
+
+// Two switches of one model joined by two cables: on the switch that is not
+// the root, the root port forwards and the other port of the pair blocks,
+// whichever heard the root first and also when both heard it at one cost.
+TEST(Spanning_Tree, TheRootPortForwardsAndTheOtherPortOfTheLoopBlocks) {
+    struct Case {
+        const char* model;
+        int first, second;  // port numbers of the two cables
+    };
+    const Case cases[] = {{"1912", 13, 14}, {"1912", 1, 2}, {"5002", 1, 2}, {"2950", 1, 2}, {"1912", 1, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " ports " + std::to_string(c.first) + ", " + std::to_string(c.second));
+        Switch_Fixture net;
+        net.state.Topology_File = "loop.top";
+        frmDocument& a = net.add_switch(c.model);
+        frmDocument& b = net.add_switch(c.model);
+        for (int port : {c.first, c.second}) {
+            net.cable(a, a.Record.Interfaces[port].Interface_Name, b, b.Record.Interfaces[port].Interface_Name,
+                      "Ethernet");
+        }
+        net.load_steps();
+        net.panel.Start_Keepalive_Timer();
+        net.advance_seconds(30);
+        frmDocument& other = a.Record.Base_Mac_Address > b.Record.Base_Mac_Address ? a : b;
+        const Device_Record& d = other.Record;
+        const Interface_Record& first = d.Interfaces[c.first];
+        const Interface_Record& second = d.Interfaces[c.second];
+        ASSERT_NE(first.Stp_Blocked == kTrue, second.Stp_Blocked == kTrue) << "exactly one port blocks";
+        const Interface_Record& forwarding = first.Stp_Blocked == kTrue ? second : first;
+        EXPECT_EQ(d.Stp_Root_Port, forwarding.Interface_Name);
+        EXPECT_EQ(forwarding.Shutdown, kFalse);
+        if (first.Stp.STP_Cost == second.Stp.STP_Cost) EXPECT_EQ(second.Stp_Blocked, kTrue) << "the later port";
+        if (std::string(c.model) == "1912") {
+            Device_Record shown = d;
+            const std::string text = Switch_commands::Show_Switch_Spantree(shown);
+            const Interface_Record& blocked = &forwarding == &first ? second : first;
+            EXPECT_NE(text.find("Root port is " + forwarding.Interface_Name + ","), std::string::npos) << text;
+            EXPECT_NE(text.find("Port " + blocked.Interface_Name + " of VLAN1 is Blocking"), std::string::npos) << text;
+            EXPECT_NE(text.find("Port " + forwarding.Interface_Name + " of VLAN1 is Forwarding"), std::string::npos) << text;
+        }
+        // The root bridge blocks nothing and is its own root port.
+        frmDocument& root = &other == &a ? b : a;
+        EXPECT_EQ(root.Record.Stp_Root_Port, "1/0");
+        EXPECT_NE(root.Record.Interfaces[c.first].Stp_Blocked, kTrue);
+        EXPECT_NE(root.Record.Interfaces[c.second].Stp_Blocked, kTrue);
+    }
 }
 
 TEST(Spanning_Tree, UnderTheNamedTopologyNothingBlocksAndTheFloodEnds) {
