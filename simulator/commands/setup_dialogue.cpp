@@ -80,6 +80,9 @@ void print(frmDocument& window, const std::string& text) {
     }
     window.Last_Key = 0;
     window.output_text(text);
+    // The client's next prompt starts below the text, as the window's input
+    // line stands below its screen.
+    to_client(window, kCrLf);
 }
 
 void set_prompt(frmDocument& window, const std::string& prompt) {
