@@ -38,12 +38,13 @@ std::string last_screen_line(const std::string& screen) {
     return line;
 }
 
-// Moves a terminal's caret, standing at the start of the row below, to
-// where the line ends on its last row. A line that fills its last row to the
+// Moves a terminal's caret, standing on the row below, to where the line
+// ends on its last row (absolute columns: a lone CR would reach the client
+// as CR NUL). A line that fills its last row to the
 // edge leaves the caret waiting at the last column, as writing it did: that
 // character is written again.
 std::string caret_to_line_end(const std::string& line, int width) {
-    if (line.empty() || width <= 0) return {};
+    if (line.empty() || width <= 0) return kEsc + "[1G";
     const std::size_t column = line.size() % static_cast<std::size_t>(width);
     if (column != 0) return kEsc + "[" + std::to_string(column + 1) + "G";
     return kEsc + "[" + std::to_string(width) + "G" + line.back();
@@ -182,7 +183,7 @@ void frmDocument::send_screen_text(int16_t slot, const std::string& text, const 
             if (client_caret_left_ > 0) out = kEsc + "[" + std::to_string(client_caret_left_) + "C";
         } else {
             // The row goes, and the caret back to the end of the screen text.
-            out = "\r" + kEsc + "[2K" + kEsc + "[1A" + caret_to_line_end(screen_tail, width);
+            out = kEsc + "[2K" + kEsc + "[1A" + caret_to_line_end(screen_tail, width);
         }
         client_row_drawn_ = false;
     }
