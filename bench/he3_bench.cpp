@@ -17,7 +17,7 @@
 #include <sstream>
 #include <string>
 
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 #include "platform/safe_path.h"
 #include "updater/codec/he3_codec.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 #include "platform/error_maintenance.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"

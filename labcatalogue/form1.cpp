@@ -6,7 +6,7 @@
 
 #include "labcatalogue/globals.h"
 #include "labcatalogue/lab_grader.h"
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 #include "platform/desktop_opener.h"
 #include "platform/error_maintenance.h"
 #include "platform/message_box.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "labcatalogue/catalogue_lists.h"
-#include "labeditor/package/lab_package.h"
-#include "labeditor/package/package_walk.h"
+#include "package/lab_package.h"
+#include "package/package_walk.h"
 #include "platform/error_maintenance.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

@@ -4,7 +4,7 @@
 
 #include "labcatalogue/form1.h"
 #include "labcatalogue/globals.h"
-#include "labcatalogue/pdf_viewer.h"
+#include "pdfviewer/pdf_viewer.h"
 #include "platform/desktop_opener.h"
 #include "platform/error_maintenance.h"
 #include "platform/message_box.h"

@@ -10,10 +10,14 @@ namespace platform {
 class TimerService;
 }
 
+namespace pdfviewer {
+class Pdf_Viewer;
+}
+
 namespace drillbook {
 
 class Form1;
-class Pdf_Viewer;
+using pdfviewer::Pdf_Viewer;
 
 inline constexpr char Lab_Instructions[] =
     "Please select one of the options below.  "

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "labeditor/image_handler.h"
-#include "labeditor/package/lab_ini.h"
-#include "labeditor/package/package_walk.h"
-#include "labeditor/package/package_writer.h"
+#include "package/lab_ini.h"
+#include "package/package_walk.h"
+#include "package/package_writer.h"
 #include "labeditor/set_check.h"
 #include "labeditor/startup.h"
 #include "platform/error_maintenance.h"
@@ -140,10 +140,11 @@ std::string role_warning(File_Role role) {
 
 std::string role_refusal(File_Role role, const std::string& path) {
     if (file_fits_role(role, path)) return "";
-    const auto allowed = role_extensions(role);
-    if (role == File_Role::Picture && std::find(allowed.begin(), allowed.end(), extension(path)) != allowed.end()) {
+    // A picture is judged by its header first: whatever its name (a metafile, a text),
+    // a file without a picture header is an invalid image.
+    Image_Info info;
+    if (role == File_Role::Picture && !Get_Image_Info(path, info))
         return "The image you have selected appears to be invalid.";
-    }
     return role_warning(role);
 }
 
@@ -671,7 +672,8 @@ void frmAddLabs::pick(Picker picker) {
         case Picker::Loading:
         case Picker::Grading: filter = "Network Config Files (*.nwc);;All Files (*.*)"; break;
         case Picker::Picture:
-            filter = "Bitmap (*.bmp);;JPEG (*.jpg);;GIF (*.gif);;Windows Metafile (*.wmf)";
+            // No metafile: the header check refuses every one.
+            filter = "Bitmap (*.bmp);;JPEG (*.jpg);;GIF (*.gif)";
             break;
     }
     const std::string chosen = dialogs_.open_file("Browse", filter, platform::suite_data_folder().string() + "/");

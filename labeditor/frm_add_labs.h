@@ -10,7 +10,7 @@
 
 #include "labeditor/file_dialogs.h"
 #include "labeditor/lab_tree.h"
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 
 namespace kitwright {
 
@@ -56,8 +56,8 @@ enum class File_Role { Document, Topology, Set, Picture };
 bool file_fits_role(File_Role role, const std::string& path);
 // "Please choose a <kind> file (<extensions>)."
 std::string role_warning(File_Role role);
-// Empty when path fits role; else the warning: role_warning, or for a picture of a
-// fitting extension "The image you have selected appears to be invalid."
+// Empty when path fits role; else the warning: role_warning, or for a picture file
+// without a picture header "The image you have selected appears to be invalid."
 std::string role_refusal(File_Role role, const std::string& path);
 
 class frmAddLabs {

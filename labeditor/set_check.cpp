@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "labeditor/package/package_writer.h"
+#include "package/package_writer.h"
 #include "platform/error_maintenance.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 
 namespace kitwright {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "labeditor/package/package_writer.h"
+#include "package/package_writer.h"
 #include "labeditor/set_check.h"
 #include "labeditor/startup.h"
 #include "platform/folders.h"
@@ -181,8 +181,8 @@ void frmWizard::cmdBrowseGradeNwc_Click() {
 }
 
 void frmWizard::cmdBrowsePicFile_Click() {
-    const std::string path =
-        choose("Bitmap (*.bmp);;JPEG (*.jpg);;GIF (*.gif);;Windows Metafile (*.wmf)");
+    // No metafile: the header check refuses every one.
+    const std::string path = choose("Bitmap (*.bmp);;JPEG (*.jpg);;GIF (*.gif)");
     if (path.empty() || refuse_unless(File_Role::Picture, path)) return;
     lab_.Picture = path, lblPicFile = labpackage::File_Name_From_Path(path);
 }

@@ -133,8 +133,8 @@ fs::path log_folder() {
 std::string format_log_line(const platform::DateTime& time, const std::string& category,
                             const std::string& location, int32_t number, const std::string& description) {
     return "[" + date_text(time) + " - " + two_digits(time.hour) + ":" + two_digits(time.minute) + ":" +
-           two_digits(time.second) + "] - [" + category + "][" + location + "] - " + std::to_string(number) +
-           " - " + description + "\r\n";
+           two_digits(time.second) + "] - [" + text::escape_for_log(category) + "][" + text::escape_for_log(location) +
+           "] - " + std::to_string(number) + " - " + text::escape_for_log(description) + "\r\n";
 }
 
 std::string archive_name(std::string_view stem, const platform::DateTime& time) {

@@ -84,7 +84,9 @@ std::string format_line(const platform::DateTime& time, const std::string& comma
     if (label.size() < 2 || label.compare(label.size() - 2, 2, "()") != 0) label += "()";
     std::string line = format_time(time) + " - cmd: " + command_words(command_line) + " -- " + label;
     if (!form.empty()) line += " - " + form;
-    return line + " - " + std::to_string(error_number) + " - " + error_text;
+    // Command words, names and error texts may come from files and clients: they never
+    // bring raw bytes or line ends into the log.
+    return text::escape_for_log(line + " - " + std::to_string(error_number) + " - " + error_text);
 }
 
 void log_failure(const std::string& command_line, const std::string& procedure, const std::string& form,

@@ -78,4 +78,9 @@ std::vector<std::string> split_words(std::string_view s);
 // end counts when it is not empty.
 std::vector<std::string> split_lines(std::string_view text);
 
+// A text for one line of a log file: control bytes (line ends and tabs too, so
+// outside input can never start a line of its own) and bytes that are not part of
+// a UTF-8 character are written as \xNN (two upper-case hex digits).
+std::string escape_for_log(std::string_view s);
+
 }  // namespace text

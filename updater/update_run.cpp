@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 #include "platform/desktop_opener.h"
 #include "platform/ini.h"
 #include "platform/message_box.h"

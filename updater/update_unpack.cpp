@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 #include "platform/safe_path.h"
 #include "updater/update_run.h"
 

@@ -116,8 +116,8 @@ void FrmDeviceWiz::Form_Load() {
     Unloaded = false;
 
     const Design& design = owner_.design();
-    Default_Router_Name =
-        "Router " + std::to_string(static_cast<int16_t>(design.Router_Count + design.Routers_Deleted + 1));
+    Default_Router_Name = design.free_default_name(
+        Device_Kind::Router, static_cast<int16_t>(design.Router_Count + design.Routers_Deleted + 1));
     TextBox2 = Default_Router_Name;
     TextBox2_Enabled = true;
 

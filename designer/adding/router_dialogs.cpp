@@ -94,7 +94,8 @@ void Router_Dialog_Base::name_router() {
         ErrorMaintenance::Log_Error("Action", "Add RTR", subscript_error, "Subscript out of range");
         return;
     }
-    router->Hostname = "Router " + std::to_string(static_cast<int16_t>(design.Router_Count + design.Routers_Deleted));
+    router->Hostname = design.free_default_name(
+        Device_Kind::Router, static_cast<int16_t>(design.Router_Count + design.Routers_Deleted), &router->Hostname);
     router->Devicename = optDefault ? router->Hostname : txtHostName;
     if (Canvas_Control* label = owner_.label(Canvas_Kind::Router, design.Current_Router - 1))
         label->Caption = router->Devicename;

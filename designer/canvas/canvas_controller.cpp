@@ -798,7 +798,7 @@ bool frmGet_HostName::cmdApply_Click() {
     std::string* host = nullptr;
     std::string* shown = nullptr;
     int record = 0, count = 0, deleted = 0, empty_text = 0, align = 0;
-    const char* word = "";
+    Device_Kind device_kind = Device_Kind::Router;
     Canvas_Kind canvas_kind = Canvas_Kind::Router;
     switch (kind) {
         case 'r':
@@ -806,27 +806,29 @@ bool frmGet_HostName::cmdApply_Click() {
             host = &design.Routers[record].Hostname;
             shown = &design.Routers[record].Devicename;
             count = design.Router_Count, deleted = design.Routers_Deleted;
-            word = "Router ", empty_text = 214, align = 1;
+            empty_text = 214, align = 1;
             break;
         case 's':
             record = design.Current_Switch;
             host = &design.Switches[record].Hostname;
             shown = &design.Switches[record].Devicename;
             count = design.Switch_Count, deleted = design.Switches_Deleted;
-            word = "Switch ", empty_text = 215, align = 2, canvas_kind = Canvas_Kind::Switch;
+            empty_text = 215, align = 2, canvas_kind = Canvas_Kind::Switch;
+            device_kind = Device_Kind::Switch;
             break;
         case 'p':
             record = design.Current_Station;
             host = &design.Stations[record].Name;
             shown = &design.Stations[record].Devicename;
             count = design.Station_Count, deleted = design.Stations_Deleted;
-            word = "PC ", empty_text = 216, align = 3, canvas_kind = Canvas_Kind::PC;
+            empty_text = 216, align = 3, canvas_kind = Canvas_Kind::PC;
+            device_kind = Device_Kind::Station;
             break;
         default:
             message("Unknown Error");
             return false;
     }
-    *host = word + std::to_string(static_cast<int16_t>(count + deleted));
+    *host = design.free_default_name(device_kind, static_cast<int16_t>(count + deleted), host);
     std::string name;
     if (optDefault) {
         name = *host;

@@ -1,5 +1,6 @@
 #include "designer/core/design.h"
 
+#include <cctype>
 #include <utility>
 
 namespace designer {
@@ -73,7 +74,31 @@ std::string Design::next_host_name(Device_Kind kind) const {
         case Device_Kind::Switch: deleted = Switches_Deleted; break;
         case Device_Kind::Station: deleted = Stations_Deleted; break;
     }
-    return host_word(kind) + std::to_string(count(kind) + 1 + deleted);
+    return free_default_name(kind, count(kind) + 1 + deleted);
+}
+
+std::string Design::free_default_name(Device_Kind kind, int number, const std::string* own_host) const {
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    auto taken = [&](const std::string& name) {
+        const std::string n = lower(name);
+        auto same = [&](const std::string& host, const std::string& label) {
+            return &host != own_host && (lower(host) == n || lower(label) == n);
+        };
+        for (int i = 1; i <= Router_Count && i <= Routers.last; ++i)
+            if (same(Routers[i].Hostname, Routers[i].Devicename)) return true;
+        for (int i = 1; i <= Switch_Count && i <= Switches.last; ++i)
+            if (same(Switches[i].Hostname, Switches[i].Devicename)) return true;
+        for (int i = 1; i <= Station_Count && i <= Stations.last; ++i)
+            if (same(Stations[i].Name, Stations[i].Devicename)) return true;
+        return false;
+    };
+    // Every device holds at most two names, so a free one lies within that many steps.
+    const int last = number + 2 * (Router_Count + Switch_Count + Station_Count) + 1;
+    while (number < last && taken(host_word(kind) + std::to_string(number))) ++number;
+    return host_word(kind) + std::to_string(number);
 }
 
 int Design::add_device(Device_Kind kind, float left, float top) {

@@ -184,8 +184,14 @@ public:
     void clear();
 
     // Host name of the kind's next new record: "Router n", "Switch n", "PC n"
-    // with n = count after the new record + the kind's deleted counter.
+    // with n = count after the new record + the kind's deleted counter, or the next
+    // n above it whose name no device shows (free_default_name).
     std::string next_host_name(Device_Kind kind) const;
+    // The first "<kind word> n" from n = number on that no device but the one whose
+    // host name is own_host has as host name or label (without regard to case):
+    // after Save As renumbered the host names, a label may still show a name the
+    // count gives again.
+    std::string free_default_name(Device_Kind kind, int number, const std::string* own_host = nullptr) const;
 
     // Adds a record of the kind (count + 1, Device_Count + 1, a Device_Table
     // entry holding the host name) and makes it the current one; 0 when the

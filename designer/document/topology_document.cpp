@@ -29,6 +29,7 @@
 namespace designer {
 
 namespace fs = std::filesystem;
+using namespace load_errors;
 using platform::MessageButtons;
 using platform::MessageIcon;
 using platform::MessageResult;
@@ -44,7 +45,6 @@ namespace {
 
 constexpr char topology_filter[] = "Topology Files";
 constexpr char topology_pattern[] = "*.top";
-constexpr int error_number = 13;  // a value that does not fit its form
 
 bool regular_file(const fs::path& path) {
     std::error_code ec;
@@ -86,6 +86,30 @@ Window_Hooks& hooks_of(frmMain& main) {
 
 }  // namespace
 
+std::string Unreadable_Topology_Reason(const std::string& path) {
+    const std::optional<std::string> bytes = platform::read_whole_file(platform::native_path(path));
+    if (!bytes) return "it cannot be read";
+    if (bytes->find_first_not_of(" \r\n\t") == std::string::npos) return "it is empty";
+    // Text lines only: tab, line ends, form feed and the old end-of-file mark are the
+    // control characters a hand-edited file may hold.
+    for (unsigned char c : *bytes)
+        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != '\f' && c != 0x1A) || c == 0x7F)
+            return "it is not a text file";
+    if (!topology::IniDocument::parse(*bytes).has_section("General")) return "it has no [General] section";
+    return {};
+}
+
+bool Topology_Document::refuse_unreadable(const std::string& path) {
+    const std::string why = Unreadable_Topology_Reason(path);
+    if (why.empty()) return false;
+    const std::string name = fs::path(platform::native_path(path)).filename().string();
+    ErrorMaintenance::Log_Error("OPEN", "TOPFILE", invalid_file_format.number,
+                                std::string(invalid_file_format.description) + ": " + path + ": " + why);
+    services_.Boxes.show("The file " + name + " could not be read as a topology: " + why + ".", "Error",
+                         MessageIcon::Warning, MessageButtons::Ok);
+    return true;
+}
+
 Topology_Document::Topology_Document(frmMain& main, Canvas_Controller& canvas, Links& links,
                                      Document_Services services)
     : main_(main), canvas_(canvas), links_(links), services_(std::move(services)) {}
@@ -109,8 +133,8 @@ std::string Topology_Document::value(const std::string& section, const std::stri
     return v;
 }
 
-bool Topology_Document::fail(const char* location, const std::string& message, const std::string& description) {
-    ErrorMaintenance::Log_Error("Acquire", location, error_number, description);
+bool Topology_Document::fail(const char* location, const std::string& message, Load_Error error) {
+    ErrorMaintenance::Log_Error("Acquire", location, error.number, error.description);
     services_.Boxes.show(message, "Error", MessageIcon::Warning, MessageButtons::Ok);
     Design& design = main_.design();
     design.Device_Count = 0;
@@ -173,15 +197,16 @@ void Topology_Document::apply_connector_renames() {
 
 bool Topology_Document::read_count(const char* key, int16_t& count, const char* location, const char* message) {
     const auto read = topology::parse_count(value("General", key));
-    if (!read.value) return fail(location, message, "Overflow");
-    count = *read.value;
+    if (!read.value) return fail(location, message, overflow);
+    // A count below 1 reads nothing; kept as read, it would leave every later drop without a slot.
+    count = std::max<int16_t>(*read.value, 0);
     return true;
 }
 
 bool Topology_Document::next_device(int n, const char* location, const char* message) {
     Design& design = main_.design();
     if (n > max_devices_of_a_kind || design.Device_Count >= max_canvas_devices)
-        return fail(location, message, "Subscript out of range");
+        return fail(location, message, subscript_out_of_range);
     ++design.Device_Count;
     return true;
 }
@@ -206,7 +231,7 @@ bool Topology_Document::Obtain_Router_Info() {
         const auto x = topology::parse_whole(value(s, "xpos"));
         const auto y = topology::parse_whole(value(s, "ypos"));
         if (!x.value || !y.value)
-            return fail("RTR_INFO", "There was an error loading the Routers from the file", "Type mismatch");
+            return fail("RTR_INFO", "There was an error loading the Routers from the file", type_mismatch);
         std::string host = value(s, "Hostname");
         std::string display = value(s, "Devicename");
         const std::string canonical = topology::host_name(topology::DeviceKind::Router, n);
@@ -237,7 +262,7 @@ bool Topology_Document::Obtain_Router_Info() {
                         const auto slot = digits_number(item.substr(0, 1));
                         if (!slot || *slot > 4 || item.size() < 3)
                             return fail("RTR_INFO", "There was an error loading the Routers from the file",
-                                        "Subscript out of range");
+                                        subscript_out_of_range);
                         std::string& text = slots[static_cast<std::size_t>(*slot)];
                         text += text.empty() ? item + word : ":" + item.substr(2, 1) + word;
                     }
@@ -253,14 +278,14 @@ bool Topology_Document::Obtain_Router_Info() {
                 t.Token_Count = 0;
             design.Current_Router = design.Device_Count;
             if (t.Slot_Count > 0 && !Apply_Slot_Options(design, slots, {"Acquire", "RTR_INFO"}))
-                return fail("RTR_INFO", "There was an error loading the Routers from the file", "Invalid slot");
+                return fail("RTR_INFO", "There was an error loading the Routers from the file", subscript_out_of_range);
         } else {
             if (has(lower(design.Topology_File_Name), "classroom")) bri = replace_all(bri, "/1", "");
             const auto e = topology::parse_whole(ethernet), sr = topology::parse_whole(serial),
                        b = topology::parse_whole(bri), f = topology::parse_whole(fast),
                        g = topology::parse_whole(gigabit);
             if (!e.value || !sr.value || !b.value || !f.value || !g.value)
-                return fail("RTR_INFO", "There was an error loading the Routers from the file", "Type mismatch");
+                return fail("RTR_INFO", "There was an error loading the Routers from the file", type_mismatch);
             t.Ethernet_Count = *e.value;
             t.Serial_Count = *sr.value;
             t.Bri_Count = *b.value;
@@ -270,7 +295,7 @@ bool Topology_Document::Obtain_Router_Info() {
         }
         const std::string dce = value(s, "DCE");
         if (!dce.empty() && !Read_DCE_List(design, n, dce))
-            return fail("RTR_INFO", "There was an error loading the Routers from the file", "Subscript out of range");
+            return fail("RTR_INFO", "There was an error loading the Routers from the file", subscript_out_of_range);
         r.Devicename = display;
         r.Series = series;
         r.Model = model;
@@ -304,7 +329,7 @@ bool Topology_Document::Obtain_Switch_Info() {
         const auto g = topology::parse_port_count(value(s, "GigabitEthernet"));
         const auto x = topology::parse_whole(value(s, "xpos"));
         const auto y = topology::parse_whole(value(s, "ypos"));
-        if (!e.value || !f.value || !g.value || !x.value || !y.value) return fail("SWT_INFO", message, "Type mismatch");
+        if (!e.value || !f.value || !g.value || !x.value || !y.value) return fail("SWT_INFO", message, type_mismatch);
         std::string host = value(s, "Hostname");
         std::string display = value(s, "Devicename");
         const std::string canonical = topology::host_name(topology::DeviceKind::Switch, n);
@@ -353,7 +378,7 @@ bool Topology_Document::Obtain_PC_Info() {
         const std::string s = topology::section_name(topology::DeviceKind::PC, n);
         const auto x = topology::parse_whole(value(s, "xpos"));
         const auto y = topology::parse_whole(value(s, "ypos"));
-        if (!x.value || !y.value) return fail("PC_INFO", message, "Type mismatch");
+        if (!x.value || !y.value) return fail("PC_INFO", message, type_mismatch);
         std::string name = value(s, "Name");
         std::string display = value(s, "Devicename");
         const std::string canonical = topology::host_name(topology::DeviceKind::PC, n);
@@ -382,17 +407,55 @@ bool Topology_Document::Obtain_PC_Info() {
 // ---------------------------------------------------------------------------
 // Links and clouds
 
+namespace {
+
+bool names_router(const Design& design, const std::string& name) {
+    for (int i = 1; i <= design.Router_Count && i <= design.Routers.last; ++i)
+        if (design.Routers[i].Hostname == name) return true;
+    return false;
+}
+
+bool names_device(const Design& design, const std::string& name) {
+    if (names_router(design, name)) return true;
+    for (int i = 1; i <= design.Switch_Count && i <= design.Switches.last; ++i)
+        if (design.Switches[i].Hostname == name) return true;
+    for (int i = 1; i <= design.Station_Count && i <= design.Stations.last; ++i)
+        if (design.Stations[i].Name == name) return true;
+    return false;
+}
+
+std::string in_quotes(const std::string& name) { return "\"" + name + "\""; }
+
+// At most this many refused connectors are named in the message; the log has them all.
+constexpr std::size_t named_in_message = 10;
+
+}  // namespace
+
 bool Topology_Document::Obtain_Connector_Info() {
     Design& design = main_.design();
     if (design.Topology_File_Name.empty()) return true;
     apply_connector_renames();
     const char* message = "There was an error loading a connection";
     const auto count = topology::parse_count(value("General", "NumberOfConnectors"));
-    if (!count.value) return fail("CONN_INFO", message, "Overflow");
-    design.Connection_Count = *count.value;
-    const int total = design.Connection_Count;
+    if (!count.value) return fail("CONN_INFO", message, overflow);
+    // One bad connector costs only itself: the devices and the other links stay, and
+    // the connector is named in the message and the log.
+    std::vector<std::string> refused;
+    auto refuse = [&](const std::string& what, Load_Error error, const std::string& why) {
+        const std::string line = what + " " + why;
+        ErrorMaintenance::Log_Error("Acquire", "CONN_INFO", error.number, std::string(error.description) + ": " + line);
+        refused.push_back(line);
+    };
+    int total = std::max<int>(*count.value, 0);
+    if (total > max_connections) {
+        refuse(topology::connector_section_name(max_connections + 1) + " to " +
+                   topology::connector_section_name(total),
+               subscript_out_of_range,
+               "lie beyond the " + std::to_string(max_connections) + " connections a design can hold");
+        total = max_connections;
+    }
+    design.Connection_Count = static_cast<int16_t>(total);
     for (int i = 1; i <= total; ++i) {
-        if (i > max_connections) return fail("CONN_INFO", message, "Subscript out of range");
         const std::string s = topology::connector_section_name(i);
         Pending_Link_Record& link = links_.Pending_Link;
         link.From_Device = Insert_Name_Space(value(s, "dev1name"));
@@ -400,80 +463,144 @@ bool Topology_Document::Obtain_Connector_Info() {
         link.From_Interface = Insert_Name_Space(value(s, "dev1interface"));
         link.To_Interface = Insert_Name_Space(value(s, "dev2interface"));
         const std::string type = value(s, "connectortype");
-        bool made = true;
+        links_.Refusal.clear();
+        // The reason this connector is left out; nothing when its link was made.
+        std::optional<std::pair<Load_Error, std::string>> problem;
+        auto reject = [&](Load_Error error, std::string why) {
+            if (!problem) problem.emplace(error, std::move(why));
+        };
+        bool cloud_placed = false;
+        int cloud_image = -1;
         if (type == "Ethernet" || type == "Serial" || type == "BRI" || type == "ISDN") {
+            const bool ethernet = type == "Ethernet";
+            for (const std::string* name : {&link.From_Device, &link.To_Device}) {
+                if (ethernet ? names_device(design, *name) : names_router(design, *name)) continue;
+                reject(subscript_out_of_range, name->empty() ? std::string("names no device")
+                                               : "names " + in_quotes(*name) + ", which is not " +
+                                                     (ethernet ? "in the design" : "a router of the design"));
+                break;
+            }
             const auto from_slot = Get_Slot_Number(link.From_Interface);
             const auto to_slot = Get_Slot_Number(link.To_Interface);
-            if (!from_slot || !to_slot) return fail("CONN_INFO", message, "Type mismatch");
-            link.From_Slot = std::to_string(*from_slot);
-            link.To_Slot = std::to_string(*to_slot);
-            links_.Current_Connection = static_cast<int16_t>(i);
-            if (type == "Ethernet") {
-                made = links_.Make_Ethernet_Connection();
-            } else if (type == "Serial") {
-                made = links_.Make_Serial_Connection();
-            } else {
-                Connection_Record& c = links_.Connections[i];
-                c.IsdnSwitchType = value(s, "IsdnSwitchType");
-                c.Dev1Dial1 = value(s, "Dev1Dial1");
-                c.Dev1Spid1 = value(s, "Dev1Spid1");
-                c.Dev1Spid2 = value(s, "Dev1Spid2");
-                c.Dev2Dial1 = value(s, "Dev2Dial1");
-                c.Dev2Spid1 = value(s, "Dev2Spid1");
-                c.Dev2Spid2 = value(s, "Dev2Spid2");
-                made = links_.Make_Bri_Connection();
+            if (!from_slot || !to_slot)
+                reject(type_mismatch, "names the interface " +
+                                          in_quotes(!from_slot ? link.From_Interface : link.To_Interface) +
+                                          ", which has no slot number");
+            if (!problem) {
+                link.From_Slot = std::to_string(*from_slot);
+                link.To_Slot = std::to_string(*to_slot);
+                links_.Current_Connection = static_cast<int16_t>(i);
+                bool made = false;
+                if (type == "Ethernet") {
+                    made = links_.Make_Ethernet_Connection();
+                } else if (type == "Serial") {
+                    made = links_.Make_Serial_Connection();
+                } else {
+                    Connection_Record& c = links_.Connections[i];
+                    c.IsdnSwitchType = value(s, "IsdnSwitchType");
+                    c.Dev1Dial1 = value(s, "Dev1Dial1");
+                    c.Dev1Spid1 = value(s, "Dev1Spid1");
+                    c.Dev1Spid2 = value(s, "Dev1Spid2");
+                    c.Dev2Dial1 = value(s, "Dev2Dial1");
+                    c.Dev2Spid1 = value(s, "Dev2Spid1");
+                    c.Dev2Spid2 = value(s, "Dev2Spid2");
+                    made = links_.Make_Bri_Connection();
+                }
+                if (!made)
+                    reject(invalid_argument, links_.Refusal.empty() ? std::string("could not be made") : links_.Refusal);
             }
         } else if (type == "FrameRelay") {
             links_.Current_Connection = static_cast<int16_t>(i);
             const auto m = topology::parse_whole(value(s, "NumofDevices"));
-            if (!m.value) return fail("CONN_INFO", message, "Type mismatch");
             std::vector<std::string> names(9), interfaces(9), slots(9);
-            for (int k = 1; k <= *m.value; ++k) {
-                if (k > 9) return fail("CONN_INFO", message, "Subscript out of range");
-                names[static_cast<std::size_t>(k - 1)] = Insert_Name_Space(value(s, "dev" + std::to_string(k) + "name"));
-                interfaces[static_cast<std::size_t>(k - 1)] =
-                    Insert_Name_Space(value(s, "dev" + std::to_string(k) + "interface"));
-            }
             Connection_Record& c = links_.Connections[i];
-            for (int r = 1; r <= *m.value; ++r) {
-                if (r > 8) return fail("CONN_INFO", message, "Subscript out of range");
-                const auto row = topology::parse_dlci_row(value(s, "Line" + std::to_string(r)));
-                if (!row.value) return fail("CONN_INFO", message, "Type mismatch");
-                for (int col = 1; col <= 8; ++col) c.DLCI[r][col] = (*row.value)[static_cast<std::size_t>(col - 1)];
-            }
-            for (int k = 1; k <= *m.value; ++k) {
-                const std::string& interface = interfaces[static_cast<std::size_t>(k - 1)];
-                if (!has(interface, "/")) continue;
-                const auto slot = Get_Slot_Number(interface);
-                if (!slot) return fail("CONN_INFO", message, "Type mismatch");
-                slots[static_cast<std::size_t>(k - 1)] = std::to_string(*slot);
+            if (!m.value) {
+                reject(type_mismatch, "has no number of members");
+            } else if (*m.value > 8) {
+                reject(subscript_out_of_range, "has " + std::to_string(*m.value) + " members; a cloud holds at most 8");
+            } else {
+                for (int k = 1; k <= *m.value; ++k) {
+                    const std::size_t at = static_cast<std::size_t>(k - 1);
+                    names[at] = Insert_Name_Space(value(s, "dev" + std::to_string(k) + "name"));
+                    interfaces[at] = Insert_Name_Space(value(s, "dev" + std::to_string(k) + "interface"));
+                    if (!names_router(design, names[at]))
+                        reject(subscript_out_of_range, names[at].empty()
+                                                           ? "names no router for member " + std::to_string(k)
+                                                           : "names " + in_quotes(names[at]) +
+                                                                 ", which is not a router of the design");
+                }
+                for (int r = 1; r <= *m.value && !problem; ++r) {
+                    const auto row = topology::parse_dlci_row(value(s, "Line" + std::to_string(r)));
+                    if (!row.value) {
+                        reject(type_mismatch, "has an unreadable DLCI row Line" + std::to_string(r));
+                        break;
+                    }
+                    for (int col = 1; col <= 8; ++col) c.DLCI[r][col] = (*row.value)[static_cast<std::size_t>(col - 1)];
+                }
+                for (int k = 1; k <= *m.value && !problem; ++k) {
+                    const std::string& interface = interfaces[static_cast<std::size_t>(k - 1)];
+                    if (!has(interface, "/")) continue;
+                    const auto slot = Get_Slot_Number(interface);
+                    if (!slot) {
+                        reject(type_mismatch, "names the interface " + in_quotes(interface) + ", which has no slot number");
+                        break;
+                    }
+                    slots[static_cast<std::size_t>(k - 1)] = std::to_string(*slot);
+                }
             }
             int f = 0;
             while (f <= 10 && design.Canvas.imgFrame[f].Visible) ++f;
-            if (f > 10) return fail("CONN_INFO", message, "Subscript out of range");
+            if (f > 10) reject(subscript_out_of_range, "needs a twelfth cloud picture; a design has eleven");
             const auto y = topology::parse_whole(value(s, "ypos"));
             const auto x = topology::parse_whole(value(s, "xpos"));
-            if (!x.value || !y.value) return fail("CONN_INFO", message, "Type mismatch");
-            design.Drop_Point = {*x.value, *y.value};
-            Canvas_Control& image = design.Canvas.imgFrame[f];
-            image.Visible = true;
-            image.Left = *x.value;
-            image.Top = *y.value;
-            Canvas_Control& label = design.Canvas.lblframe[f];
-            label.Visible = true;
-            label.Caption = value(s, "caption");
-            label.Left = static_cast<float>(*x.value - 360);
-            label.Top = static_cast<float>(*y.value + 480);
-            if (design.Device_Count >= max_canvas_devices) return fail("CONN_INFO", message, "Subscript out of range");
-            ++design.Device_Count;
-            design.Device_Table[design.Device_Count] = {label.Caption, static_cast<float>(*x.value),
-                                                        static_cast<float>(*y.value)};
-            made = links_.Make_Frame_Relay_Connection(*m.value, names, interfaces, slots, f);
+            if (!x.value || !y.value) reject(type_mismatch, "has no readable cloud position");
+            if (design.Device_Count >= max_canvas_devices)
+                reject(subscript_out_of_range, "finds the design's device table full");
+            if (!problem) {
+                design.Drop_Point = {*x.value, *y.value};
+                Canvas_Control& image = design.Canvas.imgFrame[f];
+                image.Visible = true;
+                image.Left = *x.value;
+                image.Top = *y.value;
+                Canvas_Control& label = design.Canvas.lblframe[f];
+                label.Visible = true;
+                label.Caption = value(s, "caption");
+                label.Left = static_cast<float>(*x.value - 360);
+                label.Top = static_cast<float>(*y.value + 480);
+                ++design.Device_Count;
+                design.Device_Table[design.Device_Count] = {label.Caption, static_cast<float>(*x.value),
+                                                            static_cast<float>(*y.value)};
+                cloud_placed = true;
+                cloud_image = f;
+                if (!links_.Make_Frame_Relay_Connection(*m.value, names, interfaces, slots, f))
+                    reject(invalid_argument, links_.Refusal.empty() ? std::string("could not be made") : links_.Refusal);
+            }
         }
         link = {};
-        if (!made) return fail("CONN_INFO", message, "The link could not be made");
+        if (!problem) continue;
+        if (cloud_placed) {
+            // The cloud goes again with its table entry: a cloud without its link is nothing.
+            design.Canvas.imgFrame[cloud_image] = Canvas_Control{};
+            Canvas_Control& label = design.Canvas.lblframe[cloud_image];
+            label.Visible = false;
+            label.Caption.clear();
+            design.Device_Table[design.Device_Count] = {};
+            --design.Device_Count;
+        }
+        // Its record stays empty, as a connector of an unknown type does.
+        links_.Connections[i] = Connection_Record{};
+        refuse(s, problem->first, problem->second);
     }
-    return true;
+    if (!refused.empty()) {
+        std::string text = std::string(message) + ":";
+        for (std::size_t k = 0; k < refused.size() && k < named_in_message; ++k) text += "\r\n" + refused[k];
+        if (refused.size() > named_in_message)
+            text += "\r\n(" + std::to_string(refused.size() - named_in_message) + " more in the error log)";
+        text += refused.size() == 1 ? "\r\nIt was left out; the rest of the design was loaded."
+                                    : "\r\nThey were left out; the rest of the design was loaded.";
+        services_.Boxes.show(text, "Error", MessageIcon::Warning, MessageButtons::Ok);
+    }
+    return refused.empty();
 }
 
 // ---------------------------------------------------------------------------
@@ -657,11 +784,17 @@ void Topology_Document::Open_Top(std::string& path) {
         return;
     }
     const std::string chosen = design.Topology_File_Name;
+    // A file that holds no topology never replaces the design on the canvas.
+    if (refuse_unreadable(chosen)) {
+        design.Topology_File_Name = before;
+        return;
+    }
     // The design on the canvas is not dropped unasked.
     if (design.Device_Count > 0) {
         design.Topology_File_Name = before;
         const MessageResult answer =
-            services_.Boxes.show(language_text(106), language_text(107), MessageIcon::None, MessageButtons::YesNoCancel);
+            services_.Boxes.show(language_text(Open_Save_Question_Text), language_text(Open_Save_Title_Text),
+                                 MessageIcon::None, MessageButtons::YesNoCancel);
         if (answer == MessageResult::Cancel) return;
         if (answer == MessageResult::Yes) {
             std::string none;
@@ -736,6 +869,11 @@ void Topology_Document::Open_Top(std::string& path) {
 }
 
 void Topology_Document::Read_Startup_Topology() {
+    // Nothing to show from a file that holds no topology; the window opens without one.
+    if (refuse_unreadable(main_.design().Topology_File_Name)) {
+        main_.design().Topology_File_Name.clear();
+        return;
+    }
     read_file();
     Obtain_Color_Scheme_From_Top();
     Obtain_Router_Info();

@@ -62,6 +62,27 @@ struct Document_Services {
     std::function<std::optional<std::pair<float, float>>(const std::string&)> Picture_Size = nullptr;
 };
 
+// A reader's failure as the error log records it: each number goes with its own description.
+struct Load_Error {
+    int number;
+    const char* description;
+};
+namespace load_errors {
+inline constexpr Load_Error invalid_argument{5, "Invalid procedure call or argument"};
+inline constexpr Load_Error overflow{6, "Overflow"};
+inline constexpr Load_Error subscript_out_of_range{9, "Subscript out of range"};
+inline constexpr Load_Error type_mismatch{13, "Type mismatch"};
+inline constexpr Load_Error invalid_file_format{321, "Invalid file format"};
+}  // namespace load_errors
+
+// Why a file cannot be opened as a topology (empty, binary, no [General] section),
+// in words for the user; empty when it can.
+std::string Unreadable_Topology_Reason(const std::string& path);
+
+// Opening another file over a design: save it first? (question and title).
+inline constexpr int Open_Save_Question_Text = 281;
+inline constexpr int Open_Save_Title_Text = 282;
+
 inline constexpr char Simulator_Program[] = "strovan";
 inline constexpr char Load_Ini_Name[] = "load.ini";
 // A background picture larger than this is not loaded.
@@ -106,7 +127,9 @@ public:
 private:
     void read_file();
     std::string value(const std::string& section, const std::string& key) const;
-    bool fail(const char* location, const std::string& message, const std::string& description);
+    bool fail(const char* location, const std::string& message, Load_Error error);
+    // Says that a file cannot be opened as a topology; false when it can.
+    bool refuse_unreadable(const std::string& path);
     void note_position(int16_t left, int16_t top);
     // A count of [General], or the reader's failure path.
     bool read_count(const char* key, int16_t& count, const char* location, const char* message);

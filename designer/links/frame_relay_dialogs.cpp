@@ -341,6 +341,7 @@ frm_FrameRelay_Params::frm_FrameRelay_Params(Links& links, platform::MessageBoxS
     for (int i = 1; i <= n; ++i) Grid[i][0] = names[static_cast<std::size_t>(i)];
     for (int i = 1; i <= n; ++i) Grid[0][i] = names[static_cast<std::size_t>(i)];
     Grid_Size = static_cast<int16_t>(n);
+    if (const Connection_Record* record = links_.Connections.find(design.Cloud_Connection)) opened_ = record->DLCI;
     Populate_Flex_Grid(n);
     TxtEdit.clear();
     Caption = language(45);
@@ -420,11 +421,13 @@ void frm_FrameRelay_Params::Store_DLCI_Values() {
             if (r != c) {
                 std::string& cell = Grid[r][c];
                 if (cell.empty()) {
-                    // An empty cell could never be opened again: it is named once and becomes 0.
-                    boxes_.show(" R" + std::to_string(r) + " C" + std::to_string(c) + " ", Caption,
-                                platform::MessageIcon::None, platform::MessageButtons::Ok);
-                    cell = "0";
-                } else if (text::is_numeric(cell)) {
+                    // The store stops at the first empty cell, which is named by its two
+                    // routers; the rest of the record keeps what it holds.
+                    boxes_.show(Empty_Cell_Message(r, c), Caption, platform::MessageIcon::None,
+                                platform::MessageButtons::Ok);
+                    return;
+                }
+                if (text::is_numeric(cell)) {
                     // Checked as a rounded double, so an entry of any size becomes 0 before it is converted.
                     const double v = text::round_half_even(text::val(cell));
                     if ((v != 0 && v < 11) || v > 1007) cell = "0";
@@ -444,7 +447,19 @@ void frm_FrameRelay_Params::cmdUseDefaults_Click() {
 }
 
 void frm_FrameRelay_Params::cmdCancel_Click() {
-    if (cmdCancel_Enabled) Unloaded = true;
+    if (!cmdCancel_Enabled) return;
+    // Cancel keeps what the cloud had when the dialog opened, also what an Enter stored since.
+    if (Connection_Record* record = links_.Connections.find(links_.design().Cloud_Connection)) record->DLCI = opened_;
+    Unloaded = true;
+}
+
+std::string frm_FrameRelay_Params::Empty_Cell_Message(int row, int column) const {
+    auto name = [](const std::string& header, const char* word, int number) {
+        const std::string shown = text::trim_blanks(header);
+        return shown.empty() ? std::string(word) + " " + std::to_string(number) : shown;
+    };
+    return "Please enter the DLCI that " + name(Grid[row][0], "member", row) + " uses towards " +
+           name(Grid[0][column], "member", column) + ".";
 }
 
 }  // namespace designer

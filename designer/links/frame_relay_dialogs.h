@@ -141,11 +141,14 @@ public:
 
     void Store_DLCI_Values();
     void Populate_Flex_Grid(int n);
+    // The message of a store that met an empty cell: the routers of its row and column.
+    std::string Empty_Cell_Message(int row, int column) const;
 
 private:
     Links& links_;
     platform::MessageBoxService& boxes_;
     bool new_cloud_;
+    Table0<Table0<int16_t, 8>, 8> opened_;  // the record's DLCIs when the dialog opened
 };
 
 }  // namespace designer

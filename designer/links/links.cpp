@@ -548,7 +548,10 @@ bool Links::make_point_to_point(Line_Kind kind) {
             if (!end.sw) end.pc = station_index(end.host);
         }
         // A link must name two placed devices; otherwise nothing is made.
-        if (!end.router && !end.sw && !end.pc) return false;
+        if (!end.router && !end.sw && !end.pc) {
+            Refusal = "names \"" + end.host + "\", which is not in the design";
+            return false;
+        }
     }
 
     const char* type = kind == Line_Kind::Ethernet ? "Ethernet" : kind == Line_Kind::Serial ? "Serial" : "BRI";
@@ -612,6 +615,13 @@ bool Links::make_point_to_point(Line_Kind kind) {
             target = &design_.Stations[end.pc].Ethernet_Peer;
         }
         if (!target) return false;
+        // A port carries one link: a second one would share its line and its peer text.
+        // A port the user chose again was freed above (its mark); one still linked here
+        // comes from a file that names it twice.
+        if (!target->empty() || (e == 1 && target == targets[0])) {
+            Refusal = "uses " + end.normal + " of " + end.host + ", which is already linked";
+            return false;
+        }
         targets[e] = target;
     }
     for (int e = 0; e < 2; ++e) *targets[e] = ends[e].peer;
@@ -684,7 +694,10 @@ bool Links::Make_Frame_Relay_Connection(int count, std::vector<std::string>& nam
     for (int m = 0; m < count; ++m) {
         Member& member = members[static_cast<std::size_t>(m)];
         member.router = router_index(names[static_cast<std::size_t>(m)]);
-        if (!member.router) return false;
+        if (!member.router) {
+            Refusal = "names \"" + names[static_cast<std::size_t>(m)] + "\", which is not a router of the design";
+            return false;
+        }
         const std::string& given = interfaces[static_cast<std::size_t>(m)];
         member.used = !given.empty() && given.back() == '*';
         const std::string slot_text = slots[static_cast<std::size_t>(m)];
@@ -704,7 +717,20 @@ bool Links::Make_Frame_Relay_Connection(int count, std::vector<std::string>& nam
         const auto port = digits_number(member.record_interface.substr(digits));
         if (!port) return false;
         member.port = *port;
-        if (!cell(design_.Routers[member.router].Ports.Serial_Peers, member.slot, member.port)) return false;
+        const std::string* port_peer = cell(design_.Routers[member.router].Ports.Serial_Peers, member.slot, member.port);
+        if (!port_peer) return false;
+        // One link per port: an unmarked port already in use, or one port named for two members, is refused.
+        bool named_twice = false;
+        for (int k = 0; k < m; ++k) {
+            const Member& other = members[static_cast<std::size_t>(k)];
+            named_twice = named_twice || (other.router == member.router && other.slot == member.slot &&
+                                          other.port == member.port);
+        }
+        if ((!member.used && !port_peer->empty()) || named_twice) {
+            Refusal = "uses " + member.record_interface + " of " + names[static_cast<std::size_t>(m)] +
+                      ", which is already linked";
+            return false;
+        }
         // A router has eight membership rows; a ninth cloud is refused.
         int free_rows = 0;
         for (int e = 0; e < 8; ++e)

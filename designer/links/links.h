@@ -89,6 +89,9 @@ public:
     Pending_Link_Record Pending_Link;
     bool Port_Is_FastEthernet = false, Port_Is_GigabitEthernet = false;
     std::string Loading_Topology;  // "LOADING" while a topology file is read
+    // Why the last make routine placed no link, in words for the user ("Serial 0 of
+    // Router 1 is already linked"); empty when it gave no reason.
+    std::string Refusal;
     int16_t DCE_Choice = 0;
     // The kind of the device being dragged (at most one set) and its image.
     struct Moving_Flags {

@@ -337,6 +337,8 @@ bool frm_FrameRelay_Params_View::eventFilter(QObject* watched, QEvent* event) {
 
 void frm_FrameRelay_Params_View::reject() {
     if (model_.New_Cloud() && !model_.Unloaded) return;
+    // The title bar and Escape close like Cancel: the cloud keeps what it had.
+    if (!model_.Unloaded) model_.cmdCancel_Click();
     QDialog::reject();
 }
 

@@ -35,7 +35,9 @@ void Strip_Maker_Word() {
     for (int i = 1; i <= Language_Texts.upper_bound(); ++i) {
         if (i == caption_text || i == kept_text) continue;
         std::string& t = texts[static_cast<std::size_t>(i)];
-        if (t.empty()) return;
+        // A number without a text is only a gap in the table: the texts after it are
+        // neutralised too, or the maker's name would stay in every later caption.
+        if (t.empty()) continue;
         // ASCII folding only, so the position found is a byte position of the text itself.
         const auto found = text::lcase(t).find(word);
         if (found == std::string::npos) continue;

@@ -305,7 +305,8 @@ bool frmMain::apply_single_instance() {
         }
         return true;
     }
-    if (instance->claim_editor()) return true;
+    // Found by its caption, as the desktop finds a window by its title.
+    if (instance->claim_editor(Caption)) return true;
     if (!notice("Previous Instance Detected!")) return false;
     notice("Good Bye");
     ended_ = true;

@@ -110,13 +110,15 @@ struct Installed_Routines {
     Settings_Routines* Settings = nullptr;
 };
 
-// One designer of each kind: a normal designer brings an earlier normal one
-// forward and ends; a viewer replaces an earlier viewer. The two kinds never meet.
+// One designer of each kind: a normal designer brings an earlier normal one of the
+// same caption forward and ends; a viewer replaces an earlier viewer. The two kinds
+// never meet, and normal designers of different captions (editions) run side by side.
 class Designer_Instance {
 public:
     virtual ~Designer_Instance() = default;
-    // A normal designer. False when another runs; it has been asked to come forward.
-    virtual bool claim_editor() = 0;
+    // A normal designer with this window caption. False when another of that caption
+    // runs; it has been asked to come forward.
+    virtual bool claim_editor(const std::string& caption) = 0;
     // A viewer: an earlier viewer is told "qexit" and its place taken. True when
     // there was one. Every command word that reaches this viewer goes to on_command.
     virtual bool claim_viewer(std::function<void(const std::string&)> on_command) = 0;

@@ -124,14 +124,17 @@ Channel_Designer_Instance::Channel_Designer_Instance(platform::TimerService& tim
                                                      std::function<void()> come_forward)
     : timers_(timers), come_forward_(std::move(come_forward)) {}
 
-bool Channel_Designer_Instance::claim_editor() {
-    server_ = std::make_unique<platform::local_channel::Server>(Channel_App, Editor_Topic);
+std::string editor_topic(const std::string& caption) { return std::string(Editor_Topic) + " " + caption; }
+
+bool Channel_Designer_Instance::claim_editor(const std::string& caption) {
+    const std::string topic = editor_topic(text::trim_blanks(caption));
+    server_ = std::make_unique<platform::local_channel::Server>(Channel_App, topic);
     server_->on(Come_Forward_Command, [this] {
         if (come_forward_) come_forward_();
     });
     if (server_->listen()) return true;
     server_.reset();
-    platform::local_channel::execute(Channel_App, Editor_Topic, Come_Forward_Command);
+    platform::local_channel::execute(Channel_App, topic, Come_Forward_Command);
     return false;
 }
 

@@ -20,8 +20,10 @@ inline constexpr char Rigcheck_File[] = "rigcheck";
 // The local channel the simulator reaches a viewer on ("qexit" when it quits).
 inline constexpr char Channel_App[] = "Tesselt Topocraft";
 inline constexpr char Viewer_Topic[] = "tesstopocraft";
-// Normal designers answer on a topic of their own, so the two kinds never meet.
+// Normal designers answer on a topic of their own, so the two kinds never meet; the
+// topic carries the window caption, since a designer finds another by its caption.
 inline constexpr char Editor_Topic[] = "tesstopocraft-editor";
+std::string editor_topic(const std::string& caption);
 inline constexpr char Come_Forward_Command[] = "activate";
 
 extern const char* const First_Run_Message;
@@ -100,7 +102,7 @@ void wait_serving_events_for(platform::TimerService& timers, const Monotonic_Clo
 class Channel_Designer_Instance : public Designer_Instance {
 public:
     Channel_Designer_Instance(platform::TimerService& timers, std::function<void()> come_forward);
-    bool claim_editor() override;
+    bool claim_editor(const std::string& caption) override;
     bool claim_viewer(std::function<void(const std::string&)> on_command) override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 // Drillbook's lab windows: the grader frmGrademe, the lab window frmBookLabs, the
-// PDF viewer frmDocPreview (Kitwright's frmPDF), the browser window frmBrowser1 and
-// the image button CMDButton. Each draws its GUI-free logic and forwards events.
+// browser window frmBrowser1 and the image button CMDButton; the PDF viewer is the
+// shared pdfviewer_ui window. Each draws its GUI-free logic and forwards events.
 
 #include <QDialog>
 #include <QPixmap>
@@ -12,17 +12,15 @@
 #include "labcatalogue/image_button.h"
 #include "labcatalogue/lab_grader.h"
 #include "labcatalogue/lab_window.h"
-#include "labcatalogue/pdf_viewer.h"
+#include "labcatalogue/browser_window.h"
+#include "pdfviewer/ui/pdf_viewer_window.h"
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QPdfDocument;
-class QPdfView;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class QTextBrowser;
 
 namespace drillbook_ui {
@@ -64,47 +62,13 @@ private:
 // The program's one browser window, loaded on first use.
 frmBrowser1& browser_window();
 
-class frmDocPreview : public QWidget, public drillbook::Pdf_Viewer_View {
-public:
-    explicit frmDocPreview(drillbook::Pdf_Viewer_Kind kind = drillbook::drillbook_pdf_viewer());
-    ~frmDocPreview() override;
-    drillbook::Pdf_Viewer& logic() { return logic_; }
-    int current_page() const;  // 1-based
-    bool toolbar_shown() const;
-    QCheckBox* chkShowToolbar() const { return chkShowToolbar_; }
-    QPdfDocument* document() const { return document_; }
-
-    // drillbook::Pdf_Viewer_View
-    void LoadFile(const std::string& path) override;
-    void setShowToolbar(bool show) override;
-    void setCurrentPage(int page) override;
-    void set_caption(const std::string& caption) override;
-    void set_lab_name(const std::string& name) override;
-    void set_check(bool ticked) override;
-    void process_events() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    drillbook::Pdf_Viewer logic_;
-    QLabel* lblLabName_;
-    QFrame *theHeader_, *theFooter_;
-    QWidget* toolbar_;
-    QSpinBox* page_box_;
-    QPdfView* pdfViewer_;
-    QPdfDocument* document_;
-    QCheckBox* chkShowToolbar_;
-    QPushButton* cmdReturn_;
-    bool setting_check_ = false;
-};
-using frmPDF = frmDocPreview;
+// The PDF viewer is the shared window, with Drillbook's setting and "Return" button.
+using pdfviewer_ui::frmDocPreview;
+using pdfviewer_ui::frmPDF;
 // The program's one PDF viewer, loaded on first use; unload_pdf_viewer closes it.
 frmDocPreview& pdf_viewer();
-bool pdf_viewer_loaded();
-void unload_pdf_viewer();
+using pdfviewer_ui::pdf_viewer_loaded;
+using pdfviewer_ui::unload_pdf_viewer;
 
 class frmGrademe : public QDialog, public drillbook::Grader_View {
 public:

@@ -19,8 +19,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "labcatalogue/ui/drillbook_windows.h"
-#include "labeditor/package/package_writer.h"
+#include "package/package_writer.h"
+#include "pdfviewer/ui/pdf_viewer_window.h"
 #include "platform/message_box.h"
 
 namespace kitwright_ui {
@@ -147,24 +147,27 @@ void frmDocPreview::resizeEvent(QResizeEvent* event) {
     theLine_->setGeometry(8, theLine_->y(), layout_.line_end - 8, theLine_->height());
 }
 
-// ---- help window ---------------------------------------------------------------
+// ---- frmProgress ---------------------------------------------------------------
 
-Help_Window::Help_Window() {
-    resize(640, 480);
-    document_ = new QPdfDocument(this);
-    view_ = new QPdfView(this);
-    view_->setDocument(document_);
-    view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+frmProgress::frmProgress() {
+    resize(px(4620), px(1965));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    auto* label = new QLabel("Extracting Lab Package...", this);
+    label->setAlignment(Qt::AlignCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    ProgressBar1_ = new QProgressBar(this);
+    ProgressBar1_->setRange(0, 100);
+    ProgressBar1_->setValue(0);
+    layout->addWidget(label);
+    layout->addWidget(ProgressBar1_);
 }
 
-void Help_Window::show_document(const std::string& path, const std::string& name) {
-    document_->load(q(path));
-    setWindowTitle(q(name));
-    show();
-    raise();
+void frmProgress::set_percent(int percent) {
+    ProgressBar1_->setValue(percent);
+    // The bar repaints while the codec runs on this thread.
+    QCoreApplication::processEvents();
 }
 
 // ---- frmAddLabs ----------------------------------------------------------------
@@ -337,7 +340,7 @@ void frmAddLabs::hide_save_status() {
 }
 
 void frmAddLabs::show_load_progress() {
-    if (!progress_) progress_ = std::make_unique<drillbook_ui::frmProgress>();
+    if (!progress_) progress_ = std::make_unique<frmProgress>();
     progress_->setWindowTitle(windowTitle());
     progress_->show();
     QApplication::processEvents();
@@ -360,8 +363,18 @@ void frmAddLabs::open_page_chooser(const std::string& path) {
 }
 
 void frmAddLabs::open_help(const std::string& path, const std::string& name) {
-    if (!help_) help_ = std::make_unique<Help_Window>();
-    help_->show_document(path, name);
+    // The shared PDF viewer window with Kitwright's setting and "Ok" button, beside the editor.
+    pdfviewer_ui::frmPDF& viewer = pdfviewer_ui::pdf_viewer(pdfviewer::kitwright_pdf_viewer());
+    viewer.setWindowIcon(windowIcon());
+    viewer.logic().set_LoadDocument(path);
+    viewer.logic().set_LabName(name);
+    viewer.showNormal();
+    viewer.raise();
+    viewer.activateWindow();
+}
+
+pdfviewer_ui::frmDocPreview* frmAddLabs::help_window() {
+    return pdfviewer_ui::pdf_viewer_loaded() ? &pdfviewer_ui::pdf_viewer(pdfviewer::kitwright_pdf_viewer()) : nullptr;
 }
 
 void frmAddLabs::refresh() {

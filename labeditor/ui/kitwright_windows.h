@@ -25,8 +25,8 @@ class QTreeWidget;
 class QFrame;
 class QCheckBox;
 
-namespace drillbook_ui {
-class frmProgress;
+namespace pdfviewer_ui {
+class frmDocPreview;
 }
 
 namespace kitwright_ui {
@@ -65,15 +65,14 @@ private:
     QPdfView* pdfViewer_;
 };
 
-// The help document, shown beside the editor.
-class Help_Window : public QWidget {
+// Follows a package's decoding while it is loaded for editing.
+class frmProgress : public QDialog {
 public:
-    Help_Window();
-    void show_document(const std::string& path, const std::string& name);
+    frmProgress();
+    void set_percent(int percent);
 
 private:
-    QPdfDocument* document_;
-    QPdfView* view_;
+    QProgressBar* ProgressBar1_;
 };
 
 class frmWizard;
@@ -85,7 +84,8 @@ public:
     kitwright::frmAddLabs& logic() { return logic_; }
     frmSaveStatus& save_status() { return save_status_; }
     frmDocPreview* page_chooser() { return chooser_.get(); }
-    Help_Window* help_window() { return help_.get(); }
+    // The help document's window (the shared PDF viewer, frmPDF); nullptr when not open.
+    pdfviewer_ui::frmDocPreview* help_window();
 
     // kitwright::Editor_View
     void show_save_status() override;
@@ -109,9 +109,8 @@ private:
 
     kitwright::frmAddLabs logic_;
     frmSaveStatus save_status_;
-    std::unique_ptr<drillbook_ui::frmProgress> progress_;
+    std::unique_ptr<frmProgress> progress_;
     std::unique_ptr<frmDocPreview> chooser_;
-    std::unique_ptr<Help_Window> help_;
     std::map<std::string, QWidget*> widgets_;
     QTreeWidget* tvLabs_;
     QTabBar* TabStrip1_;

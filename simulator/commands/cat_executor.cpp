@@ -186,10 +186,12 @@ void Set_Cat_Vlan_Ports(Device_Record& device, const std::string& vlan, const st
     if (!matched) print(device, "TYPO there is not port");
 }
 
-void Set_Cat_VTP_Mode(Device_Record& device, const std::string& mode) {
+// The mode is kept as typed when typed whole ("Server" from a saved
+// configuration comes back "Server"), else as the keyword.
+void Set_Cat_VTP_Mode(Device_Record& device, const std::string& mode, const std::string& typed) {
     const std::string word = text::lcase(mode);
     if (word != "client" && word != "server" && word != "transparent") return;
-    device.Switch_Settings.Vtp_Mode = word;
+    device.Switch_Settings.Vtp_Mode = text::lcase(typed) == word ? typed : word;
     print(device, kCrLf + kCrLf + "VTP domain " + device.Switch_Settings.Vtp_Domain + " modified" + kCrLf);
 }
 
@@ -237,7 +239,11 @@ void Set_Cat_Trunk(Device_Record& device, const Command_Context& context) {
         const std::string& word = context.Command_Words[k];
         if (word == "isl" || word == "dot1q" || word == "dot10" || word == "lane" || word == "negotiate") {
             port.Trunk_Encapsulation = word;
-        } else if (word == "on" || word == "off" || word == "auto" || word == "nonnegotiate") {
+        } else if (word == "off") {
+            // The switch's own spelling of a port that does not trunk, as
+            // its ports start and as the forwarding tests it.
+            port.Trunk_Mode = "Off";
+        } else if (word == "on" || word == "auto" || word == "nonnegotiate") {
             port.Trunk_Mode = word;
         } else {
             add_trunk_vlans(device, port, context.Command_Words[3], word);
@@ -310,7 +316,7 @@ void Set_Cat_Vtp(Device_Record& device, Strovan_State& state, const Command_Cont
     if (key == "domain") {
         Set_VTP_Domain(state, context.Command_Words[4], context.Command_Words[6]);
     } else if (key == "mode") {
-        if (!word4.empty()) Set_Cat_VTP_Mode(device, word4);
+        if (!word4.empty()) Set_Cat_VTP_Mode(device, word4, context.Typed_Words[4]);
     } else if (key == "pruning") {
         sw.Vtp_Pruning = word4 == "enable" ? kTrue : kFalse;
     } else if (key == "passwd") {
@@ -346,7 +352,8 @@ bool Set_Cat_Command(Strovan_State& state, Command_Context& context) {
     } else if (key == "trunk") {
         Set_Cat_Trunk(device, context);
     } else if (key == "vlan" && (word[4] == "name" || word[4].empty())) {
-        Set_Cat_Vlan_Name(device, text::trim_blanks(word[3]), word[5]);
+        // The name as typed: a saved "VLAN0020" comes back with its capitals.
+        Set_Cat_Vlan_Name(device, text::trim_blanks(word[3]), context.Typed_Words[5]);
     } else if (key == "vlan") {
         Set_Cat_Vlan_Ports(device, word[3], word[4]);
     } else if (key == "vtp") {

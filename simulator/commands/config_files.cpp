@@ -8,6 +8,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/setup_dialogue.h"
+#include "simulator/commands/switch_defaults.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
@@ -178,16 +179,7 @@ void Initialize_Router_to_Defaults(Device_Record& record, bool keep_secret) {
     record.Debug_Igrp_Events = kFalse;
     record.Debug_Igrp_Transactions = kFalse;
     record.Debug_Rip = kFalse;
-    // A 2950/3550 keeps its management VLAN interface.
-    int16_t kept_logical = 0;
-    if (record.Device_Type == "Switch2900" || record.Device_Type == "Switch3550") {
-        const int first_logical = record.Interface_Count + 1;
-        if (record.Logical_Interface_Count > 0 && first_logical <= record.Interfaces.last() &&
-            text::ucase(record.Interfaces[first_logical].Interface_Name) == "VLAN1") {
-            kept_logical = 1;
-        }
-    }
-    record.Logical_Interface_Count = kept_logical;
+    record.Logical_Interface_Count = 0;
     record.Telnet_Login = {};
     record.Open_Telnet_Count = 0;
     record.Tftp_File_Count = 0;
@@ -247,6 +239,10 @@ void Initialize_Router_to_Defaults(Device_Record& record, bool keep_secret) {
     // The replay that follows a reset builds these again.
     record.Static_Route_Count = 0;
     record.Dialer_List_Count = 0;
+
+    // A switch's VLANs, VTP, management settings and port settings, and the
+    // 2950/3550's built-in VLAN 1 interface.
+    switch_defaults::Reset_Switch_To_Factory(record);
 }
 
 void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation) {
@@ -266,6 +262,13 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
     // Interfaces come up unless the text shuts them.
     const int last = std::min<int>(record.Interface_Count, record.Interfaces.last());
     for (int slot = 1; slot <= last; ++slot) record.Interfaces[slot].Shutdown = kFalse;
+    // So do a 2950/3550's VLAN interfaces (its "Vlan 1" starts shut): the
+    // text shuts the ones that were shut.
+    if (record.Device_Type == "Switch2900" || record.Device_Type == "Switch3550") {
+        const int logical_last = std::min<int>(last + std::max<int>(record.Logical_Interface_Count, 0),
+                                               record.Interfaces.last());
+        for (int slot = std::max(last, 0) + 1; slot <= logical_last; ++slot) record.Interfaces[slot].Shutdown = kFalse;
+    }
     const int16_t mode = record.Device_Type == "Switch5000" ? int16_t{28} : global::Mode_Global_Config;
     record.Cli_Mode = mode;
     record.Prompt_Suffix = global::prompt_suffix_for(mode);

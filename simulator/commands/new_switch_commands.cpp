@@ -396,8 +396,11 @@ void Add_Vlan_Database_Entry(Strovan_State& state, const Command_Context& contex
     if (!number) return;
     Switch_Settings& settings = device.Switch_Settings;
     if (const int16_t slot = switch_vlans::Find_Vlan(settings, *number); slot != 0) {
+        // The name as typed, like a new VLAN's: a replayed "vlan 10 name
+        // Sales" keeps its capital.
         Vlan_Entry& entry = settings.Vlan_Table[slot];
-        if (!name_word.empty() && name_word != entry.Vlan_Name) entry.Vlan_Name = name_word;
+        const std::string& typed_name = context.Typed_Words[4];
+        if (!name_word.empty() && typed_name != entry.Vlan_Name) entry.Vlan_Name = typed_name;
         return;
     }
     std::string name;

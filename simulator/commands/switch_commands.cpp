@@ -4,6 +4,7 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/commands/ip_commands.h"
 #include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
@@ -66,11 +67,18 @@ void Set_Switch_IP_Address(Strovan_State& state, const std::string& address, con
     settings.Management_Netmask = mask;
 }
 
-void Set_Switch_Default_Gateway(Strovan_State& state, const std::string& gateway) {
+void Set_Switch_Default_Gateway(Strovan_State& state, const std::string& gateway_word) {
+    // A copy: the caller may pass one of the command words rewritten below.
+    const std::string gateway = gateway_word;
     Device_Record& device = state.Current_Device_Record();
     if (text::trim_blanks(gateway).empty() || !ip_routines::Is_IP_Valid(std::string_view(gateway))) {
         incomplete(device);
         return;
+    }
+    // One default gateway: the route of the one it replaces goes.
+    const std::string old_gateway = device.Switch_Settings.Default_Gateway;
+    if (!old_gateway.empty() && old_gateway != gateway) {
+        Various_Functions::Remove_IP_Route(device, "0.0.0.0", "0.0.0.0", old_gateway, "");
     }
     device.Switch_Settings.Default_Gateway = gateway;
     Command_Context& context = state.Current_Command_Context;

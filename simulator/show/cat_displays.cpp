@@ -64,16 +64,78 @@ std::string trunk_1_2_line(const Device_Record& device) {
     return "set trunk 1/2  " + port.Trunk_Mode + " isl " + port.Trunk_Allowed_Vlans;
 }
 
+// The VLANs 1-1005 that the allowed list leaves out, as "a-b" entries
+// joined by commas; empty when an entry is no number or range.
+std::string vlans_left_out(const std::string& allowed) {
+    std::vector<bool> held(1006, false);
+    std::size_t start = 0;
+    while (start <= allowed.size()) {
+        const std::size_t comma = allowed.find(',', start);
+        const std::string entry = allowed.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t dash = entry.find('-');
+        const std::string low_text = entry.substr(0, dash);
+        const std::string high_text = dash == std::string::npos ? entry : entry.substr(dash + 1);
+        if (low_text.empty() || high_text.empty() || low_text.find_first_not_of("0123456789") != std::string::npos ||
+            high_text.find_first_not_of("0123456789") != std::string::npos || low_text.size() > 4 ||
+            high_text.size() > 4)
+            return {};
+        const int low = std::stoi(low_text);
+        const int high = std::stoi(high_text);
+        for (int v = std::max(low, 1); v <= std::min(high, 1005); ++v) held[static_cast<std::size_t>(v)] = true;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    std::string out;
+    for (int v = 1; v <= 1005; ++v) {
+        if (held[static_cast<std::size_t>(v)]) continue;
+        int last = v;
+        while (last < 1005 && !held[static_cast<std::size_t>(last + 1)]) ++last;
+        out += (out.empty() ? "" : ",") + (last == v ? std::to_string(v) : std::to_string(v) + "-" + std::to_string(last));
+        v = last;
+    }
+    return out;
+}
+
+// Whether "clear trunk <port> 2-1005" and then "set trunk" with the list
+// rebuild the list: the switch adds VLANs only with a VTP domain or in
+// transparent mode, and adds them to VLAN 1, which the clearing leaves.
+bool list_rebuilt_by_adding(const Switch_Settings& sw, const std::string& allowed) {
+    if (sw.Vtp_Domain.empty() && text::lcase(sw.Vtp_Mode) != "transparent") return false;
+    return allowed == "1" || allowed.rfind("1,", 0) == 0 || allowed.rfind("1-", 0) == 0;
+}
+
 // The trunk entries of the ports after the supervisor module.
 void add_module_trunk_lines(const Device_Record& device, std::vector<std::string>& out) {
+    const Switch_Settings& sw = device.Switch_Settings;
     for (int i = 3; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (port.Trunk_Allowed_Vlans == "1-1005") {
             out.push_back("set trunk " + port.Interface_Name + "  auto isl 1-1005");
-        } else {
+            continue;
+        }
+        const std::string left_out = vlans_left_out(port.Trunk_Allowed_Vlans);
+        if (list_rebuilt_by_adding(sw, port.Trunk_Allowed_Vlans) || left_out.empty()) {
             out.push_back("clear trunk " + port.Interface_Name + " 2-1005");
             out.push_back("set trunk " + port.Interface_Name + "  " + port.Trunk_Mode + "      " +
                           port.Trunk_Allowed_Vlans);
+        } else {
+            // Clearing what the list leaves out needs no domain.
+            out.push_back("clear trunk " + port.Interface_Name + " " + left_out);
+            out.push_back("set trunk " + port.Interface_Name + "  " + port.Trunk_Mode);
+        }
+    }
+}
+
+// "set vlan <n> <port>" for each port in a configured VLAN other than 1,
+// after the VLAN lines that create the VLANs.
+void add_vlan_port_lines(const Device_Record& device, std::vector<std::string>& out) {
+    const Switch_Settings& sw = device.Switch_Settings;
+    for (int i = 1; i <= port_count(device); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        for (int k = 1; k <= vlan_count(device); ++k) {
+            if (port.Vlan != std::to_string(sw.Vlan_Table[k].Vlan_Number)) continue;
+            out.push_back("set vlan " + port.Vlan + " " + port.Interface_Name);
+            break;
         }
     }
 }
@@ -548,7 +610,16 @@ std::string Build_Cat_Config_Commands(const Device_Record& device) {
                                  "set vtp v2 " + flag_word(sw.Vtp_V2, "enable", "disable"),
                                  "set vtp pruning " + flag_word(sw.Vtp_Pruning, "enable", "disable")};
     add_vlan_lines(device, out);
-    if (port_count(device) >= 2) out.insert(out.end(), {trunk_1_1_line(device), trunk_1_2_line(device)});
+    add_vlan_port_lines(device, out);
+    if (port_count(device) >= 2) {
+        out.push_back(trunk_1_1_line(device));
+        // "set trunk" only adds to 1/2's list: what it leaves out is cleared first.
+        const std::string left_out = vlans_left_out(device.Interfaces[2].Trunk_Allowed_Vlans);
+        if (device.Interfaces[2].Trunk_Allowed_Vlans != "1-1005" && !left_out.empty()) {
+            out.push_back("clear trunk " + device.Interfaces[2].Interface_Name + " " + left_out);
+        }
+        out.push_back(trunk_1_2_line(device));
+    }
     add_module_trunk_lines(device, out);
     return lines(out);
 }

@@ -381,8 +381,16 @@ void Append_Services_And_End(const Device_Record& device, Config_Text& out) {
     out.line(is_true(device.Ip_Http_Server) ? "ip http server" : "no ip http server");
     if (device.Model != "2950") {
         const int routes = std::min<int>(device.Static_Route_Count, Device_Record::kMaxStaticRoutes);
+        // A switch's "ip default-gateway" line gives its default route back:
+        // written again as a route line, a replay would add it twice.
+        bool gateway_route_written = !is_new_switch(device) || device.Switch_Settings.Default_Gateway.empty();
         for (int k = 1; k <= routes; ++k) {
             const Static_Route_Entry& route = device.Static_Routes[k];
+            if (!gateway_route_written && route.Network == "0.0.0.0" && route.Mask == "0.0.0.0" &&
+                route.Next_Hop == device.Switch_Settings.Default_Gateway && text::val(route.Distance) == 1) {
+                gateway_route_written = true;
+                continue;
+            }
             std::string line = "ip route " + route.Network + " " + route.Mask + " " + route.Next_Hop;
             if (text::val(route.Distance) != 1) line += " " + route.Distance;
             out.line(line);

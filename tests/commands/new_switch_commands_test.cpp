@@ -48,8 +48,9 @@ TEST_F(New_Switch_Test, VlanDatabaseModeAddsAndRenames) {
     EXPECT_EQ(typed("vlan 10"), kCrLf + "VLAN 10 added:" + kCrLf + "    Name:VLAN0010");
     EXPECT_EQ(typed("vlan 10"), "");
     EXPECT_EQ(device().Switch_Settings.Vlan_Count, 1);
+    // A rename keeps the name as typed, as a new VLAN's name is kept.
     typed("vlan 10 name Sales");
-    EXPECT_EQ(device().Switch_Settings.Vlan_Table[1].Vlan_Name, "sales");
+    EXPECT_EQ(device().Switch_Settings.Vlan_Table[1].Vlan_Name, "Sales");
     EXPECT_EQ(typed("vlan 20 name Sales"), kCrLf + "VLAN 20 added:" + kCrLf + "    Name:Sales");
     EXPECT_EQ(typed("apply"), kCrLf + "APPLY completed." + kCrLf);
     EXPECT_EQ(typed("abort"), kCrLf + "You will need to update the program for this command to work." + kCrLf);
@@ -159,6 +160,22 @@ TEST_F(New_Switch_Test, TheManagementAddressLivesOnTheVlanInterface) {
     typed_all({"configure terminal", "interface vlan 1", "no ip address"});
     EXPECT_EQ(device().Switch_Settings.Management_Address, "");
     EXPECT_EQ(port(15).Ip_Address, "");
+}
+
+// The default gateway's follow-up reads a default route through the typed
+// gateway (the words it reads are rewritten from the typed ones).
+TEST_F(New_Switch_Test, TheDefaultGatewayNamesADefaultRouteThroughIt) {
+    for (const char* model : {"2950", "3550"}) {
+        SCOPED_TRACE(model);
+        make_switch(model, model == std::string("3550") ? 24 : 12, model == std::string("3550") ? 0 : 2);
+        typed_all({"configure terminal", "ip default-gateway 10.5.5.1"});
+        EXPECT_EQ(device().Switch_Settings.Default_Gateway, "10.5.5.1");
+        EXPECT_EQ(device().Console_State, "IPROUTE");
+        EXPECT_EQ(context().Command_Words[3], "0.0.0.0");
+        EXPECT_EQ(context().Command_Words[4], "0.0.0.0");
+        EXPECT_EQ(context().Command_Words[5], "10.5.5.1");
+        EXPECT_EQ(context().Command_Words[6], "");
+    }
 }
 
 TEST_F(New_Switch_Test, ATwentyFourPortSwitchStillGetsItsVlanInterfaces) {

@@ -349,6 +349,7 @@ TEST_F(TopocraftCanvasModel, LinkDropsAskForDevicesOrOpenTheirDialog) {
     boxes.queue_answer(MessageResult::Cancel);
     drop("cserial", 5000, 5000);
     EXPECT_EQ(boxes.shown().back().text, text(101) + " serial " + text(102));
+    EXPECT_NE(boxes.shown().back().text.find("for a new serial connection."), std::string::npos);
     EXPECT_EQ(routines.calls, std::vector<std::string>{"link cethernet"});
     drop("r2501", 3000, 3000);
     drop("cserial", 5000, 5000);

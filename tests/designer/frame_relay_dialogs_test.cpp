@@ -385,7 +385,7 @@ TEST_F(TopocraftFrameRelayDialogs, EntriesOutside11To1007OrNotNumbersBecomeZero)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(TopocraftFrameRelayDialogs, AnEmptyCellIsNamedOnceAndStoredAsZeroWhileTheStoreGoesOn) {
+TEST_F(TopocraftFrameRelayDialogs, AnEmptyCellStopsTheStoreAndIsNamedByItsRouters) {
     design->Cloud_Connection = 1;
     frm_FrameRelay_Params editor(links, boxes, true, {"R1, x", "R2, x", "R3, x"});
     editor.Set_Current(2, 3);
@@ -399,13 +399,48 @@ TEST_F(TopocraftFrameRelayDialogs, AnEmptyCellIsNamedOnceAndStoredAsZeroWhileThe
     EXPECT_FALSE(editor.TxtEdit_Visible);  // an empty cell cannot be opened
     editor.cmdUseDefaults_Click();
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, " R2 C3 ");
+    EXPECT_EQ(boxes.shown()[0].text, "Please enter the DLCI that R2 uses towards R3.");
     EXPECT_EQ(boxes.shown()[0].title, "Set Frame Relay Parameters");
-    EXPECT_EQ(editor.Grid[2][3], "0");
+    // The cells before it in row order are stored; it and the rest of the record are untouched.
+    EXPECT_EQ(editor.Grid[2][3], "");
+    EXPECT_EQ(links.Connections[1].DLCI[1][2], 102);
+    EXPECT_EQ(links.Connections[1].DLCI[1][3], 103);
+    EXPECT_EQ(links.Connections[1].DLCI[2][1], 201);
     EXPECT_EQ(links.Connections[1].DLCI[2][3], 0);
-    EXPECT_EQ(links.Connections[1].DLCI[3][2], 302);
+    EXPECT_EQ(links.Connections[1].DLCI[3][1], 0);
+    EXPECT_EQ(links.Connections[1].DLCI[3][2], 0);
+    // It stays empty, so every store names it again.
     editor.cmdApply_Click();
-    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+TEST_F(TopocraftFrameRelayDialogs, CancelKeepsWhatTheCloudHadAlsoAfterAnEnter) {
+    add_router("R1");
+    add_router("R2");
+    design->Cloud_Connection = 2;
+    auto& record = links.Connections[2];
+    record.NumOfDevices = 2;
+    record.DevName[1] = "Router 1";
+    record.DevName[2] = "Router 2";
+    record.DLCI[1][2] = 102;
+    record.DLCI[2][1] = 201;
+    const auto saved = record.DLCI;
+    frm_FrameRelay_Params editor(links, boxes, false);
+    editor.Set_Current(1, 2);
+    editor.FlexGrid_KeyPress('4');
+    editor.TxtEdit = "44";
+    editor.txtEdit_KeyDown(13);
+    EXPECT_EQ(record.DLCI[1][2], 44);  // Enter stores at once
+    // An emptied cell stops a store; its message names the two routers.
+    editor.Set_Current(2, 1);
+    editor.FlexGrid_KeyPress(32);
+    editor.TxtEdit.clear();
+    editor.txtEdit_KeyDown(13);
+    EXPECT_EQ(boxes.shown().back().text, "Please enter the DLCI that R2 uses towards R1.");
+    EXPECT_EQ(record.DLCI[2][1], 201);
+    editor.cmdCancel_Click();
+    EXPECT_TRUE(editor.Unloaded);
+    EXPECT_EQ(record.DLCI, saved);
 }
 
 TEST_F(TopocraftFrameRelayDialogs, AnExistingCloudKeepsItsValuesAndNamesOnlyPlacedRouters) {

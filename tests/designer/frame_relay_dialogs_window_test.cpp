@@ -146,7 +146,7 @@ TEST_F(TopocraftFrameRelayWindows, ACloudMadeByClicksKeepsTheTypedDlcis) {
     });
     EXPECT_TRUE(main.run_menu("mnu_frame_params"));
     EXPECT_TRUE(reopened);
-    // Enter stored the entry before Cancel; 5 lies below 11.
-    EXPECT_EQ(record.DLCI[1][2], 0);
+    // Enter stored the entry (5 lies below 11, so 0), and Cancel gave the cloud back what it had.
+    EXPECT_EQ(record.DLCI[1][2], 17);
     EXPECT_EQ(record.DLCI[2][1], 71);
 }

@@ -418,7 +418,8 @@ TEST_F(TopocraftWindowServices, TheDefaultWordNeutralisesTheTexts) {
     EXPECT_EQ(texts[35], "Company Name Here v6.0112");
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(texts[i + 1], cases[i].after) << i;
     EXPECT_EQ(texts[37], "Tesselt Strovan");
-    EXPECT_EQ(texts[41], "Tesselt after the gap");
+    // A gap in the table does not stop the neutralising.
+    EXPECT_EQ(texts[41], "after the gap");
 
     // A table without its caption is left as loaded.
     texts.assign(20, "Tesselt");
@@ -434,10 +435,13 @@ TEST_F(TopocraftWindowServices, DefaultAtStartUpGivesTheGenericCaptionBeforeTheM
                                   std::to_string(designer::Topocraft_Version.minor) +
                                   std::to_string(designer::Topocraft_Version.revision));
     EXPECT_EQ(main().menu("mnuFile")->Caption, "&File");
+    // No menu and no text but the kept one names the maker, the hand-off entry included.
     for (const designer::Menu_Item& item : main().Menus)
-        if (item.Name == "mnuHelpTopics") {
-            EXPECT_EQ(item.Caption.find("Tesselt"), std::string::npos);
-        }
+        EXPECT_EQ(item.Caption.find("Tesselt"), std::string::npos) << item.Name;
+    EXPECT_EQ(main().menu("mnuFile_LoadStrovan")->Caption, "&Load Gridplan into  Strovan");
+    for (int n = 1; n <= designer::Language_Texts.upper_bound(); ++n)
+        if (n != 37) EXPECT_EQ(designer::Language_Texts[n].find("Tesselt"), std::string::npos) << n;
+    for (int n : {103, 105, 203, 257, 258, 259, 260, 261, 262, 269}) EXPECT_FALSE(designer::Language_Texts[n].empty()) << n;
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -185,7 +186,7 @@ TEST_F(TopologyDocument, OpeningAndSavingGiveTheSameBytes) {
     boxes.queue_answer(MessageResult::No);  // the sample on the canvas is not saved
     open(put("wan.top", wan_design));
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, text(106));
+    EXPECT_EQ(boxes.shown()[0].text, text(designer::Open_Save_Question_Text));
     ASSERT_EQ(design->Connection_Count, 2);
     EXPECT_EQ(links.Connections[2].Dev1Spid1, "32177820010100");
     EXPECT_EQ(main.BackColor, 255);
@@ -346,6 +347,44 @@ TEST_F(TopologyDocument, SavingRenumbersDevicesEverywhere) {
     EXPECT_EQ(design->Routers[2].Ports.Serial_Peers[0][1], "");
 }
 
+TEST_F(TopologyDocument, ADefaultNameIsUniqueAmongLabelsAfterSaveAsRenumbered) {
+    // Routers 1 to 5 with their default labels; router 2 goes, Save As renumbers the
+    // host names to 1 to 4 while the labels still read Router 1, 3, 4 and 5.
+    std::string file = "[General]\r\nNumberOfRouters= 5\r\n";
+    for (int n = 1; n <= 5; ++n)
+        file += "[Router" + std::to_string(n) + "]\r\nHostname=Router " + std::to_string(n) +
+                "\r\nDevicename=Router " + std::to_string(n) +
+                "\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\nxpos= " + std::to_string(3500 + 600 * n) +
+                "\r\nypos= 100\r\n";
+    open(put("five.top", file));
+    design->Popup_Device_Kind = "Router";
+    design->Popup_Device_Index = 1;
+    controller.Remove_Device();
+    save(folders.home() / "four.top");
+    ASSERT_EQ(design->Routers[4].Hostname, "Router 4");
+    ASSERT_EQ(design->Routers[4].Devicename, "Router 5");
+    // Each new device takes a name that no label and no host name shows yet.
+    const struct {
+        const char* key;
+        const char* name;
+    } drops[] = {{"r2501", "Router 6"}, {"r2501", "Router 7"}, {"pc", "PC 1"}};
+    for (const auto& drop : drops) {
+        controller.Selected_Key = drop.key;
+        controller.TreeView1_Click();
+        controller.Drop_Palette_Item(9000, 5000);
+        controller.Drop_In_Progress.clear();
+    }
+    EXPECT_EQ(design->Routers[5].Devicename, "Router 6");
+    EXPECT_EQ(design->Routers[5].Hostname, "Router 6");
+    EXPECT_EQ(design->Routers[6].Devicename, "Router 7");
+    EXPECT_EQ(design->Stations[1].Devicename, "PC 1");
+    std::set<std::string> names;
+    for (int r = 1; r <= design->Router_Count; ++r) EXPECT_TRUE(names.insert(design->Routers[r].Devicename).second) << r;
+    // A label that a user typed in another case counts too.
+    design->Routers[1].Devicename = "router 8";
+    EXPECT_EQ(design->next_host_name(designer::Device_Kind::Router), "Router 9");
+}
+
 TEST_F(TopologyDocument, RepairsAreWrittenIntoTheOpenedFile) {
     const fs::path path =
         put("core.top",
@@ -402,7 +441,7 @@ TEST_F(TopologyDocument, OldFormFilesAreUpgradedOnlyWhenTheUserAgrees) {
     boxes.queue_answer(MessageResult::No);
     open(path);
     ASSERT_EQ(boxes.shown().size(), 1u);  // only whether to keep the design on the canvas
-    EXPECT_EQ(boxes.shown()[0].text, text(106));
+    EXPECT_EQ(boxes.shown()[0].text, text(designer::Open_Save_Question_Text));
 }
 
 TEST_F(TopologyDocument, FailingReadersLeaveAnEmptyUnnamedDesign) {
@@ -417,10 +456,7 @@ TEST_F(TopologyDocument, FailingReadersLeaveAnEmptyUnnamedDesign) {
          "There was an error loading the switches"},
         {"[General]\r\nNumberOfPCs= 3\r\n[PC1]\r\nName=PC 1\r\nDevicename=P\r\nxpos= 1\r\nypos= 1\r\n",
          "There was an error loading the PC's"},
-        {"[General]\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 1\r\n[PC1]\r\nName=PC 1\r\nDevicename=P\r\n"
-         "xpos= 1\r\nypos= 1\r\n[Connector1]\r\nconnectortype=Ethernet\r\ndev1name=PC 1\r\ndev2name=PC 9\r\n"
-         "dev1interface=Ethernet 0\r\ndev2interface=Ethernet 0\r\n",
-         "There was an error loading a connection"},
+        // A bad connector costs only itself (see the damaged files below).
     };
     for (const auto& c : cases) {
         boxes.clear();
@@ -459,7 +495,7 @@ TEST_F(TopologyDocument, ClassroomFilesDisableSaveAndScrolledCanvasesReturnHome)
     boxes.clear();
     boxes.queue_answer(MessageResult::No);
     open(put("plain.top", source_topology("sample.top")));
-    EXPECT_EQ(boxes.shown()[0].text, text(106));
+    EXPECT_EQ(boxes.shown()[0].text, text(designer::Open_Save_Question_Text));
     EXPECT_TRUE(main.menu("mnuSave")->Enabled);
     // In a viewer no notice shows, and the devices move into the palette's place.
     design->File_Mode = -1;
@@ -962,4 +998,206 @@ TEST_F(TopologyDocument, TopocraftTopologyFilesThroughTheFileMenu) {
         EXPECT_EQ(entry.substr(entry.size() - std::string(expected[k]).size()), expected[k]) << k;
     }
     fs::copy_file(platform::settings_path(), files / "settings.ini", fs::copy_options::overwrite_existing);
+}
+
+// ---------------------------------------------------------------------------
+// Damaged files: each gives a clear message (or none where nothing is wrong with
+// what can be used) and leaves a designer that takes new devices.
+
+namespace {
+
+// Two routers with serial ports and a station, placed; no links.
+std::string devices(const std::string& general_counts) {
+    return "[General]\r\n" + general_counts +
+           "[Router1]\r\nHostname=Router 1\r\nDevicename=R1\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+           "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nxpos= 3500\r\nypos= 200\r\n"
+           "DCE=\r\n"
+           "[Router2]\r\nHostname=Router 2\r\nDevicename=R2\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+           "FastEthernet= 0\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 2\r\nBri= 0\r\nxpos= 6000\r\nypos= 200\r\n"
+           "DCE=\r\n"
+           "[PC1]\r\nName=PC 1\r\nDevicename=P1\r\nxpos= 3500\r\nypos= 3000\r\n";
+}
+
+std::string two_with(int connectors) {
+    return devices("NumberOfRouters= 2\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 1\r\nNumberOfConnectors= " +
+                   std::to_string(connectors) + "\r\n");
+}
+
+std::string link(int n, const char* type, const char* a, const char* ai, const char* b, const char* bi) {
+    return "[Connector" + std::to_string(n) + "]\r\nconnectortype=" + type + "\r\ndev1name=" + a +
+           "\r\ndev1interface=" + ai + "\r\ndev2name=" + b + "\r\ndev2interface=" + bi + "\r\n";
+}
+
+const char* const dlci_rows =
+    "Line1=0, 102, 0, 0, 0, 0, 0, 0, \r\nLine2=201, 0, 0, 0, 0, 0, 0, 0, \r\n";
+
+std::string cloud(int n, const std::string& members, const std::string& rows, const char* position) {
+    return "[Connector" + std::to_string(n) + "]\r\nConnectorType=FrameRelay\r\ncaption=Cloud A\r\n" + members +
+           "dev1name=Router 1\r\ndev1interface=Serial 1\r\ndev2name=Router 2\r\ndev2interface=Serial 1\r\n" + rows +
+           position;
+}
+
+}  // namespace
+
+TEST_F(TopologyDocument, DamagedFilesGiveAClearMessageAndAUsableDesigner) {
+    const struct Case {
+        const char* what;
+        std::string file;
+        std::string message;      // a part of the one message shown; empty: no message at all
+        int routers, stations, links;  // what was read; -1: the previous design stays
+        std::string log;          // a part of the error log's new lines; empty: no line
+    } cases[] = {
+        {"negative device count", devices("NumberOfRouters= -5\r\nNumberOfPCs= 1\r\n"), "", 0, 1, 0, ""},
+        {"negative connector count", two_with(-3) + link(1, "Ethernet", "Router 1", "Ethernet 0", "PC 1", "Ethernet 0"),
+         "", 2, 1, 0, ""},
+        {"connector naming a missing device",
+         two_with(2) + link(1, "Ethernet", "Router 1", "Ethernet 0", "PC 9", "Ethernet 0") +
+             link(2, "Serial", "Router 1", "Serial 0", "Router 2", "Serial 0"),
+         "Connector1 names \"PC 9\", which is not in the design", 2, 1, 1,
+         "[Acquire][CONN_INFO] - 9 - Subscript out of range: Connector1 names \"PC 9\""},
+        {"serial link to a station",
+         two_with(1) + link(1, "Serial", "Router 1", "Serial 0", "PC 1", "Serial 0"),
+         "Connector1 names \"PC 1\", which is not a router of the design", 2, 1, 0, "- 9 - Subscript out of range"},
+        {"cloud member that does not exist",
+         two_with(2) + link(1, "Ethernet", "Router 1", "Ethernet 0", "PC 1", "Ethernet 0") +
+             "[Connector2]\r\nConnectorType=FrameRelay\r\ncaption=Cloud A\r\nNumOfDevices=2\r\n"
+             "dev1name=Router 1\r\ndev1interface=Serial 1\r\ndev2name=Router 7\r\ndev2interface=Serial 1\r\n" +
+             dlci_rows + "xpos=4000\r\nypos=2000\r\n",
+         "Connector2 names \"Router 7\", which is not a router of the design", 2, 1, 1, "Connector2"},
+        {"one Ethernet port for two links",
+         two_with(2) + link(1, "Ethernet", "Router 1", "Ethernet 0", "PC 1", "Ethernet 0") +
+             link(2, "Ethernet", "Router 1", "Ethernet 0", "Router 2", "Ethernet 0"),
+         "Connector2 uses Ethernet 0 of Router 1, which is already linked", 2, 1, 1,
+         "- 5 - Invalid procedure call or argument: Connector2 uses Ethernet 0 of Router 1"},
+        {"one serial port for two links",
+         two_with(2) + link(1, "Serial", "Router 1", "Serial 0", "Router 2", "Serial 0") +
+             link(2, "Serial", "Router 2", "Serial 1", "Router 1", "Serial 0"),
+         "Connector2 uses Serial 0 of Router 1, which is already linked", 2, 1, 1, "Connector2"},
+        {"a link from a port to itself",
+         two_with(1) + link(1, "Serial", "Router 1", "Serial 0", "Router 1", "Serial 0"),
+         "Connector1 uses Serial 0 of Router 1, which is already linked", 2, 1, 0, "Connector1"},
+        {"a cloud on a linked port",
+         two_with(2) + link(1, "Serial", "Router 1", "Serial 1", "Router 2", "Serial 0") +
+             cloud(2, "NumOfDevices=2\r\n", dlci_rows, "xpos=4000\r\nypos=2000\r\n"),
+         "Connector2 uses Serial 1 of Router 1, which is already linked", 2, 1, 1, "Connector2"},
+        {"a cloud of nine", two_with(1) + cloud(1, "NumOfDevices=9\r\n", dlci_rows, "xpos=4000\r\nypos=2000\r\n"),
+         "Connector1 has 9 members; a cloud holds at most 8", 2, 1, 0, "- 9 - Subscript out of range: Connector1"},
+        {"a short DLCI row",
+         two_with(1) + cloud(1, "NumOfDevices=2\r\n", "Line1=0, 102, \r\nLine2=201, 0, 0, 0, 0, 0, 0, 0, \r\n",
+                             "xpos=4000\r\nypos=2000\r\n"),
+         "Connector1 has an unreadable DLCI row Line1", 2, 1, 0, "- 13 - Type mismatch: Connector1"},
+        {"a cloud without its place", two_with(1) + cloud(1, "NumOfDevices=2\r\n", dlci_rows, ""),
+         "Connector1 has no readable cloud position", 2, 1, 0, "Connector1"},
+        {"an interface without its slot",
+         two_with(1) + link(1, "Ethernet", "Router 1", "Ethernet x/0", "PC 1", "Ethernet 0"),
+         "Connector1 names the interface \"Ethernet x/0\", which has no slot number", 2, 1, 0, "- 13 - Type mismatch"},
+        {"more connectors than a design holds",
+         two_with(700) + link(1, "Ethernet", "Router 1", "Ethernet 0", "PC 1", "Ethernet 0"),
+         "Connector602 to Connector700 lie beyond the 601 connections a design can hold", 2, 1, 1, "Connector602"},
+        {"a connector of no known type", two_with(1) + "[Connector1]\r\nconnectortype=ethernet\r\n", "", 2, 1, 0, ""},
+        {"a router without its place",
+         "[General]\r\nNumberOfRouters= 1\r\n[Router1]\r\nHostname=Router 1\r\nDevicename=R\r\nSeries=2500\r\n"
+         "Model=2501\r\nEthernet= 1\r\nypos= 1\r\n",
+         "There was an error loading the Routers from the file", 0, 0, 0, "[Acquire][RTR_INFO] - 13 - Type mismatch"},
+        {"a count beyond 16 bits", "[General]\r\nNumberOfRouters= 99999\r\n",
+         "There was an error loading the Routers from the file", 0, 0, 0, "[Acquire][RTR_INFO] - 6 - Overflow"},
+        {"an empty file", "", "could not be read as a topology: it is empty", -1, -1, -1,
+         "[OPEN][TOPFILE] - 321 - Invalid file format"},
+        {"blanks only", " \r\n\t\r\n", "could not be read as a topology: it is empty", -1, -1, -1, "TOPFILE"},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + "[General]\r\n",
+         "could not be read as a topology: it is not a text file", -1, -1, -1, "TOPFILE"},
+        {"no [General] section", "[Router1]\r\nHostname=Router 1\r\nxpos= 1\r\nypos= 1\r\n",
+         "could not be read as a topology: it has no [General] section", -1, -1, -1, "TOPFILE"},
+    };
+    const fs::path previous = put("previous.top", source_topology("sample.top"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.queue_answer(MessageResult::No);  // whatever is on the canvas is not saved
+        open(previous);
+        const int previous_devices = design->Device_Count;
+        ASSERT_GT(previous_devices, 0);
+        const std::size_t log_before = log_lines().size();
+        boxes.clear();
+        boxes.queue_answer(MessageResult::No);
+        const fs::path bad = put("damaged.top", c.file);
+        open(bad);
+        // The save question comes only for a readable file; it speaks of opening.
+        std::vector<std::string> messages;
+        for (const auto& box : boxes.shown()) {
+            if (box.text == text(designer::Open_Save_Question_Text)) {
+                EXPECT_EQ(box.title, text(designer::Open_Save_Title_Text));
+                continue;
+            }
+            messages.push_back(box.text);
+            EXPECT_EQ(box.title, "Error");
+        }
+        if (c.message.empty()) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
+        }
+        const std::vector<std::string> lines = log_lines();
+        std::string new_lines;
+        for (std::size_t i = log_before; i < lines.size(); ++i) new_lines += lines[i] + "\n";
+        if (c.log.empty()) EXPECT_EQ(new_lines, "");
+        else EXPECT_NE(new_lines.find(c.log), std::string::npos) << new_lines;
+        if (c.routers < 0) {
+            // Nothing was replaced: the previous design and its file stay.
+            EXPECT_EQ(design->Topology_File_Name, previous.string());
+            EXPECT_EQ(design->Device_Count, previous_devices);
+        } else {
+            EXPECT_EQ(design->Router_Count, c.routers);
+            EXPECT_EQ(design->Station_Count, c.stations);
+            int made = 0;
+            for (int i = 1; i <= design->Connection_Count; ++i) made += links.Connections[i].ConnectorType.empty() ? 0 : 1;
+            EXPECT_EQ(made, c.links);
+            EXPECT_GE(design->Connection_Count, 0);
+            EXPECT_LE(design->Connection_Count, designer::max_connections);
+            // One line per point-to-point link: a refused connector draws nothing.
+            int lines_shown = 0;
+            for (int j = 0; j <= design->Canvas.LineArray.last; ++j) lines_shown += design->Canvas.LineArray[j].Visible;
+            EXPECT_EQ(lines_shown, c.links);
+        }
+        // Usable: a new router and a new station take their places and their names.
+        const int routers = design->Router_Count, stations = design->Station_Count;
+        const std::size_t log_now = log_lines().size();
+        controller.Selected_Key = "r2501";
+        controller.TreeView1_Click();
+        controller.Drop_Palette_Item(9000, 5000);
+        controller.Drop_In_Progress.clear();
+        controller.Selected_Key = "pc";
+        controller.TreeView1_Click();
+        controller.Drop_Palette_Item(9000, 7000);
+        controller.Drop_In_Progress.clear();
+        EXPECT_EQ(design->Router_Count, routers + 1);
+        EXPECT_EQ(design->Station_Count, stations + 1);
+        EXPECT_TRUE(design->Canvas.imgRouter1[routers].Visible);
+        EXPECT_FALSE(design->Routers[routers + 1].Devicename.empty());
+        EXPECT_EQ(log_lines().size(), log_now);
+    }
+}
+
+TEST_F(TopologyDocument, OpeningOverADesignAsksAboutOpeningAndKeepsItOnCancel) {
+    open(put("sample.top", source_topology("sample.top")));
+    const int devices = design->Device_Count;
+    boxes.clear();
+    boxes.queue_answer(MessageResult::Cancel);
+    open(put("other.top", wan_design));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Do you want to save the current design before opening another one?");
+    EXPECT_EQ(boxes.shown()[0].title, "Open Design");
+    EXPECT_EQ(boxes.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(design->Device_Count, devices);
+    EXPECT_EQ(design->Topology_File_Name, (folders.home() / "sample.top").string());
+}
+
+TEST_F(TopologyDocument, AStartUpFileThatHoldsNoTopologyIsNamedAndLeftAside) {
+    const fs::path bad = put("viewer.top", std::string("\0\0binary", 8));
+    design->Topology_File_Name = bad.string();
+    document.Read_Startup_Topology();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "The file viewer.top could not be read as a topology: it is not a text file.");
+    EXPECT_EQ(design->Topology_File_Name, "");
+    EXPECT_EQ(design->Device_Count, 0);
 }

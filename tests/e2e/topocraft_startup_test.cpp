@@ -24,7 +24,8 @@ using e2e::start_timeout_ms;
 
 constexpr char app[] = "Tesselt Topocraft";
 constexpr char viewer_topic[] = "tesstopocraft";
-constexpr char editor_topic[] = "tesstopocraft-editor";
+// A normal designer's topic carries its window caption.
+constexpr char editor_topic[] = "tesstopocraft-editor Tesselt Topocraft";
 
 class TopocraftProgram : public ::testing::Test {
 protected:
@@ -106,12 +107,29 @@ TEST_F(TopocraftProgram, ASecondNormalDesignerEndsAtOnceAndTheViewerIsNotDisturb
     EXPECT_EQ(viewer.state(), QProcess::Running);
 }
 
+TEST_F(TopocraftProgram, NormalDesignersOfDifferentCaptionsRunSideBySide) {
+    QProcess& first = start({});
+    ASSERT_TRUE(serving(editor_topic));
+    // The neutral edition has a caption of its own: it finds no designer of that caption.
+    const fs::path picture = folders.home() / "neutral.png";
+    QProcessEnvironment extra;
+    extra.insert("TESSELT_SCREENSHOT", QString::fromStdString(picture.string()));
+    QProcess& neutral = start({"default"}, extra);
+    // The picture is taken once the start-up has run past the single-instance rule.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(picture) && fs::file_size(picture) > 0; }, start_timeout_ms));
+    EXPECT_EQ(neutral.state(), QProcess::Running);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    // A second one of the neutral edition meets the first and ends.
+    QProcess& second = start({"default"});
+    ASSERT_TRUE(second.waitForFinished(start_timeout_ms));
+    EXPECT_EQ(neutral.state(), QProcess::Running);
+}
+
 TEST_F(TopocraftProgram, ALanguageSwitchIsStoredTheLogIsSetUpAndAScreenshotWritten) {
     const fs::path picture = folders.home() / "shot.png";
     QProcessEnvironment extra;
     extra.insert("TESSELT_SCREENSHOT", QString::fromStdString(picture.string()));
     QProcess& designer = start({"/j"}, extra);
-    ASSERT_TRUE(serving(editor_topic));
     ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(picture) && fs::file_size(picture) > 0; }, start_timeout_ms));
     EXPECT_EQ(platform::GetSetting("tesselt", "Settings", "language"), "Japanese");
     EXPECT_EQ(platform::GetSetting("tesselt", "settings", "topocraftefs"), "524288");

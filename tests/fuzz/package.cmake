@@ -4,10 +4,10 @@
 # as it is.
 set(_package_fuzz_sources
   "${PROJECT_SOURCE_DIR}/updater/codec/he3_codec.cpp"
-  "${PROJECT_SOURCE_DIR}/labeditor/package/lab_package.cpp"
+  "${PROJECT_SOURCE_DIR}/package/lab_package.cpp"
   "${PROJECT_SOURCE_DIR}/platform/safe_path.cpp"
-  "${PROJECT_SOURCE_DIR}/labeditor/package/package_walk.cpp"
-  "${PROJECT_SOURCE_DIR}/labeditor/package/lab_ini.cpp"
+  "${PROJECT_SOURCE_DIR}/package/package_walk.cpp"
+  "${PROJECT_SOURCE_DIR}/package/lab_ini.cpp"
   "${PROJECT_SOURCE_DIR}/platform/ini.cpp"
   "${PROJECT_SOURCE_DIR}/platform/file_read.cpp"
   "${PROJECT_SOURCE_DIR}/platform/text.cpp"

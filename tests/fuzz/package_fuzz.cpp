@@ -14,8 +14,8 @@
 #include <string>
 #include <system_error>
 
-#include "labeditor/package/lab_package.h"
-#include "labeditor/package/package_walk.h"
+#include "package/lab_package.h"
+#include "package/package_walk.h"
 #include "platform/safe_path.h"
 #include "updater/codec/he3_codec.h"
 #include "updater/update_run.h"

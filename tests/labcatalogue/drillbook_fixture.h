@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "labcatalogue/catalogue_lists.h"
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 #include "platform/error_maintenance.h"
 #include "platform/message_box.h"
 #include "platform/test_support.h"

@@ -1,7 +1,7 @@
 #include "drillbook_fixture.h"
 
 #include "labcatalogue/installer.h"
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 #include "platform/file_dialog.h"
 
 namespace drillbook_test {

@@ -6,8 +6,8 @@
 #include "labcatalogue/form1.h"
 #include "labcatalogue/installer.h"
 #include "labcatalogue/lab_window.h"
-#include "labcatalogue/pdf_viewer.h"
-#include "labeditor/package/lab_ini.h"
+#include "pdfviewer/pdf_viewer.h"
+#include "package/lab_ini.h"
 #include "platform/desktop_opener.h"
 #include "platform/timer_service.h"
 #include "tests/labcatalogue/drillbook_fixture.h"
@@ -15,7 +15,7 @@
 namespace drillbook_test {
 namespace {
 
-class Recording_Pdf : public drillbook::Pdf_Viewer_View {
+class Recording_Pdf : public pdfviewer::Pdf_Viewer_View {
 public:
     void LoadFile(const std::string& path) override { files.push_back(path); }
     void setCurrentPage(int page) override { pages.push_back(page); }
@@ -29,7 +29,7 @@ public:
     void hide() override { calls += "hide;"; }
     void show() override { calls += "show;"; }
     void unload() override { calls += "unload;"; }
-    drillbook::Pdf_Viewer* show_pdf_viewer() override {
+    pdfviewer::Pdf_Viewer* show_pdf_viewer() override {
         calls += "pdf;";
         return &viewer;
     }
@@ -37,7 +37,7 @@ public:
     void focus_pdf_viewer() override { calls += "pdf-focus;"; }
     std::string calls;
     Recording_Pdf pdf;
-    drillbook::Pdf_Viewer viewer{pdf, drillbook::drillbook_pdf_viewer()};
+    pdfviewer::Pdf_Viewer viewer{pdf, pdfviewer::drillbook_pdf_viewer()};
 };
 
 class LabWindow : public DrillbookTest {

@@ -1,7 +1,7 @@
 #include "drillbook_fixture.h"
 
 #include "labcatalogue/catalogue_lists.h"
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 
 namespace drillbook_test {
 namespace {

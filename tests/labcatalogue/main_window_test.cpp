@@ -3,7 +3,7 @@
 #include "labcatalogue/form1.h"
 #include "labcatalogue/globals.h"
 #include "labcatalogue/installer.h"
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 #include "platform/timer_service.h"
 
 namespace drillbook_test {

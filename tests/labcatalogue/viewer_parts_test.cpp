@@ -1,10 +1,10 @@
-// The image button's faces, events and properties; the PDF viewer's option,
-// document, page and layout; the browser window's layout.
+// The image button's faces, events and properties; the browser window's layout.
+// (The PDF viewer window's logic is tested with it, in tests/pdfviewer/.)
 
 #include <gtest/gtest.h>
 
 #include "labcatalogue/image_button.h"
-#include "labcatalogue/pdf_viewer.h"
+#include "labcatalogue/browser_window.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/labcatalogue/drillbook_fixture.h"
@@ -100,65 +100,6 @@ TEST(ImageButton, PropertiesPersistOnlyWhatDiffersFromTheDefaults) {
     const auto place = drillbook::CMDButton::caption_place(1905, 330, 300);
     EXPECT_EQ(place.top, 35);
     EXPECT_EQ(place.width, 1905);
-}
-
-class Recording_Pdf : public drillbook::Pdf_Viewer_View {
-public:
-    void LoadFile(const std::string& path) override { log += "load " + path + ";"; }
-    void setShowToolbar(bool show) override { log += show ? "toolbar on;" : "toolbar off;"; }
-    void setCurrentPage(int page) override { log += "page " + std::to_string(page) + ";"; }
-    void set_check(bool ticked) override { check = ticked; }
-    std::string log;
-    bool check = true;
-};
-
-class PdfViewer : public DrillbookTest {};
-
-TEST_F(PdfViewer, OptionDocumentAndPage) {
-    Recording_Pdf pdf;
-    {
-        drillbook::Pdf_Viewer viewer(pdf, drillbook::drillbook_pdf_viewer());
-        viewer.Form_Load();
-        EXPECT_FALSE(viewer.ToolbarDisplay());
-        EXPECT_FALSE(pdf.check);
-        const fs::path guide = home() / "Docs" / "Guide.PDF";
-        write_file(guide, "%PDF-1.4");
-        viewer.set_LoadDocument(" " + guide.string() + " ");
-        EXPECT_EQ(viewer.caption(), "PDF Viewer: guide.pdf");
-        EXPECT_EQ(viewer.LoadDocument(), text::lcase(guide.string()));
-        EXPECT_EQ(pdf.log, "load " + guide.string() + ";toolbar off;");
-        viewer.set_LoadDocument((home() / "missing.pdf").string());
-        viewer.set_LoadDocument("");
-        EXPECT_EQ(viewer.caption(), "PDF Viewer: guide.pdf");
-        pdf.log.clear();
-        for (const char* page : {"abc", "", " 7 "}) viewer.set_SetPageNumber(page);
-        EXPECT_EQ(pdf.log, "page 7;");
-        viewer.chkShowToolbar_Click(true);
-        viewer.Form_Unload();
-    }
-    EXPECT_EQ(platform::GetSetting("tesselt", "Settings", "drillbookpdftool"), "True");
-    drillbook::Pdf_Viewer again(pdf, drillbook::drillbook_pdf_viewer());
-    again.Form_Load();
-    EXPECT_TRUE(again.ToolbarDisplay());
-    EXPECT_TRUE(pdf.check);
-    platform::SaveSetting("tesselt", "Settings", "kitwrightpdftool", "garbage");
-    drillbook::Pdf_Viewer kit(pdf, drillbook::kitwright_pdf_viewer());
-    kit.Form_Load();
-    EXPECT_FALSE(kit.ToolbarDisplay());
-}
-
-TEST_F(PdfViewer, LayoutKeepsItsMinimumBelow640By480Pixels) {
-    const auto big = drillbook::pdf_layout(12000, 9000, 11880, 8600, 1215);
-    EXPECT_EQ(big.line_end, 11640);
-    EXPECT_EQ(big.viewer_width, 11880);
-    EXPECT_EQ(big.return_left, 11880 - 1215 - 55);
-    EXPECT_EQ(big.return_top, 8600 - 554);
-    EXPECT_EQ(big.check_top, big.return_top);
-    EXPECT_EQ(big.footer_y, 8600 - 665);
-    EXPECT_EQ(big.viewer_height, 8600 - 665 - 360 - 240);
-    const auto small = drillbook::pdf_layout(3000, 2000, 2880, 1600, 1215);
-    EXPECT_EQ(small.viewer_width, 9600 - 120);
-    EXPECT_EQ(small.return_top, 7200 - 400 - 554);
 }
 
 TEST(BrowserWindow, LayoutCentresTheButton) {

@@ -1,6 +1,6 @@
 #include "kitwright_fixture.h"
 
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 #include "labeditor/startup.h"
 #include "platform/folders.h"
 
@@ -228,9 +228,16 @@ TEST_F(KitwrightEditor, PickersRefuseFilesThatDoNotFitTheirRole) {
     editor->cmdBrowsePicture_Click();
     dialogs.queue(at("fake.gif"));
     editor->cmdBrowsePicture_Click();
+    // A metafile has no picture header the probe knows: an invalid image, whatever its name.
+    write_file(src() / "drawing.wmf", std::string("\xD7\xCD\xC6\x9A", 4) + std::string(40, '\0'));
+    dialogs.queue(at("drawing.wmf"));
+    editor->cmdBrowsePicture_Click();
     EXPECT_EQ(texts(), (std::vector<std::string>{"Please choose a document file (.doc, .pdf, .txt).",
                                                  "Please choose a picture file (.bmp, .jpg, .gif).",
+                                                 "The image you have selected appears to be invalid.",
                                                  "The image you have selected appears to be invalid."}));
+    // Nor does the picker offer metafiles.
+    EXPECT_EQ(dialogs.calls().back().filter, "Bitmap (*.bmp);;JPEG (*.jpg);;GIF (*.gif)");
     EXPECT_EQ(editor->control("lblFile").caption, "");
     EXPECT_EQ(editor->control("lblPictureFile").caption, "");
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "labeditor/frm_add_labs.h"
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 #include "platform/error_maintenance.h"
 #include "platform/message_box.h"
 #include "platform/test_support.h"

@@ -2,7 +2,7 @@
 
 #include "labcatalogue/catalogue_lists.h"
 #include "labcatalogue/installer.h"
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 
 namespace kitwright_test {
 namespace {

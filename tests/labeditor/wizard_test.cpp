@@ -1,6 +1,6 @@
 #include "kitwright_fixture.h"
 
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 #include "labeditor/startup.h"
 #include "labeditor/wizard.h"
 #include "platform/settings.h"

@@ -1,4 +1,4 @@
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "labeditor/package/package_writer.h"
+#include "package/package_writer.h"
 #include "platform/message_box.h"
 #include "platform/safe_path.h"
 #include "platform/test_support.h"

@@ -38,6 +38,15 @@ TEST_F(StrovanLog, OneLineInTheConventionalFormatWithTheSecretMasked) {
                                "9 - Subscript out of range"});
 }
 
+TEST_F(StrovanLog, BytesFromOutsideInputAreEscaped) {
+    // A damaged topology's value and a client's line: one log line each, no raw bytes.
+    strovan_log::log_failure("show \x1b[2Jrun", "Load_Topology", "", 13,
+                             std::string("Type mismatch: xpos=\x89PNG\r\n\x1a\0", 28));
+    EXPECT_EQ(log_lines(), std::vector<std::string>{
+                               "3/7/2024 2:05:09 PM - cmd: show \\x1B[2jrun   -- Load_Topology() - 13 - "
+                               "Type mismatch: xpos=\\x89PNG\\x0D\\x0A\\x1A\\x00"});
+}
+
 TEST_F(StrovanLog, ModuleProceduresHaveNoFormPart) {
     strovan_log::log_failure("SHOW   IP route static extra", "show cmd()", "", 13, "Type mismatch");
     EXPECT_EQ(log_lines(), std::vector<std::string>{

@@ -124,3 +124,21 @@ TEST(Text, CaseAndWords) {
 }
 
 }  // namespace
+
+TEST(Text, LogLinesShowControlAndNonTextBytesEscaped) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"Router 1", "Router 1"},
+        {"line\r\nnext", "line\\x0D\\x0Anext"},
+        {std::string("nul\0here", 8), "nul\\x00here"},
+        {"tab\there\x7f", "tab\\x09here\\x7F"},
+        {"caf\xc3\xa9 \xe2\x80\x94 ok", "caf\xc3\xa9 \xe2\x80\x94 ok"},       // UTF-8 text stays
+        {"cp1252 \xe9t\xe9", "cp1252 \\xE9t\\xE9"},                         // not UTF-8
+        {"\xc3", "\\xC3"},                                                   // a cut character
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                                 // a surrogate
+        {"\xf0\x9f\x98\x80!", "\xf0\x9f\x98\x80!"},                           // four bytes
+        {"\x89PNG\x1a\n", "\\x89PNG\\x1A\\x0A"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::escape_for_log(c.in), c.out) << c.out;
+}

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 #include "updater/http_client.h"
 #include "updater/update_run.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <ostream>
 
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 #include "platform/safe_path.h"
 #include "updater/codec/he3_codec.h"
 

@@ -16,7 +16,7 @@
 #include "labcatalogue/globals.h"
 #include "labcatalogue/installer.h"
 #include "labcatalogue/ui/drillbook_windows.h"
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 #include "platform/local_channel.h"
 #include "platform/window_presence.h"
 #include "tests/labcatalogue/e2e/drillbook_e2e.h"

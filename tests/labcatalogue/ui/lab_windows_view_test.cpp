@@ -96,7 +96,7 @@ TEST_F(PdfViewer, ShowsThePageAndKeepsTheToolbarOption) {
     drillbook_ui::unload_pdf_viewer();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    drillbook_ui::frmPDF kit(drillbook::kitwright_pdf_viewer());
+    pdfviewer_ui::frmPDF kit(pdfviewer::kitwright_pdf_viewer());
     EXPECT_EQ(kit.findChild<QPushButton*>()->text(), "Ok");
 }
 

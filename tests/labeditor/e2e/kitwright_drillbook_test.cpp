@@ -11,7 +11,7 @@
 
 #include "labcatalogue/catalogue_lists.h"
 #include "labcatalogue/form1.h"
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 #include "platform/local_channel.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/labcatalogue/drillbook_fixture.h"

@@ -18,6 +18,7 @@
 
 #include "labeditor/startup.h"
 #include "labeditor/ui/kitwright_windows.h"
+#include "pdfviewer/ui/pdf_viewer_window.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/test_support.h"

@@ -1,17 +1,23 @@
-#include "labcatalogue/pdf_viewer.h"
+#include "pdfviewer/pdf_viewer.h"
 
 #include <filesystem>
 
-#include "labcatalogue/catalogue_lists.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 
-namespace drillbook {
+namespace pdfviewer {
 
 namespace {
 
 constexpr int kMinWidth = 640 * Twips_Per_Pixel, kMinHeight = 480 * Twips_Per_Pixel;
 constexpr int kLineStart = 120, kHeaderY = 360;
+
+// The text after the last backslash (or slash), trimmed; empty when there is none.
+std::string file_name_from_path(const std::string& path) {
+    const std::size_t last = path.find_last_of("\\/");
+    if (last == std::string::npos) return "";
+    return text::trim_blanks(path.substr(last + 1));
+}
 
 }  // namespace
 
@@ -56,7 +62,7 @@ void Pdf_Viewer::set_LoadDocument(const std::string& path) {
     std::error_code error;
     if (given.empty() || !std::filesystem::is_regular_file(given, error)) return;
     const std::string lowered = text::lcase(given);
-    caption_ = "PDF Viewer: " + File_Name_From_Path(lowered);
+    caption_ = "PDF Viewer: " + file_name_from_path(lowered);
     view_.set_caption(caption_);
     document_ = lowered;
     view_.LoadFile(given);
@@ -81,8 +87,4 @@ void Pdf_Viewer::chkShowToolbar_Click(bool ticked) {
     view_.setShowToolbar(ticked);
 }
 
-Browser_Layout browser_layout(int outer_width, int outer_height, int button_width) {
-    return {(outer_width - button_width) / 2, outer_height - 875, outer_width - 150, outer_height - 1000};
-}
-
-}  // namespace drillbook
+}  // namespace pdfviewer

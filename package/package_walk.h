@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 
 namespace labpackage {
 

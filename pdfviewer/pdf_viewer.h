@@ -1,11 +1,13 @@
 #pragma once
-// The PDF viewer window (Drillbook's frmDocPreview, Kitwright's frmPDF) without a
-// window: the lab name, the document, the page, the toolbar option kept in the
-// settings, and the layout rules. The view hosts the PDF control.
+// The PDF viewer window that Drillbook (frmDocPreview, a lab's document) and
+// Kitwright (frmPDF, its help) share, without a window: the lab name, the document,
+// the page, the toolbar option kept in the settings, and the layout rules. The view
+// (pdfviewer/ui/) hosts the PDF control.
 
 #include <string>
+#include <utility>
 
-namespace drillbook {
+namespace pdfviewer {
 
 inline constexpr int Twips_Per_Pixel = 15;
 
@@ -71,10 +73,4 @@ private:
     bool toolbar_ = false;
 };
 
-// The browser window's places (twips) from its outer size.
-struct Browser_Layout {
-    int button_left = 0, button_top = 0, browser_width = 0, browser_height = 0;
-};
-Browser_Layout browser_layout(int outer_width, int outer_height, int button_width = 1215);
-
-}  // namespace drillbook
+}  // namespace pdfviewer

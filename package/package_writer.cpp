@@ -1,4 +1,4 @@
-#include "labeditor/package/package_writer.h"
+#include "package/package_writer.h"
 
 #include <optional>
 

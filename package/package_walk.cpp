@@ -1,11 +1,11 @@
-#include "labeditor/package/package_walk.h"
+#include "package/package_walk.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
-#include "labeditor/package/lab_ini.h"
+#include "package/lab_ini.h"
 #include "platform/safe_path.h"
 #include "platform/text.h"
 

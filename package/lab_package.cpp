@@ -1,4 +1,4 @@
-#include "labeditor/package/lab_package.h"
+#include "package/lab_package.h"
 
 #include <algorithm>
 #include <array>

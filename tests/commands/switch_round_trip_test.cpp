@@ -1,0 +1,347 @@
+// What a switch saves comes back exactly: a wide configuration typed at each
+// switch kind's console is saved, a few unsaved changes follow, and the
+// reload (or the overwrite load of the saved file) must give back the saved
+// text and nothing else; the saved file loaded into a fresh switch through
+// the file menu gives the same; further save-and-reload rounds change
+// nothing. One data table per kind: a new command family is one line more.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/safe_path.h"
+#include "simulator/commands/config_files.h"
+#include "simulator/show/cat_displays.h"
+#include "simulator/show/running_config.h"
+#include "simulator/show/switch1900_displays.h"
+#include "tests/commands/config_files_fixture.h"
+
+namespace commands_test {
+namespace {
+
+using platform::MessageResult;
+
+// The lines typed from the privileged prompt, one command each.
+using Typed_Lines = std::vector<std::string>;
+
+const Typed_Lines k2950Configuration = {
+    "configure terminal",
+    "hostname Access1",
+    "enable secret Sekr1t",
+    "enable password Plain1",
+    "username admin password Adm1n",
+    "ip name-server 10.5.5.9",
+    "ip host server1 10.5.5.20",
+    "ip default-gateway 10.5.5.1",
+    "ip http server",
+    "no cdp advertise-v2",
+    "cdp holdtime 200",
+    "cdp timer 30",
+    "vtp domain Lab",
+    "vtp mode transparent",
+    "vlan 10 name Sales",
+    "vlan 20",
+    "interface vlan 1",
+    "ip address 10.5.5.2 255.255.255.0",
+    "no shutdown",
+    "exit",
+    "interface fastethernet 0/2",
+    "description Uplink to core",
+    "switchport mode trunk",
+    "switchport trunk encapsulation dot1q",
+    "speed 100",
+    "duplex full",
+    "no cdp enable",
+    "exit",
+    "interface fastethernet 0/3",
+    "switchport access vlan 10",
+    "switchport mode access",
+    "switchport port-security maximum 5",
+    "exit",
+    "interface fastethernet 0/4",
+    "switchport access vlan 20",
+    "shutdown",
+    "exit",
+    "interface fastethernet 0/5",
+    "switchport access vlan 30",
+    "exit",
+    "mac-address-table static 0000.1111.2222 vlan 1 interface fastethernet 0/7",
+    "banner motd #",
+    "Authorised staff only",
+    "#",
+    "line con 0",
+    "password Con1",
+    "login",
+    "exit",
+    "line vty 0 15",
+    "password Vty1",
+    "login",
+    "exit",
+    "end",
+    "vlan database",
+    "vlan 40 name Eng",
+    "vlan 10 name Sales",
+    "exit",
+};
+
+// The 3550 takes every 2950 family, and routes.
+Typed_Lines configuration_3550() {
+    Typed_Lines lines = k2950Configuration;
+    const Typed_Lines routed = {
+        "configure terminal",
+        "ip routing",
+        "ip route 192.168.9.0 255.255.255.0 10.5.5.254",
+        "ip route 192.168.8.0 255.255.255.0 10.5.5.253 5",
+        "interface fastethernet 0/9",
+        "no switchport",
+        "ip address 10.9.9.1 255.255.255.0",
+        "exit",
+        "interface vlan 10",
+        "ip address 10.10.10.1 255.255.255.0",
+        "no shutdown",
+        "end",
+    };
+    lines.insert(lines.end(), routed.begin(), routed.end());
+    return lines;
+}
+
+// Typed after the save: none of it may survive the reload.
+const Typed_Lines kIosUnsaved = {
+    "configure terminal",
+    "hostname Changed",
+    "ip default-gateway 10.5.5.99",
+    "vlan 99 name Unsaved",
+    "vtp domain Other",
+    "interface fastethernet 0/8",
+    "switchport access vlan 10",
+    "switchport mode trunk",
+    "description unsaved",
+    "exit",
+    "interface vlan 1",
+    "ip address 10.6.6.6 255.255.255.0",
+    "exit",
+    "no cdp run",
+    "end",
+};
+
+const Typed_Lines k1912Configuration = {
+    "configure terminal",
+    "hostname Floor2",
+    "enable secret level 15 Sekr1t",
+    "enable password level 15 Plain1",
+    "ip address 10.7.7.2 255.255.255.0",
+    "ip default-gateway 10.7.7.1",
+    "ip domain-name lab.local",
+    "ip name-server 10.7.7.9",
+    "vtp domain Lab",
+    "vtp transparent",
+    "vtp pruning enable",
+    "vlan 10 name Sales",
+    "vlan 20",
+    "interface ethernet 0/2",
+    "description Printer",
+    "duplex full",
+    "vlan-membership static 10",
+    "exit",
+    "interface ethernet 0/3",
+    "vlan-membership static 20",
+    "port secure max-mac-count 5",
+    "shutdown",
+    "exit",
+    "interface fastethernet 0/26",
+    "trunk on",
+    "exit",
+    "banner motd #",
+    "Floor two switch",
+    "#",
+    "line console",
+    "password Con1",
+    "exit",
+    "end",
+};
+
+const Typed_Lines k1912Unsaved = {
+    "configure terminal", "hostname Changed", "vlan 99 name Unsaved", "interface ethernet 0/5",
+    "vlan-membership static 10", "exit", "ip default-gateway 10.7.7.99", "end",
+};
+
+// The 5002's set commands, typed at its privileged level.
+const Typed_Lines k5002Configuration = {
+    "set system name Core5",
+    "set banner motd #Core switch; staff only#",
+    "set interface sc0 10.8.8.2 255.255.255.0",
+    "set interface sc0 down",
+    "set vtp mode Server",
+    "set vtp v2 enable",
+    "set vtp pruning enable",
+    "set vlan 5 name Sales",
+    "set vlan 20",
+    "set vlan 5 2/3",
+    "set vlan 20 2/4",
+    "set vlan 20 2/5",
+    "clear trunk 2/6 11-1005",
+    "set trunk 2/6 on",
+    "set trunk 2/7 on",
+    "set trunk 2/7 dot1q",
+    "clear trunk 1/2 100-1005",
+    "set port name 2/3 Sales desk",
+    "set port duplex 2/4 half",
+    "set port disable 2/8",
+    "set spantree priority 8192",
+    "set spantree portcost 2/3 50",
+};
+
+const Typed_Lines k5002Unsaved = {
+    "set system name Changed", "set vlan 99 name Unsaved", "set vlan 5 2/9", "clear trunk 2/10 5-1005",
+    "set trunk 2/11 on",       "set vtp mode transparent",
+};
+
+class Switch_Round_Trip_Test : public Config_Files_Test {
+protected:
+    // A 5002 as the loader builds it: ports 1/1, 1/2 and 2/1 to 2/12, at
+    // its privileged level.
+    frmDocument& enabled_5002() {
+        frmDocument& window = *state.Add_Device_Window();
+        std::string type = "Switch5000";
+        window.set_device_type(type);
+        window.Add_Router_Series_Model("5000", "5002");
+        window.createinterface("FASTETHERNET", "14");
+        int16_t number = window.MyrouterNum;
+        window.set_the_router_number(number);
+        window.Type_Text("\nenable\n\n");
+        return window;
+    }
+
+    static void type_lines(frmDocument& window, const Typed_Lines& lines) {
+        for (const std::string& line : lines) {
+            typed(window, line + "\n");
+            // A long reply pauses at "--More--": a blank pages on.
+            for (int page = 0; page < 100 && window.Record.Paused == kTrue; ++page) typed(window, " ");
+        }
+    }
+
+    // From the user prompt after a reload back to the privileged one.
+    static void enable(frmDocument& window, const std::string& secret) {
+        typed(window, "enable\n");
+        if (window.Record.Hostname + window.Record.Prompt_Suffix != window.txtin().Text || window.Record.Cli_Mode < 3) {
+            typed(window, secret + "\n");
+        }
+    }
+
+    std::filesystem::path file(const std::string& name) const { return home() / (name + ".rtr"); }
+};
+
+// 2950 and 3550: "write memory", unsaved changes, "reload" answered No.
+TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExactly) {
+    struct Case {
+        std::string model;
+        Typed_Lines configuration;
+    };
+    const Case cases[] = {{"2950", k2950Configuration}, {"3550", configuration_3550()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        frmDocument& sw = woken(c.model);
+        typed(sw, "enable\n");
+        type_lines(sw, c.configuration);
+        typed(sw, "write memory\n");
+        const std::string saved = sw.Record.Startup_Config;
+        ASSERT_EQ(global::Build_Running_Config(sw.Record), saved);
+        for (const char* part : {"hostname Access1", "ip default-gateway 10.5.5.1", "interface Vlan 1",
+                                 "vlan 10 name Sales", "vlan 40 name Eng", "switchport access vlan 30"}) {
+            EXPECT_TRUE(holds(saved, part)) << part;
+        }
+        EXPECT_FALSE(holds(saved, "0.0.0.0 0.0.0.0 0.0.0.0"));
+        EXPECT_FALSE(holds(saved, "Vlan0001"));
+
+        type_lines(sw, kIosUnsaved);
+        ASSERT_NE(global::Build_Running_Config(sw.Record), saved);
+    
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            boxes.queue_answer(MessageResult::No);
+            typed(sw, "reload\n");
+            EXPECT_EQ(sw.Record.Console_State, "");
+            EXPECT_EQ(global::Build_Running_Config(sw.Record), saved);
+            EXPECT_EQ(sw.Record.Startup_Config, saved);
+            enable(sw, "Sekr1t");
+            ASSERT_EQ(sw.txtin().Text, "Access1#");
+            typed(sw, "write memory\n");
+        }
+
+        // The file menu's save of the reloaded switch, loaded into a fresh
+        // one and over a changed one, gives the saved configuration.
+        ASSERT_TRUE(config_files::SaveRouterConfig(sw, file(c.model + "b")));
+        frmDocument& fresh = woken(c.model);
+        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file(c.model + "b"), false));
+        EXPECT_EQ(global::Build_Running_Config(fresh.Record), saved);
+        frmDocument& other = woken(c.model);
+        type_lines(other, {"enable", "configure terminal", "hostname Gone", "vlan 77", "end"});
+        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(other, file(c.model + "b"), true));
+        EXPECT_EQ(global::Build_Running_Config(other.Record), saved);
+    }
+}
+
+// The 1912 keeps every change as it is made; its saved file is what a load
+// overwrites a changed switch with, and what a fresh one takes.
+TEST_F(Switch_Round_Trip_Test, The1912ComesBackFromItsSavedFileExactly) {
+    frmDocument& sw = woken("1912");
+    typed(sw, "enable\n");
+    type_lines(sw, k1912Configuration);
+    ASSERT_TRUE(config_files::SaveRouterConfig(sw, file("floor2")));
+    const std::string saved = config_files::Save_Form_Text(sw.Record);
+    const std::string shown = Switch_commands::Build_Switch_Running_Config(sw.Record, 0);
+    for (const char* part : {"hostname Floor2", "vlan 10 name Sales", "vlan-membership static 20", "trunk On",
+                             "ip default-gateway 10.7.7.1"}) {
+        EXPECT_TRUE(holds(saved, part)) << part;
+    }
+
+    type_lines(sw, k1912Unsaved);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(sw, file("floor2"), true));
+        EXPECT_EQ(config_files::Save_Form_Text(sw.Record), saved);
+        EXPECT_EQ(Switch_commands::Build_Switch_Running_Config(sw.Record, 0), shown);
+        ASSERT_TRUE(config_files::SaveRouterConfig(sw, file("floor2")));
+    }
+
+    frmDocument& fresh = woken("1912");
+    ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file("floor2"), false));
+    EXPECT_EQ(config_files::Save_Form_Text(fresh.Record), saved);
+    EXPECT_EQ(Switch_commands::Build_Switch_Running_Config(fresh.Record, 0), shown);
+}
+
+// The 5002 has no reload of its own: its saved set commands are what an
+// overwrite load replays, and what a fresh one takes.
+TEST_F(Switch_Round_Trip_Test, The5002ComesBackFromItsSavedSetCommandsExactly) {
+    frmDocument& sw = enabled_5002();
+    type_lines(sw, k5002Configuration);
+    ASSERT_TRUE(config_files::SaveRouterConfig(sw, file("core5")));
+    const std::string saved = config_files::Save_Form_Text(sw.Record);
+    const std::string shown = Cat_Commands::Show_Cat_Config(sw.Record);
+    for (const char* part : {"set vtp mode Server", "set vlan 5 2/3", "set vlan 20 2/5",
+                             "set vlan 20 name VLAN0020 type ethernet", "set vlan 5 name Sales type ethernet"}) {
+        EXPECT_TRUE(holds(saved, part)) << part;
+    }
+
+    type_lines(sw, k5002Unsaved);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(sw, file("core5"), true));
+        EXPECT_EQ(config_files::Save_Form_Text(sw.Record), saved);
+        EXPECT_EQ(Cat_Commands::Show_Cat_Config(sw.Record), shown);
+        EXPECT_EQ(sw.Record.Interfaces[7].Vlan, "20");
+        ASSERT_TRUE(config_files::SaveRouterConfig(sw, file("core5")));
+    }
+    EXPECT_EQ(sw.Record.Interfaces[8].Trunk_Allowed_Vlans, "1-10");
+    EXPECT_EQ(sw.Record.Interfaces[2].Trunk_Allowed_Vlans, "1-99");
+
+    frmDocument& fresh = enabled_5002();
+    ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file("core5"), false));
+    EXPECT_EQ(config_files::Save_Form_Text(fresh.Record), saved);
+    EXPECT_EQ(Cat_Commands::Show_Cat_Config(fresh.Record), shown);
+}
+
+}  // namespace
+}  // namespace commands_test
