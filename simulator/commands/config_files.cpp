@@ -70,6 +70,53 @@ char banner_delimiter_for(const std::vector<std::string>& lines, std::size_t ind
     return ';';
 }
 
+bool is_dotted_quad(std::string_view text) {
+    int octets = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t dot = std::min(text.find('.', at), text.size());
+        const std::string_view part = text.substr(at, dot - at);
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        if (std::stoi(std::string(part)) > 255) return false;
+        ++octets;
+        at = dot + 1;
+    }
+    return octets == 4;
+}
+
+// Files saved by earlier versions joined some words of two routing-process
+// lines: "distance 9510.0.0.0 0.255.255.255 5" and "distribute-list
+// 10inSerial0". They are read in the spaced form the builder writes now.
+std::string spaced_legacy_form(const std::string& line) {
+    const std::vector<std::string> words = text::split_words(line);
+    if (words.size() >= 2 && words[0] == "distance" && words[1].find('.') != std::string::npos) {
+        const std::string& joined = words[1];
+        // The longest weight (1..255) that leaves an address behind.
+        for (std::size_t digits = std::min<std::size_t>(3, joined.size() - 1); digits >= 1; --digits) {
+            const std::string weight = joined.substr(0, digits);
+            if (weight.find_first_not_of("0123456789") != std::string::npos) continue;
+            const int value = std::stoi(weight);
+            if (value < 1 || value > 255 || !is_dotted_quad(joined.substr(digits))) continue;
+            std::string spaced = "distance " + weight + " " + joined.substr(digits);
+            for (std::size_t w = 2; w < words.size(); ++w) spaced += " " + words[w];
+            return spaced;
+        }
+    }
+    if (words.size() == 2 && words[0] == "distribute-list") {
+        const std::string& joined = words[1];
+        const std::size_t digits = joined.find_first_not_of("0123456789");
+        if (digits != 0 && digits != std::string::npos) {
+            for (const std::string direction : {"in", "out"}) {
+                if (joined.compare(digits, direction.size(), direction) != 0) continue;
+                const std::string name = joined.substr(digits + direction.size());
+                if (name.empty()) break;
+                return "distribute-list " + joined.substr(0, digits) + " " + direction + " " + name;
+            }
+        }
+    }
+    return line;
+}
+
 // A report of a file that was not loaded: a message box at the local
 // keyboard, the console's output for a telnet client.
 void report(frmDocument& window, const std::string& text, const std::string& title) {
@@ -87,7 +134,7 @@ void report(frmDocument& window, const std::string& text, const std::string& tit
 void restart_from_saved(frmDocument& window) {
     Device_Record& record = window.Record;
     const std::string saved = record.Startup_Config;
-    Initialize_Router_to_Defaults(record, Sets_Enable_Secret(saved));
+    Initialize_Router_to_Defaults(window, Sets_Enable_Secret(saved));
     if (text::trim_blanks(saved).empty()) return;
     // Each replayed line ends with the console's follow-up: the reload's own
     // must not run again.
@@ -144,104 +191,52 @@ bool Sets_Enable_Secret(std::string_view text) {
     return false;
 }
 
-void Initialize_Router_to_Defaults(Device_Record& record, bool keep_secret) {
-    record.T1_Settings = {};
-    record.Aux_Password.clear();
-    record.Banner_Motd.clear();
-    if (record.Model == "5002") {
-        record.Hostname = "Console";
-    } else if (record.Model == "2950" || record.Device_Type == "Switch3550") {
-        record.Hostname = "Switch";
-    } else if (record.Model == "1912") {
-        record.Hostname.clear();
-    } else {
-        record.Hostname = "Router";
-    }
-    record.Cdp_Neighbor_Count = 0;
-    record.Config_Register = "0X2102";
-    record.Console_Password.clear();
-    record.Enable_Password.clear();
-    record.History.Exec_History_Count = 0;
-    record.History.Config_History_Count = 0;
-    record.Routing_Table_Count = 0;
-    record.Candidate_Route_Count = 0;
-    if (!keep_secret) record.Enable_Secret.clear();
-    record.User_Count = 0;
-    record.Vty_Password.clear();
+void Initialize_Router_to_Defaults(frmDocument& window, bool keep_secret) {
+    Device_Record& record = window.Record;
+    Device_Record fresh = window.Factory_Record();
 
-    for (int list = 1; list <= Device_Record::kMaxAccessLists; ++list) {
-        Access_List_Record& entry = record.Access_Lists[list];
-        const std::string name = entry.Name;
-        entry = Access_List_Record{};
-        entry.Name = name;
+    // What a real device keeps across a reload: the saved configuration and,
+    // when the text about to be replayed sets it, the enable secret.
+    fresh.Startup_Config = record.Startup_Config;
+    if (keep_secret) {
+        fresh.Enable_Secret = record.Enable_Secret;
+        fresh.Enable_Secret_Level = record.Enable_Secret_Level;
     }
-    record.Access_List_Count = 0;
-    record.Debug_Igrp_Events = kFalse;
-    record.Debug_Igrp_Transactions = kFalse;
-    record.Debug_Rip = kFalse;
-    record.Logical_Interface_Count = 0;
-    record.Telnet_Login = {};
-    record.Open_Telnet_Count = 0;
-    record.Tftp_File_Count = 0;
-    record.Vty_Login = kFalse;
-
-    const int last = std::min<int>(record.Interface_Count, record.Interfaces.last());
+    // Its identity.
+    fresh.Device_Type = record.Device_Type;
+    fresh.Device_Summary = record.Device_Summary;
+    fresh.Device_Number = record.Device_Number;
+    fresh.Model = record.Model;
+    fresh.Series = record.Series;
+    // The console session the reset runs in: the caller leads it on.
+    fresh.Cli_Mode = record.Cli_Mode;
+    fresh.Prompt_Suffix = record.Prompt_Suffix;
+    fresh.Console_State = record.Console_State;
+    fresh.Password_State = record.Password_State;
+    fresh.Password_Attempts = record.Password_Attempts;
+    fresh.Paused = record.Paused;
+    fresh.Pending_Output = record.Pending_Output;
+    fresh.Output_Text = record.Output_Text;
+    fresh.Output_Ready = record.Output_Ready;
+    fresh.Help_Marker = record.Help_Marker;
+    // The clock starts again from its power-on value now.
+    fresh.Clock.Set_Stamp = window.State().Tick_Count;
+    // The cabling of each physical interface.
+    const int last = std::min<int>({record.Interface_Count, fresh.Interface_Count, record.Interfaces.last(),
+                                    fresh.Interfaces.last()});
     for (int slot = 1; slot <= last; ++slot) {
-        Interface_Record& port = record.Interfaces[slot];
-        port.Description.clear();
-        port.Clock_Rate.clear();
-        port.Bandwidth.clear();
-        for (int i = 1; i <= 2; ++i) {
-            port.Access_Group[i].clear();
-            port.Access_Group_Direction[i].clear();
-        }
-        for (int i = 1; i <= 8; ++i) port.Dlcis[i].clear();
-        port.Dot1q[0].clear();
-        port.Dot1q[1].clear();
-        port.Ip_Address.clear();
-        port.Network_Address.clear();
-        port.Subnet_Mask.clear();
-        port.Subinterface_Number.clear();
-        port.Ppp_Authentication.clear();
-        // A 5000-style port allows every VLAN until a replay narrows it.
-        if (record.Model == "5002") port.Trunk_Allowed_Vlans = "1-1005";
-        else port.Trunk_Allowed_Vlans.clear();
-        port.Cat_Port_Name.clear();
-        port.Dialer.Dialer_String.clear();
-        port.Dialer.Dialer_Pool.clear();
-        port.Dialer.Remote_Name.clear();
-        port.Eigrp_Update_Flag = kFalse;
-        port.Igrp_Update_Flag = kFalse;
-        port.Network_Number = 0;
-        port.Dialer_Map_Count = 0;
-        port.Dialer.Dialer_Group = 0;
-        port.Rip_Enabled = kTrue;
-        port.Shutdown = kTrue;
-        port.Status = "down";
-        port.Trunk_Mode = "Off";
+        const Interface_Record& was = record.Interfaces[slot];
+        Interface_Record& port = fresh.Interfaces[slot];
+        port.Cable_Connected = was.Cable_Connected;
+        port.Frame_Relay_Connected = was.Frame_Relay_Connected;
+        port.Lmi_Dlcis = was.Lmi_Dlcis;
+        port.Is_Dce = was.Is_Dce;
+        port.Mac_Address = was.Mac_Address;
     }
+    record = std::move(fresh);
 
-    record.Nat.Overload = kFalse;
-    record.Nat.Source_Kind.clear();
-    record.Nat.Static_Local.clear();
-    record.Nat.Static_Global.clear();
-    record.Nat.Overload_Interface = 0;
-    record.Nat.Source_List = 0;
-
-    record.Routing.Eigrp_Enabled = kFalse;
-    record.Routing.Eigrp_Network_Count = 0;
-    record.Routing.Eigrp_Neighbor_Count = 0;
-    record.Routing.Igrp_Network_Count = 0;
-    record.Routing.Igrp_Enabled = kFalse;
-    record.Routing.Rip_Enabled = kFalse;
-    record.Routing.Rip_Network_Count = 0;
-
-    // The replay that follows a reset builds these again.
-    record.Static_Route_Count = 0;
-    record.Dialer_List_Count = 0;
-
-    // A switch's VLANs, VTP, management settings and port settings, and the
-    // 2950/3550's built-in VLAN 1 interface.
+    // A switch's VLANs, VTP, management and port settings, and the
+    // 2950/3550's built-in VLAN 1 interface, as each family is made.
     switch_defaults::Reset_Switch_To_Factory(record);
 }
 
@@ -297,7 +292,7 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
             continue;
         }
         if (line == "!") continue;
-        if (line.rfind("ipx routing", 0) == 0) line = "ipx routing";
+        line = spaced_legacy_form(line);
         // The 1900 writes its banner text right after the opening mark: the
         // rest of that line is the banner's first line, not the command's.
         std::optional<std::string> first_banner_line;
@@ -328,14 +323,17 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
     }
     window.Output_Suppressed = 0;
 
-    if (presentation == Presentation::File) {
-        window.output_text(kCrLf + "DONE!" + repeat(kCrLf, 3));
-        window.Set_Screen(repeat(kCrLf, 31) + "Press Enter to Start" + repeat(kCrLf, 3));
-    }
     // Left set, the consoles would hide their input line and telnet clients
     // would share the replay's command context.
     state.Copy_To_Running = kFalse;
     window.Config_Replay_Active = kFalse;
+    if (presentation == Presentation::File) {
+        window.output_text(kCrLf + "DONE!" + repeat(kCrLf, 3));
+        window.Set_Screen(repeat(kCrLf, 31) + "Press Enter to Start" + repeat(kCrLf, 3));
+        // The replay kept the input line empty; the prompt the last line
+        // left shows under the screen at once.
+        window.Set_Input_Line(window.Prompt());
+    }
 }
 
 bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite) {
@@ -352,7 +350,7 @@ bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& 
         report(window, path.string() + Language_Text_Or_Empty(state, 577), Language_Text_Or_Empty(state, 578));
         return false;
     }
-    if (overwrite) Initialize_Router_to_Defaults(window.Record, Sets_Enable_Secret(*text));
+    if (overwrite) Initialize_Router_to_Defaults(window, Sets_Enable_Secret(*text));
     LoadRouterConfigFromText(window, *text, Presentation::File);
     return true;
 }

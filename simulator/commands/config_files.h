@@ -44,11 +44,14 @@ std::string Grading_Dump_Text(const Device_Record& record);
 // when the file could not be written; an existing file then keeps its bytes.
 bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path);
 
-// The factory defaults of a reload or an overwrite load, on the window's own
-// record. The saved configuration stays. keep_secret keeps the stored enable
-// secret (the text about to be replayed sets it again). The static routes and
-// dialer lists go too, since a replay would add them a second time.
-void Initialize_Router_to_Defaults(Device_Record& record, bool keep_secret);
+// The factory state of a reload or an overwrite load, on the window's own
+// record: the device as it was built, before anything was typed or loaded.
+// Only what a real device keeps across a reload stays: the saved
+// configuration, its identity, its cabling and the console session the reset
+// runs in; keep_secret keeps the stored enable secret too (the text about to
+// be replayed sets it again). Whatever the saved text holds comes back from
+// its replay, so nothing is left over to be doubled or to survive unsaved.
+void Initialize_Router_to_Defaults(frmDocument& window, bool keep_secret);
 
 // True when the text holds an "enable secret" line: a reset before its
 // replay keeps the stored secret.

@@ -36,6 +36,23 @@ void Banner_Command(Command_Run& run) {
     Device_Record& device = run.device;
     if (run.context.Expanded_Words[2] != "motd") return;
     const std::string delimiter = run.context.Command_Words[3];
+    // The delimiter repeated on the command's own line closes the banner
+    // there: "banner motd #Hello there#" is the whole banner.
+    if (!delimiter.empty()) {
+        const std::string& line = run.context.Normalized_Line;
+        std::size_t at = 0;
+        for (int word = 0; word < 2 && at != std::string::npos; ++word) {
+            at = line.find_first_not_of(' ', at);
+            if (at != std::string::npos) at = line.find(' ', at);
+        }
+        if (at != std::string::npos) at = line.find(delimiter[0], at);
+        const std::size_t close = at == std::string::npos ? std::string::npos : line.find(delimiter[0], at + 1);
+        if (close != std::string::npos) {
+            device.Banner_Motd = line.substr(at + 1, close - at - 1);
+            device.Banner_Delimiter = delimiter;
+            return;
+        }
+    }
     device.Console_State = "BANNER";
     device.Prompt_Suffix.clear();
     device.Banner_Delimiter = delimiter;
@@ -163,6 +180,8 @@ void Ntp_Command(Command_Run& run) {
     } else if (keyword == "trusted-key") {
         if (const std::optional<int16_t> key = word_as_i16(context.Command_Words[3])) ntp.Trusted_Key = *key;
     } else if (keyword == "master") {
+        // Without a stratum the device's default holds (0: none given).
+        ntp.Master_Stratum = 0;
         if (const std::optional<int16_t> stratum = word_as_i16(context.Command_Words[3])) ntp.Master_Stratum = *stratum;
         ntp.Master = kTrue;
     } else if (keyword == "authentication-key") {

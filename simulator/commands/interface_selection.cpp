@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "simulator/commands/interface_names.h"
 #include "simulator/commands/mode_commands.h"
+#include "simulator/devices/interface_defaults.h"
 #include "simulator/devices/modes.h"
 
 namespace execute_cmd {
@@ -375,6 +376,11 @@ Interface_Selection Parse_Subinterface(Device_Record& device, const Command_Cont
     created.Cable_Connected = kTrue;
     created.Parent_Interface = parent_slot;
     created.Subinterface_Number = plain_number;
+    // OSPF values as a new interface of its kind starts with them.
+    created.Ospf_Priority = 1;
+    created.Ospf_Cost = Start_Ospf_Cost(device.Interfaces, created);
+    created.Ospf_Dr = "0.0.0.0";
+    created.Ospf_Bdr = "0.0.0.0";
 
     // S12: the parent's address with its last digit raised by one.
     if (!parent.Mac_Address.empty()) {

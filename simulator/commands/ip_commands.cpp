@@ -87,7 +87,7 @@ void ospf_setting(Command_Run& run, Interface_Record& port) {
     if (is_true(context.Negate_Flag)) {
         // Each negation restores its own setting's start value.
         if (keyword == "priority") port.Ospf_Priority = 1;
-        if (keyword == "cost") port.Ospf_Cost = Start_Ospf_Cost(port);
+        if (keyword == "cost") port.Ospf_Cost = Start_Ospf_Cost(run.device.Interfaces, port);
         return;
     }
     if (keyword != "priority" && keyword != "cost") return;
@@ -117,6 +117,13 @@ void remove_summaries(DynTable<Summary_Address_Record>& list, const std::string&
 
 void add_summary(DynTable<Summary_Address_Record>& list, const std::string& address, const std::string& mask,
                  const std::string& type, int32_t as_number) {
+    // One entry per summary, however often it is typed or replayed.
+    for (const Summary_Address_Record& entry : list) {
+        if (entry.Address == address && entry.Mask == mask && entry.Summary_Type == type &&
+            entry.Summary_AS == as_number) {
+            return;
+        }
+    }
     Summary_Address_Record entry;
     entry.Address = address;
     entry.Mask = mask;
@@ -242,7 +249,10 @@ void Ipx_Command(Command_Run& run) {
             device.Ipx_Routing = kFalse;
         } else {
             device.Ipx_Routing = kTrue;
-            device.Ipx_Routing_Node = Various_Functions::Return_Lowest_MAC_Address(device);
+            // A node given (as a saved configuration gives it) is kept; else
+            // the lowest interface address is the node.
+            const std::string& node = context.Typed_Words[3];
+            device.Ipx_Routing_Node = node.empty() ? Various_Functions::Return_Lowest_MAC_Address(device) : node;
         }
         return;
     }

@@ -249,8 +249,10 @@ void Set_Redistribution(Command_Run& run) {
     const auto word = [&c](int k) -> const std::string& { return c.Command_Words[std::min(k, Max_Context_Words)]; };
     for (int p = 1; p <= 10; ++p) {
         const std::string keyword = c.Expanded_Words[p];
-        if (keyword == "static" || keyword == "connected") {
+        if (keyword == "static") {
             entry.Redistribute_Static = negated ? kFalse : kTrue;
+        } else if (keyword == "connected") {
+            entry.Redistribute_Connected = negated ? kFalse : kTrue;
         } else if (keyword == "subnets") {
             entry.Subnets = negated ? kFalse : kTrue;
         } else if (keyword == "default-information") {
@@ -606,12 +608,20 @@ void Area_Command(Command_Run& run) {
         return;
     }
     if (!text::is_numeric(area)) return;
+    const std::string type = text::ucase(c.Expanded_Words[3].empty() ? c.Command_Words[3] : c.Expanded_Words[3]) +
+                             text::ucase(c.Expanded_Words[4].empty() ? c.Command_Words[4] : c.Expanded_Words[4]);
+    // An area has one type: typed again (or replayed), its slot takes the
+    // latest one.
+    for (int k = 1; k <= Routing_Record::kMaxOspfAreaTypes; ++k) {
+        if (r.Ospf_Area_Types[k].Area != area) continue;
+        r.Ospf_Area_Types[k].Type = type;
+        return;
+    }
     for (int k = 1; k <= Routing_Record::kMaxOspfAreaTypes; ++k) {
         Ospf_Area_Type_Entry& slot = r.Ospf_Area_Types[k];
         if (!slot.Area.empty()) continue;
         slot.Area = area;
-        slot.Type = text::ucase(c.Expanded_Words[3].empty() ? c.Command_Words[3] : c.Expanded_Words[3]) +
-                    text::ucase(c.Expanded_Words[4].empty() ? c.Command_Words[4] : c.Expanded_Words[4]);
+        slot.Type = type;
         return;
     }
 }

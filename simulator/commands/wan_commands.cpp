@@ -172,10 +172,8 @@ void interface_dlci(Command_Run& run, Interface_Record& port) {
     if (is_true(port.Is_Subinterface) && is_true(port.Point_To_Point)) {
         port.Dlcis[1] = dlci;
         port.Dlci_Count = 1;
-        if (ietf) {
-            port.Dlci_Encapsulation[1] = "IETF";
-            port.Layer2_Type = "IETF";
-        }
+        // The mark is the DLCI's own; the interface keeps its encapsulation.
+        port.Dlci_Encapsulation[1] = ietf ? "IETF" : "";
         return;
     }
     const int count = std::min<int>(port.Dlci_Count, Interface_Record::kMaxDlcis);
@@ -184,10 +182,7 @@ void interface_dlci(Command_Run& run, Interface_Record& port) {
     if (count >= Interface_Record::kMaxDlcis) return;
     port.Dlci_Count = static_cast<int16_t>(count + 1);
     port.Dlcis[port.Dlci_Count] = dlci;
-    if (ietf) {
-        port.Dlci_Encapsulation[port.Dlci_Count] = "IETF";
-        port.Layer2_Type = "IETF";
-    }
+    if (ietf) port.Dlci_Encapsulation[port.Dlci_Count] = "IETF";
 }
 
 // The dial string of a dialer map: the last word after the address that is

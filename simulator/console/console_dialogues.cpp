@@ -112,7 +112,8 @@ std::string_view Ping_Question_Text(int index) {
 
 void Device_Console_Dialogues::Do_Banner(frmDocument& window, std::string& banner_line) {
     Device_Record& record = window.Record;
-    const bool attached = telnet_attached(window);
+    // A replayed banner (its output hidden) shows nothing at a client either.
+    const bool attached = telnet_attached(window) && window.Output_Suppressed != -1;
     window.Set_Input_Line("");
 
     const std::size_t at =
@@ -132,6 +133,7 @@ void Device_Console_Dialogues::Do_Banner(frmDocument& window, std::string& banne
     record.Cli_Mode = 4;
     record.Prompt_Suffix = global::prompt_suffix_for(4);
     window.Set_Input_Line(window.Prompt());
+    // The client's next line shows the prompt once.
     if (attached) window.Update_Telnet_Individual_Line(kCrLf + window.txtin().Text);
 
     record.Console_State.clear();
@@ -140,7 +142,6 @@ void Device_Console_Dialogues::Do_Banner(frmDocument& window, std::string& banne
     window.Banner_Line.clear();
     window.Command_Line.clear();
     clear_pending_line(window);
-    window.Update_Telnet_Line(window.txtin().Text);
 }
 
 void Device_Console_Dialogues::Handle_Yes_No_Prompts(frmDocument& window, int16_t key) {

@@ -64,6 +64,13 @@ std::string mac_minus_one(std::string mac) {
 
 }  // namespace
 
+// Keeps the record as the factory state when a build step ends, at each of
+// its exits.
+struct frmDocument::Factory_Keeper {
+    frmDocument& window;
+    ~Factory_Keeper() { window.Keep_Factory_State(); }
+};
+
 frmDocument::frmDocument(Strovan_State& state) : state_(state) {}
 
 frmDocument::~frmDocument() {
@@ -133,6 +140,7 @@ void frmDocument::Form_Load() {
     Record.History.Exec_History_Wrapped = kFalse;
     Record.History.Config_History_Wrapped = kFalse;
     Tables.Arp_Count = 0;
+    Keep_Factory_State();
     start_timers();
 }
 
@@ -152,6 +160,7 @@ void frmDocument::Add_Router_Series_Model(std::string Series1, std::string Model
 }
 
 void frmDocument::set_the_router_number(int16_t& n) {
+    const Factory_Keeper keeper{*this};
     Record.Device_Number = n;
     if (Record.Model != "3550" && Record.Model != "2950") return;
     const int k = Record.Interface_Count + 1;
@@ -186,6 +195,7 @@ void frmDocument::set_the_router_number(int16_t& n) {
 }
 
 void frmDocument::set_device_type(std::string& the_type) {
+    const Factory_Keeper keeper{*this};
     if (the_type == "Switch3500") the_type = "Switch3550";
     Record.Device_Type = the_type;
     Set_Screen(line_breaks(29));

@@ -131,6 +131,13 @@ public:
     // Serial ports named in State().Pending_Action_Text (comma-separated)
     // become DCE ends.
     void createinterface(std::string type1, std::string number_int);
+    // The record as the device was built (its kind, model, interfaces and
+    // their start values), before anything was typed or loaded into it: the
+    // state a reload and an overwrite load start from. Kept by the build
+    // steps themselves (the window load, set_the_router_number and
+    // set_device_type); whichever of them runs last keeps the finished device.
+    const Device_Record& Factory_Record() const { return factory_record_; }
+    void Keep_Factory_State() { factory_record_ = Record; }
     // Working copy := this window's record, and back.
     void Make_Active_Router();
     void Make_Router_Active();
@@ -177,6 +184,8 @@ public:
     std::string Prompt() const { return Record.Hostname + Record.Prompt_Suffix; }
 
 private:
+    struct Factory_Keeper;
+    Device_Record factory_record_;
     void start_timers();
     void stop_timers();
     void notify_input();

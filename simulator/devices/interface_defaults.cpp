@@ -20,3 +20,12 @@ int16_t Start_Ospf_Cost(const Interface_Record& port) {
     const Line_Start* start = Line_Start_Of(port);
     return start != nullptr ? start->ospf_cost : 0;
 }
+
+int16_t Start_Ospf_Cost(const DynTable<Interface_Record>& interfaces, const Interface_Record& port) {
+    if (port.Media == "SUBINT") {
+        if (const Interface_Record* parent = interfaces.find(port.Parent_Interface); parent && parent != &port) {
+            return Start_Ospf_Cost(*parent);
+        }
+    }
+    return Start_Ospf_Cost(port);
+}

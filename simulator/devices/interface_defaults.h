@@ -30,3 +30,6 @@ const Line_Start* Line_Start_Of(const Interface_Record& port);
 
 std::string Start_Bandwidth(const Interface_Record& port);
 int16_t Start_Ospf_Cost(const Interface_Record& port);
+// The start cost of any interface of the device: a sub-interface starts
+// with its main interface's kind's cost.
+int16_t Start_Ospf_Cost(const DynTable<Interface_Record>& interfaces, const Interface_Record& port);

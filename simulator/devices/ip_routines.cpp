@@ -99,9 +99,10 @@ double bit_walk(double a, double b, Wanted wanted) {
 
 bool is_address_number(double n) { return n >= 0 && n < two_32 && n == std::floor(n); }
 
-int16_t mask_row_1_to_31(std::string_view mask) {
+// The prefix length of a mask, 1..32; 0 for any other text.
+int16_t mask_row(std::string_view mask) {
     const std::string trimmed = text::trim_blanks(mask);
-    for (int16_t row = 1; row <= 31; ++row)
+    for (int16_t row = 1; row <= 32; ++row)
         if (Mask_Table[static_cast<std::size_t>(row)] == trimmed) return row;
     return 0;
 }
@@ -246,14 +247,14 @@ std::string Return_Subnet(int16_t prefix_length) {
     return mask;
 }
 
-int16_t Return_Subnet_Slash(std::string_view mask) { return mask_row_1_to_31(mask); }
+int16_t Return_Subnet_Slash(std::string_view mask) { return mask_row(mask); }
 
 void Create_Subnet_Slash(std::string_view mask, int16_t* prefix_length) {
     if (prefix_length == nullptr) {
         log_error(label_create_subnet_slash, error_subscript, text_subscript);
         return;
     }
-    if (const int16_t row = mask_row_1_to_31(mask); row != 0) *prefix_length = row;
+    if (const int16_t row = mask_row(mask); row != 0) *prefix_length = row;
 }
 
 void Create_Subnet_Slash(std::string_view mask, int16_t& prefix_length) {

@@ -123,10 +123,10 @@ std::string Return_Network_Address(std::string_view address, std::string_view ma
 // Mask of a prefix length 0..32; any other length is logged and gives "".
 std::string Return_Subnet(int16_t prefix_length);
 
-// Prefix length of a mask of 1..31 bits (trimmed copy); anything else gives 0.
+// Prefix length of a mask of 1..32 bits (trimmed copy); anything else gives 0.
 int16_t Return_Subnet_Slash(std::string_view mask);
 
-// Stores the prefix length of a mask of 1..31 bits into the current
+// Stores the prefix length of a mask of 1..32 bits into the current
 // interface's Prefix_Length; any other mask stores nothing. The caller resolves
 // the current interface; pass nullptr when its index names no interface
 // (logged, nothing stored).

@@ -87,6 +87,7 @@ void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, con
         if (!protocol.empty() && protocol != code) sources += protocol;
     }
     if (is_true(entry->Default_Information) || is_true(entry->Redistribute_Static)) sources += "S";
+    if (is_true(entry->Redistribute_Connected)) sources += "C";
     if (sources.empty()) return;
 
     Packet_Record& update = window.State().Current_Packet();

@@ -48,6 +48,13 @@ bool Add_Summary_Address(DynTable<Summary_Address_Record>& list, const std::stri
     entry.Mask = mask;
     entry.Summary_Type = protocol == "rip" ? "R" : "D";
     entry.Summary_AS = whole_number(as_text);
+    // One entry per summary, however often it is typed.
+    for (const Summary_Address_Record& kept : list) {
+        if (kept.Address == entry.Address && kept.Mask == entry.Mask && kept.Summary_Type == entry.Summary_Type &&
+            kept.Summary_AS == entry.Summary_AS) {
+            return true;
+        }
+    }
     list.push_back(std::move(entry));
     Summary_Address_Record& added = list[list.last()];
     Collect_Summarized_Routes(added, device);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
 #include "simulator/devices/interface_names.h"
 #include "simulator/routing/protocol_codes.h"
 #include "simulator/show/running_config.h"
@@ -15,25 +16,33 @@ std::string Build_Redistribution_Config(const Device_Record& device, const std::
     for (int k = 1; k <= 6; ++k) {
         const Redistribution_Record& entry = device.Routing.Redistribution[k];
         if (entry.Process_Code != code || code.empty()) continue;
+        // "subnets" belongs to the process's redistribution as a whole; it
+        // goes on each of its redistribute lines so that a replay sets it.
+        const std::string subnets = is_true(entry.Subnets) ? " subnets" : "";
         for (int p = 1; p <= Redistribution_Record::kMaxRedistributed; ++p) {
             const std::string& protocol = entry.Redistribute_Protocols[p];
             if (protocol.empty()) continue;
             std::string text = " redistribute " + IP_Functions::Return_Protocol_Name(protocol);
             if (entry.Redistribute_Values[p] != 0) text += " " + std::to_string(entry.Redistribute_Values[p]);
+            line(text + subnets);
+        }
+        // The distance words as typed, each after one blank: the line is
+        // typed back as it reads.
+        if (!entry.Distance[0].empty()) {
+            std::string text = " distance";
+            for (int w = 0; w <= Redistribution_Record::kDistanceLast; ++w) {
+                if (!entry.Distance[w].empty()) text += " " + entry.Distance[w];
+            }
             line(text);
         }
-        if (!entry.Distance[0].empty()) {
-            line(" distance " + entry.Distance[0] + entry.Distance[1] + " " + entry.Distance[2] + " " +
-                 entry.Distance[3] + " ");
-        }
         if (!entry.Default_Metric.empty()) line(" default-metric " + entry.Default_Metric);
-        if (is_true(entry.Redistribute_Connected)) line(" redistribute connected");
-        if (is_true(entry.Redistribute_Static)) line(" redistribute static");
+        if (is_true(entry.Redistribute_Connected)) line(" redistribute connected" + subnets);
+        if (is_true(entry.Redistribute_Static)) line(" redistribute static" + subnets);
         if (!entry.Route_Map_Name.empty()) line(" route-map " + entry.Route_Map_Name);
         for (int d = 1; d <= Redistribution_Record::kMaxDistributeLists; ++d) {
             const Distribute_List_Entry& list = entry.Distribute_Lists[d];
             if (list.Interface_Number < 1 || list.Interface_Number > interfaces) continue;
-            line(" distribute-list " + list.Access_List + list.Direction +
+            line(" distribute-list " + list.Access_List + " " + list.Direction + " " +
                  device.Interfaces[list.Interface_Number].Interface_Name);
         }
         if (is_true(entry.Default_Information)) line(" default-information originate");
@@ -89,6 +98,13 @@ void Append_Routing_Processes(const Device_Record& device, Config_Text& out) {
         for (int k = 1; k <= device.Ospf_Area_Ranges.last(); ++k) {
             const OSPF_Area_Range_Record& range = device.Ospf_Area_Ranges[k];
             out.line(" area " + range.Area + " range " + range.Network + " " + range.Mask);
+        }
+        for (int k = 1; k <= Routing_Record::kMaxOspfAreaTypes; ++k) {
+            const Ospf_Area_Type_Entry& area = r.Ospf_Area_Types[k];
+            if (area.Area.empty()) continue;
+            const std::string kind = text::left(area.Type, 4) == "NSSA" ? "nssa" : "stub";
+            const bool no_summary = area.Type.find("NO-SUMMARY") != std::string::npos;
+            out.line(" area " + area.Area + " " + kind + (no_summary ? " no-summary" : ""));
         }
         redistribution(device, "O", out);
         const int last = std::min<int>(r.Ospf_Network_Count, Routing_Record::kMaxNetworks);

@@ -3,6 +3,8 @@
 // lines and closing lines.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "platform/strovan_log.h"
@@ -101,6 +103,7 @@ void dialer_map_line(const Dialer_Map_Record& map, Config_Text& out) {
 
 void bri_dialer_lines(const Interface_Record& port, Config_Text& out) {
     const Dialer_Record& dialer = port.Dialer;
+    if (!dialer.Remote_Name.empty()) out.line(" dialer remote-name " + dialer.Remote_Name);
     if (!dialer.Dialer_String.empty()) out.line(" dialer string " + dialer.Dialer_String);
     if (dialer.Dialer_Group > 0) out.line(" dialer-group " + std::to_string(dialer.Dialer_Group));
     if (!dialer.Isdn_Switch_Type.empty()) out.line(" isdn switch-type " + dialer.Isdn_Switch_Type);
@@ -117,7 +120,10 @@ void bri_dialer_lines(const Interface_Record& port, Config_Text& out) {
 // keeps its OSPF settings.
 void ospf_lines(const Device_Record& device, const Interface_Record& port, Config_Text& out) {
     if (port.Ip_Address.empty() || !is_true(device.Routing.Ospf_Enabled)) return;
-    if (port.Ospf_Cost != 10 && port.Ospf_Cost != 64) out.line(" ip ospf cost " + std::to_string(port.Ospf_Cost));
+    // Only a cost off the interface kind's own start value was typed.
+    if (port.Ospf_Cost != Start_Ospf_Cost(device.Interfaces, port)) {
+        out.line(" ip ospf cost " + std::to_string(port.Ospf_Cost));
+    }
     if (port.Ospf_Priority != 1) out.line(" ip ospf priority " + std::to_string(port.Ospf_Priority));
     if (!port.Ospf_Network_Type.empty()) out.line(" ip ospf network " + text::lcase(port.Ospf_Network_Type));
 }
@@ -205,7 +211,9 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
     if (!port.Clock_Rate.empty()) out.line(" clock rate " + port.Clock_Rate);
     if (port.Encapsulation == "FRAME-RELAY") {
         out.line(std::string(" encapsulation frame-relay") + (port.Layer2_Type == "IETF" ? " ietf" : ""));
-        if (port.Lmi_Type != "cisco") out.line(" frame-relay lmi-type " + port.Lmi_Type);
+        // "CISCO" is the interface's own default; a type typed (the default's
+        // included) is kept in lower case and written as typed.
+        if (!port.Lmi_Type.empty() && port.Lmi_Type != "CISCO") out.line(" frame-relay lmi-type " + port.Lmi_Type);
         frame_relay_map_lines(port, out);
     }
     access_group_lines(port, out);
@@ -243,19 +251,34 @@ void dhcp_pool_lines(const Device_Record& device, Config_Text& out) {
 
 void nat_lines(const Device_Record& device, Config_Text& out) {
     const Nat_Record& nat = device.Nat;
-    if (nat.Source_Kind == "STATIC") {
+    // The static translations and the list rule share one record, whose
+    // kind is that of the rule typed last: the rule of that kind is written
+    // last, so that a replay ends with the same kind.
+    const auto static_lines = [&] {
+        if (nat.Static_Local.empty()) return;
         out.line("ip nat inside source static " + nat.Static_Local + " " + nat.Static_Global);
         if (nat.Second_Kind == "STATIC") {
             out.line("ip nat inside source static " + nat.Second_Static_Local + " " + nat.Second_Static_Global);
         }
-    } else if (nat.Source_Kind == "LIST") {
-        // A pool named 0 is left out; a named pool is written (and is no
-        // failure).
-        if (text::is_numeric(nat.Pool.Pool_Name) && text::val(nat.Pool.Pool_Name) == 0) return;
+    };
+    // A pool named 0 is left out with its rule; a named pool is written
+    // (and is no failure).
+    const bool pool_named = !nat.Pool.Pool_Name.empty() &&
+                            !(text::is_numeric(nat.Pool.Pool_Name) && text::val(nat.Pool.Pool_Name) == 0);
+    const auto pool_and_list_lines = [&] {
+        if (!pool_named) return;
         out.line("ip nat pool " + nat.Pool.Pool_Name + " " + nat.Pool.Pool_Start + " " + nat.Pool.Pool_End +
                  " netmask " + nat.Pool.Pool_Netmask);
-        out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " pool " + nat.Pool.Pool_Name);
-    } else if (nat.Source_Kind == "INTERFACE") {
+        const bool list_rule = nat.Source_Kind == "LIST" ||
+                               (nat.Source_Kind == "STATIC" && nat.Source_List != 0 && nat.Overload_Interface == 0);
+        if (list_rule) {
+            out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " pool " + nat.Pool.Pool_Name);
+        }
+    };
+    const auto interface_line = [&] {
+        const bool interface_rule =
+            nat.Source_Kind == "INTERFACE" || (nat.Source_Kind == "STATIC" && nat.Overload_Interface != 0);
+        if (!interface_rule) return;
         const Interface_Record* port = device.Interfaces.find(nat.Overload_Interface);
         if (port == nullptr) {
             strovan_log::log_failure(kLabel, "", 9, "Subscript out of range");
@@ -263,6 +286,15 @@ void nat_lines(const Device_Record& device, Config_Text& out) {
         }
         out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " interface " +
                  port->Interface_Name + " " + (is_true(nat.Overload) ? "overload" : ""));
+    };
+    if (nat.Source_Kind == "STATIC") {
+        pool_and_list_lines();
+        interface_line();
+        static_lines();
+    } else {
+        static_lines();
+        pool_and_list_lines();
+        interface_line();
     }
 }
 
@@ -276,6 +308,42 @@ void access_list_lines(const Device_Record& device, Config_Text& out) {
             const bool named = list.List_Type == "EXTENDED" && !list.Name.empty();
             if (named) out.line("ip access-list extended " + list.Name);
             for (int e = 1; e <= entries; ++e) out.line((named ? " " : "access-list ") + list.Entry_Text[e]);
+        }
+    }
+}
+
+// Each route map's entries with their match and set clauses. Of a clause's
+// texts, the kind typed last is written last, so that a replay leaves the
+// same kind in force.
+void route_map_lines(const Device_Record& device, Config_Text& out) {
+    for (int m = 0; m <= Device_Record::kRouteMapLast; ++m) {
+        const Route_Map_Record& map = device.Route_Maps[m];
+        if (map.Map_Name.empty()) continue;
+        for (int e = 1; e <= Route_Map_Record::kEntryLast; ++e) {
+            if (map.Sequence_Numbers[e] == 0) continue;
+            out.line("route-map " + map.Map_Name + (is_true(map.Deny_Flags[e]) ? " deny " : " permit ") +
+                     std::to_string(map.Sequence_Numbers[e]));
+            const Route_Map_Clause& match = map.Match_Clauses[e];
+            std::vector<std::pair<int, std::string>> matches;
+            if (!match.Text_1.empty()) {
+                const int kind = match.Number_2 == 3 ? 3 : 2;
+                matches.emplace_back(kind, (kind == 3 ? " match ip next-hop " : " match ip address ") + match.Text_1);
+            }
+            if (!match.Text_2.empty()) matches.emplace_back(4, " match ip route-source " + match.Text_2);
+            if (!match.Text_3.empty()) matches.emplace_back(5, " match metric " + match.Text_3);
+            std::stable_partition(matches.begin(), matches.end(),
+                                  [&](const auto& entry) { return entry.first != match.Number_2; });
+            for (const auto& entry : matches) out.line(entry.second);
+            if (e > Route_Map_Record::kSetClauseLast) continue;
+            const Route_Map_Clause& set = map.Set_Clauses[e];
+            if (!set.Text_1.empty()) out.line(" set ip next-hop " + set.Text_1);
+            if (set.Text_3.empty()) continue;
+            switch (set.Number_1) {
+                case 2: out.line(" set ip precedence " + set.Text_3); break;
+                case 3: out.line(" set metric " + set.Text_3); break;
+                case 4: out.line(" set metric-type " + set.Text_3); break;
+                default: break;
+            }
         }
     }
 }
@@ -397,6 +465,7 @@ void Append_Services_And_End(const Device_Record& device, Config_Text& out) {
         }
     }
     access_list_lines(device, out);
+    route_map_lines(device, out);
     out.line("!");
     const Cdp_Settings_Record& cdp = device.Cdp_Settings;
     if (!is_true(cdp.Cdp_Advertise_V2)) out.line("no cdp advertise-v2");
@@ -430,7 +499,9 @@ void Append_Services_And_End(const Device_Record& device, Config_Text& out) {
     if (!device.Vty_Password.empty()) out.line(" password " + device.Vty_Password);
     out.line("!");
     const Ntp_Record& ntp = device.Ntp;
-    if (is_true(ntp.Master)) out.line("ntp master " + std::to_string(ntp.Master_Stratum));
+    if (is_true(ntp.Master)) {
+        out.line(ntp.Master_Stratum == 0 ? std::string("ntp master") : "ntp master " + std::to_string(ntp.Master_Stratum));
+    }
     if (is_true(ntp.Authenticate)) out.line("ntp authenticate");
     if (ntp.Authentication_Key_Number != 0 || !ntp.Authentication_Key.empty()) {
         out.line("ntp authentication-key " + std::to_string(ntp.Authentication_Key_Number) + " md5 " +

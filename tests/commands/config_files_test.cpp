@@ -165,29 +165,39 @@ TEST_F(Config_Files_Test, CopyStartupToRunningReplaysQuietlyAndClearsItsFlags) {
 
 TEST_F(Config_Files_Test, TheResetNamesEachModelAndKeepsTheSavedConfiguration) {
     struct Case {
-        std::string type, model, hostname;
+        std::string model, hostname;
     };
-    const Case cases[] = {{"router", "2501", "Router"}, {"Switch5000", "5002", "Console"},
-                          {"Switch2900", "2950", "Switch"}, {"Switch3550", "3550", "Switch"},
-                          {"Switch1900", "1912", ""}};
+    const Case cases[] = {{"2501", "Router"}, {"5002", "Console"}, {"2950", "Switch"}, {"3550", "Switch"}, {"1912", ""}};
     for (const Case& c : cases) {
-        Device_Record record;
-        record.Device_Type = c.type;
-        record.Model = c.model;
+        frmDocument& window = add_model_window(c.model);
+        const Device_Record built = window.Record;
+        Device_Record& record = window.Record;
         record.Hostname = "Named";
         record.Startup_Config = "\r\nhostname Named\r\n";
         record.Enable_Secret = "Tfls";
         record.Static_Route_Count = 2;
         record.Dialer_List_Count = 1;
-        config_files::Initialize_Router_to_Defaults(record, true);
+        record.Config_Register = "0X2142";
+        record.Ip_Host_Count = 1;
+        record.Routing.Ospf_Enabled = kTrue;
+        record.Interfaces[1].Description = "typed";
+        record.Interfaces[1].Cable_Connected = kTrue;
+        config_files::Initialize_Router_to_Defaults(window, true);
         EXPECT_EQ(record.Hostname, c.hostname) << c.model;
         EXPECT_EQ(record.Startup_Config, "\r\nhostname Named\r\n");
         EXPECT_EQ(record.Enable_Secret, "Tfls");
         EXPECT_EQ(record.Static_Route_Count, 0);  // the replay adds them again
         EXPECT_EQ(record.Dialer_List_Count, 0);
         EXPECT_EQ(record.Config_Register, "0X2102");
-        config_files::Initialize_Router_to_Defaults(record, false);
+        EXPECT_EQ(record.Ip_Host_Count, 0);
+        EXPECT_EQ(record.Routing.Ospf_Enabled, built.Routing.Ospf_Enabled);
+        EXPECT_EQ(record.Interfaces[1].Description, "");
+        EXPECT_EQ(record.Interfaces[1].Cable_Connected, kTrue);  // the cabling stays
+        EXPECT_EQ(record.Interface_Count, built.Interface_Count);
+        EXPECT_EQ(record.Interfaces[1].Bandwidth, built.Interfaces[1].Bandwidth);
+        config_files::Initialize_Router_to_Defaults(window, false);
         EXPECT_EQ(record.Enable_Secret, "");
+        EXPECT_EQ(record.Startup_Config, "\r\nhostname Named\r\n");
     }
     EXPECT_TRUE(config_files::Sets_Enable_Secret("\r\n enable secret 5 $1$x\r\n"));
     EXPECT_FALSE(config_files::Sets_Enable_Secret("\r\nenable password p\r\n"));

@@ -383,8 +383,11 @@ TEST_F(Configuration_Test, StaticRoutesGoToTheRoutingSideAndAreRemovedExactly) {
 
 TEST_F(Configuration_Test, IpxRoutingAndNetworks) {
     add_port("Ethernet0", "ETHERNET", "0", "000C.1111.2222", "ARPA", "ETHERNET");
-    typed({"ipx routing 0000.0c11.2222"});
-    EXPECT_EQ(device().Ipx_Routing_Node, "000C.1111.2222");  // the lowest MAC, not the typed node
+    typed({"ipx routing"});
+    EXPECT_EQ(device().Ipx_Routing_Node, "000C.1111.2222");  // the lowest MAC
+    // A node given is kept as typed: a saved configuration gives it back.
+    typed({"ipx routing 0000.0C11.2223"});
+    EXPECT_EQ(device().Ipx_Routing_Node, "0000.0C11.2223");
     typed({"interface s0/0", "ipx network 1a"});
     EXPECT_EQ(port(2).Ipx_Node, "1A.000C.1111.2222");
     EXPECT_EQ(port(2).Ipx_Enabled, kTrue);

@@ -108,7 +108,7 @@ TEST_F(Routing_Commands_Test, RedistributionRecordsFollowTheLines) {
     EXPECT_NE(type_line("distribute-list 11 out serial 9").output.find("'^' marker"), std::string::npos);
     EXPECT_TRUE(record_of("R").Distribute_Lists[2].Direction.empty());
     const std::string config = global::Build_Running_Config(device());
-    EXPECT_NE(config.find(" distribute-list 10inSerial0/0\r\n"), std::string::npos) << config;
+    EXPECT_NE(config.find(" distribute-list 10 in Serial0/0\r\n"), std::string::npos) << config;
     type_all({"no distribute-list 10 in serial 0/0"});
     EXPECT_EQ(record_of("R").Distribute_Lists[1], Distribute_List_Entry{});
     for (const std::string& line : log_lines()) ADD_FAILURE() << line;

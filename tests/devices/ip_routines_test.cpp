@@ -142,7 +142,7 @@ const Ip_Case ip_cases[] = {
     {.op = "Return_Subnet_Slash", .input = "128.0.0.0", .expected = "1"},
     {.op = "Return_Subnet_Slash", .input = "255.255.0.0", .expected = "16"},
     {.op = "Return_Subnet_Slash", .input = "255.255.255.254", .expected = "31"},
-    {.op = "Return_Subnet_Slash", .input = "255.255.255.255", .expected = "0"},
+    {.op = "Return_Subnet_Slash", .input = "255.255.255.255", .expected = "32"},
     {.op = "Return_Subnet_Slash", .input = "0.0.0.0", .expected = "0"},
     {.op = "Return_Subnet_Slash", .input = "255.255.0.1", .expected = "0"},
     {.op = "Return_Subnet_Slash", .input = "", .expected = "0"},
@@ -150,7 +150,7 @@ const Ip_Case ip_cases[] = {
      .after = "  255.255.0.0 "},
     {.op = "Create_Subnet_Slash", .input = "255.255.255.252", .expected = "30"},
     {.op = "Create_Subnet_Slash", .input = " 255.0.0.0 ", .expected = "8"},
-    {.op = "Create_Subnet_Slash", .input = "255.255.255.255", .expected = "7"},
+    {.op = "Create_Subnet_Slash", .input = "255.255.255.255", .expected = "32"},
     {.op = "Create_Subnet_Slash", .input = "0.0.0.0", .expected = "7"},
     {.op = "Create_Subnet_Slash without interface", .input = "255.255.255.0", .expected = "",
      .log = "create subnet slash()"},
@@ -307,7 +307,7 @@ TEST(IpRoutinesTest, MaskWildcardAndPrefixTablesRoundTrip) {
         const std::string mask = ip::Return_Subnet(n);
         EXPECT_EQ(mask, ip::Mask_Table[static_cast<std::size_t>(n)]);
         EXPECT_TRUE(ip::Is_Subnet_Mask_Valid(std::string_view(mask)));
-        EXPECT_EQ(ip::Return_Subnet_Slash(mask), n == 32 ? 0 : n);
+        EXPECT_EQ(ip::Return_Subnet_Slash(mask), n);
         const double mask_number = ip::Converted_Dotted_Decimal_To_Integer(std::string_view(mask));
         EXPECT_EQ(mask_number, 4294967296.0 - std::ldexp(1.0, 32 - n));
         EXPECT_EQ(ip::Integer_To_Dotted_Decimal(mask_number), mask);

@@ -34,7 +34,8 @@ TEST_F(Wan_Commands, InterfaceDlcisKeepTheirRangeCountAndIetfMarks) {
     run("frame-relay interface-dlci 16", {"frame-relay", "interface-dlci"});
     run("frame-relay interface-dlci 102", {"frame-relay", "interface-dlci"});
     EXPECT_EQ(current().Dlci_Count, 3);
-    EXPECT_EQ(current().Layer2_Type, "IETF");
+    // The IETF mark is the DLCI's own: the interface keeps its encapsulation.
+    EXPECT_EQ(current().Layer2_Type, "HDLC");
     run("no frame-relay interface-dlci 16", {"frame-relay", "interface-dlci"});
     EXPECT_EQ(current().Dlcis[1], "1007");
     EXPECT_EQ(current().Dlci_Encapsulation[1], "IETF");

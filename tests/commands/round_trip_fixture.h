@@ -1,0 +1,183 @@
+#pragma once
+// The save-and-replay round trip of one device kind, for every kind alike:
+// a wide configuration is typed, saved, a few unsaved changes follow, and
+// the device is reloaded; what it runs must then be the saved text exactly.
+// The saved file is loaded into a fresh device of the kind through the File
+// menu, which must run the same text, and two more save-and-reload rounds
+// must change nothing.
+//
+// A kind is one Round_Trip_Kind: how the device is built, the lines typed in
+// global configuration mode (one command family more is one line more), the
+// unsaved lines, and how the kind saves, reloads and shows its running
+// configuration when it differs from a router's.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_dialog.h"
+#include "platform/safe_path.h"
+#include "simulator/commands/config_files.h"
+#include "simulator/commands/config_menus.h"
+#include "simulator/commands/config_sets.h"
+#include "simulator/commands/execute_cmd.h"
+#include "simulator/console/command_parser.h"
+#include "simulator/console/device_window.h"
+#include "simulator/shell/strovan_shell.h"
+#include "simulator/show/running_config.h"
+#include "tests/commands/command_fixture.h"
+
+namespace commands_test {
+
+class Round_Trip_Test;
+
+struct Round_Trip_Kind {
+    std::string name;
+    // Builds a fresh device of the kind (not yet woken).
+    std::function<frmDocument&(Round_Trip_Test&)> build;
+    // Typed after "enable" and "configure terminal"; "end" follows.
+    std::vector<std::string> configuration;
+    // Typed in global configuration mode after the save; the reload loses them.
+    std::vector<std::string> unsaved;
+    // Keys that wake the console and reach privileged mode.
+    std::string privileged_keys = "\nenable\n";
+    // The same after a reload, when the saved passwords are asked for.
+    std::string reloaded_privileged_keys = "\nenable\n";
+    // Keys that enter configuration mode, and that leave it.
+    std::string configure_keys = "configure terminal\n";
+    std::string end_keys = "end\n";
+    // Keys that save the running configuration.
+    std::string save_keys = "copy running-config startup-config\n";
+    // Keys that reload (the message box, where one is asked, is answered No).
+    std::string reload_keys = "reload\n";
+    // The running configuration as "show running-config" prints it, from the
+    // console; empty gives the router form.
+    std::function<std::string(Round_Trip_Test&, frmDocument&)> running = nullptr;
+};
+
+class Round_Trip_Test : public Command_Test {
+public:
+    // The running configuration a router, station or 2950/3550 shows: the
+    // console's "show running-config" text after its heading, read through
+    // every "--MORE--" page.
+    std::string shown_running_config(frmDocument& window) {
+        const std::size_t before = window.txtout().Text.size();
+        window.Type_Text("show running-config\n");
+        for (int page = 0; page < 200 && window.txtin().Text == "--MORE--"; ++page) window.Type_Text(" ");
+        const std::string screen = window.txtout().Text.substr(before);
+        const std::string heading = "Building configuration...\r\n";
+        const std::size_t at = screen.find(heading);
+        if (at == std::string::npos) return "(no running configuration shown)" + screen;
+        // The builder's text, which starts with its own empty line.
+        return screen.substr(at + heading.size());
+    }
+
+    frmDocument& build_2501() { return add_device_window("2500", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}); }
+    frmDocument& build_2503() {
+        return add_device_window("2500", "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
+    }
+    frmDocument& build_2621_pri() {
+        return add_device_window("2600", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "0/2"}, {"PRI", "1"}});
+    }
+
+    // The whole round trip of one kind.
+    void check_round_trip(const Round_Trip_Kind& kind) {
+        SCOPED_TRACE(kind.name);
+        frmDocument& device = kind.build(*this);
+        device.Type_Text(kind.privileged_keys);
+        type_configuration(device, kind, kind.configuration, "typing");
+        device.Type_Text(kind.save_keys);
+        const std::string saved = device.Record.Startup_Config;
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(running(kind, device), saved) << "the running configuration is not what was saved";
+
+        type_configuration(device, kind, kind.unsaved, "the unsaved lines");
+        EXPECT_NE(running(kind, device), saved) << "the unsaved lines changed nothing";
+        reload(kind, device);
+        EXPECT_EQ(running(kind, device), saved) << "after the reload";
+
+        // The saved file, from the File menu into a fresh device.
+        const std::filesystem::path file = folders.home() / (kind.name + ".rtr");
+        focus(device);
+        dialogs.queue_answer(file.string());
+        menus.mnu_save_router_config_Click();
+        ASSERT_TRUE(std::filesystem::exists(file));
+        frmDocument& fresh = kind.build(*this);
+        fresh.Type_Text(kind.privileged_keys);
+        focus(fresh);
+        dialogs.queue_answer(file.string());
+        menus.mnu_load_router_config_Click();
+        fresh.Type_Text("\n");
+        EXPECT_EQ(running(kind, fresh), saved) << "loaded into a fresh device";
+
+        // Saved and reloaded again and again: nothing doubles, nothing goes.
+        for (int round = 2; round <= 3; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            device.Type_Text(kind.save_keys);
+            EXPECT_EQ(device.Record.Startup_Config, saved);
+            reload(kind, device);
+            EXPECT_EQ(running(kind, device), saved);
+        }
+    }
+
+protected:
+    void SetUp() override {
+        Install_Command_Parser(std::make_unique<Parser_Class>(command_table_path()));
+        ASSERT_EQ(Command_Parser().load_problem(), "");
+        state.set_executors(&executors);
+        state.set_dialogues(&dialogues);
+        state.Language_Text = [](int number) -> std::optional<std::string> { return "text " + std::to_string(number); };
+        platform::set_file_dialogs(&dialogs);
+        shell.set_configuration_sets(&sets);
+    }
+    void TearDown() override {
+        shell.set_configuration_sets(nullptr);
+        platform::set_file_dialogs(nullptr);
+        state.set_dialogues(nullptr);
+        state.set_executors(nullptr);
+        Install_Command_Parser(nullptr);
+    }
+
+    Router_Executors executors;
+    config_files::Config_File_Dialogues dialogues;
+    shell::Strovan_Shell shell{state};
+    config_sets::Configuration_Set_Files sets{shell};
+    platform::ScriptedFileDialogs dialogs;
+    config_menus::Config_Menus menus{shell};
+
+private:
+    std::string running(const Round_Trip_Kind& kind, frmDocument& window) {
+        if (kind.running) return kind.running(*this, window);
+        return shown_running_config(window);
+    }
+
+    // Each line typed must be taken: a refused line would prove nothing.
+    void type_configuration(frmDocument& window, const Round_Trip_Kind& kind, const std::vector<std::string>& lines,
+                            const std::string& what) {
+        window.Type_Text(kind.configure_keys);
+        for (const std::string& line : lines) {
+            const std::size_t before = window.txtout().Text.size();
+            window.Type_Text(line + "\n");
+            const std::string shown = window.txtout().Text.substr(before);
+            for (const char* refusal : {"% Invalid input", "%Incomplete command", "% Ambiguous command"}) {
+                if (shown.find(refusal) != std::string::npos) ADD_FAILURE() << what << ": \"" << line << "\" refused";
+            }
+        }
+        window.Type_Text(kind.end_keys);
+    }
+
+    void reload(const Round_Trip_Kind& kind, frmDocument& window) {
+        boxes.queue_answer(platform::MessageResult::No);
+        window.Type_Text(kind.reload_keys);
+        window.Type_Text(kind.reloaded_privileged_keys);
+    }
+
+    void focus(frmDocument& window) { state.Current_Device_Record().Device_Number = window.Record.Device_Number; }
+};
+
+}  // namespace commands_test

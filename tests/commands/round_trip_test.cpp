@@ -1,0 +1,427 @@
+// What is saved comes back exactly: each router kind is configured with
+// every command family its executor takes, saved, changed without saving and
+// reloaded; the running configuration is then the saved text, in the
+// reloaded device, in a fresh one loaded from the saved file, and after more
+// save-and-reload rounds.
+
+#include <gtest/gtest.h>
+
+#include "tests/commands/round_trip_fixture.h"
+
+namespace commands_test {
+namespace {
+
+// Lines every router takes the same way: global settings, lists, services,
+// lines and routing processes. Interface blocks are each kind's own.
+const std::vector<std::string> kCommonRouterLines = {
+    "hostname Edge",
+    "enable secret s3cret",
+    "enable password plainpw",
+    "username alice password userpw",
+    "username bob password pw2",
+    "ip host branch 10.0.0.2",
+    "ip host depot 10.0.0.3",
+    "ip http server",
+    "ip subnet-zero",
+    "ip classless",
+    "ip route 192.168.50.0 255.255.255.0 10.1.1.254",
+    "ip route 192.168.60.0 255.255.255.0 10.1.1.253 200",
+    "logging facility local7",
+    "logging history warnings",
+    "logging 10.1.1.9",
+    "ntp master",
+    "ntp authenticate",
+    "ntp authentication-key 1 md5 keytext",
+    "ntp trusted-key 1",
+    "ntp server 10.1.1.5",
+    "cdp holdtime 120",
+    "cdp timer 30",
+    "no cdp advertise-v2",
+    "config-register 0x2142",
+    "ipx routing 0000.0c12.3456",
+    "banner motd #Authorised users only#",
+    "access-list 10 permit 10.1.1.0 0.0.0.255",
+    "access-list 10 deny any",
+    "access-list 20 permit host 10.9.9.9",
+    "access-list 101 permit tcp any host 10.1.1.1 eq www",
+    "access-list 101 deny ip any any",
+    "ip access-list extended WEB",
+    "permit tcp any any eq 80",
+    "deny icmp any any echo",
+    "exit",
+    "route-map SHAPE permit 10",
+    "match metric 5",
+    "set metric 20",
+    "route-map SHAPE deny 20",
+    "match ip next-hop 10.0.0.2",
+    "exit",
+    "ip nat pool OUT 200.1.1.1 200.1.1.10 netmask 255.255.255.0",
+    "ip nat inside source list 10 pool OUT",
+    "ip nat inside source static 10.1.1.5 200.1.1.20",
+    "ip dhcp pool LAN",
+    "network 10.1.1.0 255.255.255.0",
+    "default-router 10.1.1.1",
+    "dns-server 10.1.1.2",
+    "domain-name example.com",
+    "exit",
+    "interface loopback 0",
+    "description router id",
+    "ip address 1.1.1.1 255.255.255.255",
+    "exit",
+    "router rip",
+    "version 2",
+    "network 10.0.0.0",
+    "redistribute connected",
+    "redistribute ospf 1",
+    "default-metric 3",
+    "distance 95 10.0.0.0 0.255.255.255 5",
+    "exit",
+    "router igrp 10",
+    "network 10.0.0.0",
+    "redistribute static",
+    "exit",
+    "router eigrp 100",
+    "network 10.0.0.0",
+    "redistribute rip",
+    "redistribute ospf 1 route-map SHAPE",
+    "distance 90",
+    "exit",
+    "router ospf 1",
+    "network 10.1.1.0 0.0.0.255 area 0",
+    "network 10.0.0.0 0.0.0.3 area 1",
+    "area 1 stub",
+    "area 2 nssa no-summary",
+    "area 0 range 10.1.0.0 255.255.0.0",
+    "redistribute rip subnets",
+    "default-information originate",
+    "exit",
+    "router isis",
+    "net 49.0001.0000.0000.0001.00",
+    "is-type level-1",
+    "exit",
+    "router bgp 100",
+    "network 10.1.1.0 mask 255.255.255.0",
+    "neighbor 10.0.0.2 remote-as 200",
+    "synchronization",
+    "exit",
+    "line con 0",
+    "password conpw",
+    "login",
+    "line aux 0",
+    "password auxpw",
+    "login",
+    "line vty 0 4",
+    "password vtypw",
+    "login",
+    "exit",
+};
+
+
+// Changes that are typed after the save and must not survive the reload;
+// the distribute list goes on the kind's first serial port.
+std::vector<std::string> unsaved_router_lines(const std::string& serial) {
+    return {"hostname Unsaved",  "router rip", "distribute-list 20 out " + serial, "exit",
+            "ip host unsaved 10.7.7.7", "no ip http server"};
+}
+
+// A router kind: its build and its own lines after the common ones. After
+// a reload the saved console and enable passwords are asked for.
+struct Router_Kind_Parts {
+    std::string name;
+    std::function<frmDocument&(Round_Trip_Test&)> build;
+    std::string first_serial;
+    std::vector<std::string> own_lines;
+};
+
+Round_Trip_Kind router_kind(const Router_Kind_Parts& parts) {
+    Round_Trip_Kind kind;
+    kind.name = parts.name;
+    kind.build = parts.build;
+    kind.configuration = kCommonRouterLines;
+    kind.configuration.insert(kind.configuration.end(), parts.own_lines.begin(), parts.own_lines.end());
+    for (const std::string& line : {std::string("router rip"), "distribute-list 10 in " + parts.first_serial, std::string("exit")}) {
+        kind.configuration.push_back(line);
+    }
+    kind.unsaved = unsaved_router_lines(parts.first_serial);
+    kind.reloaded_privileged_keys = "\nconpw\nenable\ns3cret\n";
+    return kind;
+}
+
+// A 2501: Ethernet0, Serial0 (frame relay with sub-interfaces) and Serial1.
+const Round_Trip_Kind k2501 = router_kind({
+    "2501",
+    [](Round_Trip_Test& test) -> frmDocument& { return test.build_2501(); },
+    "Serial0",
+    {
+        "interface ethernet 0",
+        "description LAN side",
+        "ip address 10.1.1.1 255.255.255.0",
+        "bandwidth 5000",
+        "ip nat inside",
+        "ip access-group 10 in",
+        "ip access-group 101 out",
+        "ip summary-address eigrp 100 10.0.0.0 255.0.0.0",
+        "ip router isis",
+        "isis circuit-type level-2-only",
+        "ipx network 1a encapsulation sap",
+        "ip ospf priority 5",
+        "no shutdown",
+        "interface serial 0",
+        "ip address 10.0.0.1 255.255.255.252",
+        "encapsulation frame-relay",
+        "frame-relay lmi-type cisco",
+        "frame-relay interface-dlci 102",
+        "frame-relay interface-dlci 103 ietf",
+        "frame-relay map ip 10.0.0.2 102 broadcast",
+        "no frame-relay inverse-arp",
+        "ip nat outside",
+        "ip ospf cost 50",
+        "interface serial 0.1 point-to-point",
+        "description to branch",
+        "ip address 10.5.5.1 255.255.255.252",
+        "frame-relay interface-dlci 110",
+        "interface serial 0.2 multipoint",
+        "ip address 10.6.6.1 255.255.255.0",
+        "frame-relay map ip 10.6.6.2 120 broadcast",
+        "interface serial 1",
+        "ip address 10.9.9.1 255.255.255.0",
+        "encapsulation ppp",
+        "ppp authentication chap",
+        "ip summary-address rip 10.9.0.0 255.255.0.0",
+        "no cdp enable",
+        "shutdown",
+        "exit",
+    },
+});
+
+// A 2503: the 2501's ports and a BRI, with ISDN, dialing and PPP.
+const Round_Trip_Kind k2503 = router_kind({
+    "2503",
+    [](Round_Trip_Test& test) -> frmDocument& { return test.build_2503(); },
+    "Serial0",
+    {
+        "isdn switch-type basic-ni",
+        "dialer-list 1 protocol ip permit",
+        "dialer-list 2 protocol ip list 101",
+        "interface ethernet 0",
+        "ip address 10.1.1.1 255.255.255.0",
+        "interface serial 0",
+        "ip address 10.0.0.1 255.255.255.252",
+        "encapsulation frame-relay ietf",
+        "frame-relay lmi-type ansi",
+        "frame-relay interface-dlci 104",
+        "interface serial 1",
+        "ip address 10.9.9.1 255.255.255.0",
+        "encapsulation ppp",
+        "ppp authentication pap",
+        "interface bri 0",
+        "ip address 10.2.2.1 255.255.255.0",
+        "encapsulation ppp",
+        "ppp authentication chap",
+        "isdn switch-type basic-ni",
+        "isdn spid1 0155510000101",
+        "isdn spid2 0155510000201",
+        "dialer remote-name Central",
+        "dialer string 5552000",
+        "dialer-group 1",
+        "dialer idle-timeout 120",
+        "dialer fast-idle 20",
+        "dialer pool-member 1",
+        "dialer map ip 10.2.2.2 name R2 broadcast 5552000",
+        "interface dialer 1",
+        "ip address 10.3.3.1 255.255.255.0",
+        "encapsulation ppp",
+        "dialer pool 1",
+        "dialer remote-name R3",
+        "dialer string 5554000",
+        "dialer-group 2",
+        "ppp authentication pap",
+        "exit",
+    },
+});
+
+// A 2621 with two Fast Ethernet ports, two serial ports and a PRI.
+const Round_Trip_Kind k2621_pri = router_kind({
+    "2621",
+    [](Round_Trip_Test& test) -> frmDocument& { return test.build_2621_pri(); },
+    "Serial0/0",
+    {
+        "isdn switch-type primary-5ess",
+        "controller t1 0/0",
+        "framing esf",
+        "linecode b8zs",
+        "pri-group timeslots 1-24",
+        "exit",
+        "interface fastethernet 0/0",
+        "ip address 10.1.1.1 255.255.255.0",
+        "ip ospf cost 5",
+        "interface fastethernet 0/0.10",
+        "encapsulation dot1q 10",
+        "description VLAN ten",
+        "ip address 10.10.10.1 255.255.255.0",
+        "bandwidth 64",
+        "interface fastethernet 0/1",
+        "ip address 10.4.4.1 255.255.255.0",
+        "interface serial 0/0",
+        "ip address 10.0.0.1 255.255.255.252",
+        "clock rate 64000",
+        "encapsulation ppp",
+        "interface serial 0/1",
+        "ip address 10.8.8.1 255.255.255.0",
+        "encapsulation frame-relay",
+        "frame-relay interface-dlci 130",
+        "exit",
+    },
+});
+
+TEST_F(Round_Trip_Test, EveryRouterKindComesBackExactlyAsSaved) {
+    for (const Round_Trip_Kind* kind : {&k2501, &k2503, &k2621_pri}) check_round_trip(*kind);
+}
+
+}  // namespace
+}  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+// One setting that once doubled, went or changed on its way through a save
+// and reloads: what a display shows after them.
+struct Reload_Case {
+    std::string what;
+    std::vector<std::string> lines;  // typed in global configuration mode
+    int reloads;
+    std::string show;                  // the display looked at afterwards
+    std::vector<std::string> present;  // each exactly once
+    std::vector<std::string> absent;
+};
+
+const Reload_Case kReloadCases[] = {
+    {"frame-relay DLCIs stay and do not grow",
+     {"interface serial 1", "encapsulation frame-relay", "frame-relay interface-dlci 102",
+      "frame-relay interface-dlci 103"},
+     4,
+     "show running-config",
+     {" frame-relay interface-dlci 102\r\n", " frame-relay interface-dlci 103\r\n"},
+     {" frame-relay interface-dlci \r\n"}},
+    {"an EIGRP summary typed twice is one entry",
+     {"interface ethernet 0", "ip address 10.1.1.1 255.255.255.0", "ip summary-address eigrp 100 10.0.0.0 255.0.0.0",
+      "ip summary-address eigrp 100 10.0.0.0 255.0.0.0"},
+     2,
+     "show running-config",
+     {" ip summary-address eigrp 100 10.0.0.0 255.0.0.0\r\n"},
+     {}},
+    {"distance and distribute-list are written with blanks",
+     {"router rip", "network 10.0.0.0", "distance 95 10.0.0.0 0.255.255.255 5", "distribute-list 10 in serial 0"},
+     1,
+     "show running-config",
+     {" distance 95 10.0.0.0 0.255.255.255 5\r\n", " distribute-list 10 in Serial0\r\n"},
+     {}},
+    {"the bandwidth of each kind comes back with the reset",
+     {"interface serial 0", "bandwidth 64"},
+     1,
+     "show interfaces",
+     {"BW 10000 Kbit", "BW 64 Kbit", "BW 1544 Kbit"},
+     {"BW  Kbit"}},
+    {"a sub-interface starts with its kind's OSPF values",
+     {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "interface serial 0", "encapsulation frame-relay",
+      "interface serial 0.1 point-to-point", "ip address 10.5.5.1 255.255.255.252"},
+     1,
+     "show running-config",
+     {"interface Serial0.1 point-to-point\r\n ip address 10.5.5.1 255.255.255.252\r\n"},
+     {" ip ospf cost 0\r\n", " ip ospf priority 0\r\n"}},
+    {"redistribute connected stays connected",
+     {"router rip", "network 10.0.0.0", "redistribute connected"},
+     1,
+     "show running-config",
+     {" redistribute connected\r\n"},
+     {" redistribute static\r\n"}},
+    {"an interface DLCI's IETF mark stays its own",
+     {"interface serial 0", "frame-relay interface-dlci 103 ietf", "encapsulation frame-relay"},
+     1,
+     "show running-config",
+     {" encapsulation frame-relay\r\n", " frame-relay interface-dlci 103 ietf\r\n"},
+     {" encapsulation frame-relay ietf\r\n"}},
+    {"the IPX node and the default LMI type typed stay",
+     {"ipx routing 0000.0c00.0001", "interface serial 0", "encapsulation frame-relay", "frame-relay lmi-type cisco"},
+     2,
+     "show running-config",
+     {"ipx routing 0000.0c00.0001\r\n", " frame-relay lmi-type cisco\r\n"},
+     {}},
+    {"a one-line banner ends on its line",
+     {"banner motd #Hello there#", "hostname AfterBanner"},
+     1,
+     "show running-config",
+     {"hostname AfterBanner\r\n", "banner motd ^C\r\nHello there^C\r\n"},
+     {}},
+    {"a host address shows its /32",
+     {"interface loopback 0", "ip address 1.1.1.1 255.255.255.255"},
+     1,
+     "show interfaces",
+     {"Internet address is 1.1.1.1/32"},
+     {"1.1.1.1/0"}},
+    {"ntp master without a stratum",
+     {"ntp master"},
+     1,
+     "show running-config",
+     {"ntp master\r\n"},
+     {"ntp master 0"}},
+};
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(Round_Trip_Test, EachSettingComesBackOnceAfterItsReloads) {
+    for (const Reload_Case& c : kReloadCases) {
+        SCOPED_TRACE(c.what);
+        frmDocument& router = build_2501();
+        router.Type_Text("\nenable\nconfigure terminal\n");
+        for (const std::string& line : c.lines) router.Type_Text(line + "\n");
+        router.Type_Text("end\nwrite memory\n");
+        for (int round = 0; round < c.reloads; ++round) {
+            boxes.queue_answer(platform::MessageResult::No);
+            router.Type_Text("reload\n\nenable\n");
+        }
+        const std::size_t before = router.txtout().Text.size();
+        router.Type_Text(c.show + "\n");
+        for (int page = 0; page < 200 && router.txtin().Text == "--MORE--"; ++page) router.Type_Text(" ");
+        const std::string shown = router.txtout().Text.substr(before);
+        for (const std::string& part : c.present) EXPECT_EQ(count_of(shown, part), 1u) << part << shown;
+        for (const std::string& part : c.absent) EXPECT_EQ(count_of(shown, part), 0u) << part << shown;
+    }
+}
+
+// Files saved before distance and distribute-list lines had their blanks
+// still load.
+TEST_F(Round_Trip_Test, TheJoinedFormsOfOlderFilesAreRead) {
+    frmDocument& router = build_2501();
+    router.Type_Text("\n");
+    config_files::LoadRouterConfigFromText(
+        router, "router rip\r\n network 10.0.0.0\r\n distance 9510.0.0.0 0.255.255.255 5 \r\n distribute-list 10inSerial0\r\nend\r\n",
+        config_files::Presentation::Quiet);
+    const std::string running = global::Build_Running_Config(router.Record);
+    EXPECT_NE(running.find(" distance 95 10.0.0.0 0.255.255.255 5\r\n"), std::string::npos) << running;
+    EXPECT_NE(running.find(" distribute-list 10 in Serial0\r\n"), std::string::npos) << running;
+}
+
+// A load from the File menu leaves the prompt of its last line on the
+// input line under "Press Enter to Start".
+TEST_F(Round_Trip_Test, AFileLoadShowsThePromptItLeaves) {
+    frmDocument& router = build_2501();
+    router.Type_Text("\n");
+    const std::filesystem::path file = folders.home() / "short.rtr";
+    ASSERT_TRUE(platform::write_file_replacing(file, "hostname Loaded\r\nend\r\n"));
+    for (const bool overwrite : {false, true}) {
+        state.Current_Device_Record().Device_Number = router.Record.Device_Number;
+        dialogs.queue_answer(file.string());
+        if (overwrite) menus.mnu_load_router_config_Click();
+        else menus.mnu_load_config_merge_Click();
+        EXPECT_NE(router.txtout().Text.find("Press Enter to Start"), std::string::npos);
+        EXPECT_EQ(router.txtin().Text, "Loaded#");
+    }
+}
+
+}  // namespace
+}  // namespace commands_test
