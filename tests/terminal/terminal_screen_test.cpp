@@ -339,6 +339,7 @@ struct Step {
     std::string keys;  // what the client sends
     int seconds = 0;   // simulated seconds to let pass afterwards
     int window = 0;    // not 0: the keys are typed in that device's window instead ("\n" for Enter)
+    std::string last_row = {};  // not empty: what the caret's row shows afterwards
 };
 
 struct Screen_Case {
@@ -365,7 +366,7 @@ const Screen_Case kCases[] = {
       {"exit" + kEnter},
       {"ip route 10.0.0.0 255.0.0.0 10.1.1.2 abc" + kEnter},
       {"end" + kEnter},
-      {"show running-config" + kEnter},
+      {"show running-config" + kEnter, 0, 0, "--MORE--"},
       {kEnter},
       {kEnter},
       {" "},
@@ -436,7 +437,11 @@ const Screen_Case kCases[] = {
       "Commands:", "% Bad secrets"}},
     {"Switch1900NvramDeleteAnsweredNo",
      4,
-     {{kEnter}, {"enable" + kEnter}, {"delete nvram" + kEnter}, {"n" + kEnter}, {kEnter}},
+     {{kEnter},
+      {"enable" + kEnter},
+      {"delete nvram" + kEnter, 0, 0, "Reset system with factory defaults, [Y]es or [N]o?"},
+      {"n" + kEnter, 0, 0, "#"},
+      {kEnter}},
      {"Reset system with factory defaults, [Y]es or [N]o?n", "#"}},
     {"IgrpDebugLinesAndTelnetMessages",
      1,
@@ -455,7 +460,7 @@ const Screen_Case kCases[] = {
       {"end" + kEnter, 15},
       {"debug ip igrp transactions" + kEnter, 95},
       {"undebug all" + kEnter},
-      {"telnet 10.1.12.9 80" + kEnter},
+      {"telnet 10.1.12.9 80" + kEnter, 0, 0, "Router#"},
       {"telnet 10.1.12.2 21" + kEnter},
       {"telnet 10.1.12.2" + kEnter},
       {"configure terminal\nline vty 0 4\npassword cisco\nend\n", 0, 5},
@@ -500,6 +505,10 @@ TEST_P(Terminal_Screen, ShowsWhatTheDeviceWindowShows) {
         const auto [terminal, shown] = net.compared_rows();
         if (std::getenv("TERMINAL_SCREEN_DUMP")) std::cerr << "---- step " << number << "\n" << joined(terminal);
         seen.insert(seen.end(), terminal.begin(), terminal.end());
+        if (!step.last_row.empty()) {
+            EXPECT_EQ(net.terminal_rows().back(), step.last_row) << "step " << number;
+            EXPECT_EQ(net.window().txtin().Text, step.last_row) << "step " << number;
+        }
         EXPECT_EQ(joined(terminal), joined(shown))
             << "step " << number << " (" << step.keys << "): the terminal (left) and the window disagree";
     }
