@@ -6,6 +6,7 @@ TESSELT_PACKAGES=(
   qt6-base-dev qt6-pdf-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libtelnet-dev telnet expect
+  libvterm-dev
   libssl-dev
 )
 

@@ -80,6 +80,9 @@ void print(frmDocument& window, const std::string& text) {
     }
     window.Last_Key = 0;
     window.output_text(text);
+    // The client's next prompt starts below the text, as the window's input
+    // line stands below its screen.
+    to_client(window, kCrLf);
 }
 
 void set_prompt(frmDocument& window, const std::string& prompt) {
@@ -326,7 +329,7 @@ void Setup_Output_Conf_Script(frmDocument& window, const std::string& answers_fi
     print(window, "");
     to_client(window, script);
     for (std::size_t at = 0; at < script.size(); at += 75) {
-        if (client_attached(window)) window.Last_Key = kEnter;  // the window's console only
+        if (client_attached(window)) window.Mirror_Held = true;  // the window's console only
         window.output_text(std::string_view(script).substr(at, 75));
     }
     window.Last_Key = 0;

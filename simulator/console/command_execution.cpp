@@ -3,6 +3,7 @@
 // messages for a line that cannot run; also the copy dialogue's answers.
 
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "simulator/console/command_parser.h"
@@ -61,6 +62,22 @@ bool frmDocument::enter_key(int16_t& KeyAscii) {
 
     const std::string echo_prompt = Record.Prompt_Suffix == "Password:" ? std::string("Password:") : Prompt();
     Set_Input_Line("");
+
+    if (Record.Console_State == "DELETE-NVRAM") {
+        // The line answers the question standing in the prompt: it is no
+        // command, and the follow-up reads it from the context's words.
+        output_text(kCrLf + echo_prompt + Command_Line);
+        Command_Context& context = state_.Current_Command_Context;
+        const std::vector<std::string> words = text::split_words(text::lcase(Command_Line));
+        for (int k = 1; k <= Max_Context_Words; ++k) {
+            const std::size_t at = static_cast<std::size_t>(k - 1);
+            context.Command_Words[k] = at < words.size() ? words[at] : std::string();
+        }
+        context.Saved_Input_Lines[0].clear();
+        Cursor_Offset = 0;
+        Command_Line.clear();
+        return true;
+    }
 
     if (Record.Device_Type == "Switch5000" && !Command_Line.empty() && Command_Line.back() == '?') {
         Command_Line.pop_back();

@@ -20,7 +20,6 @@ constexpr int16_t kCtrlA = 1, kCtrlB = 2, kCtrlC = 3, kCtrlE = 5, kCtrlF = 6, kB
                   kEnter = 13, kCtrlN = 14, kCtrlP = 16, kCtrlZ = 26, kCtrlCaret = 30, kQuestion = 63,
                   kIgnored = 1039;
 
-std::string escape_left(int count) { return kEsc + "[" + std::to_string(count) + "D"; }
 
 bool printable(int16_t key) { return key >= 32 && key <= 255 && key != 127; }
 
@@ -163,6 +162,11 @@ void frmDocument::store_slot_caret() {
 
 void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
     Strovan_State::Chain_Guard busy(state_.key_depth_);
+    struct Key_Running {
+        int& count;
+        explicit Key_Running(int& c) : count(c) { ++count; }
+        ~Key_Running() { --count; }
+    } running(keys_running_);
     // Keys typed by program code from inside a key (a replayed configuration
     // that replays itself) must not nest without end either.
     if (state_.key_depth_ > Strovan_State::kMaxKeyDepth) {
@@ -245,9 +249,6 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
             return;
         }
         output_text(Record.Banner_Motd);
-        if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
-            Update_Telnet_Individual_Line(Record.Banner_Motd);
-        }
         if (!Record.Console_Password.empty()) {
             Record.Prompt_Suffix = "Password:";
             Record.Password_State = 2;
@@ -268,7 +269,10 @@ void frmDocument::dispatch_key(int16_t& KeyAscii) {
             break;
         case kCtrlB:
             Cursor_Offset = static_cast<int16_t>(std::min(Cursor_Offset + 1, length));
-            if (state_.Current_Telnet_Slot > 0) Update_Telnet_Individual_Line(kEsc + "[1D");
+            if (state_.Current_Telnet_Slot > 0) {
+                if (Record.Telnet_Originator == 0) move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1D");
+                else Update_Telnet_Individual_Line(kEsc + "[1D");
+            }
             break;
         case kCtrlC:
             leave_configuration(false);
@@ -278,7 +282,10 @@ void frmDocument::dispatch_key(int16_t& KeyAscii) {
             break;
         case kCtrlF:
             Cursor_Offset = static_cast<int16_t>(std::max(Cursor_Offset - 1, 0));
-            if (state_.Current_Telnet_Slot > 0) Update_Telnet_Individual_Line(kEsc + "[1C");
+            if (state_.Current_Telnet_Slot > 0) {
+                if (Record.Telnet_Originator == 0) move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1C");
+                else Update_Telnet_Individual_Line(kEsc + "[1C");
+            }
             break;
         case kBackspace:
             backspace();
@@ -417,7 +424,7 @@ void frmDocument::redraw(int16_t& KeyAscii) {
     if (Record.Console_State == "BANNER") {
         Set_Input_Line(Banner_Line);
     } else {
-        run_follow_up();
+        run_follow_up(key);
     }
 
     txtout_.SelStart = static_cast<int>(txtout_.Text.size());
@@ -427,8 +434,7 @@ void frmDocument::redraw(int16_t& KeyAscii) {
 
     if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
         if (key == kEnter) {
-            Update_Telnet_Individual_Line(kCrLf + txtin_.Text);
-            remember_client_line(state_.Current_Telnet_Slot, txtin_.Text);
+            redraw_client_line(txtin_.Text, prompt_length_of(txtin_.Text));
         } else {
             mirror_input_line(key);
         }
@@ -455,7 +461,7 @@ void frmDocument::mirror_input_line(int16_t key) {
         return;
     }
     Telnet_Server_Link& server = state_.telnet_server();
-    const bool unchanged_since = client_line_slot_ == slot && client_line_sends_ == server.Slot_Send_Count(slot);
+    const bool unchanged_since = client_row_drawn(slot);
     const auto width = static_cast<std::size_t>(server.Slot_Terminal_Width(slot));
     if (unchanged_since && key_refused_ && shown == client_line_) {
         send_to_slot(slot, "\a");
@@ -489,19 +495,12 @@ void frmDocument::redraw_client_line(const std::string& shown, std::size_t promp
             originator->Update_Txtin_for_TElnet(shown);
         }
     }
-    const int16_t slot = state_.Current_Telnet_Slot;
-    if (slot > 0) {
-        const Line_View view =
-            scrolled_line(shown, prompt_length, Cursor_Offset, state_.telnet_server().Slot_Terminal_Width(slot));
-        std::string out = kEsc + "[2K" + kEsc + "[1A" + kCrLf + view.text;
-        if (view.caret_left > 0) out += escape_left(view.caret_left);
-        send_to_slot(slot, out);
-        remember_client_line(slot, shown);
-    }
+    draw_client_row(state_.Current_Telnet_Slot, shown, prompt_length);
     notify_input();
 }
 
 void frmDocument::remember_client_line(int16_t slot, const std::string& shown) {
+    client_caret_left_ = 0;
     client_line_slot_ = slot;
     client_line_ = shown;
     client_line_sends_ = slot > 0 ? state_.telnet_server().Slot_Send_Count(slot) : 0;
@@ -509,7 +508,7 @@ void frmDocument::remember_client_line(int16_t slot, const std::string& shown) {
 
 // The work an executor or dialogue named in Console_State, run at the end of
 // every key that reaches the redraw.
-void frmDocument::run_follow_up() {
+void frmDocument::run_follow_up(int16_t key) {
     const std::string action = Record.Console_State;
     Network_Services& network = state_.network();
     Command_Context& context = state_.Current_Command_Context;
@@ -582,7 +581,9 @@ void frmDocument::run_follow_up() {
             strovan_log::log_failure("PArse KeySTroke", "frmDocument", 9, "Subscript out of range");
         }
     } else if (action == "DELETE-NVRAM") {
-        network.Delete_NVRAM(*this);
+        // The question is asked after the command's Enter and answered by the
+        // next Enter; the keys between only type the answer.
+        if (key == kEnter) network.Delete_NVRAM(*this);
     } else if (action == "SHOWARP") {
         network.Build_Show_Arp(*this);
     } else if (action == "MAC-TABLE") {

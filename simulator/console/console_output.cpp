@@ -7,6 +7,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/line_view.h"
 #include "simulator/console/strovan_state.h"
 
 namespace {
@@ -27,6 +28,28 @@ std::string without_line_ends(std::string text) {
     return out;
 }
 
+// The screen's last line as the window shows it (CRs are not shown).
+std::string last_screen_line(const std::string& screen) {
+    const std::size_t line_feed = screen.rfind('\n');
+    std::string line;
+    for (std::size_t i = line_feed == std::string::npos ? 0 : line_feed + 1; i < screen.size(); ++i) {
+        if (screen[i] != '\r') line += screen[i];
+    }
+    return line;
+}
+
+// Moves a terminal's caret, standing on the row below, to where the line
+// ends on its last row (absolute columns: a lone CR would reach the client
+// as CR NUL). A line that fills its last row to the
+// edge leaves the caret waiting at the last column, as writing it did: that
+// character is written again.
+std::string caret_to_line_end(const std::string& line, int width) {
+    if (line.empty() || width <= 0) return kEsc + "[1G";
+    const std::size_t column = line.size() % static_cast<std::size_t>(width);
+    if (column != 0) return kEsc + "[" + std::to_string(column + 1) + "G";
+    return kEsc + "[" + std::to_string(width) + "G" + line.back();
+}
+
 // The number a session's Bound_Device names (leading zeros allowed), or
 // nothing for a free slot or a client still at the device menu.
 bool bound_device_number(const std::string& bound, int& number) {
@@ -41,7 +64,9 @@ bool bound_device_number(const std::string& bound, int& number) {
 }  // namespace
 
 void frmDocument::send_to_slot(int16_t slot, std::string_view text) {
-    if (slot <= 0) return;
+    // A console that prints nothing (a configuration being replayed into it)
+    // shows its client nothing either, not even the replayed lines.
+    if (slot <= 0 || Output_Suppressed == -1) return;
     state_.telnet_server().Send_To_Slot(slot, text);
 }
 
@@ -50,6 +75,8 @@ void frmDocument::output_text(std::string_view text_in) {
     strovan_log::Procedure procedure("Output Text", "frmDocument");
     // Our own copy: the caller may hand in a field of this window.
     const std::string text(text_in);
+    const bool window_only = Mirror_Held;
+    Mirror_Held = false;
 
     // The first page ends with the 24th CR and the one character after it.
     int carriage_returns = 0;
@@ -58,6 +85,9 @@ void frmDocument::output_text(std::string_view text_in) {
         if (text[i] == '\r') ++carriage_returns;
         if (carriage_returns == kPageLines - 1) page_length = i + 1 + 2;
     }
+    // A text that ends with its first page has nothing to wait for: a pause
+    // there would only ask for one more key.
+    const bool paged = carriage_returns >= kPageLines && page_length < text.size();
 
     frmDocument* originator = nullptr;
     if (Record.Telnet_Originator != 0) {
@@ -65,7 +95,8 @@ void frmDocument::output_text(std::string_view text_in) {
         if (originator == nullptr) return;
     }
 
-    if (carriage_returns < kPageLines) {
+    const std::string screen_tail = last_screen_line(txtout_.Text);
+    if (!paged) {
         if (originator) {
             Strovan_State::Chain_Guard chain(state_.redirect_depth_);
             if (chain.too_deep()) {
@@ -78,7 +109,12 @@ void frmDocument::output_text(std::string_view text_in) {
         Append_Screen(text);
         txtin_.SelStart = std::max(0, static_cast<int>(txtin_.Text.size()) - Cursor_Offset);
         notify_input();
-        mirror_unpaged(text + kCrLf);
+        if (window_only) return;
+        const int16_t slot = output_slot();
+        send_screen_text(slot, text, screen_tail);
+        // Printed between keys (a timer, a message of another console): no
+        // key's end draws the input line again, so it is drawn now.
+        if (slot > 0 && keys_running_ == 0) draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
         return;
     }
 
@@ -95,39 +131,82 @@ void frmDocument::output_text(std::string_view text_in) {
     Append_Screen(first_page);
     Record.Paused = kTrue;
     Record.Pending_Output = page_length < text.size() ? text.substr(page_length) : std::string();
-    if (state_.Current_Telnet_Slot <= 0) return;
-    if (Last_Key == 13 && Record.Output_Ready == 0) return;
-    Update_Telnet_Individual_Line(first_page + kCrLf);
+    if (originator || window_only) return;
+    const int16_t slot = output_slot();
+    send_screen_text(slot, first_page, screen_tail);
+    if (slot > 0 && keys_running_ == 0) draw_client_row(slot, txtin_.Text, 0);
 }
 
-// Only reached without an originator (a target hands its unpaged text on
-// instead), so the text goes to the client as it is.
-void frmDocument::mirror_unpaged(const std::string& text) {
+bool frmDocument::client_row_drawn(int16_t slot) const {
+    // Anything else sent to the client since (a menu, a dialogue's own text)
+    // leaves the row unknown: the next row then starts below it.
+    return slot > 0 && client_row_drawn_ && client_line_slot_ == slot &&
+           client_line_sends_ == state_.telnet_server().Slot_Send_Count(slot);
+}
+
+void frmDocument::move_client_caret(int16_t slot, const std::string& sequence) {
+    const bool drawn = client_row_drawn(slot);
+    send_to_slot(slot, sequence);
+    if (drawn) client_line_sends_ = state_.telnet_server().Slot_Send_Count(slot);
+}
+
+int16_t frmDocument::output_slot() const {
     const int16_t slot = state_.Current_Telnet_Slot;
-    if (slot <= 0) return;
+    if (slot <= 0) return 0;
     int bound = 0;
     if (slot <= Strovan_State::kLastTelnetSlot &&
         bound_device_number(state_.Telnet_Sessions[slot].Bound_Device, bound) && bound == Record.Device_Number) {
-        if (Last_Key == 13) {
-            Last_Key = 0;
-            return;
-        }
-        send_to_slot(slot, text);
-        return;
+        return slot;
     }
     // The active client belongs to another device: this device's own client,
     // if it has one, still sees its output.
     const int last = std::min<int>(state_.Telnet_Slot_Count, Strovan_State::kLastTelnetSlot);
     for (int other = 1; other <= last; ++other) {
-        if (bound_device_number(state_.Telnet_Sessions[other].Bound_Device, bound) && bound == Record.Device_Number) {
-            if (Last_Key != 13) {
-                send_to_slot(static_cast<int16_t>(other), text);
-                return;
-            }
-            break;
-        }
+        if (bound_device_number(state_.Telnet_Sessions[other].Bound_Device, bound) && bound == Record.Device_Number)
+            return static_cast<int16_t>(other);
     }
-    Last_Key = 0;
+    return 0;
+}
+
+void frmDocument::send_screen_text(int16_t slot, const std::string& text, const std::string& screen_tail) {
+    if (slot <= 0) return;
+    std::string out;
+    std::string_view rest = text;
+    if (client_row_drawn(slot)) {
+        const int width = state_.telnet_server().Slot_Terminal_Width(slot);
+        const std::string echo = kCrLf + client_line_;
+        if (client_line_.size() + 1 < static_cast<std::size_t>(std::max(width, 1)) &&
+            rest.substr(0, echo.size()) == echo) {
+            // The text starts with the echo of the line the row shows: the
+            // row is that line already, and the caret goes to its end.
+            rest.remove_prefix(echo.size());
+            if (client_caret_left_ > 0) out = kEsc + "[" + std::to_string(client_caret_left_) + "C";
+        } else {
+            // The row goes, and the caret back to the end of the screen text.
+            out = kEsc + "[2K" + kEsc + "[1A" + caret_to_line_end(screen_tail, width);
+        }
+        client_row_drawn_ = false;
+    }
+    out += rest;
+    if (!out.empty()) send_to_slot(slot, out);
+}
+
+void frmDocument::draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length) {
+    if (slot <= 0 || Output_Suppressed == -1) return;
+    const Line_View view =
+        scrolled_line(shown, prompt_length, Cursor_Offset, state_.telnet_server().Slot_Terminal_Width(slot));
+    const bool in_place = client_row_drawn(slot);
+    std::string out = in_place ? kEsc + "[2K" + kEsc + "[1A" + kCrLf + view.text : kCrLf + view.text;
+    if (view.caret_left > 0) out += kEsc + "[" + std::to_string(view.caret_left) + "D";
+    send_to_slot(slot, out);
+    remember_client_line(slot, shown);
+    client_row_drawn_ = true;
+    client_caret_left_ = view.caret_left;
+}
+
+std::size_t frmDocument::prompt_length_of(const std::string& shown) const {
+    const std::string prompt = Prompt();
+    return Record.Console_State != "BANNER" && shown.compare(0, prompt.size(), prompt) == 0 ? prompt.size() : 0;
 }
 
 void frmDocument::continue_pause(int16_t key) {
@@ -138,6 +217,7 @@ void frmDocument::continue_pause(int16_t key) {
         std::string& rest = Record.Pending_Output;
         const std::size_t cr = rest.find('\r');
         std::string line;
+        const std::string screen_tail = last_screen_line(txtout_.Text);
         if (cr != std::string::npos) {
             line = rest.substr(0, std::min(cr + 2, rest.size()));
             rest.erase(0, line.size());
@@ -145,14 +225,24 @@ void frmDocument::continue_pause(int16_t key) {
             txtin_.SelStart = std::max(0, static_cast<int>(txtin_.Text.size()) - Cursor_Offset);
             notify_input();
         }
-        if (rest.find('\r') == std::string::npos) Record.Paused = kFalse;
-        if (attached) {
-            if (Record.Telnet_Originator == 0) {
-                Update_Telnet_Individual_Line(kEsc + "[1A");
-                Update_Telnet_Individual_Line(kCrLf + line);
+        if (rest.find('\r') == std::string::npos) {
+            // The last line: a rest without a line end goes with it, and the
+            // finished display gives the prompt back.
+            if (!rest.empty()) {
+                Append_Screen(rest);
+                line += rest;
+                rest.clear();
             }
+            Record.Paused = kFalse;
+            Set_Input_Line(Prompt());
+        }
+        if (Record.Telnet_Originator == 0) {
+            const int16_t slot = output_slot();
+            send_screen_text(slot, line, screen_tail);
+            draw_client_row(slot, txtin_.Text, 0);
+        } else if (attached) {
             Update_Telnet_Individual_Line(txtin_.Text);
-            if (Record.Telnet_Originator != 0 && !line.empty()) {
+            if (!line.empty()) {
                 if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Continue Pause")) {
                     Strovan_State::Chain_Guard chain(state_.redirect_depth_);
                     if (!chain.too_deep()) originator->output_text(line);
@@ -164,13 +254,19 @@ void frmDocument::continue_pause(int16_t key) {
 
     if (key == 32) {
         Record.Paused = kFalse;
-        if (attached) {
+        if (Record.Telnet_Originator != 0) {
             Update_Telnet_Individual_Line(kEsc + "[2K");
             Update_Telnet_Individual_Line(kEsc + "[1A");
         }
         const std::string rest = Record.Pending_Output;
         output_text(rest);
-        if (attached) Update_Telnet_Individual_Line(txtin_.Text);
+        // All printed: the prompt comes back, as after an unpaged display.
+        if (Record.Paused == kFalse) Set_Input_Line(Prompt());
+        if (Record.Telnet_Originator == 0) {
+            draw_client_row(output_slot(), txtin_.Text, prompt_length_of(txtin_.Text));
+        } else if (attached) {
+            Update_Telnet_Individual_Line(txtin_.Text);
+        }
         return;
     }
 
@@ -181,7 +277,13 @@ void frmDocument::continue_pause(int16_t key) {
     if (listener_) listener_->focus_requested(false);
     if (attached) {
         Update_Telnet_Line(kCrLf + Prompt());
-        if (Cursor_Offset >= 1) Update_Telnet_Individual_Line(kEsc + "[" + std::to_string(Cursor_Offset) + "D");
+        if (Cursor_Offset >= 1) {
+            if (Record.Telnet_Originator == 0) {
+                move_client_caret(state_.Current_Telnet_Slot, kEsc + "[" + std::to_string(Cursor_Offset) + "D");
+            } else {
+                Update_Telnet_Individual_Line(kEsc + "[" + std::to_string(Cursor_Offset) + "D");
+            }
+        }
     }
 }
 
@@ -194,9 +296,20 @@ void frmDocument::Update_Telnet_Line(std::string line) {
     }
     const int16_t slot = state_.Current_Telnet_Slot;
     if (slot > 0) {
-        send_to_slot(slot, kEsc + "[2K");
-        send_to_slot(slot, kEsc + "[1A");
+        // Callers pass a line end and the row's new content: on a drawn
+        // input row the row is erased and the caret steps up first, so the
+        // line end brings it back to the same row; below printed text the
+        // line end starts the input row.
+        if (client_row_drawn(slot)) {
+            send_to_slot(slot, kEsc + "[2K");
+            send_to_slot(slot, kEsc + "[1A");
+        }
         send_to_slot(slot, line);
+        if (Output_Suppressed != -1) {
+            const bool new_row = line.compare(0, kCrLf.size(), kCrLf) == 0;
+            if (new_row) remember_client_line(slot, line.substr(kCrLf.size()));
+            client_row_drawn_ = new_row;
+        }
     }
     notify_input();
 }

@@ -75,6 +75,10 @@ public:
     std::string Command_Line;  // the typed command while one key is handled
     int16_t Cursor_Offset = 0;  // characters between the caret and the line's end
     int16_t Last_Key = 0;
+    // A text printed while this is set goes to the window's screen only (a
+    // dialogue that gave the client the same text in another form); it is
+    // cleared by that text.
+    bool Mirror_Held = false;
     int16_t Telnet_Escape_Armed = 0;  // flag: -1 after Ctrl-^ until the next key
     std::string Banner_Line;
     std::string Typed_Text;
@@ -193,15 +197,30 @@ private:
     void backspace();
     void leave_configuration(bool vlan_database_apart);
     void redraw(int16_t& KeyAscii);
-    void run_follow_up();
+    // key: the key whose end runs it.
+    void run_follow_up(int16_t key);
     // Enter. Returns false when the key ended early (no redraw).
     bool enter_key(int16_t& KeyAscii);
     void execute_line(const std::string& echo_prompt, bool echo);
     void run_the_command();
     void print_caret_message();
     bool copy_dialogue_answer();
-    void mirror_unpaged(const std::string& text);
+    // The slot of the client that sees this console's output: the current
+    // one when it is bound here, else the first bound here; 0 for none.
+    int16_t output_slot() const;
+    // The screen text just appended (screen_tail: the screen's last line
+    // before it) on the client of the slot, after the input row.
+    void send_screen_text(int16_t slot, const std::string& text, const std::string& screen_tail);
     void send_to_slot(int16_t slot, std::string_view text);
+    // Draws the input line on the slot's client: in place when its input
+    // row stands below the screen text, else on a new row.
+    void draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length);
+    std::size_t prompt_length_of(const std::string& shown) const;
+    // The input row stands drawn on the slot's client, and nothing else was
+    // sent to it since.
+    bool client_row_drawn(int16_t slot) const;
+    // A caret move within the slot's drawn input row.
+    void move_client_caret(int16_t slot, const std::string& sequence);
     // The input line as the client of the current slot (and the window of an
     // originator) shows it after a key: only what changed when the key added
     // or erased one character at the end, else the whole line, scrolled to
@@ -229,5 +248,14 @@ private:
     std::string client_line_;
     int16_t client_line_slot_ = 0;
     uint64_t client_line_sends_ = 0;
+    // The client of client_line_slot_ shows its screen as the window's
+    // screen text followed by the input line on a row of its own: true while
+    // that input row is drawn below the text. Printing takes it away first
+    // (or, when the text begins with the echo of the row, the row becomes
+    // that text), and the end of the key draws it again.
+    bool client_row_drawn_ = false;
+    int client_caret_left_ = 0;  // columns from the row's end back to its caret
+    // Keys of this console being handled (one may wait inside another).
+    int keys_running_ = 0;
     bool key_refused_ = false;  // the key would have made the line too long
 };

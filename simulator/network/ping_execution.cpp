@@ -160,6 +160,9 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
             device.Output_Text = trying + "% Destination unreachable; gateway or host down";
             device.Output_Ready = kTrue;
         }
+        // The input line was emptied for the exchange; the prompt comes back
+        // as after every other outcome.
+        window.Set_Input_Line(window.Prompt());
     } else {
         const bool station = device.Device_Type == "pc";
         if (!station) {

@@ -377,7 +377,7 @@ void Network_Part::ping_reply(frmDocument& window, Packet_Record& packet) {
         if (vty == "NO") {
             device.Output_Text = kCrLf + "Telnet not available";
         } else if (vty == "NOPASS") {
-            device.Output_Text = "password required, but none set";
+            device.Output_Text = kCrLf + "password required, but none set";
         } else {
             // The reply carries the target's number for the password step;
             // the session itself starts only when the password is accepted.

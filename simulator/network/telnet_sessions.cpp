@@ -113,13 +113,12 @@ void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
     Start_Telnet_Session(*target, device.Device_Number);
     device.Telnet_Target = target_number;
     if (state.Current_Telnet_Slot > 0) {
-        // The hidden password line stands in for the echo a client skips.
-        originator.output_text("");
-        originator.output_text(std::string("You have successfully established a telnet session.") +
-                               "We have chosen not to support telnet configuration in this simulation.  You " +
-                               "can now type control-shift-6-x to go back to the router that " +
-                               "you originated the session from.  There you can" +
-                               "do a show sessions to view your active telnet sessions.");
+        // One line each, as the texts were written to be read.
+        originator.output_text(kCrLf + "You have successfully established a telnet session." + kCrLf +
+                               "We have chosen not to support telnet configuration in this simulation.  You " + kCrLf +
+                               "can now type control-shift-6-x to go back to the router that " + kCrLf +
+                               "you originated the session from.  There you can" + kCrLf +
+                               "do a show sessions to view your active telnet sessions." + kCrLf);
     }
 }
 

@@ -15,8 +15,8 @@
 
 namespace routing {
 
-inline const std::string kInvalidInputLine = "% Invalid input detected at '^' marker.\r\n";
-inline const std::string kStaticTableFullLine = "% Static route table full\r\n";
+inline const std::string kInvalidInputLine = "\r\n% Invalid input detected at '^' marker.\r\n";
+inline const std::string kStaticTableFullLine = "\r\n% Static route table full\r\n";
 
 // Checks and stores the route of words 3..6 and offers it. next_hop and
 // distance are rewritten as stored (interface form, default distance "1").

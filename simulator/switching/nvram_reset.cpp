@@ -34,11 +34,17 @@ void Switch_Part::Delete_NVRAM(frmDocument& window) {
         window.output_text("and dynamic addresses will be removed." + kCrLf);
         saved = device.Hostname.empty() ? "nothing" : device.Hostname;
         device.Hostname = kQuestion;
+        // The question is the whole prompt: the answer follows it directly.
+        device.Prompt_Suffix.clear();
         window.Set_Input_Line(kQuestion);
         return;
     }
-    const std::string answer = text::ucase(window.txtin().Text);
-    if (text::instr(static_cast<int>(kQuestion.size()), answer, "Y") > 0) {
+    // The answer is what was typed after the question, handed over in the
+    // context's words by the console's Enter.
+    const Command_Context& context = state.Current_Command_Context;
+    std::string answer;
+    for (int k = 1; k <= Max_Context_Words; ++k) answer += text::ucase(context.Command_Words[k]);
+    if (answer.find('Y') != std::string::npos) {
         device.Console_State.clear();
         device.Hostname.clear();
         window.output_text(line_breaks(18));
@@ -62,15 +68,17 @@ void Switch_Part::Delete_NVRAM(frmDocument& window) {
         saved.clear();
         return;
     }
-    const std::string first = text::ucase(text::left(state.Current_Command_Context.Command_Words[1], 1));
+    const std::string first = text::ucase(text::left(context.Command_Words[1], 1));
     if (first == "N") {
         device.Console_State.clear();
         device.Hostname = saved == "nothing" ? std::string{} : saved;
-        window.Set_Input_Line("");
+        device.Prompt_Suffix = global::prompt_suffix_for(device.Cli_Mode);
+        // Back at the command line, with its prompt.
+        window.Set_Input_Line(window.Prompt());
         saved.clear();
     }
-    // Any other answer leaves the question standing and the saved name kept:
-    // the routine runs after every key, so a letter comes before its Enter.
+    // Any other answer leaves the question standing and the saved name kept,
+    // so the question is asked again.
 }
 
 void Switch_Part::Initialize_Switch_to_Defaults(frmDocument& window) {

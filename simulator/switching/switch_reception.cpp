@@ -254,7 +254,7 @@ bool Switch_Part::answer_management(network::Network_Part& panel, frmDocument& w
         if (vty == "NO") {
             device.Output_Text = kCrLf + "Telnet not available";
         } else if (vty == "NOPASS") {
-            device.Output_Text = "password required, but none set";
+            device.Output_Text = kCrLf + "password required, but none set";
         } else {
             // The session starts only once the password step accepts the
             // target's password; until then the switch's own console answers.

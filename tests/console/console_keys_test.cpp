@@ -330,7 +330,8 @@ TEST_F(KeysWithRecorder, FollowUpActionsRunOnceAtTheEndOfTheKey) {
         {"router", "IPXPINGING", {"ipx_ping_execute"}, ""},
         {"router", "NTP", {"Send_NTP_Packet"}, ""},
         {"router", "DHCP-REQUEST", {"packet_into_panel"}, ""},
-        {"router", "DELETE-NVRAM", {"Delete_NVRAM"}, ""},
+        // The 1900's question waits for the Enter that answers it.
+        {"router", "DELETE-NVRAM", {}, "DELETE-NVRAM"},
         {"router", "SHOWARP", {"Build_Show_Arp"}, ""},
         {"router", "MAC-TABLE", {"build_mac_table"}, ""},
         {"router", "IPROUTE?", {}, "IPROUTE?"},
@@ -359,6 +360,18 @@ TEST_F(KeysWithRecorder, FollowUpActionsRunOnceAtTheEndOfTheKey) {
     executor.next_console_state = "SENDVTP";
     type(router, "show version\n");
     EXPECT_EQ(follow_ups(), std::vector<std::string>{"Send_VTP_Packet"});
+
+    // The line typed after the question is its answer, never a command: the
+    // action gets its words on the Enter.
+    frmDocument& asked = woken_router();
+    recorder.calls.clear();
+    asked.Record.Console_State = "DELETE-NVRAM";
+    const std::size_t runs = executor.runs.size();
+    type(asked, "n\n");
+    EXPECT_EQ(follow_ups(), std::vector<std::string>{"Delete_NVRAM"});
+    EXPECT_EQ(executor.runs.size(), runs);
+    EXPECT_EQ(state.Current_Command_Context.Command_Words[1], "n");
+    EXPECT_EQ(asked.txtout().Text.find("Invalid input"), std::string::npos);
 }
 
 TEST_F(KeysWithRecorder, StaticRouteFollowUpGetsWordsThreeToSix) {

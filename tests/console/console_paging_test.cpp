@@ -67,8 +67,8 @@ TEST_F(PagingTest, ThirtyLinesEndWithSpace) {
     const std::string shown = printed(router, [&] { key(router, ' '); });
     EXPECT_EQ(shown, lines(25, 30));
     EXPECT_EQ(router.Record.Paused, 0);
-    // The last part leaves "--MORE--" until the next key.
-    EXPECT_EQ(input(router), "--MORE--");
+    // The last part printed, the prompt is back at once.
+    EXPECT_EQ(input(router), "Router>");
     key(router, 'x');
     EXPECT_EQ(input(router), "Router>x");
 }
@@ -81,7 +81,9 @@ TEST_F(PagingTest, PageBoundaries) {
     };
     const std::vector<Case> cases = {
         {lines(1, 23), false, ""},
-        {lines(1, 24), true, ""},
+        // Nothing after the first page: no pause waits for a key in vain.
+        {lines(1, 24), false, ""},
+        {lines(1, 24) + "tail", true, "tail"},
         {lines(1, 25), true, lines(25, 25)},
         {std::string(40, '\n'), false, ""},
         {lines(1, 23) + "tail", false, ""},
@@ -97,10 +99,13 @@ TEST_F(PagingTest, PageBoundaries) {
 
 TEST_F(PagingTest, EnterEndsThePauseWhenNoLineIsLeft) {
     frmDocument& router = woken_router();
-    router.output_text(lines(1, 24));
+    // A last line without a line end is printed with the Enter that ends
+    // the pause, and the prompt comes back.
+    router.output_text(lines(1, 24) + "tail");
     ASSERT_EQ(router.Record.Paused, -1);
-    key(router, 13);
+    EXPECT_EQ(printed(router, [&] { key(router, 13); }), "tail");
     EXPECT_EQ(router.Record.Paused, 0);
+    EXPECT_EQ(input(router), "Router>");
 }
 
 TEST_F(PagingTest, SuppressedOutputPrintsNothingAnywhere) {
@@ -161,18 +166,19 @@ TEST_F(PagingTest, MirrorsToTheAttachedClient) {
     state.Telnet_Sessions[1].Bound_Device = "01";
     state.Telnet_Sessions[1].Socket_Index = 1;
 
-    // The client's line is not known yet: the first key redraws it whole.
+    // The client's line is not known yet: the first key draws it whole, on
+    // a row of its own.
     type(router, "a");
     ASSERT_EQ(server.sent.size(), 1u);
-    EXPECT_EQ(server.sent.front(), std::make_pair(int16_t{1}, std::string("\x1b[2K\x1b[1A\r\nRouter>a")));
+    EXPECT_EQ(server.sent.front(), std::make_pair(int16_t{1}, std::string("\r\nRouter>a")));
 
     server.sent.clear();
     key(router, 8);
     type(router, "show version\n");
     // Each key after that costs what it changed: Backspace erases one
     // character, a letter is itself. The echo of Enter is not sent (the
-    // client echoed the line itself); the command's output is, then the
-    // new prompt.
+    // client's row shows the line already); the command's output is, as
+    // printed, then the new prompt on a row of its own.
     std::vector<std::string> texts;
     for (const auto& [slot, text] : server.sent) {
         EXPECT_EQ(slot, 1);
@@ -183,7 +189,7 @@ TEST_F(PagingTest, MirrorsToTheAttachedClient) {
     std::string letters;
     for (std::size_t i = 1; i <= 12; ++i) letters += texts[i];
     EXPECT_EQ(letters, "show version");
-    EXPECT_EQ(texts[texts.size() - 2], "\r\nTesselt IOS Software, Version 12.1\r\n\r\n");
+    EXPECT_EQ(texts[texts.size() - 2], "\r\nTesselt IOS Software, Version 12.1\r\n");
     EXPECT_EQ(texts.back(), "\r\nRouter>");
     state.set_telnet_server(nullptr);
 }
@@ -199,8 +205,10 @@ TEST_F(PagingTest, OutputOfAnotherDeviceReachesItsOwnClient) {
     state.Current_Telnet_Slot = 1;
     two.Last_Key = 0;
     two.output_text("debug line");
-    ASSERT_EQ(server.sent.size(), 1u);
-    EXPECT_EQ(server.sent[0], std::make_pair(int16_t{2}, std::string("debug line\r\n")));
+    // The text as printed, then (no key of its own will) the input line.
+    ASSERT_EQ(server.sent.size(), 2u);
+    EXPECT_EQ(server.sent[0], std::make_pair(int16_t{2}, std::string("debug line")));
+    EXPECT_EQ(server.sent[1], std::make_pair(int16_t{2}, "\r\n" + two.txtin().Text));
     state.set_telnet_server(nullptr);
 }
 

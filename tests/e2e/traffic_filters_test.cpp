@@ -105,8 +105,8 @@ TEST_F(TrafficFilters, TranslationListsAndPoolsOverTelnet) {
                                    "Extended IP access list 101", "    deny   icmp any host 172.16.2.10 echo (5 matches)"}) {
         EXPECT_NE(lists.find(line + kCrLf), std::string::npos) << line << lists;
     }
-    // No list text at all: the echo's line end, then the prompt's.
-    EXPECT_EQ(run(*r1, "show access-lists 200", "R1#"), "show access-lists 200" + kCrLf + kCrLf + "R1#");
+    // No list text at all: the prompt on the row after the typed line.
+    EXPECT_EQ(run(*r1, "show access-lists 200", "R1#"), "show access-lists 200" + kCrLf + "R1#");
     const std::string config = run(*r1, "show running-config", "R1#");
     for (const std::string line : {"access-list 101 deny   icmp any host 172.16.2.10 echo",
                                    "ip nat inside source static 10.1.1.10 200.0.0.10", " ip nat inside",

@@ -208,20 +208,23 @@ TEST(Delete_Nvram, YesResetsNoRestoresOtherAnswersWait) {
     sw.Set_Screen("");
     net.switches().Delete_NVRAM(sw);
     EXPECT_EQ(sw.Record.Hostname, "Reset system with factory defaults, [Y]es or [N]o?");
-    // A key that is neither answer keeps the question and the saved name.
-    sw.Set_Input_Line(sw.Record.Hostname + ">q");
+    // The answer comes in the context's words, as the console's Enter hands
+    // it over. One that is neither answer keeps the question and the saved name.
+    net.state.Current_Command_Context.Command_Words[1] = "q";
     net.switches().Delete_NVRAM(sw);
     EXPECT_EQ(sw.Record.Console_State, "DELETE-NVRAM");
-    sw.Set_Input_Line(sw.Record.Hostname + ">n");
     net.state.Current_Command_Context.Command_Words[1] = "n";
     net.switches().Delete_NVRAM(sw);
     EXPECT_EQ(sw.Record.Hostname, "Core");
     EXPECT_EQ(sw.Record.Console_State, "");
+    // Back at the command line with its prompt.
+    EXPECT_EQ(sw.txtin().Text, sw.Prompt());
+    EXPECT_EQ(sw.Prompt().rfind("Core", 0), 0u);
 
     sw.Record.Console_State = "DELETE-NVRAM";
     net.state.Current_Command_Context.Command_Words[1] = "delete";
     net.switches().Delete_NVRAM(sw);
-    sw.Set_Input_Line(sw.Record.Hostname + ">y");
+    net.state.Current_Command_Context.Command_Words[1] = "y";
     net.switches().Delete_NVRAM(sw);
     EXPECT_NE(sw.txtout().Text.find("Tesselt Operating Simulation System (TOSS) for C1900 Console"), std::string::npos);
     EXPECT_EQ(sw.txtin().Text, ">");

@@ -1,0 +1,522 @@
+// A telnet client's screen against the device window: the bytes a client of
+// the telnet access server receives are rendered by a real terminal emulator
+// (libvterm) at 80 x 24, and after every step of a session the screen must
+// show, line for line, what the device window shows: its screen text, and
+// its input line as a terminal row shows it.
+
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/settings.h"
+#include "platform/test_support.h"
+#include "simulator/commands/config_files.h"
+#include "simulator/commands/execute_cmd.h"
+#include "simulator/commands/mode_commands.h"
+#include "simulator/console/command_parser.h"
+#include "simulator/console/line_view.h"
+#include "simulator/console/parser_class.h"
+#include "simulator/console/telnet_server.h"
+#include "simulator/engine/engine_seams.h"
+#include "simulator/network/telnet_sessions.h"
+#include "simulator/routing/routing_services.h"
+#include "tests/network/network_fixture.h"
+#include "tests/platform/qt_app.h"
+
+namespace {
+
+constexpr int kRows = 24;
+constexpr int kColumns = 80;
+constexpr int kWaitMs = 10000;
+
+// ---- The client's terminal ------------------------------------------------------
+
+// The text of a telnet stream: commands and negotiation out.
+std::string without_telnet_commands(const std::string& bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c != 255) {
+            out += bytes[i];
+            continue;
+        }
+        if (i + 1 >= bytes.size()) break;
+        const auto command = static_cast<unsigned char>(bytes[i + 1]);
+        if (command == 255) {
+            out += bytes[i + 1];
+            ++i;
+        } else if (command >= 251 && command <= 254) {
+            i += 2;
+        } else if (command == 250) {  // subnegotiation up to IAC SE
+            std::size_t end = bytes.find("\xff\xf0", i + 2);
+            if (end == std::string::npos) break;
+            i = end + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+void append_utf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// An 80 x 24 terminal fed with what the client received.
+class Vterm_Screen {
+public:
+    explicit Vterm_Screen(std::string_view text) : vt_(vterm_new(kRows, kColumns)) {
+        vterm_set_utf8(vt_, 1);
+        screen_ = vterm_obtain_screen(vt_);
+        vterm_screen_reset(screen_, 1);
+        vterm_input_write(vt_, text.data(), text.size());
+    }
+    ~Vterm_Screen() { vterm_free(vt_); }
+    Vterm_Screen(const Vterm_Screen&) = delete;
+    Vterm_Screen& operator=(const Vterm_Screen&) = delete;
+
+    std::string row(int r) const {
+        std::string text;
+        for (int c = 0; c < kColumns;) {
+            VTermScreenCell cell{};
+            vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+            if (cell.chars[0] == 0) {
+                text += ' ';
+            } else {
+                for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && cell.chars[k] != 0; ++k) append_utf8(text, cell.chars[k]);
+            }
+            c += cell.width > 0 ? cell.width : 1;
+        }
+        return trimmed(text);
+    }
+    int cursor_row() const {
+        VTermPos pos{};
+        vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+        return pos.row;
+    }
+    // The rows down to the caret's, or to the last one written if that is lower.
+    std::vector<std::string> rows() const {
+        int last = cursor_row();
+        for (int r = kRows - 1; r > last; --r) {
+            if (!row(r).empty()) {
+                last = r;
+                break;
+            }
+        }
+        std::vector<std::string> out;
+        for (int r = 0; r <= last; ++r) out.push_back(row(r));
+        return out;
+    }
+
+private:
+    VTerm* vt_;
+    VTermScreen* screen_ = nullptr;
+};
+
+// What the device window shows, as rows of an 80-column terminal: its screen
+// text with each line wrapped at the width, then its input line as a row
+// shows it (scrolled sideways when it does not fit).
+std::vector<std::string> window_rows(const frmDocument& window) {
+    std::vector<std::string> rows;
+    std::string line;
+    auto flush = [&] {
+        if (line.empty()) rows.emplace_back();
+        for (std::size_t at = 0; at < line.size(); at += kColumns) rows.push_back(trimmed(line.substr(at, kColumns)));
+        line.clear();
+    };
+    for (char c : window.txtout().Text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            flush();
+        } else {
+            line += c;
+        }
+    }
+    flush();
+    const std::string& input = window.txtin().Text;
+    const std::string prompt = window.Prompt();
+    const std::size_t prompt_length = input.compare(0, prompt.size(), prompt) == 0 ? prompt.size() : 0;
+    rows.push_back(trimmed(scrolled_line(input, prompt_length, window.Cursor_Offset, kColumns).text));
+    return rows;
+}
+
+std::string joined(const std::vector<std::string>& rows) {
+    std::string out;
+    for (const std::string& r : rows) out += "|" + r + "\n";
+    return out;
+}
+
+// ---- The network -------------------------------------------------------------------
+
+// 1: R1, a 2501, Ethernet0 cabled to 2: PC1 (10.1.1.10, gateway 10.1.1.1);
+// 3: a 5000-style switch; 4: a 1900-style switch; 5: R2, a 2501, whose
+// Serial0 is cabled to R1's (R1 the DCE end). The telnet access server
+// listens on a free loopback port.
+class Screen_Network : public network_test::Network_Fixture {
+public:
+    Screen_Network() {
+        ensure_qt_app();
+        Install_Command_Parser(
+            std::make_unique<Parser_Class>(std::filesystem::path(TESSELT_PROGRAM_DIR) / "mscon43.dll"));
+        state.set_executors(&executors);
+        state.set_routing(&routing);
+        state.set_dialogues(&dialogues);
+        state.set_telnet_links(&telnet_links);
+        execute_cmd::Set_Originator_Session_Closer(&network::Telnet_Session_Links::Close_Originator_Session);
+        panel.set_seams(&seams);
+        seconds_timer_ = timers.start(1000, [this] { ++state.Seconds_Count; });
+
+        frmDocument& r1 = add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+        frmDocument& pc1 = add_station();
+        address(pc1, "Ethernet0", "10.1.1.10", "255.255.255.0");
+        connected_routes(pc1);
+        route(pc1, "S", "0.0.0.0", 0, "Ethernet0", "10.1.1.1");
+        cable(r1, "Ethernet0", pc1, "Ethernet0", "Ethernet");
+        frmDocument& cat = *state.Add_Device_Window();
+        std::string cat_type = "Switch5000";
+        cat.set_device_type(cat_type);
+        cat.Add_Router_Series_Model("5000", "5002");
+        cat.createinterface("FASTETHERNET", "14");
+        int16_t cat_number = cat.MyrouterNum;
+        cat.set_the_router_number(cat_number);
+        add_switch("1912");
+        frmDocument& r2 = add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
+        cable(r1, "Serial0", r2, "Serial0", "Serial");
+        for (int n = 1; n <= state.Devices_Loaded; ++n) {
+            frmDocument* w = state.Device_Form(n);
+            if (w->Record.Model == "5002" || w->Record.Model == "1912")
+                seams.Switches().Initialize_STP_Interfaces_To_Defaults(*w);
+            state.Device_Descriptions[n] = w->Record.Model;
+        }
+        mark_cabled_ports();
+        state.Total_Devices = state.Devices_Loaded;
+
+        state.Language_Text = [](int number) -> std::optional<std::string> {
+            switch (number) {
+                case 554: return std::string("Welcome to the simulated consoles.");
+                case 555: return std::string("Devices");
+                case 556: return std::string("Device");
+                case 557: return std::string("Type the number of a device and press Enter.");
+                default: return std::string();
+            }
+        };
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port_ = probe.serverPort();
+        probe.close();
+        platform::SaveSetting(Telnet_Settings_App, Telnet_Settings_Section, "portnum", std::to_string(port_));
+        server = std::make_unique<Telnet_Access_Server>(state);
+        EXPECT_TRUE(server->Enable_Telnet_Access());
+    }
+    ~Screen_Network() {
+        client_.reset();
+        server.reset();
+        timers.stop(seconds_timer_);
+        state.Unload_Device_Windows();
+        panel.set_seams(nullptr);
+        state.set_telnet_links(nullptr);
+        state.set_dialogues(nullptr);
+        state.set_routing(nullptr);
+        state.set_executors(nullptr);
+        Install_Command_Parser(nullptr);
+    }
+
+    // A client at device n's console, after the device's first prompt.
+    void connect_to(int n) {
+        device_ = n;
+        client_ = std::make_unique<QTcpSocket>();
+        QObject::connect(client_.get(), &QIODevice::readyRead, client_.get(), [this] {
+            const QByteArray bytes = client_->readAll();
+            received_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        });
+        client_->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
+        ASSERT_TRUE(client_->waitForConnected(kWaitMs));
+        settle();
+        type(std::to_string(n) + "\r\n");
+        // From here on the window's rows and the terminal's are compared.
+        first_row_ = static_cast<int>(window_rows(window()).size()) - 1;
+    }
+
+    frmDocument& window() { return *state.Device_Form(device_); }
+
+    // Keys as the client sends them, then the events run until the client
+    // has had nothing new for a moment.
+    void type(const std::string& keys) {
+        client_->write(keys.data(), static_cast<qint64>(keys.size()));
+        client_->flush();
+        settle();
+    }
+
+    void advance(int seconds) {
+        advance_seconds(seconds);
+        settle();
+    }
+
+    void settle() {
+        QDeadlineTimer deadline(kWaitMs);
+        std::size_t seen = received_.size();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (received_.size() != seen) {
+                seen = received_.size();
+                quiet.restart();
+            } else if (quiet.elapsed() >= 80 && !client_busy()) {
+                return;
+            }
+        }
+    }
+
+    // The rows of the terminal and the window since the client's first
+    // prompt, at most one screen.
+    std::vector<std::string> terminal_rows() const {
+        return Vterm_Screen(without_telnet_commands(received_)).rows();
+    }
+    std::pair<std::vector<std::string>, std::vector<std::string>> compared_rows() {
+        std::vector<std::string> terminal = terminal_rows();
+        std::vector<std::string> shown = window_rows(window());
+        const int since = static_cast<int>(shown.size()) - first_row_;
+        const int count = std::min({static_cast<int>(terminal.size()), since, kRows});
+        terminal.erase(terminal.begin(), terminal.end() - count);
+        shown.erase(shown.begin(), shown.end() - count);
+        return {terminal, shown};
+    }
+
+    engine::Engine_Seams seams;
+    Router_Executors executors;
+    Routing_Table_Services routing;
+    config_files::Config_File_Dialogues dialogues;
+    network::Telnet_Session_Links telnet_links;
+    std::unique_ptr<Telnet_Access_Server> server;
+
+private:
+    bool client_busy() const { return client_ && client_->bytesToWrite() > 0; }
+
+    platform::testing::ScopedSuiteFolders folders_;
+    int seconds_timer_ = 0;
+    int port_ = 0;
+    int device_ = 0;
+    int first_row_ = 0;
+    std::unique_ptr<QTcpSocket> client_;
+    std::string received_;
+};
+
+// ---- The sessions --------------------------------------------------------------------
+
+struct Step {
+    std::string keys;  // what the client sends
+    int seconds = 0;   // simulated seconds to let pass afterwards
+    int window = 0;    // not 0: the keys are typed in that device's window instead ("\n" for Enter)
+    std::string last_row = {};  // not empty: what the caret's row shows afterwards
+};
+
+struct Screen_Case {
+    const char* name;
+    int device;  // the device the client chooses (see Screen_Network)
+    std::vector<Step> steps;
+    std::vector<std::string> rows_seen;  // rows the screen must have shown at some step
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen_Case& c) { return out << c.name; }
+
+const std::string kEnter = "\r\n";
+const std::string kWide = "show ip interface brief " + std::string(70, 'x');
+
+const Screen_Case kCases[] = {
+    {"RouterConfiguredAndShown",
+     1,
+     {{"enable" + kEnter},
+      {"configure terminal" + kEnter},
+      {"hostname R1" + kEnter},
+      {"interface ethernet0" + kEnter},
+      {"ip address 10.1.1.1 255.255.255.0" + kEnter},
+      {"no shutdown" + kEnter, 12},
+      {"exit" + kEnter},
+      {"ip route 10.0.0.0 255.0.0.0 10.1.1.2 abc" + kEnter},
+      {"end" + kEnter},
+      {"show running-config" + kEnter, 0, 0, "--MORE--"},
+      {kEnter},
+      {kEnter},
+      {" "},
+      {"show interfaces" + kEnter},
+      {kEnter},
+      {" "},
+      {" "},
+      {" "},
+      {"show ?"},
+      {std::string(6, '\b') + "sh"},
+      {"\t"},
+      {"ver\t"},
+      {kEnter},
+      {kWide},
+      {"\x1b[D\x1b[D\x1b[D"},
+      {kEnter},
+      {"ping 10.1.1.10" + kEnter, 10}},
+     {"R1(config)#ip route 10.0.0.0 255.0.0.0 10.1.1.2 abc", "% Invalid input detected at '^' marker.", "--MORE--",
+      "interface Serial1", "end", "Serial0 is administratively down, line protocol is down",
+      "running-config          Current operating configuration", "R1#show version",
+      "Success rate is 100 percent (5/5), round-trip min/avg/max = 1/2/4 ms"}},
+    {"RouterReloadedWithItsSavedConfiguration",
+     1,
+     {{"enable" + kEnter},
+      {"configure terminal" + kEnter},
+      {"hostname R1" + kEnter},
+      {"end" + kEnter},
+      {"write memory" + kEnter},
+      {"reload" + kEnter, 30},
+      {kEnter},
+      {"show version" + kEnter}},
+     {"TOSS, Version 5.0", "1 Ethernet/IEEE 802.3 interface(s)", "2 Serial network interface(s)",
+      "7K bytes of simulated non-volatile configuration memory.", "R1>"}},
+    {"StaticRouteTableFull",
+     1,
+     {{"enable" + kEnter},
+      {"configure terminal" + kEnter},
+      {[] {
+           std::string lines;
+           for (int n = 1; n <= 21; ++n) lines += "ip route 10." + std::to_string(n) + ".0.0 255.255.0.0 10.1.1.2" + kEnter;
+           return lines;
+       }()}},
+     {"Router(config)#ip route 10.21.0.0 255.255.0.0 10.1.1.2", "% Static route table full"}},
+    {"CatLogInWithAWrongPassword",
+     3,
+     {{kEnter},
+      {"enable" + kEnter},
+      {kEnter},
+      {"set password" + kEnter},
+      {kEnter},
+      {"pw" + kEnter},
+      {"pw" + kEnter},
+      {"set password" + kEnter},
+      {"nope" + kEnter},
+      {"set password" + kEnter},
+      {"pw" + kEnter},
+      {"a" + kEnter},
+      {"b" + kEnter},
+      {"quit" + kEnter},
+      {kEnter},
+      {"wrong" + kEnter},
+      {"pw" + kEnter},
+      {"sh?" + kEnter},
+      {"\b\b"},
+      {"enable" + kEnter},
+      {"wrong" + kEnter}},
+     {"Password Changed.", "Sorry password incorrect.", "Mismatch - password unchanged.", "Sorry. Try again.",
+      "Commands:", "% Bad secrets"}},
+    {"Switch1900NvramDeleteAnsweredNo",
+     4,
+     {{kEnter},
+      {"enable" + kEnter},
+      {"delete nvram" + kEnter, 0, 0, "Reset system with factory defaults, [Y]es or [N]o?"},
+      {"n" + kEnter, 0, 0, "#"},
+      {kEnter}},
+     {"Reset system with factory defaults, [Y]es or [N]o?n", "#"}},
+    {"IgrpDebugLinesAndTelnetMessages",
+     1,
+     {{"\nenable\nconfigure terminal\nhostname R2\ninterface serial0\nip address 10.1.12.2 255.255.255.0\n"
+       "no shutdown\ninterface loopback0\nip address 10.2.2.2 255.255.255.0\nrouter igrp 1\nnetwork 10.0.0.0\n"
+       "line vty 0 4\nlogin\nend\n",
+       0, 5},
+      {"enable" + kEnter},
+      {"configure terminal" + kEnter},
+      {"interface serial0" + kEnter},
+      {"ip address 10.1.12.1 255.255.255.0" + kEnter},
+      {"clock rate 64000" + kEnter},
+      {"no shutdown" + kEnter},
+      {"router igrp 1" + kEnter},
+      {"network 10.0.0.0" + kEnter},
+      {"end" + kEnter, 15},
+      {"debug ip igrp transactions" + kEnter, 95},
+      {"undebug all" + kEnter},
+      {"telnet 10.1.12.9 80" + kEnter, 0, 0, "Router#"},
+      {"telnet 10.1.12.2 21" + kEnter},
+      {"telnet 10.1.12.2" + kEnter},
+      {"configure terminal\nline vty 0 4\npassword cisco\nend\n", 0, 5},
+      {"telnet 10.1.12.2" + kEnter},
+      {"cisco" + kEnter}},
+     {"IGRP: received update from 10.1.12.2 on Serial0", " network 10.2.2.0, metric 651 (neighbor 1)",
+      "% Destination unreachable; gateway or host down",
+      "password required, but none set", "You have successfully established a telnet session.",
+      "We have chosen not to support telnet configuration in this simulation.  You", "R2>"}},
+    {"TftpCopy",
+     1,
+     {{"enable" + kEnter},
+      {"configure terminal" + kEnter},
+      {"interface ethernet0" + kEnter},
+      {"ip address 10.1.1.1 255.255.255.0" + kEnter},
+      {"no shutdown" + kEnter, 12},
+      {"end" + kEnter},
+      {"copy running-config tftp" + kEnter},
+      {"10.1.1.10" + kEnter},
+      {"r1.cfg" + kEnter, 5},
+      {kEnter}},
+     {"Destination filename []?r1.cfg", "!!!!!!!!!!", "[OK]"}},
+};
+
+class Terminal_Screen : public ::testing::TestWithParam<Screen_Case> {};
+
+TEST_P(Terminal_Screen, ShowsWhatTheDeviceWindowShows) {
+    const Screen_Case& c = GetParam();
+    Screen_Network net;
+    ASSERT_NO_FATAL_FAILURE(net.connect_to(c.device));
+    int number = 0;
+    std::vector<std::string> seen;
+    for (const Step& step : c.steps) {
+        ++number;
+        if (step.window != 0) {
+            net.device(step.window).Type_Text(step.keys);
+            net.settle();
+        } else {
+            net.type(step.keys);
+        }
+        if (step.seconds > 0) net.advance(step.seconds);
+        const auto [terminal, shown] = net.compared_rows();
+        if (std::getenv("TERMINAL_SCREEN_DUMP")) std::cerr << "---- step " << number << "\n" << joined(terminal);
+        seen.insert(seen.end(), terminal.begin(), terminal.end());
+        if (!step.last_row.empty()) {
+            EXPECT_EQ(net.terminal_rows().back(), step.last_row) << "step " << number;
+            EXPECT_EQ(net.window().txtin().Text, step.last_row) << "step " << number;
+        }
+        EXPECT_EQ(joined(terminal), joined(shown))
+            << "step " << number << " (" << step.keys << "): the terminal (left) and the window disagree";
+    }
+    for (const std::string& row : c.rows_seen)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), row), seen.end()) << "never on the screen: " << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, Terminal_Screen, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Screen_Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
