@@ -69,9 +69,12 @@ public:
         const std::size_t before = window.txtout().Text.size();
         window.Type_Text("show running-config\n");
         for (int page = 0; page < 200 && window.txtin().Text == "--MORE--"; ++page) window.Type_Text(" ");
-        const std::string screen = window.txtout().Text.substr(before);
+        // The console's screen trim may have cut older text while the display
+        // printed; the display itself is far shorter than what the trim keeps.
+        const std::string& text = window.txtout().Text;
+        const std::string screen = before <= text.size() ? text.substr(before) : text;
         const std::string heading = "Building configuration...\r\n";
-        const std::size_t at = screen.find(heading);
+        const std::size_t at = screen.rfind(heading);
         if (at == std::string::npos) return "(no running configuration shown)" + screen;
         // The builder's text, which starts with its own empty line.
         return screen.substr(at + heading.size());
@@ -163,7 +166,9 @@ private:
         for (const std::string& line : lines) {
             const std::size_t before = window.txtout().Text.size();
             window.Type_Text(line + "\n");
-            const std::string shown = window.txtout().Text.substr(before);
+            // The screen trim may have cut the text while the line printed.
+            const std::string& text = window.txtout().Text;
+            const std::string shown = before <= text.size() ? text.substr(before) : text;
             for (const char* refusal : {"% Invalid input", "%Incomplete command", "% Ambiguous command"}) {
                 if (shown.find(refusal) != std::string::npos) ADD_FAILURE() << what << ": \"" << line << "\" refused";
             }

@@ -296,7 +296,7 @@ protected:
                     answered = seen.size();
                     client.send(" ");
                 }
-                return seen.size() > line.size() + prompt.size() &&
+                return seen.size() >= line.size() + prompt.size() &&
                        (seen.ends_with(prompt) || seen.ends_with(prompt + " "));
             },
             wait_ms);
