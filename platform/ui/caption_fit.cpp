@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -120,6 +121,16 @@ void fit(QWidget& w) {
         explicit Guard(bool& f) : flag(f) { flag = true; }
         ~Guard() { flag = false; }
     } guard(fitting);
+    // A button drawn smaller for an earlier caption gets its size back first: its
+    // new caption may fit whole.
+    if (auto* button = qobject_cast<QPushButton*>(&w)) {
+        const QVariant full = button->property("caption_fit_size");
+        if (full.isValid() && button->font().pointSizeF() != full.toDouble()) {
+            QFont font = button->font();
+            font.setPointSizeF(full.toDouble());
+            button->setFont(font);
+        }
+    }
     const int wide = needed_width(w);
     const int high = needed_height(w);
     if (wide <= w.width() && high <= w.height()) return;
