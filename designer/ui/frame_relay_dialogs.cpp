@@ -10,7 +10,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
+#include <QtMath>
+#include <algorithm>
 #include <exception>
 
 #include "designer/canvas/canvas_controller.h"
@@ -199,7 +202,7 @@ frm_FrameRelay_Params_View::frm_FrameRelay_Params_View(frm_FrameRelay_Params& mo
     label1->setObjectName("Label1");
     label1->setWordWrap(true);
     label1->setGeometry(px(240), px(120), px(7200), px(495));
-    auto* label3 = new QLabel(shown(model_.Label3), this);
+    auto* label3 = columns_heading_ = new QLabel(shown(model_.Label3), this);
     label3->setObjectName("Label3");
     label3->setAlignment(Qt::AlignCenter);
     label3->setGeometry(px(720), px(720), px(9 * grid_cell_width), px(255));
@@ -281,6 +284,7 @@ void frm_FrameRelay_Params_View::sync() {
             item->setText(shown(model_.Grid[r][c]));
         }
     }
+    fit_columns();
     grid_->setCurrentCell(model_.Row, model_.Col);
     cancel_->setEnabled(model_.cmdCancel_Enabled);
     help_->setVisible(model_.cmdhelp_Visible);
@@ -298,6 +302,34 @@ void frm_FrameRelay_Params_View::sync() {
         grid_->setFocus();
     }
     syncing_ = false;
+}
+
+void frm_FrameRelay_Params_View::fit_columns() {
+    // A column is as wide as the layout made it, or as its widest cell needs: the
+    // member names ("Router 1", "Router 3") must be read whole to tell the rows and
+    // columns apart, and the dialog's face may draw them wider than the one the
+    // layout was made for. The grid, the heading above it and the form grow to the
+    // right; every control keeps its place.
+    const QFontMetricsF metrics(grid_->font());
+    // The item view's text margins, and the grid line each cell gives up.
+    const int margin = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) +
+                       (grid_->showGrid() ? 1 : 0);
+    int columns = 0;
+    for (int c = 0; c <= Dlci_Grid::last; ++c) {
+        int width = px(grid_cell_width);
+        for (int r = 0; r <= Dlci_Grid::last; ++r)
+            if (const QTableWidgetItem* item = grid_->item(r, c))
+                // Drawn at fractions of a pixel: the room is rounded up.
+                width = std::max(width, qCeil(metrics.horizontalAdvance(item->text())) + margin);
+        if (grid_->columnWidth(c) != width) grid_->setColumnWidth(c, width);
+        columns += width;
+    }
+    constexpr int frame = 4;
+    grid_->resize(columns + frame, grid_->height());
+    columns_heading_->resize(columns, columns_heading_->height());
+    const int layout_margin = px(7800) - (px(720) + px(9 * grid_cell_width) + frame);
+    const int form_width = std::max(px(7800), grid_->geometry().right() + 1 + layout_margin);
+    if (form_width != width()) setFixedSize(form_width, height());
 }
 
 bool frm_FrameRelay_Params_View::eventFilter(QObject* watched, QEvent* event) {

@@ -79,8 +79,10 @@ protected:
 
 private:
     void run(const std::function<void()>& handler);
+    void fit_columns();
 
     frm_FrameRelay_Params& model_;
+    QLabel* columns_heading_ = nullptr;
     QTableWidget* grid_;
     QLineEdit* edit_;
     QPushButton* ok_;

@@ -46,12 +46,14 @@
 #include "platform/timer_service.h"
 #include "tests/platform/window_fit_gtest.h"
 #include "tests/designer/design_l_telnet.h"
+#include "tests/designer/dialog_script.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
 namespace fs = std::filesystem;
 using designer::Canvas_Kind;
 using designer::Drag_Source;
+using namespace dialog_steps;
 
 namespace {
 
@@ -69,88 +71,6 @@ public:
     QWidget* owner = nullptr;
     std::string next_name;
 };
-
-// Steps a user takes in the modal dialogs, each run when its dialog is the
-// active modal window.
-class Dialog_Script {
-public:
-    struct Step {
-        std::string dialog;
-        std::function<void(QWidget*)> act;
-    };
-    void add(std::string dialog, std::function<void(QWidget*)> act) { steps_.push_back({std::move(dialog), std::move(act)}); }
-    // Starts the action and runs events until every step ran and no dialog is left.
-    bool run(const std::function<void()>& start) {
-        poll();
-        start();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while ((!steps_.empty() || QApplication::activeModalWidget()) && std::chrono::steady_clock::now() < deadline)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
-        const bool done = steps_.empty();
-        steps_.clear();
-        return done;
-    }
-
-private:
-    void poll() {
-        if (steps_.empty()) return;
-        QTimer::singleShot(20, [this] {
-            // The next look is booked first: a step may open a nested dialog.
-            poll();
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || steps_.empty() || modal->objectName().toStdString() != steps_.front().dialog) return;
-            Step step = std::move(steps_.front());
-            steps_.pop_front();
-            step.act(modal);
-        });
-    }
-    std::deque<Step> steps_;
-};
-
-template <class T>
-T* child(QWidget* dialog, const char* name) {
-    T* found = dialog->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-void click_line(QWidget* dialog, const char* list_name, const std::string& text) {
-    QListWidget* list = child<QListWidget>(dialog, list_name);
-    if (!list) return;
-    const auto items = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
-    if (items.empty()) {
-        std::string all;
-        for (int i = 0; i < list->count(); ++i) all += "|" + list->item(i)->text().toStdString();
-        FAIL() << list_name << ": " << text << " not in " << all;
-    }
-    list->scrollToItem(items[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
-}
-
-std::vector<std::string> lines(QWidget* dialog, const char* list_name) {
-    std::vector<std::string> found;
-    if (QListWidget* list = child<QListWidget>(dialog, list_name))
-        for (int i = 0; i < list->count(); ++i) found.push_back(list->item(i)->text().toStdString());
-    return found;
-}
-
-// A click on an option's circle.
-void choose(QWidget* dialog, const char* option) {
-    if (QRadioButton* b = child<QRadioButton>(dialog, option))
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
-
-void press(QWidget* dialog, const char* button) {
-    if (QPushButton* b = child<QPushButton>(dialog, button)) QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// One end picked on the dialog's page and Next (or Finish) pressed.
-void pick_end(QWidget* dialog, const std::string& device, const std::string& port) {
-    click_line(dialog, "lstAvailableDevices", device);
-    click_line(dialog, "lstInterfaces", port);
-    press(dialog, "cmdNext");
-}
 
 class DesignerLinkDialogs : public TopocraftServices {
 protected:
