@@ -177,7 +177,17 @@ const std::vector<Dialog_Case>& dialog_cases() {
                                  for (const char* router : {"Router 1", "Router 2", "Router 3"}) add_member(f, router);
                                  press(f, "cmdConnect");
                              }}},
-         nullptr, pressing("cmdUseDefaults")},
+         [](QWidget* e) {
+             // The members head the rows and the columns by their names.
+             auto* grid = child<QTableWidget>(e, "FlexGrid");
+             ASSERT_NE(grid, nullptr);
+             for (int i = 1; i <= 3; ++i) {
+                 const std::string name = "Router " + std::to_string(i);
+                 EXPECT_EQ(grid->item(0, i)->text().toStdString(), name);
+                 EXPECT_EQ(grid->item(i, 0)->text().toStdString(), name);
+             }
+         },
+         pressing("cmdUseDefaults")},
         // The cloud just made, from its popup: its DLCIs may be cancelled.
         {"dlci-cloud", "frm_FrameRelay_Params", 45,
          [](Designer& d) {
