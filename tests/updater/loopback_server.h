@@ -36,11 +36,15 @@ private:
         requests.push_back(path);
         pending_.erase(socket);
         const std::string prefix = "/updates/";
-        // A file name outside ASCII arrives percent-encoded, as a web server decodes it.
-        const std::string name =
-            QUrl::fromPercentEncoding(QByteArray::fromStdString(path.substr(std::min(prefix.size(), path.size()))))
-                .toStdString();
-        const auto found = path.rfind(prefix, 0) == 0 ? files.find(name) : files.end();
+        // A file is served by the name as asked, or as a web server decodes it (a name
+        // outside ASCII arrives percent-encoded).
+        auto found = files.end();
+        if (path.rfind(prefix, 0) == 0) {
+            const std::string asked = path.substr(prefix.size());
+            found = files.find(asked);
+            if (found == files.end())
+                found = files.find(QUrl::fromPercentEncoding(QByteArray::fromStdString(asked)).toStdString());
+        }
         const std::string body = found == files.end() ? "<html>not found</html>" : found->second;
         const std::string status = found == files.end() ? "404 Not Found" : "200 OK";
         const std::string head = "HTTP/1.0 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +

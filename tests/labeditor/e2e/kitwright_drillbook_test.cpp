@@ -34,11 +34,12 @@ protected:
 };
 
 TEST_F(KitwrightToDrillbook, ScreenshotRunPackageInstallsInTheRealDrillbook) {
-    const fs::path shots = folders.root() / "shots";
+    // The English run writes into a folder of its language's name.
+    const fs::path shots = folders.root() / "shots" / "English";
     QProcess kitwright;
     kitwright.setProcessEnvironment(e2e::headless_environment());
     kitwright.start(QString::fromStdString((fs::path(TESSELT_TEST_DIR) / "kitwright_screenshots").string()),
-                    {QString::fromStdString(shots.string())});
+                    {"--language", "English", QString::fromStdString(shots.parent_path().string())});
     ASSERT_TRUE(kitwright.waitForFinished(60000));
     ASSERT_EQ(kitwright.exitCode(), 0) << kitwright.readAllStandardError().toStdString();
     for (const char* picture : {"editor", "wizard-1", "wizard-6", "save-status", "page-chooser", "help"}) {

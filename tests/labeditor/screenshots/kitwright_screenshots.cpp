@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextEdit>
 
 #include <cstdio>
@@ -155,6 +156,14 @@ int main(int argc, char* argv[]) {
     check(logic.tree().find("K2") != 0 && logic.tree().node(logic.tree().find("K2")).text == run.text("Lab 2", "演習 2 デフォルト ルート"),
           "the second lab was not added");
     pictures.take("editor", editor);
+    // The same lab's optional files, on the strip's second tab.
+    if (auto* strip = editor->findChild<QTabBar*>()) {
+        strip->setCurrentIndex(1);
+        pictures.take("editor-optional", editor);
+        strip->setCurrentIndex(0);
+    } else {
+        check(false, "no tab strip in the editor");
+    }
 
     // The page chooser, as the document picker opens it for a PDF.
     editor->open_page_chooser((src / guide).string());
