@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -170,6 +171,16 @@ void fit(QWidget& w) {
     if (box) widen_list(*box);
     if (!placed_by_hand(w)) return;
     if (box) refit_on_change(*box);
+    // A button drawn smaller for an earlier caption gets its size back first: its
+    // new caption may fit whole.
+    if (auto* button = qobject_cast<QPushButton*>(&w)) {
+        const QVariant full = button->property("caption_fit_size");
+        if (full.isValid() && button->font().pointSizeF() != full.toDouble()) {
+            QFont font = button->font();
+            font.setPointSizeF(full.toDouble());
+            button->setFont(font);
+        }
+    }
     const int wide = needed_width(w);
     const int high = needed_height(w);
     if (wide <= w.width() && high <= w.height()) return;
