@@ -134,6 +134,7 @@ int main(int argc, char* argv[]) {
         run.qtext("Static routes between two routers.", "2 台のルーターの間にスタティック ルートを設定します。"));
     pictures.take("wizard-6", wizard);
     click(wizard, "cmdNext");
+    pictures.take("wizard-7", wizard);
     click(wizard, "cmdNext");
     check(wizard->logic().unloaded(), "the wizard did not finish");
     check(boxes.shown().empty(), "the wizard showed a message");

@@ -1,9 +1,12 @@
-// Saves the wizard's pages 1, 3 (with a list served on loopback) and 4, and the
+// Saves the wizard's pages 1, 2, 3 (with a list served on loopback) and 4, and the
 // About box, as PNG files with an index.txt into <folder>/<language>
 // ("[--language English|Japanese] [folder]"; a Japanese run lists products of
 // Japanese names and dates). Exits non-zero when a window did not open or a text of
 // it does not fit its control.
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
 
 #include "../loopback_server.h"
 #include "../updater_support.h"
@@ -53,7 +56,14 @@ int main(int argc, char* argv[]) {
         pictures.take(QString::fromLatin1(name).remove(".png"), &widget, named_pictures);
     };
     save(window, "updates_page1.png", {"Picture1"});
+    // Page 2 shows while the list is on its way.
+    bool waited = false;
+    QTimer::singleShot(0, &window, [&] {
+        waited = true;
+        save(window, "updates_page2.png");
+    });
     window.start_next();
+    if (!waited) std::fprintf(stderr, "updates_screenshots: the list came before page 2 showed\n");
     save(window, "updates_page3.png");
     updater_ui::frmAbout about(&window);
     about.show();
@@ -61,5 +71,5 @@ int main(int argc, char* argv[]) {
     about.hide();
     window.available_next();
     save(window, "updates_page4.png");
-    return pictures.ok() ? 0 : 1;
+    return pictures.ok() && waited ? 0 : 1;
 }
