@@ -98,7 +98,7 @@ struct Main_Window_Services {
     Console_Dialogues* dialogues = nullptr;
     // Makes the configuration-set reader and writer of the window's shell;
     // empty leaves the shell's default, which writes nothing.
-    std::function<std::unique_ptr<shell::Configuration_Sets>(shell::Strovan_Shell&)> make_configuration_sets;
+    std::function<std::unique_ptr<shell::Configuration_Sets>(shell::Strovan_Shell&)> make_configuration_sets = nullptr;
 };
 
 // What other parts of the simulator do inside the main window's load and its

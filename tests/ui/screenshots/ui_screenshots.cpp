@@ -18,6 +18,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -62,9 +63,27 @@ public:
         }
         for (int pass = 0; pass < 8; ++pass) QApplication::processEvents();
         const QString file = name + ".png";
-        // Under a display the whole screen, with the window's frame; offscreen the window.
+        // Under a display the window with its frame as the screen shows it, once the
+        // window manager has mapped and raised it; offscreen the window.
         const bool offscreen = QGuiApplication::platformName() == QStringLiteral("offscreen");
-        const QPixmap shot = offscreen ? window->grab() : QGuiApplication::primaryScreen()->grabWindow(0);
+        QPixmap shot;
+        if (offscreen) {
+            shot = window->grab();
+        } else {
+            window->raise();
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 3000 &&
+                   !(window->windowHandle() && window->windowHandle()->isExposed()))
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            // The window manager draws the frame a moment after the window.
+            QElapsedTimer frame;
+            frame.start();
+            while (frame.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
+            const QRect place = window->frameGeometry();
+            shot = QGuiApplication::primaryScreen()->grabWindow(0, place.x(), place.y(), place.width(),
+                                                               place.height());
+        }
         if (!shot.save(folder_ + "/" + file)) {
             std::fprintf(stderr, "ui_screenshots: could not write %s\n", qPrintable(file));
             ok_ = false;
