@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRectF>
 #include <QTimer>
@@ -25,15 +27,15 @@
 #include <string>
 #include <vector>
 
-#include "designer/canvas/canvas_controller.h"
 #include "designer/document/print_page.h"
 #include "designer/document/topology_document.h"
 #include "designer/links/links.h"
-#include "designer/ui/canvas_window.h"
+#include "designer/ui/designer_parts.h"
 #include "designer/ui/frame_relay_dialogs.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/ui/qt_printer.h"
 #include "designer/window/startup.h"
+#include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
@@ -71,33 +73,6 @@ bool within(const QRectF& r, double x, double y) {
     return r.adjusted(-slack, -slack, slack, slack).contains(QPointF(x, y));
 }
 
-// Measures like the print service and keeps the page's operations.
-class Keeping_Printer : public designer::Printer_Service {
-public:
-    std::optional<designer::Print_Choice> choose(const std::string&) override { return designer::Print_Choice{2, 1}; }
-    double text_width(const std::string& text, const std::string& font, double size, bool bold) override {
-        return measure_.text_width(text, font, size, bold);
-    }
-    bool print(int, const std::vector<designer::Print_Op>& ops) override {
-        printed = ops;
-        return true;
-    }
-    std::vector<designer::Print_Op> printed;
-
-private:
-    designer::Qt_Printer_Service measure_{nullptr, {}};
-};
-
-// The parts the program builds over its main window, as the program builds them.
-struct Designer_Parts {
-    std::unique_ptr<designer::Links> links;
-    std::unique_ptr<designer::Canvas_Controller> canvas;
-    std::unique_ptr<designer::Qt_Canvas_Window> canvas_window;
-    std::unique_ptr<designer::Topology_Document> document;
-    std::unique_ptr<designer::Qt_Frame_Relay_Routines> frame_relay;
-    designer::Connection_Routine_Parts connections;
-};
-
 class TopocraftCloudsAndNames : public TopocraftServices {
 protected:
     void SetUp() override {
@@ -112,49 +87,24 @@ protected:
         first = false;
     }
 
-    // The designer started on a command line, its parts installed before the start-up read.
+    // The designer started on a command line with the parts the program builds over its window.
     void start(const std::string& command_line) {
         designer::Startup_Services s{.Boxes = boxes,
                                      .Processes = processes,
                                      .Timers = timers,
                                      .Program_Folder = built_folder,
                                      .Data_Folder = folders.home()};
-        s.Before_Load = [this](designer::Designer_Run& started) {
-            designer::frmMain_View* view = windows.main_window();
-            parts.links = std::make_unique<designer::Links>(*started.Design_Data, boxes);
-            parts.canvas = std::make_unique<designer::Canvas_Controller>(
-                *started.Main, *parts.links, designer::Canvas_Services{boxes, built_folder, folders.home()});
-            parts.canvas_window = std::make_unique<designer::Qt_Canvas_Window>(*view);
-            parts.canvas->set_window(parts.canvas_window.get());
-            view->set_canvas_controller(parts.canvas.get());
-            parts.document = std::make_unique<designer::Topology_Document>(
-                *started.Main, *parts.canvas, *parts.links,
-                designer::Document_Services{.Boxes = boxes,
-                                            .Dialogs = dialogs,
-                                            .Processes = processes,
-                                            .Clock = clock,
-                                            .Wait_Clock = handoff_clock,
-                                            .Program_Folder = built_folder,
-                                            .Data_Folder = folders.home(),
-                                            .Printer = &printer,
-                                            .Short_Date = [] { return std::string("15/12/2026"); }});
-            parts.frame_relay = std::make_unique<designer::Qt_Frame_Relay_Routines>(
-                *parts.links, boxes, folders.home(), view, parts.canvas_window.get());
-            parts.connections.Frame_Relay = parts.frame_relay.get();
-            designer::Installed_Routines routines = started.Main->routines();
-            routines.Topology = parts.document.get();
-            routines.Connections = &parts.connections;
-            started.Main->set_routines(routines);
-        };
+        s.Before_Load = [this](designer::Designer_Run& started) { parts.build(started, windows); };
         designer::Main(command_line, s, windows, run);
         ASSERT_EQ(run.Outcome, designer::Startup_Outcome::Run);
         ASSERT_NE(windows.main_window(), nullptr);
+        ASSERT_NE(run.Main->routines().Topology, nullptr);
         QApplication::processEvents();
     }
 
     void open(const fs::path& path) {
         std::string p = path.string();
-        parts.document->Open_Top(p);
+        run.Main->routines().Topology->Open_Top(p);
         QApplication::processEvents();
     }
 
@@ -178,7 +128,7 @@ protected:
             });
             view->cmdConnect()->click();
         });
-        parts.frame_relay->Show_Frame_Relay_Connect();
+        run.Main->routines().Connections->Show_Frame_Relay_Connect();
         ASSERT_TRUE(answered);
         windows.main_window()->refresh();
         QApplication::processEvents();
@@ -197,11 +147,20 @@ protected:
     platform::ScriptedFileDialogs dialogs;
     platform::ScriptedProcessStarter processes;
     platform::QtTimerService timers;
+    platform::SystemWallClock wall_clock;
     designer::Steady_Handoff_Clock handoff_clock;
-    Keeping_Printer printer;
     designer::Designer_Run run;
     designer::Qt_Startup_Windows windows;
-    Designer_Parts parts;
+    designer::Designer_Parts parts{{.Boxes = boxes,
+                                    .Dialogs = dialogs,
+                                    .Processes = processes,
+                                    .Clock = wall_clock,
+                                    .Wait_Clock = handoff_clock,
+                                    .Program_Folder = built_folder,
+                                    .Data_Folder = folders.home(),
+                                    .Program_File = built_folder / "topocraft",
+                                    .Screen = {1280, 1024},
+                                    .Pdf_Fallback = QString::fromStdString((folders.home() / "Topology.pdf").string())}};
     fs::path out;
     std::ofstream index;
 };
@@ -323,6 +282,8 @@ class TopocraftPrintedNames : public TopocraftCloudsAndNames, public ::testing::
 // picture at the place and size it has on the canvas, its name below it and no
 // pixel of a name under a pixel of a picture, for each kind of device.
 TEST_P(TopocraftPrintedNames, NamesLieBelowTheirPictures) {
+    // With a printer installed the page would go to it.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     const bool viewer = GetParam();
     const std::string mode = viewer ? "viewer" : "designer";
     const fs::path with_cloud = put("cloud.top", fixture_text());
@@ -332,13 +293,26 @@ TEST_P(TopocraftPrintedNames, NamesLieBelowTheirPictures) {
         start("");
         open(with_cloud);
     }
-    ASSERT_EQ(parts.document->Print_Topology(), designer::Print_Printed);
-    const std::vector<designer::Print_Op>& ops = printer.printed;
+    // Printed as the File menu prints: the print dialog accepted, the page into the PDF file.
+    platform::ScriptedMessageBoxes told;
+    platform::set_message_boxes(&told);
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    const int printed = run.Main->routines().Topology->Print_Topology();
+    platform::set_message_boxes(nullptr);
+    ASSERT_EQ(printed, designer::Print_Printed);
+    ASSERT_EQ(told.shown().size(), 1u);  // where the file went
+    const auto* document = dynamic_cast<const designer::Topology_Document*>(run.Main->routines().Topology);
+    ASSERT_NE(document, nullptr);
+    const std::vector<designer::Print_Op>& ops = document->Last_Operations;
+    fs::copy_file(folders.home() / "Topology.pdf", out / ("print-" + mode + ".pdf"),
+                  fs::copy_options::overwrite_existing);
 
     // The page at 144 dots an inch (10 twips a dot): pictures alone, then names alone.
     constexpr double dpi = 144;
     auto page = [&](designer::Print_Op::Kind kind) {
-        QImage image(1500, 1150, QImage::Format_RGB32);
+        QImage image(1500, 1500, QImage::Format_RGB32);
         image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
         image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
         image.fill(Qt::white);
@@ -353,7 +327,7 @@ TEST_P(TopocraftPrintedNames, NamesLieBelowTheirPictures) {
     const QImage pictures = page(designer::Print_Op::Kind::Picture);
     const QImage names = page(designer::Print_Op::Kind::Text);
     {
-        QImage whole(1500, 1150, QImage::Format_RGB32);
+        QImage whole(1500, 1500, QImage::Format_RGB32);
         whole.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
         whole.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
         whole.fill(Qt::white);
