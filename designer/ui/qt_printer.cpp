@@ -46,6 +46,7 @@ void draw_picture(QPainter& painter, const std::string& kind, QRectF box) {
         painter.drawRect(QRectF(inner.left() + inner.width() * 0.3, inner.bottom() - 90, inner.width() * 0.4, 90));
     } else {
         QPainterPath cloud;
+        cloud.setFillRule(Qt::WindingFill);  // the overlapping puffs make one outline
         cloud.addEllipse(QRectF(inner.left(), inner.top() + 180, 300, 260));
         cloud.addEllipse(QRectF(inner.left() + 150, inner.top() + 80, 320, 300));
         cloud.addEllipse(QRectF(inner.left() + 300, inner.top() + 180, 300, 260));
