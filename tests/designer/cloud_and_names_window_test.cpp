@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,8 @@ struct Way_Case {
     Cloud_Way way;
     const char* name;
 };
+// Named in test listings by its way, not by its bytes.
+void PrintTo(const Way_Case& c, std::ostream* os) { *os << c.name; }
 const Way_Case way_cases[] = {
     {Cloud_Way::By_Hand, "by-hand"}, {Cloud_Way::Read, "read"}, {Cloud_Way::Read_In_Viewer, "read-in-viewer"}};
 
