@@ -613,7 +613,7 @@ void frmAddLabs::cmdEditTab_Click() {
         warn("Please enter a title for the Tab");
         return;
     }
-    tab.text = text::left(tab.text, 16);
+    tab.text = text::left_characters(tab.text, 16);
     button.caption = "Edit";
     tab.enabled = false;
     tab.grey = true;

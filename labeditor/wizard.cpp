@@ -103,11 +103,14 @@ void frmWizard::cmdNext_Click() {
         case 1: Save_Wizard_Setting(chkShowMe ? 1 : 0); break;
         case 2:
             passed = !txtTabTitle.empty();
-            if (passed) lab_.TabTitle = text::left(txtTabTitle, 16);
+            if (passed) lab_.TabTitle = text::left_characters(txtTabTitle, 16);
             break;
         case 3:
             passed = !txtSection.empty() && !txtLabTitle.empty();
-            if (passed) lab_.Lab = text::left(txtLabTitle, 16), lab_.SectionName = text::left(txtSection, 16);
+            if (passed) {
+                lab_.Lab = text::left_characters(txtLabTitle, 16);
+                lab_.SectionName = text::left_characters(txtSection, 16);
+            }
             break;
         case 4: passed = !lblLabFile.empty() && !lblTopFile.empty(); break;
         case 5: lab_.OptFiles = count_optional(lab_); break;

@@ -199,6 +199,16 @@ std::string left(std::string_view s, int length) {
     return length <= 0 ? std::string() : std::string(s.substr(0, static_cast<std::size_t>(length)));
 }
 
+std::string left_characters(std::string_view s, int count) {
+    std::size_t end = 0;
+    for (int taken = 0; taken < count && end < s.size(); ++taken) {
+        // Past the lead byte to the next byte that is not a continuation (10xxxxxx).
+        ++end;
+        while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
+    }
+    return std::string(s.substr(0, end));
+}
+
 std::string right(std::string_view s, int length) {
     if (length <= 0) return {};
     auto n = static_cast<std::size_t>(length);

@@ -65,6 +65,9 @@ inline int instr(std::string_view haystack, std::string_view needle) {
 std::string mid(std::string_view s, int start1, int length = -1);
 std::string left(std::string_view s, int length);
 std::string right(std::string_view s, int length);
+// The first "count" characters of a UTF-8 text (a name the user typed): a
+// character of several bytes is never cut. A byte outside UTF-8 counts as one.
+std::string left_characters(std::string_view s, int count);
 
 // ASCII letters only; other bytes (code-page texts) stay as they are.
 std::string ucase(std::string_view s);

@@ -8,25 +8,30 @@ namespace designer {
 namespace {
 
 constexpr double page_down = 300;  // room for the title
-constexpr double picture_size = 720;
+constexpr double icon_size = 720;  // a picture that has no size on the canvas
 constexpr char label_font[] = "MS Sans Serif";
 constexpr double label_size = 8.25;
 
+// A picture and its name: the picture where and as large as on the canvas, the
+// name at the canvas name's height and centred under the picture.
+void copy_item(const Canvas_Control& image, const Canvas_Control& label, const char* picture, double shift,
+               Printer_Service& printer, std::vector<Page_Item>& page_images, std::vector<Page_Item>& page_labels) {
+    Page_Item item{picture, {}, image.Left - shift, image.Top + page_down, image.Width, image.Height};
+    if (!(item.Width > 0 && item.Height > 0)) item.Width = item.Height = icon_size;
+    Page_Item name{{}, label.Caption, 0, label.Top + page_down, 0};
+    name.Width = printer.text_width(label.Caption, label_font, label_size, true);
+    name.Left = item.Left + std::nearbyint(item.Width / 2) - name.Width / 2;
+    page_images.push_back(item);
+    page_labels.push_back(name);
+}
+
 // One kind's images and labels, from element 0 up to the first hidden image.
-void copy_kind(const Table0<Canvas_Control, 200>& images, const Table0<Canvas_Control, 200>& labels, int last,
-               const char* picture, double shift, Printer_Service& printer, std::vector<Page_Item>& page_images,
-               std::vector<Page_Item>& page_labels) {
+template <class Images, class Labels>
+void copy_kind(const Images& images, const Labels& labels, int last, const char* picture, double shift,
+               Printer_Service& printer, std::vector<Page_Item>& page_images, std::vector<Page_Item>& page_labels) {
     for (int i = 0; i <= last; ++i) {
-        const Canvas_Control& image = images[i];
-        if (!image.Visible) break;
-        const Canvas_Control& label = labels[i];
-        Page_Item item{picture, {}, image.Left - shift, image.Top + page_down, picture_size};
-        Page_Item name{{}, label.Caption, 0, label.Top + page_down, 0};
-        name.Width = printer.text_width(label.Caption, label_font, label_size, true);
-        const double half = std::nearbyint(picture_size / 2);
-        name.Left = item.Left + half - name.Width / 2;
-        page_images.push_back(item);
-        page_labels.push_back(name);
+        if (!images[i].Visible) break;
+        copy_item(images[i], labels[i], picture, shift, printer, page_images, page_labels);
     }
 }
 
@@ -43,17 +48,7 @@ bool PreparePrinterPage(const Canvas_Model& canvas, double shift, Printer_Servic
     copy_kind(canvas.imgSwitch1, canvas.lblSwitchName, 200, "switch", shift, printer, page.Switches,
               page.Switch_Names);
     copy_kind(canvas.imgPC1, canvas.lblPC, 200, "pc", shift, printer, page.PCs, page.PC_Names);
-    for (int i = 0; i <= 10; ++i) {
-        const Canvas_Control& image = canvas.imgFrame[i];
-        if (!image.Visible) break;
-        const Canvas_Control& label = canvas.lblframe[i];
-        Page_Item item{"cloud", {}, image.Left - shift, image.Top + page_down, picture_size};
-        Page_Item name{{}, label.Caption, 0, label.Top + page_down, 0};
-        name.Width = printer.text_width(label.Caption, label_font, label_size, true);
-        name.Left = item.Left + std::nearbyint(picture_size / 2) - name.Width / 2;
-        page.Clouds.push_back(item);
-        page.Cloud_Names.push_back(name);
-    }
+    copy_kind(canvas.imgFrame, canvas.lblframe, 10, "cloud", shift, printer, page.Clouds, page.Cloud_Names);
     for (int i = 0; i <= 600; ++i) {
         const Canvas_Line& line = canvas.LineArray[i];
         if (!line.Visible) break;
@@ -85,11 +80,14 @@ std::optional<std::vector<Print_Op>> Page_Operations(const Printer_Page& page, c
     auto pictures = [&](const std::vector<Page_Item>& images, const std::vector<Page_Item>& names) {
         for (std::size_t i = 0; i < images.size(); ++i) {
             const auto x = twips(images[i].Left), y = twips(images[i].Top);
-            if (!x || !y) return false;
+            const auto width = twips(images[i].Width), height = twips(images[i].Height);
+            if (!x || !y || !width || !height) return false;
             Print_Op op;
             op.What = Print_Op::Kind::Picture;
             op.X = *x;
             op.Y = *y;
+            op.Width = *width;
+            op.Height = *height;
             op.Text = images[i].Picture;
             ops.push_back(op);
             if (!text(names[i], "Times New Roman", 10, false)) return false;

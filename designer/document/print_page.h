@@ -16,11 +16,13 @@ inline constexpr int Print_Printed = 6;
 inline constexpr int Print_Nothing = 3;
 inline constexpr int Print_Cancelled = 7;
 
-// One picture or name of the page, in twips.
+// One picture or name of the page, in twips. A picture has the size its canvas
+// picture has, so the name laid out below the canvas picture stays below it on
+// paper and the lines meet it where they meet it on the canvas.
 struct Page_Item {
     std::string Picture;  // "router", "switch", "pc", "cloud"; empty for a name
     std::string Caption;
-    double Left = 0, Top = 0, Width = 0;
+    double Left = 0, Top = 0, Width = 0, Height = 0;
 };
 struct Page_Line {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -39,6 +41,7 @@ struct Printer_Page {
 struct Print_Op {
     enum class Kind { Text, Line, Picture, New_Page } What = Kind::Text;
     int16_t X = 0, Y = 0, X2 = 0, Y2 = 0;
+    int16_t Width = 0, Height = 0;  // a picture's size
     int32_t Color = 0;
     int16_t Line_Width = 1;
     std::string Text;  // text, or the picture's name

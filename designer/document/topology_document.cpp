@@ -582,7 +582,8 @@ bool Topology_Document::Obtain_Connector_Info() {
         if (!problem) continue;
         if (cloud_placed) {
             // The cloud goes again with its table entry: a cloud without its link is nothing.
-            design.Canvas.imgFrame[cloud_image] = Canvas_Control{};
+            // Hidden only: the element keeps its picture's size for the next cloud it shows.
+            design.Canvas.imgFrame[cloud_image].Visible = false;
             Canvas_Control& label = design.Canvas.lblframe[cloud_image];
             label.Visible = false;
             label.Caption.clear();
@@ -666,6 +667,14 @@ void Topology_Document::Obtain_Background_Info() {
         if (!line.Visible) break;
         line.X1 -= d;
         line.X2 -= d;
+    }
+    // The clouds move with the rest: their member lines have just moved, and a cloud
+    // left behind would stand apart from its routers with its lines ending short of it.
+    // The device table keeps the file's positions, as the device records do.
+    for (int j = 0; j <= canvas.imgFrame.last; ++j) {
+        if (!canvas.imgFrame[j].Visible) continue;
+        canvas.imgFrame[j].Left -= d;
+        canvas.lblframe[j].Left -= d;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "designer/ui/adding_views.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include "designer/services/language_table.h"
@@ -35,9 +37,11 @@ std::string ansi(const QString& text) {
     return codepage::from_utf8(text.toStdString(), language_codepage(Language_Name));
 }
 
-// The dialog font: the language's face, never bold where its texts would blur.
+// The dialog font: the forms' font (its size is the one the layouts were made for) in
+// the language's face, never bold where its texts would blur.
 QFont dialog_font() {
-    QFont font(QString::fromStdString(Ui_Font_Name.empty() ? "Times New Roman" : Ui_Font_Name));
+    QFont font = QApplication::font();
+    font.setFamilies({QString::fromStdString(Ui_Font_Name.empty() ? "Times New Roman" : Ui_Font_Name)});
     font.setBold(false);
     return font;
 }
@@ -271,8 +275,6 @@ FrmDeviceWiz_View::FrmDeviceWiz_View(FrmDeviceWiz& model, QWidget* owner)
     QFont heading_font = dialog_font();
     heading_font.setBold(!Ui_Font_Bold);
     heading_font.setPointSizeF(heading_font.pointSizeF() * 1.25);
-    QFont small = dialog_font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
 
     band(this, 10335);
     rule(this, 845, 10320, QPalette::Dark);
@@ -341,7 +343,6 @@ FrmDeviceWiz_View::FrmDeviceWiz_View(FrmDeviceWiz& model, QWidget* owner)
         mirror();
     });
     slots_ = label(router, {}, twips_rect(4320, 1800, 5055, 1695), "lblslots");
-    slots_->setFont(small);
     const std::pair<const std::string*, const char*> checks[] = {
         {&model.CheckBri_Caption, "Bri"},
         {&model.CheckSerial_Caption, "Serial"},
@@ -369,7 +370,6 @@ FrmDeviceWiz_View::FrmDeviceWiz_View(FrmDeviceWiz& model, QWidget* owner)
         list_->setToolTip(shown(model_.ListBox1_ToolTip));
     });
     QLabel* legend = label(router, model.Label11, twips_rect(1560, 3450, 6660, 620), "Label11");
-    legend->setFont(small);
     legend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Switch page.
@@ -385,7 +385,10 @@ FrmDeviceWiz_View::FrmDeviceWiz_View(FrmDeviceWiz& model, QWidget* owner)
         switches_[i]->setObjectName(QString("Option") + FrmDeviceWiz::switch_models[static_cast<std::size_t>(i)]);
         switches_[i]->setGeometry(twips_rect(switch_x[i], 2040, 1695, 255));
         switch_group->addButton(switches_[i], i);
-        label(sw, *switch_notes[i], twips_rect(switch_x[i], 2400, 2300, 1060), note_names[i])->setFont(small);
+        QLabel* note = label(sw, *switch_notes[i], twips_rect(switch_x[i], 2400, 2300, 1060), note_names[i]);
+        // A note made of lines parted by a run of blanks was laid out so narrow that each
+        // line wrapped at the run: a line break says so in any font and width.
+        note->setText(note->text().replace(QRegularExpression(" {3,}"), "\n"));
     }
     connect(switch_group, &QButtonGroup::idClicked, this, [this](int id) { model_.Switch_Option = id; });
 

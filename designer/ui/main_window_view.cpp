@@ -96,7 +96,9 @@ void draw_connector(QPainter& p, const QRectF& r) {
 void draw_cloud(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(90, 90, 90), 1.5));
     p.setBrush(QColor(245, 245, 250));
+    // The puffs overlap: filled by winding, their union is one solid outline.
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     path.addEllipse(r.adjusted(0, r.height() * 0.3, -r.width() * 0.5, 0));
     path.addEllipse(r.adjusted(r.width() * 0.2, 0, -r.width() * 0.2, -r.height() * 0.2));
     path.addEllipse(r.adjusted(r.width() * 0.5, r.height() * 0.3, 0, 0));

@@ -18,11 +18,13 @@ namespace {
 
 QColor from_vb(int32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
-// The four pictures of the page, drawn in a 720-twip square.
+// The four pictures of the page, drawn as in a 720-twip square stretched to the box.
 void draw_picture(QPainter& painter, const std::string& kind, QRectF box) {
     painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / 720.0, box.height() / 720.0);
     painter.setPen(QPen(Qt::black, 12));
-    const QRectF inner = box.adjusted(60, 60, -60, -60);
+    const QRectF inner = QRectF(0, 0, 720, 720).adjusted(60, 60, -60, -60);
     if (kind == "router") {
         painter.setBrush(QColor(0x2f, 0x6f, 0xb5));
         painter.drawEllipse(inner.adjusted(0, 120, 0, -120));
@@ -44,6 +46,7 @@ void draw_picture(QPainter& painter, const std::string& kind, QRectF box) {
         painter.drawRect(QRectF(inner.left() + inner.width() * 0.3, inner.bottom() - 90, inner.width() * 0.4, 90));
     } else {
         QPainterPath cloud;
+        cloud.setFillRule(Qt::WindingFill);  // the overlapping puffs make one outline
         cloud.addEllipse(QRectF(inner.left(), inner.top() + 180, 300, 260));
         cloud.addEllipse(QRectF(inner.left() + 150, inner.top() + 80, 320, 300));
         cloud.addEllipse(QRectF(inner.left() + 300, inner.top() + 180, 300, 260));
@@ -129,31 +132,46 @@ bool Qt_Printer_Service::render(QPrinter& printer, const std::vector<Print_Op>& 
     // One unit is one twip, from the printable area's top left.
     const double scale = printer.resolution() / 1440.0;
     painter.scale(scale, scale);
-    for (const Print_Op& op : ops) {
-        switch (op.What) {
-            case Print_Op::Kind::Text: {
-                QFont font(QString::fromStdString(op.Font));
-                font.setPointSizeF(op.Size);
-                font.setUnderline(op.Underline);
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-                QFontMetricsF metrics(font, &printer);
-                painter.drawText(QPointF(op.X, op.Y + metrics.ascent() / scale), QString::fromLocal8Bit(op.Text.c_str()));
-                break;
-            }
-            case Print_Op::Kind::Line:
-                painter.setPen(QPen(from_vb(op.Color), op.Line_Width * 1440.0 / printer.resolution() * 2));
-                painter.drawLine(QPointF(op.X, op.Y), QPointF(op.X2, op.Y2));
-                break;
-            case Print_Op::Kind::Picture:
-                draw_picture(painter, op.Text, QRectF(op.X, op.Y, 720, 720));
-                break;
-            case Print_Op::Kind::New_Page:
-                if (!printer.newPage()) return false;
-                break;
+    for (std::size_t next = 0; next < ops.size();) {
+        next = paint_page(painter, printer, ops, next);
+        if (next < ops.size()) {
+            if (!printer.newPage()) return false;
+            ++next;
         }
     }
     return painter.end();
+}
+
+std::size_t Qt_Printer_Service::paint_page(QPainter& painter, QPaintDevice& device, const std::vector<Print_Op>& ops,
+                                           std::size_t from) {
+    const double scale = device.logicalDpiX() / 1440.0;
+    for (std::size_t i = from; i < ops.size(); ++i) {
+        const Print_Op& op = ops[i];
+        switch (op.What) {
+            case Print_Op::Kind::Text: {
+                // A point is 20 twips. The device turns points into its own dots and the
+                // painter's twips scale shrinks those again: the size is set in twips.
+                QFont font(QString::fromStdString(op.Font));
+                font.setPointSizeF(op.Size / scale);
+                font.setUnderline(op.Underline);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                QFontMetricsF metrics(font, &device);
+                painter.drawText(QPointF(op.X, op.Y + metrics.ascent()), QString::fromLocal8Bit(op.Text.c_str()));
+                break;
+            }
+            case Print_Op::Kind::Line:
+                painter.setPen(QPen(from_vb(op.Color), op.Line_Width * 2 / scale));
+                painter.drawLine(QPointF(op.X, op.Y), QPointF(op.X2, op.Y2));
+                break;
+            case Print_Op::Kind::Picture:
+                draw_picture(painter, op.Text, QRectF(op.X, op.Y, op.Width, op.Height));
+                break;
+            case Print_Op::Kind::New_Page:
+                return i;
+        }
+    }
+    return ops.size();
 }
 
 }  // namespace designer

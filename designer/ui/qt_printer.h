@@ -4,10 +4,13 @@
 // chose (a PDF file in the suite data folder when the system has no printer).
 
 #include <QString>
+#include <cstddef>
 #include <memory>
 
 #include "designer/document/print_page.h"
 
+class QPaintDevice;
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -26,6 +29,11 @@ public:
 
     // Renders without a dialog (the printer must be set up): for tests and the PDF form.
     static bool render(QPrinter& printer, const std::vector<Print_Op>& ops);
+    // Draws one page's operations, from `from` up to the next page break, on a painter
+    // whose unit is the twip on the device; returns the index of that page break
+    // (the number of operations when none follows).
+    static std::size_t paint_page(QPainter& painter, QPaintDevice& device, const std::vector<Print_Op>& ops,
+                                  std::size_t from = 0);
 
     // The file the last choice writes to, empty when it goes to a printer.
     const QString& pdf_file() const { return pdf_file_; }

@@ -1,6 +1,7 @@
 #include "platform/ui/caption_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QVariant>
 #include <QWidget>
@@ -58,7 +61,34 @@ int needed_width(const QWidget& w) {
     }
     if (auto* g = qobject_cast<const QGroupBox*>(&w))
         return g->title().isEmpty() ? 0 : QFontMetrics(g->font()).horizontalAdvance(shown_text(g->title())) + 16;
+    if (auto* c = qobject_cast<const QComboBox*>(&w)) {
+        // Closed, the box shows one entry (or its placeholder) at a time: as wide as the
+        // widest of them needs, with the style's frame and arrow around it.
+        int widest = c->currentIndex() < 0 ? c->fontMetrics().horizontalAdvance(c->placeholderText()) : 0;
+        for (int i = 0; i < c->count(); ++i)
+            widest = std::max(widest, c->fontMetrics().horizontalAdvance(c->itemText(i)) +
+                                          (c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4));
+        if (widest == 0) return 0;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        option.frame = c->hasFrame();
+        return c->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, c->fontMetrics().height()), c)
+            .width();
+    }
     return 0;
+}
+
+// A combo box's drop-down list opens as wide as the box; where an entry needs more,
+// it opens as wide as its widest entry, whatever room the box itself found.
+void widen_list(QComboBox& box) {
+    QAbstractItemView* view = box.view();
+    int widest = 0;
+    for (int i = 0; i < box.count(); ++i)
+        widest = std::max(widest, view->sizeHintForIndex(box.model()->index(i, box.modelColumn(), box.rootModelIndex()))
+                                      .width());
+    if (box.count() > box.maxVisibleItems()) widest += box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+    if (widest > view->minimumWidth()) view->setMinimumWidth(widest);
 }
 
 int needed_height(const QWidget& w) {
@@ -112,15 +142,35 @@ Qt::Alignment alignment_of(const QWidget& w) {
     return Qt::AlignLeft;
 }
 
+// A label asks its parent for a layout when its text changes; a combo box does not
+// when its entries do: it is made to, once the change is complete.
+void refit_on_change(QComboBox& box) {
+    if (box.property("caption_fit_watched").toBool()) return;
+    box.setProperty("caption_fit_watched", true);
+    auto ask = [&box] {
+        if (QWidget* parent = box.parentWidget()) QCoreApplication::postEvent(parent, new QEvent(QEvent::LayoutRequest));
+    };
+    QAbstractItemModel* model = box.model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &box, ask);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &box, ask);
+    QObject::connect(model, &QAbstractItemModel::modelReset, &box, ask);
+    QObject::connect(&box, &QComboBox::currentIndexChanged, &box, ask);
+}
+
 void fit(QWidget& w) {
     // Growing a control or changing its font sends it events of its own: one fit at a time.
     static bool fitting = false;
-    if (fitting || !placed_by_hand(w)) return;
+    if (fitting) return;
     struct Guard {
         bool& flag;
         explicit Guard(bool& f) : flag(f) { flag = true; }
         ~Guard() { flag = false; }
     } guard(fitting);
+    auto* box = qobject_cast<QComboBox*>(&w);
+    // A list opens over the window wherever its box lies, in a layout or not.
+    if (box) widen_list(*box);
+    if (!placed_by_hand(w)) return;
+    if (box) refit_on_change(*box);
     // A button drawn smaller for an earlier caption gets its size back first: its
     // new caption may fit whole.
     if (auto* button = qobject_cast<QPushButton*>(&w)) {
@@ -179,7 +229,7 @@ void fit(QWidget& w) {
 
 bool text_control(const QWidget& w) {
     return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w) ||
-           qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QTabBar*>(&w);
+           qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QTabBar*>(&w) || qobject_cast<const QComboBox*>(&w);
 }
 
 void fit_children(QWidget& parent) {

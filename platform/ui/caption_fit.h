@@ -4,7 +4,8 @@
 // be cut: the control grows into free room beside it, keeping its place (its left
 // edge, or its right edge when right-aligned, or its centre when centred); a label
 // that cannot get the width wraps and grows downwards instead; a tab bar takes the
-// height its captions need.
+// height its captions need. A combo box grows for its widest entry, and its drop-down
+// list opens wide enough for every entry even where the box could not grow.
 
 class QWidget;
 

@@ -48,7 +48,7 @@ public:
         platform::FileDialogService& file_dialogs;
         // The port the telnet access server listens on (0 when it does not).
         std::function<int()> listening_port = nullptr;
-        std::string path_list;  // empty: the environment's PATH
+        std::string path_list = {};  // empty: the environment's PATH
     };
 
     frmChangeTelnet(std::string& telnet_command, Services services);

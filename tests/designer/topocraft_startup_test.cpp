@@ -16,10 +16,14 @@
 #include <fstream>
 #include <string>
 
+#include "designer/document/topology_document.h"
 #include "designer/services/language_table.h"
+#include "designer/ui/designer_parts.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/window/startup.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
@@ -53,6 +57,19 @@ protected:
                 .Timers = timers,
                 .Program_Folder = TESSELT_PROGRAM_DIR,
                 .Data_Folder = folders.home()};
+    }
+    // What the program builds over its main window: the topology reader among them.
+    designer::Designer_Part_Services part_services(platform::MessageBoxService& message_boxes) {
+        return {.Boxes = message_boxes,
+                .Dialogs = files,
+                .Processes = processes,
+                .Clock = wall_clock,
+                .Wait_Clock = handoff_clock,
+                .Program_Folder = TESSELT_PROGRAM_DIR,
+                .Data_Folder = folders.home(),
+                .Program_File = fs::path(TESSELT_PROGRAM_DIR) / "topocraft",
+                .Screen = {1280, 1024},
+                .Pdf_Fallback = QString::fromStdString((folders.home() / "Topology.pdf").string())};
     }
 
     void take_pictures(const std::string& language, const std::string& folder_name) {
@@ -99,11 +116,15 @@ protected:
         {
             designer::Designer_Run run;
             designer::Qt_Startup_Windows windows;
+            designer::Designer_Parts parts(part_services(boxes));
             auto s = services();
+            s.Before_Load = [&](designer::Designer_Run& started) { parts.build(started, windows); };
             const fs::path sample = fs::path(TESSELT_PROGRAM_DIR) / "sample.top";
             designer::Main(sample.string(), s, windows, run);
             ASSERT_EQ(run.Outcome, designer::Startup_Outcome::Run);
             QApplication::processEvents();
+            ASSERT_TRUE(windows.main_window()->isVisible());
+            EXPECT_EQ(run.Design_Data->Device_Count, 5);
             EXPECT_EQ(run.Main->Caption, designer::Language_Texts[203] + "      [sample.top]");
             EXPECT_TRUE(windows.main_window()->grab().save(QString::fromStdString((out / "viewer.png").string())));
             index << "viewer.png\t" << utf8(run.Main->Caption) << "\n";
@@ -127,6 +148,9 @@ protected:
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedProcessStarter processes;
     platform::QtTimerService timers;
+    platform::ScriptedFileDialogs files;
+    platform::SystemWallClock wall_clock;
+    designer::Steady_Handoff_Clock handoff_clock;
 };
 
 }  // namespace
@@ -155,13 +179,17 @@ TEST_F(TopocraftStartup, TheTutorialShowsItsNetworkUnderItsNotice) {
     bool shown_with_network = false;
     watching.on_show = [&] {
         const designer::frmMain_View* view = windows.main_window();
-        shown_with_network = view && view->isVisible();
+        // The tutorial's two routers are read and the window shows them.
+        shown_with_network = view && view->isVisible() && run.Design_Data && run.Design_Data->Device_Count == 2 &&
+                             view->width() > 320;
     };
     designer::Startup_Services s{.Boxes = watching,
                                  .Processes = processes,
                                  .Timers = timers,
                                  .Program_Folder = TESSELT_PROGRAM_DIR,
                                  .Data_Folder = folders.home()};
+    designer::Designer_Parts parts(part_services(watching));
+    s.Before_Load = [&](designer::Designer_Run& started) { parts.build(started, windows); };
     designer::Main((fs::path(TESSELT_PROGRAM_DIR) / "tutorial.ini").string(), s, windows, run);
     EXPECT_EQ(run.Outcome, designer::Startup_Outcome::End);
     ASSERT_EQ(watching.shown().size(), 1u);

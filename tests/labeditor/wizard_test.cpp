@@ -80,6 +80,33 @@ TEST_F(KitwrightWizard, EmptyPagesStayAndFinishHandsTheLabOver) {
     EXPECT_EQ(editor->control("cmdEditTab").caption, "Edit");
 }
 
+// The titles keep their first 16 characters, whatever the script: a name in
+// Japanese is never cut inside a character.
+TEST_F(KitwrightWizard, TitlesKeepSixteenCharactersOfAnyScript) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Routing Labs For Beginners", "Routing Labs For"},
+        {"ルーティング演習", "ルーティング演習"},
+        {"スタティック ルートとデフォルト ルート", "スタティック ルートとデフォルト"},
+    };
+    for (const auto& c : cases) {
+        wizard = std::make_unique<kitwright::frmWizard>(*editor, dialogs);
+        wizard->Form_Load();
+        wizard->cmdNext_Click();
+        wizard->txtTabTitle = c.typed;
+        wizard->cmdNext_Click();
+        wizard->txtSection = c.typed;
+        wizard->txtLabTitle = c.typed;
+        wizard->cmdNext_Click();
+        ASSERT_EQ(wizard->page(), 3) << c.typed;
+        EXPECT_EQ(wizard->lab().TabTitle, c.kept);
+        EXPECT_EQ(wizard->lab().SectionName, c.kept);
+        EXPECT_EQ(wizard->lab().Lab, c.kept);
+    }
+}
+
 TEST_F(KitwrightWizard, CancelAndHelpTexts) {
     boxes.queue_answer(MessageResult::No);
     EXPECT_FALSE(wizard->cmdCancel_Click());

@@ -110,6 +110,24 @@ TEST(Text, OneBasedPositionsAndSubstrings) {
     EXPECT_EQ(text::left("abc", 2), "ab");
     EXPECT_EQ(text::left("abc", 5), "abc");
     EXPECT_EQ(text::left("abc", -1), "");
+    // A typed name is cut at characters, never inside one.
+    const struct {
+        const char* text;
+        int count;
+        const char* expected;
+    } characters[] = {
+        {"abc", 2, "ab"},
+        {"abc", 5, "abc"},
+        {"abc", 0, ""},
+        {"abc", -1, ""},
+        {"ルーティング演習集", 6, "ルーティング"},
+        {"ルーティング", 16, "ルーティング"},
+        {"演習 1 スタティック ルート", 8, "演習 1 スタテ"},
+        {"Caf\xC3\xA9" "s", 4, "Caf\xC3\xA9"},
+        {"\xFF\xFE" "ab", 3, "\xFF\xFE" "a"},
+    };
+    for (const auto& c : characters)
+        EXPECT_EQ(text::left_characters(c.text, c.count), c.expected) << c.text << " " << c.count;
     EXPECT_EQ(text::right("abc", 2), "bc");
     EXPECT_EQ(text::right("abc", 9), "abc");
 }

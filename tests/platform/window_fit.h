@@ -5,8 +5,13 @@
 // is drawn with; a word-wrapped label by its wrapped height. A picture a layout
 // names must be drawn (more than one colour). Each failure is one line:
 // "<window> / <control> / <language>: <what>".
+// A combo box shows its current text whole when closed, and every entry whole in
+// its drop-down list.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QLayout>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +27,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -39,11 +45,17 @@ inline QString plain(QString text) {
     return text;
 }
 
+// What a closed combo box shows: its current entry or typed text, else its placeholder.
+inline QString combo_text(const QComboBox* box) {
+    return box->currentIndex() >= 0 || box->isEditable() ? box->currentText() : box->placeholderText();
+}
+
 inline QString name_of(const QWidget* w) {
     const QString text = [&] {
         if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
         if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
         if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+        if (auto* c = qobject_cast<const QComboBox*>(w)) return combo_text(c);
         return QString();
     }();
     QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
@@ -110,6 +122,51 @@ inline QSize label_needs(const QLabel* l) {
     const QRect bound = fm.boundingRect(QRect(0, 0, l->wordWrap() ? room.width() - margin : 100000, 100000),
                                         flags, plain(text));
     return QSize(bound.width() + margin, bound.height() + margin);
+}
+
+inline QStyleOptionComboBox combo_option(const QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    return option;
+}
+
+// The width a closed combo box needs to show a text whole: the text, its icon, and the
+// style's frame, margins and arrow around them.
+inline int combo_needs(const QComboBox* box, const QString& text, bool icon) {
+    const QStyleOptionComboBox option = combo_option(box);
+    const int content = box->fontMetrics().horizontalAdvance(text) + (icon ? box->iconSize().width() + 4 : 0);
+    return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(content, box->fontMetrics().height()), box)
+        .width();
+}
+
+// The width the entries get in the open drop-down list, as the box opens it: at the
+// box's width, wider when the style sizes the list to its entries or the list asks for
+// a minimum width; less its frames and a scroll bar when not every entry is shown.
+inline int combo_list_room(const QComboBox* box) {
+    const QStyleOptionComboBox option = combo_option(box);
+    QStyle* style = box->style();
+    int width = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxListBoxPopup, box).width();
+    const bool sized_to_entries = style->styleHint(QStyle::SH_ComboBox_Popup, &option, box);
+    if (sized_to_entries)
+        for (int i = 0; i < box->count(); ++i)
+            width = std::max(width, combo_needs(box, box->itemText(i), !box->itemIcon(i).isNull()));
+    const QAbstractItemView* view = box->view();
+    int frames = 2 * view->frameWidth();
+    if (auto* container = qobject_cast<const QFrame*>(view->parentWidget())) {
+        frames += 2 * container->frameWidth();
+        if (const QLayout* layout = container->layout()) {
+            const QMargins margins = layout->contentsMargins();
+            frames += margins.left() + margins.right();
+            width = std::max(width, layout->totalMinimumSize().width() + 2 * container->frameWidth());
+        }
+    }
+    width = std::max(width, view->minimumWidth() + frames);
+    const int scroll_bar = !sized_to_entries && box->count() > box->maxVisibleItems()
+                               ? style->pixelMetric(QStyle::PM_ScrollBarExtent, &option, box)
+                               : 0;
+    return width - frames - scroll_bar;
 }
 
 }  // namespace detail
@@ -240,6 +297,22 @@ inline QStringList failures(QWidget* window, const QString& window_name, const Q
                                         .arg(fm.height() + 4).arg(std::min(tab.height(), bar_depth)));
                 if (tab.right() > bar_length + slack)
                     fail(w, which + QStringLiteral("lies beyond the tab bar"));
+            }
+            continue;
+        }
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            const QString shown = combo_text(box);
+            const bool icon = box->currentIndex() >= 0 && !box->itemIcon(box->currentIndex()).isNull();
+            const int needs = shown.isEmpty() ? 0 : combo_needs(box, shown, icon);
+            if (needs > box->width() + slack)
+                fail(w, QStringLiteral("text needs %1 px wide, has %2").arg(needs).arg(box->width()));
+            const int room = combo_list_room(box);
+            for (int i = 0; i < box->count(); ++i) {
+                const QModelIndex entry = box->model()->index(i, box->modelColumn(), box->rootModelIndex());
+                const int entry_needs = box->view()->sizeHintForIndex(entry).width();
+                if (entry_needs > room + slack)
+                    fail(w, QStringLiteral("list entry \"%1\": needs %2 px wide, the list gives %3")
+                                .arg(box->itemText(i)).arg(entry_needs).arg(room));
             }
             continue;
         }

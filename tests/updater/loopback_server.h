@@ -2,6 +2,7 @@
 // An HTTP/1.0 server for the updater tests, on 127.0.0.1 only.
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,7 +36,15 @@ private:
         requests.push_back(path);
         pending_.erase(socket);
         const std::string prefix = "/updates/";
-        const auto found = path.rfind(prefix, 0) == 0 ? files.find(path.substr(prefix.size())) : files.end();
+        // A file is served by the name as asked, or as a web server decodes it (a name
+        // outside ASCII arrives percent-encoded).
+        auto found = files.end();
+        if (path.rfind(prefix, 0) == 0) {
+            const std::string asked = path.substr(prefix.size());
+            found = files.find(asked);
+            if (found == files.end())
+                found = files.find(QUrl::fromPercentEncoding(QByteArray::fromStdString(asked)).toStdString());
+        }
         const std::string body = found == files.end() ? "<html>not found</html>" : found->second;
         const std::string status = found == files.end() ? "404 Not Found" : "200 OK";
         const std::string head = "HTTP/1.0 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +

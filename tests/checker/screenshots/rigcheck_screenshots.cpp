@@ -1,8 +1,11 @@
 // Pictures of Rigcheck's windows: the search window during a check, the results
 // with everything found (the shipped list over the build's program folder), the
-// results with two components missing, and the Acquire question. Each is saved as
-// <folder>/<name>.png with a line "<name>.png<TAB><caption>" in <folder>/index.txt.
-// Exits non-zero when a window did not open.
+// results with two components missing, and the Acquire question, as a user of the
+// language given sees them ("[--language English|Japanese] [folder]"; a Japanese
+// run's list names its components in Japanese). Each is saved as
+// <folder>/<language>/<name>.png with a line "<name>.png<TAB><caption>" in
+// index.txt there. Exits non-zero when a window did not open or a text of it does
+// not fit its control.
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +31,7 @@
 #include "platform/test_support.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
+#include "tests/platform/screenshot_language.h"
 #include "tests/platform/screenshot_pictures.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -41,7 +45,7 @@ void write_file(const fs::path& path, const std::string& text) {
 }
 
 // Five components of which the last two are not there.
-void write_two_missing(const fs::path& program, const std::string& libraries) {
+void write_two_missing(const fs::path& program, const std::string& libraries, const screenshots::Language_Run& run) {
     const std::string remedy = "<remedy source=\"web\" location=\"https://www.tesselt.example/runtime/\"/>";
     auto product = [&](const std::string& name, const std::string& file, const std::string& dir,
                        const std::string& version) {
@@ -50,21 +54,25 @@ void write_two_missing(const fs::path& program, const std::string& libraries) {
     };
     write_file(program / "mscon43.dll", "table");
     write_file(program / checker::List_File,
-               "<systemSearch>\r\n" + product("Qt 6 Core", "libQt6Core.so.6", libraries, "6.4.0.0") +
-                   product("Qt 6 Widgets", "libQt6Widgets.so.6", libraries, "6.4.0.0") +
-                   product("Command table", "mscon43.dll", "%TESSELTDIR%\\", "") +
-                   product("Qt 6 Pdf", "libQt6Pdf.so.6", libraries, "9.0.0.0") +
-                   product("Language table", "strovanlang.bdb", "%TESSELTDIR%\\", "") + "</systemSearch>\r\n");
+               "<systemSearch>\r\n" +
+                   product(run.text("Qt 6 Core", "Qt 6 コア ライブラリ"), "libQt6Core.so.6", libraries, "6.4.0.0") +
+                   product(run.text("Qt 6 Widgets", "Qt 6 ウィジェット"), "libQt6Widgets.so.6", libraries,
+                           "6.4.0.0") +
+                   product(run.text("Command table", "コマンド表"), "mscon43.dll", "%TESSELTDIR%\\", "") +
+                   product(run.text("Qt 6 Pdf", "Qt 6 PDF 表示"), "libQt6Pdf.so.6", libraries, "9.0.0.0") +
+                   product(run.text("Language table", "言語表"), "strovanlang.bdb", "%TESSELTDIR%\\", "") +
+                   "</systemSearch>\r\n");
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const screenshots::Language_Run run(argc, argv, TESSELT_SCREENSHOT_DIR);
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    run.use_locale();
     platform::qt::install_font_substitutions();
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TESSELT_SCREENSHOT_DIR);
-    screenshots::Pictures pictures("rigcheck_screenshots", folder);
+    screenshots::Pictures pictures("rigcheck_screenshots", run.folder(), run.language());
 
     platform::testing::ScopedSuiteFolders folders;  // syscheck goes to a settings file of our own
     platform::qt::Qt_Message_Boxes boxes;
@@ -89,7 +97,7 @@ int main(int argc, char* argv[]) {
 
     // Two components missing, and the question of an Acquire button.
     const fs::path program = folders.root() / "program";
-    write_two_missing(program, checker::placeholder_folders(built).Systemdir + "\\");
+    write_two_missing(program, checker::placeholder_folders(built).Systemdir + "\\", run);
     checker_ui::Rigcheck_Windows windows({boxes, processes, opener, clock, program,
                                           checker::placeholder_folders(program)});
     windows.Start_Rigcheck();

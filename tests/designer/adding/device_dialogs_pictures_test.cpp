@@ -207,7 +207,7 @@ protected:
             EXPECT_EQ(wizard.windowTitle(), caption(140));
             EXPECT_TRUE(canvas.Device_Wizard_Open);
             pick(wizard.cboSeries(), "2600");
-            pick(wizard.cboModel(), "2620 1Fe, 2 Wan Slots*");
+            pick(wizard.cboModel(), "2621 2Fe, 2 Wan Slots*");
             EXPECT_EQ(wizard.cmdFinish()->text(), caption(169));
             save(wizard, "wizard-router.png");
             wizard.OptionButton2()->click();
@@ -220,6 +220,11 @@ protected:
             save(wizard, "wizard-features.png");
             wizard.optionswitch()->click();
             wizard.switch_option(1)->click();
+            // The 3550's note is its two port lines, each whole on its own line.
+            auto* note = wizard.findChild<QLabel*>("Label16");
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->text(), "12 Fast Ethernet Ports\n2 Gigabit Ethernet Ports");
+            EXPECT_LT(note->heightForWidth(note->width()), 3 * note->fontMetrics().lineSpacing());
             save(wizard, "wizard-switch.png");
             wizard.optionpc()->click();
             save(wizard, "wizard-pc.png");

@@ -1,8 +1,11 @@
 // Pictures of Drillbook's windows: the main window with the demo tab, the splash,
 // the progress window, the About box, the duplicate-tabs message, the lab window,
-// the PDF viewer, the grader after a grading and its report. Each is saved
-// as <folder>/<name>.png with a line "<name>.png<TAB><caption>" in
-// <folder>/index.txt. Exits non-zero when a window did not open.
+// the PDF viewer, the grader after a grading and its report, as a user of the
+// language given sees them ("[--language English|Japanese] [folder]"; a Japanese
+// user's package, tab, section and lab names are Japanese). Each is saved as
+// <folder>/<language>/<name>.png with a line "<name>.png<TAB><caption>" in
+// index.txt there. Exits non-zero when a window did not open or a text of it does
+// not fit its control.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -16,23 +19,42 @@
 #include "platform/test_support.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
+#include "tests/platform/screenshot_language.h"
 #include "tests/platform/screenshot_pictures.h"
 #include "tests/labcatalogue/drillbook_fixture.h"
 #include "tests/labcatalogue/ui/sample_pdf.h"
 
+namespace {
+
+// The demo package's settings in the user's language.
+std::vector<drillbook_test::Entry> user_entries(const screenshots::Language_Run& run) {
+    auto entries = drillbook_test::demo_entries(run.text("Demo Labs", "ルーティング演習集"));
+    if (!run.japanese()) return entries;
+    entries[0].content =
+        "[General]\r\nTabTitle=ルーティング演習集\r\nNumOfSections=2\r\n"
+        "[Section0]\r\nSectionName=準備中\r\nNumberOfEntries=0\r\n"
+        "[Section1]\r\nSectionName=ルーティング\r\nNumberOfEntries=1\r\nLab0=演習 1 スタティック ルート/2\r\n"
+        "Link0=guide.pdf\r\nTopFile0=net.top\r\nNWCFile0=lab1.nwc\r\nLoadNWCFile0=start.nwc\r\nOptFiles0=2\r\n";
+    return entries;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    const screenshots::Language_Run run(argc, argv, TESSELT_SCREENSHOT_DIR);
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    run.use_locale();
     platform::qt::install_font_substitutions();
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(TESSELT_SCREENSHOT_DIR);
-    screenshots::Pictures pictures("drillbook_screenshots", folder);
+    screenshots::Pictures pictures("drillbook_screenshots", run.folder(), run.language());
     platform::testing::ScopedSuiteFolders folders;
     platform::ScriptedMessageBoxes boxes;
     platform::set_message_boxes(&boxes);
     using drillbook_test::write_file;
     write_file(folders.home() / "LabSettings.ini", "[General]\r\nNumOfTabs=0\r\n");
     write_file(folders.home() / "Completed_labs" / "GradeMeLabs.txt", "");
-    drillbook_test::write_package(folders.home() / "Demo.lab", drillbook_test::demo_entries());
+    const std::string package = run.text("Demo", "演習");
+    drillbook_test::write_package(folders.home() / (package + ".lab"), user_entries(run));
 
     drillbook_ui::Drillbook_Start start(TESSELT_PROGRAM_DIR);
     start.show_splash();
@@ -46,7 +68,7 @@ int main(int argc, char* argv[]) {
     pictures.take("main", form);
 
     // The lab window, then its document in the PDF viewer (pages render in the background).
-    const auto lab_folder = folders.home() / "MyLabs" / "Demo" / "Routing";
+    const auto lab_folder = folders.home() / "MyLabs" / package / run.text("Routing", "ルーティング");
     drillbook_test::write_sample_pdf(QString::fromStdString((lab_folder / "common" / "guide.pdf").string()), 3);
     form->logic().tree_double_click(3);
     pictures.take("lab-window", form->lab_window());
@@ -88,7 +110,7 @@ int main(int argc, char* argv[]) {
     about->hide();
 
     // A second tab of the same title is refused when the tabs are loaded.
-    drillbook_test::write_package(folders.home() / "Again.lab", drillbook_test::demo_entries());
+    drillbook_test::write_package(folders.home() / run.text("Again.lab", "もう一度.lab"), user_entries(run));
     form->logic().Form_Load(TESSELT_PROGRAM_DIR);
     QMessageBox duplicate(QMessageBox::Warning, form->windowTitle(),
                           boxes.shown().empty() ? QString() : QString::fromStdString(boxes.shown().back().text),

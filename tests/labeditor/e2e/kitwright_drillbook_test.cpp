@@ -34,11 +34,12 @@ protected:
 };
 
 TEST_F(KitwrightToDrillbook, ScreenshotRunPackageInstallsInTheRealDrillbook) {
-    const fs::path shots = folders.root() / "shots";
+    // The English run writes into a folder of its language's name.
+    const fs::path shots = folders.root() / "shots" / "English";
     QProcess kitwright;
     kitwright.setProcessEnvironment(e2e::headless_environment());
     kitwright.start(QString::fromStdString((fs::path(TESSELT_TEST_DIR) / "kitwright_screenshots").string()),
-                    {QString::fromStdString(shots.string())});
+                    {"--language", "English", QString::fromStdString(shots.parent_path().string())});
     ASSERT_TRUE(kitwright.waitForFinished(60000));
     ASSERT_EQ(kitwright.exitCode(), 0) << kitwright.readAllStandardError().toStdString();
     for (const char* picture : {"editor", "wizard-1", "wizard-6", "save-status", "page-chooser", "help"}) {
@@ -69,6 +70,37 @@ TEST_F(KitwrightToDrillbook, ScreenshotRunPackageInstallsInTheRealDrillbook) {
     }
     ASSERT_EQ(graded.size(), 1u);
     EXPECT_EQ(graded[0].rfind("Lab 1,", 0), 0u);
+}
+
+// A Japanese user's tab, section, lab and file names come through whole.
+TEST_F(KitwrightToDrillbook, JapaneseNamesInstallInTheRealDrillbook) {
+    const fs::path shots = folders.root() / "shots" / "Japanese";
+    QProcess kitwright;
+    kitwright.setProcessEnvironment(e2e::headless_environment());
+    kitwright.start(QString::fromStdString((fs::path(TESSELT_TEST_DIR) / "kitwright_screenshots").string()),
+                    {"--language", "Japanese", QString::fromStdString(shots.parent_path().string())});
+    ASSERT_TRUE(kitwright.waitForFinished(60000));
+    ASSERT_EQ(kitwright.exitCode(), 0) << kitwright.readAllStandardError().toStdString();
+    fs::copy_file(shots / "Labs.lab", home() / "Labs.lab");
+
+    drillbook.setProcessEnvironment(e2e::headless_environment());
+    drillbook.start(QString::fromStdString((fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string()), {});
+    ASSERT_TRUE(drillbook.waitForStarted(e2e::start_timeout_ms));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(home() / "LabPacks" / "Labs.lab"); }, e2e::start_timeout_ms));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return platform::local_channel::execute(drillbook::Dde_Application, drillbook::Dde_Topic, "QEXIT", 500);
+    }, e2e::start_timeout_ms));
+    ASSERT_TRUE(drillbook.waitForFinished(e2e::end_timeout_ms));
+
+    const fs::path tab = home() / "MyLabs" / "Labs";
+    labpackage::classINI lab_ini;
+    lab_ini.Filename((tab / "LabSettings.ini").string());
+    EXPECT_EQ(lab_ini.Read_INI("General", "TabTitle"), "ルーティング演習集");
+    EXPECT_EQ(lab_ini.Read_INI("Section0", "SectionName"), "ルーティング");
+    EXPECT_EQ(lab_ini.Read_INI("Section0", "Lab0"), "演習 1 スタティック ルート");
+    const std::string guide = lab_ini.Read_INI("Section0", "Link0");
+    EXPECT_EQ(guide, (tab / "ルーティング" / "common" / "手順書.pdf").string());
+    EXPECT_TRUE(fs::is_regular_file(guide));
 }
 
 }  // namespace

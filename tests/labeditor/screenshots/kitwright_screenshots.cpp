@@ -1,15 +1,18 @@
 // Kitwright worked as a user would: the wizard builds tab "Demo Tab" with section
 // "Routing" and "Lab 1", the editor adds "lab 2", and the tab is compiled through
-// the save dialog into <folder>/Labs.lab; the fixture files it picked are copied
-// into <folder>/sources/. Pictures of the windows go to <folder>/<name>.png with
-// "<name>.png<TAB><caption>" lines in <folder>/index.txt. Exits non-zero when a
-// step or a window failed.
+// the save dialog into <folder>/<language>/Labs.lab; the fixture files it picked
+// are copied into sources/ there ("[--language English|Japanese] [folder]"; a
+// Japanese user names the tab, section, labs and files in Japanese and keeps them
+// in a folder of a Japanese name). Pictures of the windows go to
+// <folder>/<language>/<name>.png with "<name>.png<TAB><caption>" lines in index.txt
+// there. Exits non-zero when a step or a window failed.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextEdit>
 
 #include <cstdio>
@@ -24,6 +27,7 @@
 #include "platform/test_support.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
+#include "tests/platform/screenshot_language.h"
 #include "tests/platform/screenshot_pictures.h"
 
 namespace fs = std::filesystem;
@@ -64,12 +68,13 @@ void check(bool ok, const char* what) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const screenshots::Language_Run run(argc, argv, TESSELT_SCREENSHOT_DIR);
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    run.use_locale();
     platform::qt::install_font_substitutions();
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(TESSELT_SCREENSHOT_DIR);
-    screenshots::Pictures pictures("kitwright_screenshots", folder);
-    const fs::path out = fs::absolute(folder.toStdString());
+    screenshots::Pictures pictures("kitwright_screenshots", run.folder(), run.language());
+    const fs::path out = fs::absolute(run.folder().toStdString());
     platform::testing::ScopedSuiteFolders folders;
     platform::set_program_folder(TESSELT_PROGRAM_DIR);
     platform::ScriptedMessageBoxes boxes;
@@ -79,12 +84,21 @@ int main(int argc, char* argv[]) {
     const fs::path fixtures = fs::path(TESSELT_SOURCE_DIR) / "tests/labeditor/fixtures";
     const fs::path src = folders.root() / "fixtures";
     fs::copy(fixtures, src);
+    // The user's own documents, as they named them.
+    const std::string guide = run.text("guide.pdf", "手順書.pdf");
+    const std::string topology = run.text("net.top", "ネットワーク図.top");
+    const std::string picture = run.text("pic.gif", "構成図.gif");
+    if (run.japanese()) {
+        fs::rename(src / "guide.pdf", src / guide);
+        fs::rename(src / "net.top", src / topology);
+        fs::rename(src / "pic.gif", src / picture);
+    }
     std::set<std::string> picked;
-    auto pick = [&](const char* name) {
+    auto pick = [&](const std::string& name) {
         dialogs.queue((src / name).string());
         picked.insert(name);
-        if (std::string(name) == "lab1.nwc") picked.insert({"lab11.rtr", "lab12.rtr"});
-        if (std::string(name) == "start.nwc") picked.insert({"start1.rtr", "start2.rtr"});
+        if (name == "lab1.nwc") picked.insert({"lab11.rtr", "lab12.rtr"});
+        if (name == "start.nwc") picked.insert({"start1.rtr", "start2.rtr"});
     };
 
     kitwright_ui::Kitwright_Start start(dialogs);
@@ -95,16 +109,16 @@ int main(int argc, char* argv[]) {
 
     pictures.take("wizard-1", wizard);
     click(wizard, "cmdNext");
-    type(wizard, "txtTabTitle", "Demo Tab");
+    type(wizard, "txtTabTitle", run.qtext("Demo Tab", "ルーティング演習集"));
     pictures.take("wizard-2", wizard);
     click(wizard, "cmdNext");
-    type(wizard, "txtSection", "Routing");
-    type(wizard, "txtLabTitle", "Lab 1");
+    type(wizard, "txtSection", run.qtext("Routing", "ルーティング"));
+    type(wizard, "txtLabTitle", run.qtext("Lab 1", "演習 1 スタティック ルート"));
     pictures.take("wizard-3", wizard);
     click(wizard, "cmdNext");
-    pick("guide.pdf");
+    pick(guide);
     click(wizard, "browse-lab");
-    pick("net.top");
+    pick(topology);
     click(wizard, "browse-top");
     pictures.take("wizard-4", wizard);
     click(wizard, "cmdNext");
@@ -112,13 +126,15 @@ int main(int argc, char* argv[]) {
     click(wizard, "browse-loadnwc");
     pick("lab1.nwc");
     click(wizard, "browse-gradenwc");
-    pick("pic.gif");
+    pick(picture);
     click(wizard, "browse-pic");
     pictures.take("wizard-5", wizard);
     click(wizard, "cmdNext");
-    wizard->findChild<QTextEdit*>("txtDescription")->setPlainText("Static routes between two routers.");
+    wizard->findChild<QTextEdit*>("txtDescription")->setPlainText(
+        run.qtext("Static routes between two routers.", "2 台のルーターの間にスタティック ルートを設定します。"));
     pictures.take("wizard-6", wizard);
     click(wizard, "cmdNext");
+    pictures.take("wizard-7", wizard);
     click(wizard, "cmdNext");
     check(wizard->logic().unloaded(), "the wizard did not finish");
     check(boxes.shown().empty(), "the wizard showed a message");
@@ -126,24 +142,32 @@ int main(int argc, char* argv[]) {
     // The editor: a second lab in the wizard's section.
     kitwright::frmAddLabs& logic = editor->logic();
     click(editor, "cmdCancel");
-    const int section = logic.tree().find("OROUTING");
+    const int section = logic.tree().find("O" + run.text("ROUTING", "ルーティング"));
     logic.tree().select(section);
     logic.node_click(section);
     editor->refresh();
     click(editor, "cmdAddLab");
-    type(editor, "txtLabname", "lab 2");
-    pick("guide.pdf");
+    type(editor, "txtLabname", run.qtext("lab 2", "演習 2 デフォルト ルート"));
+    pick(guide);
     boxes.queue_answer(platform::MessageResult::No);
     click(editor, "cmdBrowse");
-    pick("net.top");
+    pick(topology);
     click(editor, "cmdBrowseTop");
     click(editor, "cmdAddLab");
-    check(logic.tree().find("K2") != 0 && logic.tree().node(logic.tree().find("K2")).text == "Lab 2",
+    check(logic.tree().find("K2") != 0 && logic.tree().node(logic.tree().find("K2")).text == run.text("Lab 2", "演習 2 デフォルト ルート"),
           "the second lab was not added");
     pictures.take("editor", editor);
+    // The same lab's optional files, on the strip's second tab.
+    if (auto* strip = editor->findChild<QTabBar*>()) {
+        strip->setCurrentIndex(1);
+        pictures.take("editor-optional", editor);
+        strip->setCurrentIndex(0);
+    } else {
+        check(false, "no tab strip in the editor");
+    }
 
     // The page chooser, as the document picker opens it for a PDF.
-    editor->open_page_chooser((src / "guide.pdf").string());
+    editor->open_page_chooser((src / guide).string());
     settle();
     pictures.take("page-chooser", editor->page_chooser());
     editor->page_chooser()->close();
