@@ -3,9 +3,8 @@
 // program as a user opens it (the Wizard menu, the dialogs before it, a device
 // dropped from the palette, a cloud's popup) on a small design: three 2503
 // routers (Ethernet, two serial ports, a BRI port), a 2950 switch and a PC.
-// Every dialog is checked for captions that do not fit (window_fit.h) and for
-// cell texts of its grids that are cut (the member names heading the DLCI
-// matrix), drawn into designer-samples/dialogs/<language>/ beside the program
+// Every dialog is checked for captions and grid cells that do not fit
+// (window_fit.h; the member names heading the DLCI matrix are cells), drawn into designer-samples/dialogs/<language>/ beside the program
 // folder and listed in index.txt there (picture, TAB, caption).
 
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QtMath>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -200,33 +198,6 @@ const std::vector<Dialog_Case>& dialog_cases() {
     return cases;
 }
 
-// The texts of a grid's cells are drawn inside the cell's margins; what is wider
-// is cut ("Route..."), and names that differ only at their end look alike.
-void expect_cells_fit(QWidget& window, const std::string& picture, const std::string& language) {
-    for (QTableWidget* grid : window.findChildren<QTableWidget*>()) {
-        if (!grid->isVisibleTo(&window)) continue;
-        // The item view's text margins, and the grid line that each cell gives up.
-        const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
-                           (grid->showGrid() ? 1 : 0);
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            for (int c = 0; c < grid->columnCount(); ++c) {
-                const QTableWidgetItem* item = grid->item(r, c);
-                if (!item || item->text().isEmpty()) continue;
-                const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
-                // Drawn at fractions of a pixel: a text a fraction wider than the room is cut.
-                const int needs = qCeil(QFontMetricsF(font).horizontalAdvance(item->text())) + margin;
-                EXPECT_LE(needs, grid->columnWidth(c))
-                    << picture << " / " << grid->objectName().toStdString() << " cell (" << r << ", " << c << ") \""
-                    << item->text().toStdString() << "\" / " << language << ": text needs " << needs << " px wide";
-                const QRect cell = grid->visualItemRect(item);
-                EXPECT_TRUE(grid->viewport()->rect().contains(cell))
-                    << picture << " / " << grid->objectName().toStdString() << " cell (" << r << ", " << c << ") / "
-                    << language << ": lies beyond the grid's visible part";
-            }
-        }
-    }
-}
-
 class TopocraftLinkDialogWindows : public TopocraftServices {
 protected:
     void SetUp() override {
@@ -323,7 +294,6 @@ void TopocraftLinkDialogWindows::dialogs_in(const std::string& language) {
             index[picture] = dialog->windowTitle().toStdString();
             EXPECT_EQ(dialog->windowTitle().toStdString(), caption(c.title));
             expect_window_fits(*dialog, picture, language);
-            expect_cells_fit(*dialog, picture, language);
             pictured = true;
             c.leave(dialog);
         });

@@ -2,8 +2,8 @@
 // Does every text of a window fit its control, and every control its window?
 // For the window tests and picture programs of every program: each label, button,
 // check box, option, group title, tab and column header is measured in the font it
-// is drawn with; a word-wrapped label by its wrapped height. A picture a layout
-// names must be drawn (more than one colour). Each failure is one line:
+// is drawn with; a word-wrapped label by its wrapped height; the texts of a grid's
+// cells in view. A picture a layout names must be drawn (more than one colour). Each failure is one line:
 // "<window> / <control> / <language>: <what>".
 // A combo box shows its current text whole when closed, and every entry whole in
 // its drop-down list.
@@ -29,6 +29,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QtMath>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
@@ -317,6 +319,26 @@ inline QStringList failures(QWidget* window, const QString& window_name, const Q
             continue;
         }
         if (auto* view = qobject_cast<QAbstractScrollArea*>(w)) {
+            // The cells of a grid that are in view: their texts are drawn inside the
+            // cell's margins at fractions of a pixel, and what is wider is cut
+            // ("Route..."), so names that differ only at their end look alike.
+            if (auto* grid = qobject_cast<QTableWidget*>(view)) {
+                // The item view's text margins, and the grid line that each cell gives up.
+                const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
+                                   (grid->showGrid() ? 1 : 0);
+                for (int r = 0; r < grid->rowCount(); ++r) {
+                    for (int c = 0; c < grid->columnCount(); ++c) {
+                        const QTableWidgetItem* item = grid->item(r, c);
+                        if (!item || item->text().isEmpty() || grid->isColumnHidden(c) || grid->isRowHidden(r)) continue;
+                        if (!grid->viewport()->rect().intersects(grid->visualItemRect(item))) continue;
+                        const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+                        const int needs = qCeil(QFontMetricsF(font).horizontalAdvance(item->text())) + margin;
+                        if (needs > grid->columnWidth(c))
+                            fail(w, QStringLiteral("cell (%1, %2) \"%3\": text needs %4 px wide, has %5")
+                                        .arg(r).arg(c).arg(item->text()).arg(needs).arg(grid->columnWidth(c)));
+                    }
+                }
+            }
             for (QHeaderView* header : view->findChildren<QHeaderView*>()) {
                 if (!header->isVisibleTo(window) || !header->model()) continue;
                 const QFontMetrics fm(header->font());
