@@ -46,3 +46,28 @@ function(tesselt_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# tesselt_screenshot_tests(<program target> <test name prefix> <folder below build/screenshots, or "">)
+# The picture program's runs in English and in Japanese, offscreen and, where
+# xvfb-run is installed, under Xvfb (pictures in build/screenshots/xvfb/...). Each
+# run fails when a text of a window does not fit its control.
+function(tesselt_screenshot_tests target prefix folder)
+  set(_offscreen "${CMAKE_BINARY_DIR}/screenshots")
+  set(_xvfb "${CMAKE_BINARY_DIR}/screenshots/xvfb")
+  if(folder)
+    string(APPEND _offscreen "/${folder}")
+    string(APPEND _xvfb "/${folder}")
+  endif()
+  find_program(XVFB_RUN xvfb-run)
+  foreach(_language English Japanese)
+    add_test(NAME ${prefix}.Offscreen.${_language} COMMAND ${target} --language ${_language} "${_offscreen}")
+    set_tests_properties(${prefix}.Offscreen.${_language} PROPERTIES
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    if(XVFB_RUN)
+      add_test(NAME ${prefix}.UnderXvfb.${_language}
+               COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>
+                       --language ${_language} "${_xvfb}")
+      set_tests_properties(${prefix}.UnderXvfb.${_language} PROPERTIES TIMEOUT 180)
+    endif()
+  endforeach()
+endfunction()
