@@ -53,6 +53,8 @@ Designer_Parts::Designer_Parts(Designer_Part_Services services)
 
 Designer_Parts::~Designer_Parts() = default;
 
+Canvas_Controller* Designer_Parts::canvas() const { return parts_->canvas.get(); }
+
 void Designer_Parts::build(Designer_Run& started, Qt_Startup_Windows& windows) {
     Parts& p = *parts_;
     const Designer_Part_Services& s = services_;

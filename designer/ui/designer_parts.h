@@ -24,6 +24,7 @@ namespace designer {
 struct Designer_Run;
 class Qt_Startup_Windows;
 class Handoff_Clock;
+class Canvas_Controller;
 
 struct Designer_Part_Services {
     platform::MessageBoxService& Boxes;
@@ -50,6 +51,8 @@ public:
     // Builds the parts over the started run's main window and installs them: the
     // start-up services' Before_Load.
     void build(Designer_Run& started, Qt_Startup_Windows& windows);
+    // The canvas the parts drive, once built: where a test drops and moves devices.
+    Canvas_Controller* canvas() const;
 
 private:
     struct Parts;

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QStyle>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -23,17 +22,14 @@
 #include <vector>
 
 #include "designer/canvas/canvas_controller.h"
-#include "designer/canvas/link_commands.h"
-#include "designer/links/link_dialogs.h"
-#include "designer/links/links.h"
+#include "designer/document/topology_document.h"
 #include "designer/services/language_table.h"
-#include "designer/ui/canvas_window.h"
-#include "designer/ui/dce_dialog.h"
-#include "designer/ui/frame_relay_dialogs.h"
-#include "designer/ui/link_dialogs_view.h"
+#include "designer/ui/designer_parts.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/window/startup.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
@@ -209,6 +205,9 @@ protected:
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedProcessStarter processes;
     platform::QtTimerService timers;
+    platform::ScriptedFileDialogs files;
+    platform::SystemWallClock wall_clock;
+    designer::Steady_Handoff_Clock handoff_clock;
 };
 
 void TopocraftLinkDialogWindows::dialogs_in(const std::string& language) {
@@ -219,11 +218,23 @@ void TopocraftLinkDialogWindows::dialogs_in(const std::string& language) {
 
     designer::Designer_Run run;
     designer::Qt_Startup_Windows windows;
+    // The designer as the program puts it together.
+    designer::Designer_Parts parts({.Boxes = boxes,
+                                    .Dialogs = files,
+                                    .Processes = processes,
+                                    .Clock = wall_clock,
+                                    .Wait_Clock = handoff_clock,
+                                    .Program_Folder = TESSELT_PROGRAM_DIR,
+                                    .Data_Folder = folders.home(),
+                                    .Program_File = fs::path(TESSELT_PROGRAM_DIR) / "topocraft",
+                                    .Screen = {1280, 1024},
+                                    .Pdf_Fallback = QString::fromStdString((folders.home() / "Topology.pdf").string())});
     designer::Startup_Services services{.Boxes = boxes,
                                         .Processes = processes,
                                         .Timers = timers,
                                         .Program_Folder = TESSELT_PROGRAM_DIR,
                                         .Data_Folder = folders.home()};
+    services.Before_Load = [&](designer::Designer_Run& started) { parts.build(started, windows); };
     designer::Main("", services, windows, run);
     ASSERT_EQ(run.Outcome, designer::Startup_Outcome::Run);
     ASSERT_EQ(designer::Language_Name, language);
@@ -235,31 +246,8 @@ void TopocraftLinkDialogWindows::dialogs_in(const std::string& language) {
         return codepage::to_utf8(designer::Language_Texts[n], designer::language_codepage(language));
     };
 
-    // The parts as the program puts them together.
-    designer::Dce_Dialog_Chooser dce(view);
-    designer::Links links(design, boxes, &dce);
-    designer::Canvas_Controller canvas(main, links, {boxes, TESSELT_PROGRAM_DIR, folders.home()});
-    designer::Qt_Canvas_Window window(*view);
-    canvas.set_window(&window);
-    view->set_canvas_controller(&canvas);
-    designer::Canvas_Routine_Parts canvas_routines;
-    designer::Connection_Routine_Parts connection_routines;
-    designer::Qt_Frame_Relay_Routines frame_relay(links, boxes, folders.home(), view, &window);
-    designer::Link_Dialogs dialogs(links, {boxes, nullptr, [&main] {
-                                               if (main.routines().Connections)
-                                                   main.routines().Connections->Show_Frame_Relay_Connect();
-                                           }});
-    designer::Qt_Link_Dialog_Views dialog_views(view);
-    dialogs.set_views(&dialog_views);
-    designer::Link_Commands commands(main, dialogs, [view] { view->refresh(); });
-    canvas_routines.Popup_Menus = canvas_routines.Link_Dialogs = &commands;
-    connection_routines.Wizard = &commands;
-    connection_routines.Frame_Relay = &frame_relay;
-    canvas.set_routines(&canvas_routines);
-    canvas.Popup_Commands = [&commands](const std::string& name) { return commands.run_popup_command(name); };
-    designer::Installed_Routines routines = main.routines();
-    routines.Connections = &connection_routines;
-    main.set_routines(routines);
+    ASSERT_NE(parts.canvas(), nullptr);
+    designer::Canvas_Controller& canvas = *parts.canvas();
     QApplication::processEvents();
 
     // The routers and the switch, each named by its default name.
