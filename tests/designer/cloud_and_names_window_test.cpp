@@ -31,7 +31,6 @@
 #include "designer/document/print_page.h"
 #include "designer/document/topology_document.h"
 #include "designer/links/links.h"
-#include "designer/ui/designer_parts.h"
 #include "designer/ui/frame_relay_dialogs.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/ui/qt_printer.h"
@@ -42,6 +41,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/timer_service.h"
+#include "tests/designer/designer_part_services.h"
 #include "tests/designer/line_pixels.h"
 #include "tests/designer/qt_widgets_app.h"
 #include "tests/designer/topocraft_services_fixture.h"
@@ -148,20 +148,10 @@ protected:
     platform::ScriptedFileDialogs dialogs;
     platform::ScriptedProcessStarter processes;
     platform::QtTimerService timers;
-    platform::SystemWallClock wall_clock;
-    designer::Steady_Handoff_Clock handoff_clock;
+    Designer_Test_Clocks clocks;
     designer::Designer_Run run;
     designer::Qt_Startup_Windows windows;
-    designer::Designer_Parts parts{{.Boxes = boxes,
-                                    .Dialogs = dialogs,
-                                    .Processes = processes,
-                                    .Clock = wall_clock,
-                                    .Wait_Clock = handoff_clock,
-                                    .Program_Folder = built_folder,
-                                    .Data_Folder = folders.home(),
-                                    .Program_File = built_folder / "topocraft",
-                                    .Screen = {1280, 1024},
-                                    .Pdf_Fallback = QString::fromStdString((folders.home() / "Topology.pdf").string())}};
+    designer::Designer_Parts parts{designer_part_services(boxes, dialogs, processes, clocks, folders.home())};
     fs::path out;
     std::ofstream index;
 };

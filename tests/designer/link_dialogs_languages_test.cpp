@@ -22,18 +22,16 @@
 #include <vector>
 
 #include "designer/canvas/canvas_controller.h"
-#include "designer/document/topology_document.h"
 #include "designer/services/language_table.h"
-#include "designer/ui/designer_parts.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/window/startup.h"
-#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/timer_service.h"
+#include "tests/designer/designer_part_services.h"
 #include "tests/designer/dialog_script.h"
 #include "tests/designer/picture_index.h"
 #include "tests/designer/qt_widgets_app.h"
@@ -206,8 +204,7 @@ protected:
     platform::ScriptedProcessStarter processes;
     platform::QtTimerService timers;
     platform::ScriptedFileDialogs files;
-    platform::SystemWallClock wall_clock;
-    designer::Steady_Handoff_Clock handoff_clock;
+    Designer_Test_Clocks clocks;
 };
 
 void TopocraftLinkDialogWindows::dialogs_in(const std::string& language) {
@@ -219,16 +216,7 @@ void TopocraftLinkDialogWindows::dialogs_in(const std::string& language) {
     designer::Designer_Run run;
     designer::Qt_Startup_Windows windows;
     // The designer as the program puts it together.
-    designer::Designer_Parts parts({.Boxes = boxes,
-                                    .Dialogs = files,
-                                    .Processes = processes,
-                                    .Clock = wall_clock,
-                                    .Wait_Clock = handoff_clock,
-                                    .Program_Folder = TESSELT_PROGRAM_DIR,
-                                    .Data_Folder = folders.home(),
-                                    .Program_File = fs::path(TESSELT_PROGRAM_DIR) / "topocraft",
-                                    .Screen = {1280, 1024},
-                                    .Pdf_Fallback = QString::fromStdString((folders.home() / "Topology.pdf").string())});
+    designer::Designer_Parts parts(designer_part_services(boxes, files, processes, clocks, folders.home()));
     designer::Startup_Services services{.Boxes = boxes,
                                         .Processes = processes,
                                         .Timers = timers,

@@ -16,12 +16,9 @@
 #include <fstream>
 #include <string>
 
-#include "designer/document/topology_document.h"
 #include "designer/services/language_table.h"
-#include "designer/ui/designer_parts.h"
 #include "designer/ui/main_window_view.h"
 #include "designer/window/startup.h"
-#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -29,6 +26,7 @@
 #include "platform/settings.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
+#include "tests/designer/designer_part_services.h"
 #include "tests/platform/window_fit_gtest.h"
 #include "tests/designer/qt_pictures.h"
 #include "tests/designer/topocraft_services_fixture.h"
@@ -60,16 +58,7 @@ protected:
     }
     // What the program builds over its main window: the topology reader among them.
     designer::Designer_Part_Services part_services(platform::MessageBoxService& message_boxes) {
-        return {.Boxes = message_boxes,
-                .Dialogs = files,
-                .Processes = processes,
-                .Clock = wall_clock,
-                .Wait_Clock = handoff_clock,
-                .Program_Folder = TESSELT_PROGRAM_DIR,
-                .Data_Folder = folders.home(),
-                .Program_File = fs::path(TESSELT_PROGRAM_DIR) / "topocraft",
-                .Screen = {1280, 1024},
-                .Pdf_Fallback = QString::fromStdString((folders.home() / "Topology.pdf").string())};
+        return designer_part_services(message_boxes, files, processes, clocks, folders.home());
     }
 
     void take_pictures(const std::string& language, const std::string& folder_name) {
@@ -149,8 +138,7 @@ protected:
     platform::ScriptedProcessStarter processes;
     platform::QtTimerService timers;
     platform::ScriptedFileDialogs files;
-    platform::SystemWallClock wall_clock;
-    designer::Steady_Handoff_Clock handoff_clock;
+    Designer_Test_Clocks clocks;
 };
 
 }  // namespace
