@@ -30,32 +30,39 @@ protected:
         e2e::end_if_running(drillbook);
         DrillbookTest::TearDown();
     }
+    // Kitwright's picture run in the language compiles its package into
+    // shots/<language>; the package goes into the suite data folder, where the real
+    // Drillbook installs it at start, then quits.
+    void make_and_install(const char* language, fs::path& shots) {
+        shots = folders.root() / "shots" / language;
+        QProcess kitwright;
+        kitwright.setProcessEnvironment(e2e::headless_environment());
+        kitwright.start(QString::fromStdString((fs::path(TESSELT_TEST_DIR) / "kitwright_screenshots").string()),
+                        {"--language", language, QString::fromStdString(shots.parent_path().string())});
+        ASSERT_TRUE(kitwright.waitForFinished(60000));
+        ASSERT_EQ(kitwright.exitCode(), 0) << kitwright.readAllStandardError().toStdString();
+        fs::copy_file(shots / "Labs.lab", home() / "Labs.lab");
+
+        drillbook.setProcessEnvironment(e2e::headless_environment());
+        drillbook.start(QString::fromStdString((fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string()), {});
+        ASSERT_TRUE(drillbook.waitForStarted(e2e::start_timeout_ms));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(home() / "LabPacks" / "Labs.lab"); },
+                                    e2e::start_timeout_ms));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return platform::local_channel::execute(drillbook::Dde_Application, drillbook::Dde_Topic, "QEXIT", 500);
+        }, e2e::start_timeout_ms));
+        ASSERT_TRUE(drillbook.waitForFinished(e2e::end_timeout_ms));
+    }
     QProcess drillbook;
 };
 
 TEST_F(KitwrightToDrillbook, ScreenshotRunPackageInstallsInTheRealDrillbook) {
-    // The English run writes into a folder of its language's name.
-    const fs::path shots = folders.root() / "shots" / "English";
-    QProcess kitwright;
-    kitwright.setProcessEnvironment(e2e::headless_environment());
-    kitwright.start(QString::fromStdString((fs::path(TESSELT_TEST_DIR) / "kitwright_screenshots").string()),
-                    {"--language", "English", QString::fromStdString(shots.parent_path().string())});
-    ASSERT_TRUE(kitwright.waitForFinished(60000));
-    ASSERT_EQ(kitwright.exitCode(), 0) << kitwright.readAllStandardError().toStdString();
+    fs::path shots;
+    ASSERT_NO_FATAL_FAILURE(make_and_install("English", shots));
     for (const char* picture : {"editor", "wizard-1", "wizard-6", "save-status", "page-chooser", "help"}) {
         EXPECT_TRUE(fs::exists(shots / (std::string(picture) + ".png"))) << picture;
     }
     EXPECT_TRUE(fs::exists(shots / "sources" / "lab12.rtr"));
-    fs::copy_file(shots / "Labs.lab", home() / "Labs.lab");
-
-    drillbook.setProcessEnvironment(e2e::headless_environment());
-    drillbook.start(QString::fromStdString((fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string()), {});
-    ASSERT_TRUE(drillbook.waitForStarted(e2e::start_timeout_ms));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(home() / "LabPacks" / "Labs.lab"); }, e2e::start_timeout_ms));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return platform::local_channel::execute(drillbook::Dde_Application, drillbook::Dde_Topic, "QEXIT", 500);
-    }, e2e::start_timeout_ms));
-    ASSERT_TRUE(drillbook.waitForFinished(e2e::end_timeout_ms));
 
     const fs::path tab = home() / "MyLabs" / "Labs";
     labpackage::classINI lab_ini;
@@ -74,23 +81,8 @@ TEST_F(KitwrightToDrillbook, ScreenshotRunPackageInstallsInTheRealDrillbook) {
 
 // A Japanese user's tab, section, lab and file names come through whole.
 TEST_F(KitwrightToDrillbook, JapaneseNamesInstallInTheRealDrillbook) {
-    const fs::path shots = folders.root() / "shots" / "Japanese";
-    QProcess kitwright;
-    kitwright.setProcessEnvironment(e2e::headless_environment());
-    kitwright.start(QString::fromStdString((fs::path(TESSELT_TEST_DIR) / "kitwright_screenshots").string()),
-                    {"--language", "Japanese", QString::fromStdString(shots.parent_path().string())});
-    ASSERT_TRUE(kitwright.waitForFinished(60000));
-    ASSERT_EQ(kitwright.exitCode(), 0) << kitwright.readAllStandardError().toStdString();
-    fs::copy_file(shots / "Labs.lab", home() / "Labs.lab");
-
-    drillbook.setProcessEnvironment(e2e::headless_environment());
-    drillbook.start(QString::fromStdString((fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string()), {});
-    ASSERT_TRUE(drillbook.waitForStarted(e2e::start_timeout_ms));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(home() / "LabPacks" / "Labs.lab"); }, e2e::start_timeout_ms));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return platform::local_channel::execute(drillbook::Dde_Application, drillbook::Dde_Topic, "QEXIT", 500);
-    }, e2e::start_timeout_ms));
-    ASSERT_TRUE(drillbook.waitForFinished(e2e::end_timeout_ms));
+    fs::path shots;
+    ASSERT_NO_FATAL_FAILURE(make_and_install("Japanese", shots));
 
     const fs::path tab = home() / "MyLabs" / "Labs";
     labpackage::classINI lab_ini;
