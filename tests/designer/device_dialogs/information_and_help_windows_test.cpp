@@ -1,6 +1,7 @@
-// The device information dialog, the legend, the About box, the options window
-// and the file association dialog on the designer's real Qt windows (offscreen),
-// from the built program folder with private folders, in English and Japanese.
+// The device information dialog, the legend, the About box, the options window,
+// the file association dialog and the progress window on the designer's real Qt
+// windows (offscreen), from the built program folder with private folders, in
+// English and Japanese.
 // Each window is saved as a picture into designer-samples/device-dialogs/<language>/
 // beside the program folder, and index.txt there (picture, TAB, caption) keeps
 // the lines of the other pictures of that folder.
@@ -22,8 +23,10 @@
 #include "designer/canvas/canvas_controller.h"
 #include "designer/links/links.h"
 #include "designer/services/language_table.h"
+#include "designer/services/wait_progress.h"
 #include "designer/ui/info_windows.h"
 #include "designer/ui/main_window_view.h"
+#include "designer/ui/wait_window.h"
 #include "designer/window/startup.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -248,13 +251,35 @@ void TopocraftDeviceDialogs::windows_in(const std::string& language) {
     EXPECT_NE(entry.find("MimeType=application/x-tesselt-top;"), std::string::npos);
     EXPECT_TRUE(fs::exists(data_home / "mime" / "packages" / "tesselt-top.xml"));
 
+    // The progress window of an opening, through every status it shows.
+    {
+        designer::Wait_Progress wait;
+        designer::frmWait progress(wait, view);
+        wait.SetDisplayOn(true);
+        wait.MaxValue(40);
+        for (const char* status : {"Clearing Trellan objects", "Clearing Quillet objects", "Clearing Dorvin objects",
+                                   "Clearing Vortel objects", "Clearing Moravel objects",
+                                   "Adjusting initial object settings", "Clearing Memory", "Clearing Draw Pad",
+                                   "Reinitializing", "Clearing Device objects"}) {
+            SCOPED_TRACE(status);
+            wait.StatusText(status);
+            wait.show();
+            wait.BarValue(3);
+            QApplication::processEvents();
+            expect_window_fits(progress, "wait.png", language);
+        }
+        save(progress, "wait.png");
+        wait.unload();
+    }
+
     merge_picture_index(out, index);
     const std::string main_caption = view->windowTitle().toStdString();
     const std::map<std::string, std::string> captions = {{"device-info.png", text(129)},
                                                          {"legend.png", text(232)},
                                                          {"about.png", "About " + main_caption},
                                                          {"options.png", "Tesselt Topocraft Options"},
-                                                         {"associate.png", main_caption}};
+                                                         {"associate.png", main_caption},
+                                                         {"wait.png", "Please Wait..."}};
     for (const auto& [picture, caption] : captions) {
         EXPECT_EQ(picture_caption(out, picture), caption) << picture;
         EXPECT_TRUE(fs::exists(out / picture)) << picture;
