@@ -11,14 +11,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -54,28 +52,6 @@ frmSplash::frmSplash() {
 
 void frmSplash::set_LoadNotice(const std::string& text) { lblNotice_->setText(q(drillbook::load_notice_text(text))); }
 QString frmSplash::LoadNotice() const { return lblNotice_->text(); }
-
-frmProgress::frmProgress() {
-    resize(px(4620), px(1965));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("Extracting Lab Package...", this);
-    label->setObjectName("lable1");
-    label->setAlignment(Qt::AlignCenter);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    ProgressBar1_ = new QProgressBar(this);
-    ProgressBar1_->setRange(0, 100);
-    ProgressBar1_->setValue(0);
-    layout->addWidget(label);
-    layout->addWidget(ProgressBar1_);
-}
-
-void frmProgress::set_percent(int percent) {
-    ProgressBar1_->setValue(percent);
-    // The bar repaints while the codec runs on this thread.
-    QCoreApplication::processEvents();
-}
 
 Form1::Form1() {
     resize(px(11025), px(6930));

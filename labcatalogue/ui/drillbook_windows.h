@@ -1,6 +1,7 @@
 #pragma once
 // Drillbook's windows: Form1 draws the catalogue's state and forwards its events,
-// frmSplash shows the start's notices, frmProgress follows a package's decoding.
+// frmSplash shows the start's notices; frmProgress (package/ui/) follows a
+// package's decoding.
 
 #include <QDialog>
 #include <QPointer>
@@ -9,9 +10,9 @@
 
 #include "labcatalogue/form1.h"
 #include "labcatalogue/startup.h"
+#include "package/ui/progress_window.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTabBar;
 class QTextBrowser;
@@ -30,14 +31,7 @@ private:
     QLabel* lblNotice_;
 };
 
-class frmProgress : public QDialog {
-public:
-    frmProgress();
-    void set_percent(int percent);
-
-private:
-    QProgressBar* ProgressBar1_;
-};
+using frmProgress = package_ui::frmProgress;
 
 class Form1;
 // The About box of the main window: "About " + its caption, the version, OK.

@@ -17,7 +17,6 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "package/package_writer.h"
 #include "pdfviewer/ui/pdf_viewer_window.h"
@@ -145,29 +144,6 @@ void frmDocPreview::resizeEvent(QResizeEvent* event) {
     cmdCancel_->move(layout_.cancel_left, cmdCancel_->y());
     cmdReturn_->move(layout_.return_left, cmdReturn_->y());
     theLine_->setGeometry(8, theLine_->y(), layout_.line_end - 8, theLine_->height());
-}
-
-// ---- frmProgress ---------------------------------------------------------------
-
-frmProgress::frmProgress() {
-    resize(px(4620), px(1965));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("Extracting Lab Package...", this);
-    label->setAlignment(Qt::AlignCenter);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    ProgressBar1_ = new QProgressBar(this);
-    ProgressBar1_->setRange(0, 100);
-    ProgressBar1_->setValue(0);
-    layout->addWidget(label);
-    layout->addWidget(ProgressBar1_);
-}
-
-void frmProgress::set_percent(int percent) {
-    ProgressBar1_->setValue(percent);
-    // The bar repaints while the codec runs on this thread.
-    QCoreApplication::processEvents();
 }
 
 // ---- frmAddLabs ----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "labeditor/page_chooser.h"
 #include "labeditor/startup.h"
 #include "labeditor/wizard.h"
+#include "package/ui/progress_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -66,14 +67,7 @@ private:
 };
 
 // Follows a package's decoding while it is loaded for editing.
-class frmProgress : public QDialog {
-public:
-    frmProgress();
-    void set_percent(int percent);
-
-private:
-    QProgressBar* ProgressBar1_;
-};
+using frmProgress = package_ui::frmProgress;
 
 class frmWizard;
 
