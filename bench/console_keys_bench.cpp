@@ -7,48 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/message_box.h"
-#include "platform/timer_service.h"
-#include "simulator/console/command_parser.h"
-#include "simulator/console/device_window.h"
-#include "simulator/console/strovan_state.h"
-#include "simulator/devices/modes.h"
+#include "bench/router_console.h"
 
 namespace {
 
 constexpr int kKeysPerIteration = 10000;
 
-struct Console_Bench {
-    platform::ManualTimerService timers;
-    platform::FixedWallClock clock;
-    platform::SeededRandom random{1};
-    platform::ScriptedMessageBoxes boxes;
-    Strovan_State state{timers, clock, random, boxes};
-    frmDocument* router = nullptr;
-
-    Console_Bench() {
-        global::Initialize_Mode_Tables();
-        Install_Command_Parser(
-            std::make_unique<Parser_Class>(std::filesystem::path(TESSELT_PROGRAM_DIR) / "mscon43.dll"));
-        router = state.Add_Device_Window();
-        router->Add_Router_Series_Model("2600", "2621");
-        router->createinterface("FASTETHERNET", "2");
-        router->createinterface("SERIAL", "2");
-        int16_t number = 1;
-        router->set_the_router_number(number);
-        std::string type = "router";
-        router->set_device_type(type);
-        int16_t enter = 13;
-        router->txtin_KeyPress(enter);
-    }
-    ~Console_Bench() { Install_Command_Parser(nullptr); }
-
+struct Console_Bench : Router_Console {
     void type(const std::string& keys, int count) {
         for (int i = 0; i < count; ++i) {
             int16_t key = static_cast<unsigned char>(keys[static_cast<std::size_t>(i) % keys.size()]);
             if (key == '\n') key = 13;
-            router->txtin_KeyPress(key);
+            this->key(key);
         }
     }
 };

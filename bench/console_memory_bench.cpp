@@ -11,14 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/message_box.h"
-#include "platform/test_support.h"
-#include "platform/timer_service.h"
-#include "simulator/console/command_parser.h"
-#include "simulator/console/device_window.h"
-#include "simulator/console/strovan_state.h"
-#include "simulator/devices/modes.h"
+#include "bench/router_console.h"
 
 namespace {
 
@@ -32,32 +25,7 @@ double resident_mb() {
     return 0;
 }
 
-struct Console_Session {
-    platform::testing::ScopedSuiteFolders folders;
-    platform::ManualTimerService timers;
-    platform::FixedWallClock clock;
-    platform::SeededRandom random{1};
-    platform::ScriptedMessageBoxes boxes;
-    Strovan_State state{timers, clock, random, boxes};
-    frmDocument* router = nullptr;
-
-    Console_Session() {
-        global::Initialize_Mode_Tables();
-        Install_Command_Parser(
-            std::make_unique<Parser_Class>(std::filesystem::path(TESSELT_PROGRAM_DIR) / "mscon43.dll"));
-        router = state.Add_Device_Window();
-        router->Add_Router_Series_Model("2600", "2621");
-        router->createinterface("FASTETHERNET", "2");
-        router->createinterface("SERIAL", "2");
-        int16_t number = 1;
-        router->set_the_router_number(number);
-        std::string type = "router";
-        router->set_device_type(type);
-        key(13);
-    }
-    ~Console_Session() { Install_Command_Parser(nullptr); }
-
-    void key(int16_t code) { router->txtin_KeyPress(code); }
+struct Console_Session : Router_Console {
     // One command and Enter, and Space through every "--MORE--".
     void command(const std::string& line) {
         for (char c : line) key(static_cast<unsigned char>(c));

@@ -21,6 +21,7 @@
 #include "platform/settings.h"
 #include "simulator/console/telnet_server.h"
 #include "tests/console/console_fixture.h"
+#include "tests/console/telnet_bytes.h"
 #include "tests/platform/qt_app.h"
 
 namespace telnet_test {
@@ -45,29 +46,6 @@ inline int free_port() {
     const int port = probe.serverPort();
     probe.close();
     return port;
-}
-
-// The client's view without the telnet commands the server sent.
-inline std::string without_telnet_commands(const std::string& bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c != 255) {
-            out += bytes[i];
-            continue;
-        }
-        if (i + 1 >= bytes.size()) break;
-        const auto command = static_cast<unsigned char>(bytes[i + 1]);
-        if (command == 255) {
-            out += bytes[i + 1];
-            ++i;
-        } else if (command >= 251 && command <= 254) {
-            i += 2;  // WILL/WONT/DO/DONT option
-        } else {
-            ++i;
-        }
-    }
-    return out;
 }
 
 // What a terminal of the given width shows after the text (telnet commands

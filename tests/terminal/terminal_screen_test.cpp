@@ -37,6 +37,7 @@
 #include "simulator/engine/engine_seams.h"
 #include "simulator/network/telnet_sessions.h"
 #include "simulator/routing/routing_services.h"
+#include "tests/console/telnet_bytes.h"
 #include "tests/network/network_fixture.h"
 #include "tests/platform/qt_app.h"
 
@@ -47,33 +48,6 @@ constexpr int kColumns = 80;
 constexpr int kWaitMs = 10000;
 
 // ---- The client's terminal ------------------------------------------------------
-
-// The text of a telnet stream: commands and negotiation out.
-std::string without_telnet_commands(const std::string& bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c != 255) {
-            out += bytes[i];
-            continue;
-        }
-        if (i + 1 >= bytes.size()) break;
-        const auto command = static_cast<unsigned char>(bytes[i + 1]);
-        if (command == 255) {
-            out += bytes[i + 1];
-            ++i;
-        } else if (command >= 251 && command <= 254) {
-            i += 2;
-        } else if (command == 250) {  // subnegotiation up to IAC SE
-            std::size_t end = bytes.find("\xff\xf0", i + 2);
-            if (end == std::string::npos) break;
-            i = end + 1;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
 
 void append_utf8(std::string& out, uint32_t c) {
     if (c < 0x80) {
