@@ -16,23 +16,6 @@ namespace {
 
 class Cat_Switch_Test : public Config_Files_Test {
 protected:
-    // A 5002 as the loader builds it: ports 1/1, 1/2 and 2/1 to 2/12.
-    frmDocument& new_5002() {
-        frmDocument& window = *state.Add_Device_Window();
-        std::string type = "Switch5000";
-        window.set_device_type(type);
-        window.Add_Router_Series_Model("5000", "5002");
-        window.createinterface("FASTETHERNET", "14");
-        int16_t number = window.MyrouterNum;
-        window.set_the_router_number(number);
-        return window;
-    }
-    // Logged in and at the privileged level (no passwords set).
-    frmDocument& enabled_5002() {
-        frmDocument& window = new_5002();
-        window.Type_Text("\nenable\n\n");
-        return window;
-    }
     // What a line printed after its echo.
     static std::string line(frmDocument& window, const std::string& text) {
         const std::string echo = kCrLf + window.Record.prompt() + text;

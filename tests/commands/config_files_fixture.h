@@ -56,6 +56,24 @@ protected:
         return window;
     }
 
+    // A 5002 as the loader builds it: ports 1/1, 1/2 and 2/1 to 2/12.
+    frmDocument& new_5002() {
+        frmDocument& window = *state.Add_Device_Window();
+        std::string type = "Switch5000";
+        window.set_device_type(type);
+        window.Add_Router_Series_Model("5000", "5002");
+        window.createinterface("FASTETHERNET", "14");
+        int16_t number = window.MyrouterNum;
+        window.set_the_router_number(number);
+        return window;
+    }
+    // Logged in and at the privileged level (no passwords set).
+    frmDocument& enabled_5002() {
+        frmDocument& window = new_5002();
+        window.Type_Text("\nenable\n\n");
+        return window;
+    }
+
     static std::string typed(frmDocument& window, const std::string& keys) {
         const std::size_t before = window.txtout().Text.size();
         window.Type_Text(keys);

@@ -200,20 +200,6 @@ const Typed_Lines k5002Unsaved = {
 
 class Switch_Round_Trip_Test : public Config_Files_Test {
 protected:
-    // A 5002 as the loader builds it: ports 1/1, 1/2 and 2/1 to 2/12, at
-    // its privileged level.
-    frmDocument& enabled_5002() {
-        frmDocument& window = *state.Add_Device_Window();
-        std::string type = "Switch5000";
-        window.set_device_type(type);
-        window.Add_Router_Series_Model("5000", "5002");
-        window.createinterface("FASTETHERNET", "14");
-        int16_t number = window.MyrouterNum;
-        window.set_the_router_number(number);
-        window.Type_Text("\nenable\n\n");
-        return window;
-    }
-
     static void type_lines(frmDocument& window, const Typed_Lines& lines) {
         for (const std::string& line : lines) {
             typed(window, line + "\n");
