@@ -451,12 +451,8 @@ TEST_F(Command_Agreement_Test, EverySavedSwitchLineIsDeclaredWhereItIsReplayed) 
         device() = add_model_window(model).Record;
         execute_cmd::Set_Mode(device(), cat ? global::Mode_Switch_Enable : global::Mode_Global_Config);
         int lines = 0;
-        std::size_t start = 0;
-        while (start < script.size()) {
-            const std::size_t end = script.find("\r\n", start);
-            const std::string line =
-                text::trim_blanks(script.substr(start, end == std::string::npos ? std::string::npos : end - start));
-            start = end == std::string::npos ? script.size() : end + 2;
+        for (const std::string& written : text::split_lines(script)) {
+            const std::string line = text::trim_blanks(written);
             // The 1900's saved form keeps its display headings, which no
             // command answers; banner text is no command either.
             if (line.empty() || line == "!" || line.rfind("banner", 0) == 0 || line == "Building configuration..." ||
