@@ -19,6 +19,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/descriptor_shortage.h"
 #include "platform/folders.h"
 #include "platform/text.h"
 #include "platform/timer_service.h"
@@ -104,9 +105,7 @@ struct Server::Listener {
     int retry_timer = 0;
     int idle_timer = 0;
     bool paused = false;
-    bool exhaustion_reported = false;
-    // Kept open to be lent to the report when no other descriptor is left.
-    int spare_descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    Descriptor_Shortage shortage;
     struct Connection {
         int waited_ms = 0;
         bool has_line = false;
@@ -120,7 +119,6 @@ struct Server::Listener {
         }
         notifier.reset();
         if (descriptor >= 0) ::close(descriptor);
-        if (spare_descriptor >= 0) ::close(spare_descriptor);
         // The socket file goes with the server, unless another has taken its name since.
         struct stat info {};
         if (!path.empty() && ::lstat(path.c_str(), &info) == 0 && info.st_ino == inode) ::unlink(path.c_str());
@@ -191,13 +189,10 @@ void accept_waiting(const std::shared_ptr<Listener>& listener);
 
 // Out of descriptors: the clients wait in the system's queue until one is free.
 void pause_accepting(const std::shared_ptr<Listener>& listener, int error_number) {
-    if (!listener->exhaustion_reported) {
-        listener->exhaustion_reported = true;
-        if (listener->spare_descriptor >= 0) ::close(listener->spare_descriptor);
+    listener->shortage.began([&] {
         listener->report("local channel " + listener->path + ": a new connection could not be taken (" +
                          std::strerror(error_number) + "); it is taken as soon as a descriptor is free");
-        listener->spare_descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    }
+    });
     listener->paused = true;
     listener->notifier->setEnabled(false);
     listener->timers->stop(listener->retry_timer);
@@ -220,17 +215,13 @@ void accept_waiting(const std::shared_ptr<Listener>& listener) {
         if (descriptor < 0) {
             const int error_number = errno;
             if (error_number == EINTR || error_number == ECONNABORTED) continue;
-            if (error_number == EMFILE || error_number == ENFILE || error_number == ENOBUFS ||
-                error_number == ENOMEM) {
+            if (Descriptor_Shortage::is_shortage(error_number)) {
                 pause_accepting(listener, error_number);
                 return;
             }
             // The queue is empty (or the error passes): every waiting client was taken.
-            if (listener->exhaustion_reported) {
-                listener->exhaustion_reported = false;
-                if (listener->spare_descriptor < 0) listener->spare_descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-                listener->report("local channel " + listener->path + ": taking connections again");
-            }
+            listener->shortage.ended(
+                [&] { listener->report("local channel " + listener->path + ": taking connections again"); });
             return;
         }
         if (!peer_is_this_user(descriptor) ||

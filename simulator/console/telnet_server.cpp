@@ -167,7 +167,6 @@ Telnet_Access_Server::Telnet_Access_Server(Strovan_State& state) : state_(state)
     // Clients are taken as soon as they come; the queue only bridges a busy moment.
     listener_.setMaxPendingConnections(kLastSlot);
     state_.set_telnet_server(this);
-    spare_descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     stall_timer_ = state_.Timers.start(kStallCheckMs, [this] { check_stalled_clients(); });
 }
 
@@ -177,7 +176,6 @@ Telnet_Access_Server::~Telnet_Access_Server() {
     state_.Timers.stop(accept_retry_timer_);
     accept_notifier_.reset();
     listener_.close();
-    if (spare_descriptor_ >= 0) ::close(spare_descriptor_);
     for (Connection& connection : connections_) {
         if (connection.socket == nullptr) continue;
         QObject::disconnect(connection.socket, nullptr, nullptr, nullptr);
@@ -301,17 +299,14 @@ void Telnet_Access_Server::accept_pending() {
         if (client < 0) {
             const int error_number = errno;
             if (error_number == EINTR || error_number == ECONNABORTED) continue;
-            if (error_number == EMFILE || error_number == ENFILE || error_number == ENOBUFS ||
-                error_number == ENOMEM) {
+            if (platform::Descriptor_Shortage::is_shortage(error_number)) {
                 accept_failed(error_number);
                 return;
             }
             // Every waiting client was taken.
-            if (accept_failure_reported_) {
-                accept_failure_reported_ = false;
-                if (spare_descriptor_ < 0) spare_descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            shortage_.ended([] {
                 strovan_log::log_failure("Winsock1 ConnectionRequest", "frmMain", 0, "telnet clients are taken again");
-            }
+            });
             return;
         }
         auto* socket = new QTcpSocket;
@@ -329,15 +324,12 @@ void Telnet_Access_Server::accept_pending() {
 // No descriptor is left for the new client: it waits in the system's queue
 // until one is free (a session closes, or the next try).
 void Telnet_Access_Server::accept_failed(int error_number) {
-    if (!accept_failure_reported_) {
-        accept_failure_reported_ = true;
-        // The log needs a descriptor of its own: the spare one is lent to it.
-        if (spare_descriptor_ >= 0) ::close(spare_descriptor_);
+    // The log needs a descriptor of its own: the spare one is lent to it.
+    shortage_.began([error_number] {
         strovan_log::log_failure("Winsock1 ConnectionRequest", "frmMain", error_number,
                                  std::string("a telnet client could not be taken (") + std::strerror(error_number) +
                                      "); clients wait until a descriptor is free");
-        spare_descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    }
+    });
     accept_paused_ = true;
     accept_notifier_->setEnabled(false);
     state_.Timers.stop(accept_retry_timer_);

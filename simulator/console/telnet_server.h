@@ -45,6 +45,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/descriptor_shortage.h"
 #include "simulator/console/console_hooks.h"
 #include "simulator/console/telnet_protocol.h"
 
@@ -205,10 +206,8 @@ private:
     int stall_timer_ = 0;
     std::unique_ptr<QSocketNotifier> accept_notifier_;
     int accept_retry_timer_ = 0;
-    // Kept open to be lent to the log when no other descriptor is left.
-    int spare_descriptor_ = -1;
+    platform::Descriptor_Shortage shortage_;
     bool accept_paused_ = false;
-    bool accept_failure_reported_ = false;
     // Keys are being handled; a wait inside may close a client whose read
     // signal is still running further out, so its socket is kept until then.
     int handling_depth_ = 0;
