@@ -22,6 +22,7 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 const std::string kExecLabel = "exec Big Switch cmd";
+const std::string kControlCMark = "^C";
 
 // A conversion the command could not make: logged, and the command stops.
 void log_type_mismatch(const std::string& label) { strovan_log::log_failure(label, "", 13, "Type mismatch"); }
@@ -98,12 +99,16 @@ void Set_Cat_Banner_Motd(Device_Record& device, const std::string& line) {
         return;
     }
     const std::string rest = line.substr(motd + 5);
-    const std::size_t closing = rest.find(rest[0], 1);
+    // The switch shows its delimiter, control-C, as "^C": a line that opens
+    // with that mark is delimited by it, so the shown line typed back gives
+    // the same banner.
+    const std::string delimiter = rest.rfind(kControlCMark, 0) == 0 ? kControlCMark : rest.substr(0, 1);
+    const std::size_t closing = rest.find(delimiter, delimiter.size());
     if (closing == std::string::npos) {
         print(device, usage);
         return;
     }
-    std::string banner = rest.substr(1, closing - 1);
+    std::string banner = rest.substr(delimiter.size(), closing - delimiter.size());
     if (!banner.empty() && banner[0] == ' ') banner.erase(0, 1);
     device.Banner_Motd = banner;
 }
@@ -137,11 +142,27 @@ void Set_Cat_Switch_IP_Address(Device_Record& device, const std::string& first, 
     sw.Management_Netmask = second;
 }
 
+// "set interface sl0 <address> <destination>": the console port's SLIP
+// addresses, both checked as sc0's address is.
+void Set_Cat_Slip_Address(Device_Record& device, const std::string& address, const std::string& destination) {
+    // The saved form of cleared addresses has no words: nothing to set.
+    if (address.empty() && destination.empty()) return;
+    if (text::trim_blanks(destination).empty() || !ip_routines::Is_IP_Valid(std::string_view(address)) ||
+        !ip_routines::Is_IP_Valid(std::string_view(destination))) {
+        print(device, kCrLf + "% Incomplete command.");
+        return;
+    }
+    device.Switch_Settings.Sl0_Address = address;
+    device.Switch_Settings.Sl0_Destination = destination;
+}
+
 void Set_Cat_Vlan_Name(Device_Record& device, const std::string& vlan, const std::string& name) {
     Switch_Settings& sw = device.Switch_Settings;
     const int used = std::clamp<int>(sw.Vlan_Count, 0, Switch_Settings::kMaxVlans);
     for (int k = 1; k <= used; ++k) {
-        if (sw.Vlan_Table[k].Vlan_Name == name) {
+        // A VLAN named again with its own name is no duplicate: the saved
+        // form typed over the switch it came from is taken.
+        if (sw.Vlan_Table[k].Vlan_Name == name && std::to_string(sw.Vlan_Table[k].Vlan_Number) != text::trim_blanks(vlan)) {
             print(device, kCrLf + "Duplicate VLAN name " + name + kCrLf + "Vlan configuration failed (18)" + kCrLf);
             return;
         }
@@ -302,10 +323,18 @@ void Set_Cat_Port(Device_Record& device, const Command_Context& context, bool& h
         const std::string& word = context.Command_Words[5];
         if (word == "full" || word == "half" || word == "auto") port.Duplex = word;
     } else if (key == "membership") {
-        port.Cat_Port_Name = keyword(context, 4);
+        // The membership named ("static", "dynamic"); the port alone keeps it.
+        if (!context.Command_Words[5].empty()) port.Cat_Port_Name = context.Command_Words[5];
     } else if (key == "name") {
-        port.Cat_Port_Text = context.Command_Words[5] + " " + context.Command_Words[6] + " ";
+        // The name as typed: the saved "set port name" line gives it back.
+        port.Cat_Port_Text = context.Typed_Words[5] + " " + context.Typed_Words[6] + " ";
         print(device, kCrLf + "Port " + port.Interface_Name + " name set." + kCrLf);
+    } else if (key == "speed") {
+        const std::string& word = context.Command_Words[5];
+        if (word == "10" || word == "100" || word == "auto") port.Speed = word;
+    } else if (key == "security") {
+        const std::string& word = context.Command_Words[5];
+        if (word == "enable" || word == "disable") port.Cat_Port_Security = word;
     }
 }
 
@@ -314,7 +343,8 @@ void Set_Cat_Vtp(Device_Record& device, Strovan_State& state, const Command_Cont
     const std::string key = keyword(context, 3);
     const std::string word4 = keyword(context, 4);
     if (key == "domain") {
-        Set_VTP_Domain(state, context.Command_Words[4], context.Command_Words[6]);
+        // The domain as typed: "CAT5" stays "CAT5" through a save and a replay.
+        Set_VTP_Domain(state, context.Typed_Words[4], context.Command_Words[6]);
     } else if (key == "mode") {
         if (!word4.empty()) Set_Cat_VTP_Mode(device, word4, context.Typed_Words[4]);
     } else if (key == "pruning") {
@@ -338,7 +368,14 @@ bool Set_Cat_Command(Strovan_State& state, Command_Context& context) {
     if (key == "banner" && key3 == "motd") {
         Set_Cat_Banner_Motd(device, context.Normalized_Line);
     } else if (key == "system" && key3 == "name") {
-        device.Hostname = word[4];
+        // The name as typed, so the prompt and the saved form keep its case.
+        device.Hostname = context.Typed_Words[4];
+    } else if (key == "prompt") {
+        // The prompt is the system name and the level's suffix: the saved
+        // "set prompt <name>>" names the system as "set system name" does.
+        std::string name = context.Typed_Words[3];
+        if (!name.empty() && name.back() == '>') name.pop_back();
+        device.Hostname = name;
     } else if (key == "password") {
         device.Console_State = "Switch-Password";
     } else if (key == "enablepass") {
@@ -347,6 +384,8 @@ bool Set_Cat_Command(Strovan_State& state, Command_Context& context) {
         Set_Cat_Port(device, context, handled);
     } else if (key == "interface" && word[3] == "sc0") {
         Set_Cat_Switch_IP_Address(device, word[4], word[5]);
+    } else if (key == "interface" && word[3] == "sl0") {
+        Set_Cat_Slip_Address(device, word[4], word[5]);
     } else if (key == "spantree") {
         Set_Cat_Spantree(device, key3, word[4], word[5]);
     } else if (key == "trunk") {
@@ -450,6 +489,8 @@ void Clear_Cat_Config(Device_Record& device) {
         port.Description.clear();
         port.Duplex = "auto";
         port.Cat_Port_Text.clear();
+        port.Cat_Port_Security.clear();
+        port.Speed.clear();
         port.Shutdown = kFalse;
         port.Stp.STP_Cost = 0;
         port.Stp.STP_Priority.clear();

@@ -293,12 +293,14 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
         }
         if (line == "!") continue;
         line = spaced_legacy_form(line);
-        // The 1900 writes its banner text right after the opening mark: the
-        // rest of that line is the banner's first line, not the command's.
+        // Files saved by earlier versions of the 1900 have the banner text
+        // right after the opening mark: the rest of that line is the
+        // banner's first line, not the command's.
         std::optional<std::string> first_banner_line;
         if (line.find(kEndMark) != std::string::npos) {
             delimiter = banner_delimiter_for(lines, index);
-            if (record.Device_Type == "Switch1900" && line.rfind("banner", 0) == 0) {
+            if (record.Device_Type == "Switch1900" && line.rfind("banner", 0) == 0 &&
+                line.size() > line.find(kEndMark) + 2) {
                 first_banner_line = raw.substr(raw.find(kEndMark) + 2);
                 line.resize(line.find(kEndMark) + 2);
             }
@@ -409,8 +411,11 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
     }
     const bool keep = answer == MessageResult::Yes;
     // Yes keeps the running configuration as "write memory" keeps it; No
-    // restarts from the saved one.
-    if (keep) record.Startup_Config = global::Build_Running_Config(record);
+    // restarts from the saved one. The 5000 family has no save command: it
+    // keeps each set command in its memory as it is typed, so what it
+    // restarts from is its running configuration in its saved form.
+    if (type == "Switch5000") record.Startup_Config = Save_Form_Text(record);
+    else if (keep) record.Startup_Config = global::Build_Running_Config(record);
 
     if (type == "Switch2900") {
         record.Console_State.clear();
@@ -438,7 +443,17 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
     window.output_text("Tesselt " + series + " (TOSS) emulator (revision 5.0) with 20480K/512K simulated memory." +
                        kCrLf + kCrLf);
 
-    if (!keep) restart_from_saved(window);
+    if (!keep) {
+        // The 5000 family's passwords are kept as they are set too; they are
+        // set through a dialogue, so its saved form has no line for them.
+        const std::string log_in_password = record.Enable_Password;
+        const std::string enable_password = record.Enable_Secret;
+        restart_from_saved(window);
+        if (type == "Switch5000") {
+            record.Enable_Password = log_in_password;
+            record.Enable_Secret = enable_password;
+        }
+    }
 
     int ethernet = 0, serial = 0, bri = 0;
     const int last = std::min<int>(record.Interface_Count, record.Interfaces.last());

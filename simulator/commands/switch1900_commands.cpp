@@ -78,8 +78,9 @@ bool enable_command(Line& line) {
     const std::string& kind = line.keyword(2);
     if (kind != "password" && kind != "secret") return false;
     if (line.keyword(3) != "level") {
-        // A replayed file gives back the secret as its save form wrote it.
-        if (kind == "secret" && line.state.Copy_To_Running == kTrue && line.word(3) == "5" && !line.typed(4).empty()) {
+        // The secret as the saved form writes it, replayed or typed back,
+        // gives back the same stored secret.
+        if (kind == "secret" && line.word(3) == "5" && !line.typed(4).empty()) {
             device.Enable_Secret = line.typed(4);
             return true;
         }

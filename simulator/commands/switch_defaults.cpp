@@ -42,6 +42,8 @@ void Reset_Switch_To_Factory(Device_Record& record) {
         port.Port_Secure_Max_Mac_Count = 0;
         port.Cdp_Enabled = kTrue;
         port.Cat_Port_Text.clear();
+        port.Cat_Port_Security.clear();
+        port.Cat_Port_Name.clear();
     }
 
     // A 2950/3550 keeps its built-in VLAN 1 interface, back as it was made;

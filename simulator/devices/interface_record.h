@@ -131,7 +131,8 @@ struct Interface_Record {
     std::string Lmi_Type;
     std::string Mac_Address;
     std::string Switchport_Mode;
-    std::string Cat_Port_Text;  // CatOS "set port name"
+    std::string Cat_Port_Text;      // CatOS "set port name"
+    std::string Cat_Port_Security;  // CatOS "set port security": "enable", "disable" or empty
     std::string Nat_Side;       // "INSIDE", "OUTSIDE" or empty
     int16_t Ospf_Enabled = kFalse;
     int16_t Ospf_Priority = 0;

@@ -142,6 +142,33 @@ void add_vlan_port_lines(const Device_Record& device, std::vector<std::string>& 
     }
 }
 
+// The saved lines of one port: only what differs from a new port, each in
+// the command that sets it. "set trunk" can only add VLANs to an allowed
+// list, so the VLANs a list leaves out are cleared instead.
+void add_saved_port_lines(const Interface_Record& port, std::vector<std::string>& out) {
+    const std::string& name = port.Interface_Name;
+    if (port.Trunk_Allowed_Vlans != "1-1005") {
+        const std::string left_out = vlans_left_out(port.Trunk_Allowed_Vlans);
+        if (!left_out.empty()) out.push_back("clear trunk " + name + " " + left_out);
+    }
+    // A new port does not trunk ("Off"); mode and type go on one line.
+    std::string trunk;
+    if (!port.Trunk_Mode.empty() && port.Trunk_Mode != "Off") trunk += " " + text::lcase(port.Trunk_Mode);
+    if (!port.Trunk_Encapsulation.empty()) trunk += " " + port.Trunk_Encapsulation;
+    if (!trunk.empty()) out.push_back("set trunk " + name + trunk);
+    if (Shut_Down_By_Command(port)) out.push_back("set port disable " + name);
+    if (!port.Duplex.empty()) out.push_back("set port duplex " + name + " " + port.Duplex);
+    if (!port.Speed.empty()) out.push_back("set port speed " + name + " " + port.Speed);
+    if (!port.Cat_Port_Security.empty()) out.push_back("set port security " + name + " " + port.Cat_Port_Security);
+    if (port.Cat_Port_Name == "static" || port.Cat_Port_Name == "dynamic")
+        out.push_back("set port membership " + name + " " + port.Cat_Port_Name);
+    if (const std::string text = text::trim_blanks(port.Cat_Port_Text); !text.empty())
+        out.push_back("set port name " + name + " " + text);
+    if (port.Stp.STP_Cost != 0) out.push_back("set spantree portcost " + name + " " + std::to_string(port.Stp.STP_Cost));
+    if (!port.Stp.STP_Priority.empty() && port.Stp.STP_Priority != "32")
+        out.push_back("set spantree portpri " + name + " " + port.Stp.STP_Priority);
+}
+
 std::string port_state(const Interface_Record& port) {
     if (port.Shutdown == kTrue) return "blocking         ";
     if (port.Cable_Connected == kTrue) return "forwarding       ";
@@ -611,18 +638,12 @@ std::string Build_Cat_Config_Commands(const Device_Record& device) {
                                  "set vtp mode " + sw.Vtp_Mode,
                                  "set vtp v2 " + flag_word(sw.Vtp_V2, "enable", "disable"),
                                  "set vtp pruning " + flag_word(sw.Vtp_Pruning, "enable", "disable")};
+    if (!sw.Vtp_Password.empty()) out.push_back("set vtp passwd " + sw.Vtp_Password);
     add_vlan_lines(device, out);
+    // A management VLAN names a VLAN the lines above have made.
+    if (!sw.Sc0_Vlan.empty()) out.push_back("set interface sc0 " + sw.Sc0_Vlan);
     add_vlan_port_lines(device, out);
-    if (port_count(device) >= 2) {
-        out.push_back(trunk_1_1_line(device));
-        // "set trunk" only adds to 1/2's list: what it leaves out is cleared first.
-        const std::string left_out = vlans_left_out(device.Interfaces[2].Trunk_Allowed_Vlans);
-        if (device.Interfaces[2].Trunk_Allowed_Vlans != "1-1005" && !left_out.empty()) {
-            out.push_back("clear trunk " + device.Interfaces[2].Interface_Name + " " + left_out);
-        }
-        out.push_back(trunk_1_2_line(device));
-    }
-    add_module_trunk_lines(device, out);
+    for (int i = 1; i <= port_count(device); ++i) add_saved_port_lines(device.Interfaces[i], out);
     return lines(out);
 }
 

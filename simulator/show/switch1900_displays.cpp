@@ -182,6 +182,10 @@ std::string Build_Switch_Running_Config(const Device_Record& device, int16_t tic
                                               : "47K$$5128R$mwq6150TX" + std::to_string(tick_count)));
     }
     if (!device.Enable_Password.empty()) out += line("enable password level 15 \"" + device.Enable_Password + "\"");
+    // The banner is a global command: written before the port blocks, so
+    // typed back it is not taken in a port's configuration mode. Its text
+    // starts on the line after the opening mark, as a typed banner does.
+    if (!device.Banner_Motd.empty()) out += line("banner motd ^C") + line(device.Banner_Motd + "^C");
     out += line("!");
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
@@ -198,7 +202,6 @@ std::string Build_Switch_Running_Config(const Device_Record& device, int16_t tic
         if (!port.Description.empty()) out += line("  description " + port.Description);
         if (Shut_Down_By_Command(port)) out += line("  shutdown");
     }
-    if (!device.Banner_Motd.empty()) out += line("banner motd ^C" + device.Banner_Motd + "^C");
     out += line("line console") + line("!");
     if (!device.Console_Password.empty()) out += line(" password " + device.Console_Password);
     out += line("End");

@@ -168,10 +168,11 @@ TEST_F(Cat_Switch_Test, BannerNameAndPortSettings) {
                                                              "       (<c> is a delimiting character)" + kCrLf));
     EXPECT_EQ(sw.Record.Banner_Motd, "Welcome all");
     line(sw, "set system name Lab1");
-    EXPECT_EQ(sw.Record.prompt(), "lab1> (enable) ");
-    EXPECT_EQ(sw.Record.Hostname, "lab1");
+    // Names keep the case they are typed in.
+    EXPECT_EQ(sw.Record.prompt(), "Lab1> (enable) ");
+    EXPECT_EQ(sw.Record.Hostname, "Lab1");
     EXPECT_TRUE(holds(line(sw, "set port name 1/1 Uplink to core"), kCrLf + "Port 1/1 name set." + kCrLf));
-    EXPECT_EQ(port(sw, 1).Cat_Port_Text, "uplink to ");
+    EXPECT_EQ(port(sw, 1).Cat_Port_Text, "Uplink to ");
     line(sw, "set port duplex 1/1 full");
     line(sw, "set port duplex 1/1 fast");
     EXPECT_EQ(port(sw, 1).Duplex, "full");
@@ -365,9 +366,10 @@ TEST_F(Cat_Switch_Test, SavedConfigurationReplaysToTheSameSwitch) {
     EXPECT_EQ(saved.substr(0, 2), kCrLf);
     EXPECT_TRUE(holds(saved, kCrLf + "set prompt core>" + kCrLf + "set banner motd ^CHello; there^C" + kCrLf));
     EXPECT_TRUE(holds(saved, kCrLf + "set vlan 5 name sales type ethernet mtu 1500 said 100005 state active" + kCrLf));
-    // A port keeps its own trunk state (a new port's is "Off").
-    EXPECT_TRUE(holds(saved, kCrLf + "set trunk 2/1  Off isl 1-1005" + kCrLf));
-    EXPECT_TRUE(holds(saved, kCrLf + "clear trunk 2/3 2-1005" + kCrLf + "set trunk 2/3  on      1-10" + kCrLf));
+    // A new port's trunk settings need no line; a changed list clears what
+    // it leaves out, and the port's own trunk state follows.
+    EXPECT_FALSE(holds(saved, "trunk 2/1 "));
+    EXPECT_TRUE(holds(saved, kCrLf + "clear trunk 2/3 11-1005" + kCrLf + "set trunk 2/3 on" + kCrLf));
     EXPECT_EQ(saved.substr(saved.size() - 2), kCrLf);
 
     expect_every_line_parses(saved);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/safe_path.h"
+#include "platform/text.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/show/cat_displays.h"
 #include "simulator/show/running_config.h"
@@ -135,6 +136,7 @@ const Typed_Lines k1912Configuration = {
     "ip default-gateway 10.7.7.1",
     "ip domain-name lab.local",
     "ip name-server 10.7.7.9",
+    "ip name-server 10.7.7.10",
     "vtp domain Lab",
     "vtp transparent",
     "vtp pruning enable",
@@ -169,10 +171,13 @@ const Typed_Lines k1912Unsaved = {
 
 // The 5002's set commands, typed at its privileged level.
 const Typed_Lines k5002Configuration = {
-    "set system name Core5",
+    "set system name CAT5",
     "set banner motd #Core switch; staff only#",
     "set interface sc0 10.8.8.2 255.255.255.0",
     "set interface sc0 down",
+    "set interface sl0 10.9.9.1 10.9.9.2",
+    "set vtp domain LabCore",
+    "set vtp passwd vtpword",
     "set vtp mode Server",
     "set vtp v2 enable",
     "set vtp pruning enable",
@@ -188,9 +193,19 @@ const Typed_Lines k5002Configuration = {
     "clear trunk 1/2 100-1005",
     "set port name 2/3 Sales desk",
     "set port duplex 2/4 half",
+    "set port speed 2/4 10",
+    "set port security 2/5 enable",
+    "set port membership 2/5 dynamic",
     "set port disable 2/8",
     "set spantree priority 8192",
     "set spantree portcost 2/3 50",
+    "set spantree portpri 2/4 20",
+    "set trunk 1/1 on",
+    "set trunk 1/1 dot1q",
+    "clear trunk 1/1 50-60",
+    "clear trunk 2/9 20-1005",
+    "set trunk 2/9 30-40",
+    "set interface sc0 5",
 };
 
 const Typed_Lines k5002Unsaved = {
@@ -217,6 +232,47 @@ protected:
     }
 
     std::filesystem::path file(const std::string& name) const { return home() / (name + ".rtr"); }
+
+    // A factory switch of the model at the prompt its saved form is typed
+    // at: the 1912's global configuration mode, the 5002's privileged level.
+    frmDocument& factory_switch_at_typing_prompt(const std::string& model) {
+        if (model == "5002") return enabled_5002();
+        frmDocument& sw = woken(model);
+        typed(sw, "enable\nconfigure terminal\n");
+        return sw;
+    }
+
+    // Types the text line by line, as a student pastes it; the lines the
+    // switch answers with a refusal, each with what it answered.
+    static std::vector<std::string> refused_lines(frmDocument& window, const std::string& text) {
+        static const char* const kRefusals[] = {"% Invalid input",  "Incomplete command", "% Ambiguous command",
+                                                "Unknown command",  "Usage:",             "Cannot add/modify",
+                                                "TYPO",             "does not exist",     "Duplicate VLAN",
+                                                "Error:"};
+        std::vector<std::string> refused;
+        for (const std::string& line : text::split_lines(text)) {
+            // The heading the 1912 writes above its configuration is no
+            // command; comment lines are the console's own concern.
+            const std::string trimmed = text::trim_blanks(line);
+            if (trimmed == "Building configuration..." || trimmed == "Current configuration:") continue;
+            if (!trimmed.empty() && trimmed[0] == '!') continue;
+            std::string shown = typed(window, line + "\n");
+            for (int page = 0; page < 100 && window.Record.Paused == kTrue; ++page) shown += typed(window, " ");
+            for (const char* refusal : kRefusals) {
+                if (!holds(shown, refusal)) continue;
+                refused.push_back(line + " answered " + shown);
+                break;
+            }
+        }
+        return refused;
+    }
+
+    // What the switch shows of its configuration: the 1912's running
+    // configuration, the 5002's "show config".
+    static std::string shown_configuration(const Device_Record& record) {
+        if (record.Device_Type == "Switch5000") return Cat_Commands::Show_Cat_Config(record);
+        return Switch_commands::Build_Switch_Running_Config(record, 0);
+    }
 };
 
 // 2950 and 3550: "write memory", unsaved changes, "reload" answered No.
@@ -330,6 +386,84 @@ TEST_F(Switch_Round_Trip_Test, The5002ComesBackFromItsSavedSetCommandsExactly) {
     ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file("core5"), false));
     EXPECT_EQ(config_files::Save_Form_Text(fresh.Record), saved);
     EXPECT_EQ(Cat_Commands::Show_Cat_Config(fresh.Record), shown);
+}
+
+// The saved form typed back line by line into a factory switch of the same
+// model, as a student pastes it, is taken without one refusal and makes the
+// same switch: the same saved form and the same shown configuration.
+TEST_F(Switch_Round_Trip_Test, TheSavedFormTypedBackMakesTheSameSwitch) {
+    struct Case {
+        std::string model;
+        Typed_Lines configuration;
+        // Lines the saved form must hold: settings once lost or changed.
+        std::vector<std::string> saved_lines;
+        // The prompt the factory switch shows after the last typed line.
+        std::string prompt;
+    };
+    const Case cases[] = {
+        {"1912",
+         k1912Configuration,
+         {"ip name-server 10.7.7.9", "ip name-server 10.7.7.10", "banner motd ^C", "hostname Floor2"},
+         "Floor2#"},
+        {"5002",
+         k5002Configuration,
+         {"set prompt CAT5>", "set system name CAT5", "set banner motd ^CCore switch; staff only^C",
+          "set interface sl0 10.9.9.1 10.9.9.2", "set vtp domain LabCore", "set vtp passwd vtpword",
+          "set interface sc0 5", "set trunk 1/1 on dot1q", "clear trunk 1/1 50-60", "set port name 2/3 Sales desk",
+          "set port duplex 2/4 half", "set port speed 2/4 10", "set port security 2/5 enable",
+          "set port membership 2/5 dynamic", "set port disable 2/8", "set spantree portcost 2/3 50",
+          "set spantree portpri 2/4 20", "clear trunk 2/9 20-29,41-1005"},
+         "CAT5> (enable) "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        frmDocument& sw = c.model == "5002" ? enabled_5002() : woken(c.model);
+        if (c.model != "5002") typed(sw, "enable\n");
+        type_lines(sw, c.configuration);
+        const std::string saved = config_files::Save_Form_Text(sw.Record);
+        for (const std::string& part : c.saved_lines) EXPECT_TRUE(holds(saved, "\r\n" + part)) << part << saved;
+
+        frmDocument& fresh = factory_switch_at_typing_prompt(c.model);
+        EXPECT_EQ(refused_lines(fresh, saved), std::vector<std::string>{});
+        EXPECT_EQ(config_files::Save_Form_Text(fresh.Record), saved);
+        EXPECT_EQ(shown_configuration(fresh.Record), shown_configuration(sw.Record));
+        EXPECT_EQ(fresh.txtin().Text, c.prompt);
+
+        // Typed back once more over the switch it made, nothing doubles.
+        if (c.model == "5002") {
+            EXPECT_EQ(refused_lines(fresh, saved), std::vector<std::string>{});
+            EXPECT_EQ(config_files::Save_Form_Text(fresh.Record), saved);
+        }
+    }
+}
+
+// The 5002 has no save command: it keeps each set command as it is typed,
+// so a reload with nothing saved brings back everything it had, passwords
+// included, again and again.
+TEST_F(Switch_Round_Trip_Test, The5002KeepsEverySettingAcrossAReloadWithoutASave) {
+    frmDocument& sw = enabled_5002();
+    type_lines(sw, k5002Configuration);
+    // The enable password's dialogue: old (none), new, retyped.
+    typed(sw, "set enablepass\n\nEn5pass\nEn5pass\n");
+    const std::string saved = config_files::Save_Form_Text(sw.Record);
+    const std::string shown = Cat_Commands::Show_Cat_Config(sw.Record);
+    for (const char* refused : {"copy running-config startup-config", "write memory"}) {
+        SCOPED_TRACE(refused);
+        typed(sw, std::string(refused) + "\n");
+        EXPECT_EQ(sw.Record.Startup_Config, "");
+    }
+    const MessageResult answers[] = {MessageResult::No, MessageResult::Yes, MessageResult::No};
+    for (const MessageResult answer : answers) {
+        SCOPED_TRACE(answer == MessageResult::Yes ? "Yes" : "No");
+        boxes.queue_answer(answer);
+        typed(sw, "reload\n");
+        EXPECT_EQ(sw.txtin().Text, "CAT5>");
+        EXPECT_EQ(config_files::Save_Form_Text(sw.Record), saved);
+        EXPECT_EQ(Cat_Commands::Show_Cat_Config(sw.Record), shown);
+        EXPECT_EQ(sw.Record.Banner_Motd, "Core switch; staff only");
+        typed(sw, "enable\nEn5pass\n");
+        ASSERT_EQ(sw.txtin().Text, "CAT5> (enable) ");
+    }
 }
 
 // The command table declares every line these tables type where it is
