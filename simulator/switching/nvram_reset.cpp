@@ -94,8 +94,10 @@ void Switch_Part::Initialize_Switch_to_Defaults(frmDocument& window) {
     settings.Default_Gateway.clear();
     settings.Domain_Name.clear();
     settings.Management_Address.clear();
-    settings.Name_Server_1.clear();
-    settings.Name_Server_2.clear();
+    // "0.0.0.0" is the new switch's "no server": "ip name-server" fills
+    // only such a slot, so an emptied one could never be filled again.
+    settings.Name_Server_1 = "0.0.0.0";
+    settings.Name_Server_2 = "0.0.0.0";
     settings.Management_Netmask.clear();
     settings.Management_Vlan = 1;
     for (int i = 1; i <= port_count(device); ++i) {

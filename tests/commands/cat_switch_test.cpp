@@ -394,5 +394,53 @@ TEST_F(Cat_Switch_Test, SavedConfigurationReplaysToTheSameSwitch) {
     expect_every_line_parses(config_files::Save_Form_Text(fresh.Record));
 }
 
+// Every setting a set or clear line stores is written back as the line that
+// sets it, in the device's own words and with names as typed, and that line
+// typed into a new switch gives the same saved form.
+TEST_F(Cat_Switch_Test, EverySettingIsSavedAsTheLineThatSetsIt) {
+    struct Case {
+        std::string typed;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"set system name CAT5", "set system name CAT5"},
+        {"set prompt Edge>", "set prompt Edge>"},
+        {"set vtp domain LabDom", "set vtp domain LabDom"},
+        {"set vtp passwd word1", "set vtp passwd word1"},
+        {"set banner motd ^CHello; there^C", "set banner motd ^CHello; there^C"},
+        {"set banner motd #Hi#", "set banner motd ^CHi^C"},
+        {"set interface sl0 10.1.1.1 10.1.1.2", "set interface sl0 10.1.1.1 10.1.1.2"},
+        {"set port speed 2/2 100", "set port speed 2/2 100"},
+        {"set port security 2/2 enable", "set port security 2/2 enable"},
+        {"set port membership 2/2 dynamic", "set port membership 2/2 dynamic"},
+        {"set port duplex 2/2 full", "set port duplex 2/2 full"},
+        {"set port disable 2/2", "set port disable 2/2"},
+        {"set port name 2/2 Lab Printer", "set port name 2/2 Lab Printer"},
+        {"set spantree portcost 2/2 30", "set spantree portcost 2/2 30"},
+        {"set spantree portpri 2/2 10", "set spantree portpri 2/2 10"},
+        {"set trunk 2/2 dot1q", "set trunk 2/2 dot1q"},
+        {"set trunk 1/1 nonnegotiate", "set trunk 1/1 nonnegotiate"},
+        {"clear trunk 1/2 100-1005", "clear trunk 1/2 100-1005"},
+        {"clear trunk 2/4 7", "clear trunk 2/4 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmDocument& sw = enabled_5002();
+        line(sw, c.typed);
+        const std::string saved = config_files::Save_Form_Text(sw.Record);
+        EXPECT_TRUE(holds(saved, kCrLf + c.saved + kCrLf)) << saved;
+        frmDocument& fresh = enabled_5002();
+        line(fresh, c.saved);
+        EXPECT_EQ(config_files::Save_Form_Text(fresh.Record), saved);
+    }
+    // A banner delimited by the "^C" mark keeps no part of the mark, however
+    // often it is typed back.
+    frmDocument& sw = enabled_5002();
+    line(sw, "set banner motd ^C^C");
+    EXPECT_EQ(sw.Record.Banner_Motd, "");
+    EXPECT_TRUE(holds(line(sw, "set interface sl0 10.1.1.1"), kCrLf + "% Incomplete command."));
+    EXPECT_EQ(sw.Record.Switch_Settings.Sl0_Address, "0.0.0.0");
+}
+
 }  // namespace
 }  // namespace commands_test

@@ -161,11 +161,13 @@ TEST_F(Switch1900, EnableSecretIsStoredShiftedAndShownHidden) {
     const std::string shown = type(sw1, {"end", "show running-config"});
     EXPECT_TRUE(holds(shown, "enable secret 5 47K$$5128R$mwq6150TX321" + kCrLf)) << shown;
     EXPECT_TRUE(holds(shown, "enable password level 15 \"Pw\"" + kCrLf)) << shown;
-    // Typed, the saved line is refused.
+    // Typed back on a switch without a secret, the saved line gives the
+    // same stored secret, which the console's enable check takes as it was
+    // first typed.
+    sw1.Record.Enable_Secret.clear();
     type(sw1, {"configure terminal"});
-    EXPECT_TRUE(holds(type(sw1, {"enable secret 5 xy"}), "% Invalid input detected at '^' marker."));
+    EXPECT_FALSE(holds(type(sw1, {"enable secret 5 bc"}), "% Invalid input"));
     EXPECT_EQ(sw1.Record.Enable_Secret, "bc");
-    // The console's enable check takes the secret as it was typed.
     type(sw1, {"end", "disable", "enable", "ab"});
     EXPECT_EQ(sw1.Prompt(), "#");
 }
@@ -264,7 +266,8 @@ TEST_F(Switch1900, LinesLeftToTheRouterDispatch) {
 }
 
 TEST_F(Switch1900, DeleteNvramAsksThenRestoresTheFactorySwitch) {
-    type(sw1, {"hostname SW1", "vlan 10", "interface e0/2", "vlan-membership static 10", "end"});
+    type(sw1, {"hostname SW1", "vlan 10", "ip name-server 10.1.1.100", "ip name-server 10.1.1.101", "interface e0/2",
+               "vlan-membership static 10", "end"});
     const std::string asked = type(sw1, {"delete nvram"});
     EXPECT_TRUE(holds(sw1.txtin().Text, "Reset system with factory defaults, [Y]es or [N]o?")) << asked;
     const std::string reset = type(sw1, {"y"});
@@ -273,6 +276,10 @@ TEST_F(Switch1900, DeleteNvramAsksThenRestoresTheFactorySwitch) {
     EXPECT_EQ(sw1.Prompt(), ">");
     type(sw1, {"enable"});
     EXPECT_TRUE(holds(type(sw1, {"show vlan"}), "1    default          Enabled    1-12, AUI, A, B" + kCrLf));
+    // The name servers are free again, as on a new switch, and fill again.
+    EXPECT_TRUE(holds(type(sw1, {"show ip"}), "Name server 1: 0.0.0.0" + kCrLf + "Name server 2: 0.0.0.0" + kCrLf));
+    type(sw1, {"configure terminal", "ip name-server 10.1.1.102", "end"});
+    EXPECT_EQ(sw1.Record.Switch_Settings.Name_Server_1, "10.1.1.102");
 }
 
 }  // namespace
