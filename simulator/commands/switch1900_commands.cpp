@@ -260,10 +260,22 @@ bool vtp_command(Line& line) {
     return false;
 }
 
+// The running configuration writes names in double quotes (hostname "SW1",
+// vtp domain "Lab", enable password level 15 "Pw"): typed back, a quoted
+// word stands for the name within it.
+void unquote_words(Command_Context& context) {
+    for (int k = 2; k <= Max_Context_Words; ++k) {
+        for (std::string* word : {&context.Command_Words[k], &context.Typed_Words[k]}) {
+            if (word->size() >= 2 && word->front() == '"' && word->back() == '"') *word = word->substr(1, word->size() - 2);
+        }
+    }
+}
+
 }  // namespace
 
 bool Execute_Switch_Command(Strovan_State& state, Command_Context& context) {
     strovan_log::Procedure procedure(kLabel);
+    unquote_words(context);
     Line line{state, context, state.Current_Device_Record()};
     const std::string command = text::lcase(text::trim_blanks(context.Expanded_Words[1]));
     Device_Record& device = line.device;

@@ -437,6 +437,24 @@ TEST_F(Switch_Round_Trip_Test, TheSavedFormTypedBackMakesTheSameSwitch) {
     }
 }
 
+// The 1912's running configuration as "show running-config" shows it, names
+// in double quotes, typed back makes the same switch too; only the enable
+// secret, which the display never shows, cannot come back from it.
+TEST_F(Switch_Round_Trip_Test, The1912ShownConfigurationTypedBackMakesTheSameSwitch) {
+    frmDocument& sw = woken("1912");
+    typed(sw, "enable\n");
+    type_lines(sw, k1912Configuration);
+    const std::string shown = shown_configuration(sw.Record);
+    EXPECT_TRUE(holds(shown, "hostname \"Floor2\"")) << shown;
+
+    frmDocument& fresh = factory_switch_at_typing_prompt("1912");
+    EXPECT_EQ(refused_lines(fresh, shown), std::vector<std::string>{});
+    EXPECT_EQ(shown_configuration(fresh.Record), shown);
+    EXPECT_EQ(fresh.Record.Hostname, "Floor2");
+    EXPECT_EQ(fresh.Record.Switch_Settings.Vtp_Domain, "Lab");
+    EXPECT_EQ(fresh.Record.Enable_Password, "Plain1");
+}
+
 // The 5002 has no save command: it keeps each set command as it is typed,
 // so a reload with nothing saved brings back everything it had, passwords
 // included, again and again.
