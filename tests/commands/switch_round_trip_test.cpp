@@ -460,15 +460,24 @@ TEST_F(Switch_Round_Trip_Test, The1912ShownConfigurationTypedBackMakesTheSameSwi
 // included, again and again.
 TEST_F(Switch_Round_Trip_Test, The5002KeepsEverySettingAcrossAReloadWithoutASave) {
     frmDocument& sw = enabled_5002();
+    // A new switch comes back as new.
+    const std::string factory = config_files::Save_Form_Text(sw.Record);
+    boxes.queue_answer(MessageResult::No);
+    typed(sw, "reload\nenable\n\n");
+    EXPECT_EQ(config_files::Save_Form_Text(sw.Record), factory);
+    ASSERT_EQ(sw.txtin().Text, "Console> (enable) ");
+
     type_lines(sw, k5002Configuration);
     // The enable password's dialogue: old (none), new, retyped.
     typed(sw, "set enablepass\n\nEn5pass\nEn5pass\n");
     const std::string saved = config_files::Save_Form_Text(sw.Record);
     const std::string shown = Cat_Commands::Show_Cat_Config(sw.Record);
-    for (const char* refused : {"copy running-config startup-config", "write memory"}) {
+    // The save commands stay refused and save nothing.
+    const std::string kept = sw.Record.Startup_Config;
+    for (const char* refused : {"copy running-config startup-config", "write memory", "copy config flash"}) {
         SCOPED_TRACE(refused);
-        typed(sw, std::string(refused) + "\n");
-        EXPECT_EQ(sw.Record.Startup_Config, "");
+        EXPECT_FALSE(holds(typed(sw, std::string(refused) + "\n"), "[OK]"));
+        EXPECT_EQ(sw.Record.Startup_Config, kept);
     }
     const MessageResult answers[] = {MessageResult::No, MessageResult::Yes, MessageResult::No};
     for (const MessageResult answer : answers) {
