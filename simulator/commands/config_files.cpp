@@ -10,6 +10,7 @@
 #include "simulator/commands/setup_dialogue.h"
 #include "simulator/commands/switch_defaults.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
 #include "simulator/show/cat_displays.h"
@@ -291,7 +292,7 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
             type_banner_line(window, replace_end_marks(line, delimiter));
             continue;
         }
-        if (line == "!") continue;
+        if (console::Is_Comment_Line(line)) continue;
         line = spaced_legacy_form(line);
         // The 1900 writes its banner text right after the opening mark: the
         // rest of that line is the banner's first line, not the command's.

@@ -3,7 +3,8 @@
 // reload (or the overwrite load of the saved file) must give back the saved
 // text and nothing else; the saved file loaded into a fresh switch through
 // the file menu gives the same; further save-and-reload rounds change
-// nothing. One data table per kind: a new command family is one line more.
+// nothing; what a switch shows, typed back into a factory one, is taken
+// whole and shown again the same. One data table per kind: a new command family is one line more.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "simulator/show/running_config.h"
 #include "simulator/show/switch1900_displays.h"
 #include "tests/commands/config_files_fixture.h"
+#include "tests/commands/round_trip_fixture.h"
 
 namespace commands_test {
 namespace {
@@ -240,6 +242,23 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
         }
         EXPECT_FALSE(holds(saved, "0.0.0.0 0.0.0.0 0.0.0.0"));
         EXPECT_FALSE(holds(saved, "Vlan0001"));
+        if (c.model == "3550") {
+            EXPECT_TRUE(holds(saved, "interface FastEthernet0/9\r\n no switchport\r\n switchport mode dynamic desirable\r\n"
+                                     " ip address 10.9.9.1 255.255.255.0\r\n"));
+        }
+
+        // What it shows, typed back into a factory switch, is taken whole
+        // and shown again the same.
+        {
+            SCOPED_TRACE("typed back");
+            const std::string shown = shown_running_config(sw);
+            frmDocument& factory = woken(c.model);
+            typed(factory, "enable\n");
+            for (const std::string& refusal : typed_back_refusals(factory, shown, "configure terminal\n")) {
+                ADD_FAILURE() << "refused " << refusal;
+            }
+            EXPECT_EQ(shown_running_config(factory), shown);
+        }
 
         type_lines(sw, kIosUnsaved);
         ASSERT_NE(global::Build_Running_Config(sw.Record), saved);
