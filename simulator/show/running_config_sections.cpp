@@ -70,9 +70,9 @@ void isis_lines(const Interface_Record& port, Config_Text& out) {
     }
 }
 
-// `starts_without_inverse_arp`: the interface's kind starts with inverse
-// ARP off (a point-to-point sub-interface), so only a change is written.
-void frame_relay_map_lines(const Interface_Record& port, bool starts_without_inverse_arp, Config_Text& out) {
+// `inverse_arp_implied`: the interface's kind has inverse ARP off from its
+// creation on (a point-to-point sub-interface), so no line says so.
+void frame_relay_map_lines(const Interface_Record& port, bool inverse_arp_implied, Config_Text& out) {
     const int maps = std::min<int>(port.Frame_Map_Count, Interface_Record::kMaxFrameRelayMaps);
     for (int k = 1; k <= maps; ++k) {
         const Frame_Map_Record& map = port.Frame_Relay_Maps[k];
@@ -85,9 +85,7 @@ void frame_relay_map_lines(const Interface_Record& port, bool starts_without_inv
     for (int k = 1; k <= dlcis; ++k) {
         out.line(" frame-relay interface-dlci " + port.Dlcis[k] + (port.Dlci_Encapsulation[k] == "IETF" ? " ietf" : ""));
     }
-    if (is_true(port.No_Inverse_Arp) != starts_without_inverse_arp) {
-        out.line(is_true(port.No_Inverse_Arp) ? " no frame-relay inverse-arp" : " frame-relay inverse-arp");
-    }
+    if (is_true(port.No_Inverse_Arp) && !inverse_arp_implied) out.line(" no frame-relay inverse-arp");
 }
 
 // Both groups: the inbound one first.
