@@ -79,6 +79,7 @@ Type_Letter type_for_letter(char letter) {
         case 'B': return {"BRI", "Bri"};
         case 'S': return {"SERIAL", "Serial"};
         case 'F': return {"ETHERNET", "FastEthernet"};
+        case 'G': return {"ETHERNET", "GigabitEthernet"};
         case 'V': return {"VLAN", "Vlan"};
         default: return {};
     }

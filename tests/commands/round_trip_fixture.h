@@ -117,7 +117,8 @@ inline std::vector<std::string> typed_back_refusals(frmDocument& window, const s
             const std::string printed = answer.substr(from, to - from);
             from = to + 2;
             for (const char* refusal : {"% Invalid input", "%Incomplete command", "% Incomplete command",
-                                        "% Ambiguous command", "Unknown command", "% IP addresses may not be"}) {
+                                        "% Ambiguous command", "Unknown command", "Invalid Command",
+                                        "% IP addresses may not be"}) {
                 if (printed.rfind(refusal, 0) == 0) {
                     refused.push_back("\"" + line + "\": " + printed);
                     break;
