@@ -56,6 +56,9 @@ struct Round_Trip_Kind {
     std::string save_keys = "copy running-config startup-config\n";
     // Keys that reload (the message box, where one is asked, is answered No).
     std::string reload_keys = "reload\n";
+    // The enable secret the configuration sets, if any: typed back, the text
+    // must give the same secret.
+    std::string enable_secret;
     // The running configuration as "show running-config" prints it, from the
     // console; empty gives the router form.
     std::function<std::string(Round_Trip_Test&, frmDocument&)> running = nullptr;
@@ -192,6 +195,11 @@ public:
             ADD_FAILURE() << "refused " << refusal;
         }
         EXPECT_EQ(running(kind, fresh), shown);
+        if (kind.enable_secret.empty()) return;
+        fresh.Type_Text("disable\nenable\n");
+        EXPECT_NE(fresh.Record.Cli_Mode, global::Mode_Privileged) << "privileged mode without the secret";
+        fresh.Type_Text(kind.enable_secret + "\n");
+        EXPECT_EQ(fresh.Record.Cli_Mode, global::Mode_Privileged) << "the secret typed back does not open privileged mode";
     }
 
 protected:

@@ -146,6 +146,7 @@ Round_Trip_Kind router_kind(const Router_Kind_Parts& parts) {
     }
     kind.unsaved = unsaved_router_lines(parts.first_serial);
     kind.reloaded_privileged_keys = "\nconpw\nenable\ns3cret\n";
+    kind.enable_secret = "s3cret";
     return kind;
 }
 

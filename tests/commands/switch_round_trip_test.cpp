@@ -258,6 +258,10 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
                 ADD_FAILURE() << "refused " << refusal;
             }
             EXPECT_EQ(shown_running_config(factory), shown);
+            // The secret line shown gave the same secret.
+            typed(factory, "disable\n");
+            enable(factory, "Sekr1t");
+            EXPECT_EQ(factory.txtin().Text, "Access1#");
         }
 
         type_lines(sw, kIosUnsaved);
