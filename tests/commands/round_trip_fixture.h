@@ -153,6 +153,10 @@ public:
         const std::string saved = device.Record.Startup_Config;
         ASSERT_FALSE(saved.empty());
         EXPECT_EQ(running(kind, device), saved) << "the running configuration is not what was saved";
+        if (!kind.running) {
+            const std::string heading = "Current configuration : " + std::to_string(saved.size()) + " bytes\r\n";
+            EXPECT_NE(printed_for(device, "show startup-config\n").find(heading), std::string::npos) << heading;
+        }
 
         type_configuration(device, kind, kind.unsaved, "the unsaved lines");
         EXPECT_NE(running(kind, device), saved) << "the unsaved lines changed nothing";

@@ -236,6 +236,8 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
         typed(sw, "write memory\n");
         const std::string saved = sw.Record.Startup_Config;
         ASSERT_EQ(global::Build_Running_Config(sw.Record), saved);
+        EXPECT_TRUE(holds(printed_for(sw, "show startup-config\n"),
+                          "Current configuration : " + std::to_string(saved.size()) + " bytes\r\n"));
         for (const char* part : {"hostname Access1", "ip default-gateway 10.5.5.1", "interface Vlan 1",
                                  "vlan 10 name Sales", "vlan 40 name Eng", "switchport access vlan 30"}) {
             EXPECT_TRUE(holds(saved, part)) << part;
