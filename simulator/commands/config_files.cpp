@@ -185,8 +185,8 @@ bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path) {
 bool Sets_Enable_Secret(std::string_view text) {
     for (const std::string& raw : split_lines(text)) {
         const std::string line = text::trim_blanks(raw);
-        // The saved display line "enable secret 5 ..." restores nothing, so
-        // the stored secret is kept for it too.
+        // A saved display line "enable secret 5 ..." of an older kind
+        // restores nothing, so the stored secret is kept for it too.
         if (line.rfind("enable secret ", 0) == 0) return true;
     }
     return false;
