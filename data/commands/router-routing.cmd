@@ -146,6 +146,10 @@ no route-map WORD:word
 ? originate = Distribute a default route
 ? default-metric = Set metric of redistributed routes
 ? default-metric <0-4294967295> = Default metric
+? default-metric <0-4294967295> <0-4294967295> = Delay metric, in 10 microsecond units
+? default-metric <0-4294967295> <0-4294967295> <0-255> = Reliability metric where 255 is 100% reliable
+? default-metric <0-4294967295> <0-4294967295> <0-255> <1-255> = Effective bandwidth metric (Loading) where 255 is 100% loaded
+? default-metric <0-4294967295> <0-4294967295> <0-255> <1-255> <1-65535> = MTU of the path
 ? distance = Define an administrative distance
 ? distance <1-255> = Administrative distance
 ? distance <1-255> A.B.C.D = IP Source address
@@ -184,6 +188,7 @@ no route-map WORD:word
 default-information originate
 default-metric
 default-metric <0-4294967295>:word
+default-metric <0-4294967295>:word <0-4294967295>:word <0-255>:word <1-255>:word <1-65535>:word
 distance <1-255>:word
 distance <1-255>:word A.B.C.D:ip A.B.C.D:wcard
 distance <1-255>:word A.B.C.D:ip A.B.C.D:wcard <1-99>:word
@@ -279,6 +284,10 @@ no route-map WORD:word
 ? originate = Distribute a default route
 ? default-metric = Set metric of redistributed routes
 ? default-metric <0-4294967295> = Default metric
+? default-metric <0-4294967295> <0-4294967295> = Delay metric, in 10 microsecond units
+? default-metric <0-4294967295> <0-4294967295> <0-255> = Reliability metric where 255 is 100% reliable
+? default-metric <0-4294967295> <0-4294967295> <0-255> <1-255> = Effective bandwidth metric (Loading) where 255 is 100% loaded
+? default-metric <0-4294967295> <0-4294967295> <0-255> <1-255> <1-65535> = MTU of the path
 ? distance = Define an administrative distance
 ? distance <1-255> = Administrative distance
 ? distance <1-255> A.B.C.D = IP Source address
@@ -317,6 +326,7 @@ no route-map WORD:word
 default-information originate
 default-metric
 default-metric <0-4294967295>:word
+default-metric <0-4294967295>:word <0-4294967295>:word <0-255>:word <1-255>:word <1-65535>:word
 distance <1-255>:word
 distance <1-255>:word A.B.C.D:ip A.B.C.D:wcard
 distance <1-255>:word A.B.C.D:ip A.B.C.D:wcard <1-99>:word

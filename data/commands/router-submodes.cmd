@@ -10,7 +10,7 @@
 ? match interface WORD WORD = Interface number
 ? match ip = IP specific information
 ? match ip address = Match address of route or match packet
-? match ip address WORD = IP address
+? match ip address WORD = IP access-list number or name
 ? match ip next-hop = Match next-hop address of route
 ? match ip next-hop WORD = IP address
 ? match ip route-source = Match advertising source address of route

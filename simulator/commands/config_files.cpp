@@ -10,6 +10,7 @@
 #include "simulator/commands/setup_dialogue.h"
 #include "simulator/commands/switch_defaults.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
 #include "simulator/show/cat_displays.h"
@@ -184,8 +185,8 @@ bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path) {
 bool Sets_Enable_Secret(std::string_view text) {
     for (const std::string& raw : split_lines(text)) {
         const std::string line = text::trim_blanks(raw);
-        // The saved display line "enable secret 5 ..." restores nothing, so
-        // the stored secret is kept for it too.
+        // A saved display line "enable secret 5 ..." of an older kind
+        // restores nothing, so the stored secret is kept for it too.
         if (line.rfind("enable secret ", 0) == 0) return true;
     }
     return false;
@@ -291,7 +292,7 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
             type_banner_line(window, replace_end_marks(line, delimiter));
             continue;
         }
-        if (line == "!") continue;
+        if (console::Is_Comment_Line(line)) continue;
         line = spaced_legacy_form(line);
         // Files saved by earlier versions of the 1900 have the banner text
         // right after the opening mark: the rest of that line is the

@@ -79,6 +79,7 @@ Type_Letter type_for_letter(char letter) {
         case 'B': return {"BRI", "Bri"};
         case 'S': return {"SERIAL", "Serial"};
         case 'F': return {"ETHERNET", "FastEthernet"};
+        case 'G': return {"ETHERNET", "GigabitEthernet"};
         case 'V': return {"VLAN", "Vlan"};
         default: return {};
     }
@@ -395,15 +396,15 @@ Interface_Selection Parse_Subinterface(Device_Record& device, const Command_Cont
     // S13-S14: the link type.
     const std::string& word3 = context.Command_Words[3];
     const std::string& word4 = context.Command_Words[4];
+    // A point-to-point link has its one DLCI and learns no address; the
+    // main interface keeps what was typed on it.
     if (text::left(word3, 2) == "po" || contains(word4, "po")) {
         created.Point_To_Point = kTrue;
         created.No_Inverse_Arp = kTrue;
-        parent.No_Inverse_Arp = kFalse;
     }
     if (contains(word3, "mul") || contains(word4, "mul")) {
         created.Point_To_Point = kFalse;
         created.No_Inverse_Arp = kFalse;
-        parent.No_Inverse_Arp = kFalse;
     }
 
     // S15-S16

@@ -107,7 +107,7 @@ void Bandwidth_Command(Command_Run& run) {
     if (port == nullptr) return;
     if (is_true(run.context.Negate_Flag)) {
         // Back to what the interface's kind starts with.
-        port->Bandwidth = Start_Bandwidth(*port);
+        port->Bandwidth = Start_Bandwidth(run.device.Interfaces, *port);
     } else if (!run.context.Command_Words[2].empty()) {
         port->Bandwidth = run.context.Command_Words[2];
     }

@@ -204,11 +204,16 @@ void Enable_Commands(Command_Run& run) {
             }
         } else if (keyword == "secret") {
             if (!negated) {
-                // "enable secret 5 ..." is the line the display form shows
-                // for any secret; it says nothing about the secret, so a
-                // configuration that holds it keeps the secret there is.
+                // "enable secret 5 ..." is the line the display form shows:
+                // its text gives the secret back. A text of another kind
+                // (an older display's fixed one) says nothing about the
+                // secret, so the secret there is stays.
                 const bool display_line = word == "5" && !context.Typed_Words[4].empty();
-                if (!display_line) device.Enable_Secret = console_passwords::Scramble_Secret(word);
+                if (!display_line) {
+                    device.Enable_Secret = console_passwords::Scramble_Secret(word);
+                } else if (const auto shown = console_passwords::Secret_From_Display_Text(context.Typed_Words[4])) {
+                    device.Enable_Secret = *shown;
+                }
             } else if (console_passwords::Unscramble_Secret(device.Enable_Secret) == word) {
                 device.Enable_Secret.clear();
             }

@@ -84,15 +84,17 @@ void pool(Command_Run& run) {
     }
 }
 
-// "ip nat inside source list N pool NAME".
+// "ip nat inside source list N pool NAME [overload]".
 void list_rule(Command_Run& run) {
     Nat_Record& nat = run.device.Nat;
     if (is_true(run.context.Negate_Flag)) {
         nat.Source_Kind.clear();
         nat.Source_List = 0;
+        nat.Overload = kFalse;
         return;
     }
     nat.Source_Kind = "LIST";
+    nat.Overload = text::instr(run.context.Command_Words[9], "over") > 0 ? kTrue : kFalse;
     if (const std::optional<int16_t> list = word_as_i16(run.context.Command_Words[6])) nat.Source_List = *list;
 }
 

@@ -213,7 +213,7 @@ bool show_command(const Line& line) {
     } else if (what == "startup-config") {
         device.Output_Text = device.Startup_Config.empty()
                                  ? kCrLf + "%% Non-volatile configuration memory is not present" + kCrLf
-                                 : kCrLf + "Current configuration : 677 bytes" + kCrLf + device.Startup_Config;
+                                 : global::Startup_Config_Display(device.Startup_Config);
     } else if (what == "spanning-tree") {
         if (line.keyword(3) == "vlan" && line.word(4) != "1") {
             device.Output_Text = kCrLf + kCrLf + "Spanning tree instance for vlan " + line.word(4) + " does not exist.";

@@ -296,7 +296,12 @@ void Set_Redistribution(Command_Run& run) {
                 }
                 return;
             }
-            entry.Default_Metric = word(p + 1);
+            // The metric is one number (RIP, OSPF) or five (bandwidth, delay,
+            // reliability, load and MTU of IGRP and EIGRP): all of them are
+            // kept as typed, the first is the metric given to routes.
+            std::string metrics = word(p + 1);
+            for (int k = p + 2; k <= Max_Context_Words && text::is_numeric(word(k)); ++k) metrics += " " + word(k);
+            entry.Default_Metric = metrics;
             const std::optional<int32_t> metric = word_as_i32(word(p + 1));
             if (!metric) return;
             entry.Metric = *metric;
@@ -412,10 +417,15 @@ void Route_Map_Match(Command_Run& run) {
         return;
     }
     const std::string& value = kind == "metric" ? c.Command_Words[3] : c.Command_Words[4];
-    if (kind == "ip" && (c.Expanded_Words[3] == "address" || c.Expanded_Words[3] == "next-hop")) {
+    if (kind == "ip" && c.Expanded_Words[3] == "address") {
+        // An access list, by number or by name, decides which routes match.
+        if (value.empty()) return;
+        clause.Text_1 = c.Typed_Words[4];
+        clause.Number_2 = 2;
+    } else if (kind == "ip" && c.Expanded_Words[3] == "next-hop") {
         if (!ip_routines::Is_IP_Valid(std::string_view(value))) return;
         clause.Text_1 = value;
-        clause.Number_2 = c.Expanded_Words[3] == "address" ? 2 : 3;
+        clause.Number_2 = 3;
     } else if (kind == "ip" && c.Expanded_Words[3] == "route-source") {
         const std::optional<int16_t> list = text::to_i16(value);
         if (!list || *list < 1 || *list > 99) return;

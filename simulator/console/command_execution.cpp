@@ -118,6 +118,11 @@ bool frmDocument::enter_key(int16_t& KeyAscii) {
 void frmDocument::execute_line(const std::string& echo_prompt, bool echo) {
     Command_Context& context = state_.Current_Command_Context;
     if (echo) output_text(kCrLf + echo_prompt + Command_Line);
+    // Blanks in front of a command mean nothing (a pasted configuration
+    // indents the lines of its blocks), so "no" is found after them; a
+    // comment is taken as an empty line is, silently.
+    Command_Line = console::Normalize_Command_Line(Command_Line);
+    if (console::Is_Comment_Line(Command_Line)) Command_Line.clear();
 
     Record.Output_Ready = kFalse;
     context.Saved_Input_Lines[0].clear();

@@ -14,6 +14,7 @@
 // the history or left behind once the entry has been checked.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,13 @@ namespace console_passwords {
 inline constexpr int kSecretShift = 1;
 std::string Scramble_Secret(std::string_view typed);
 std::string Unscramble_Secret(std::string_view stored);
+
+// What "enable secret 5" shows and takes: "$1$" and, for each kept
+// character, two characters of the crypt alphabet ("./0-9A-Za-z"). It reads
+// like the hash a real device shows, and typed back it gives the same secret.
+std::string Secret_Display_Text(std::string_view stored);
+// The kept secret a shown text stands for; nothing for any other text.
+std::optional<std::string> Secret_From_Display_Text(std::string_view shown);
 
 }  // namespace console_passwords
 

@@ -141,6 +141,41 @@ std::string Unscramble_Secret(std::string_view stored) {
     return typed;
 }
 
+namespace {
+
+constexpr std::string_view kCryptAlphabet = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kDisplayPrefix = "$1$";
+
+// Each character is mixed with its position first, so that the text does not
+// show the secret's letters through their codes.
+unsigned char position_mix(std::size_t position) { return static_cast<unsigned char>(0x5A + 37 * position); }
+
+}  // namespace
+
+std::string Secret_Display_Text(std::string_view stored) {
+    std::string shown(kDisplayPrefix);
+    for (std::size_t at = 0; at < stored.size(); ++at) {
+        const auto code = static_cast<unsigned char>(static_cast<unsigned char>(stored[at]) ^ position_mix(at));
+        shown += kCryptAlphabet[code >> 6];
+        shown += kCryptAlphabet[code & 63];
+    }
+    return shown;
+}
+
+std::optional<std::string> Secret_From_Display_Text(std::string_view shown) {
+    if (shown.substr(0, kDisplayPrefix.size()) != kDisplayPrefix) return std::nullopt;
+    const std::string_view pairs = shown.substr(kDisplayPrefix.size());
+    if (pairs.empty() || pairs.size() % 2 != 0) return std::nullopt;
+    std::string stored;
+    for (std::size_t at = 0; at < pairs.size(); at += 2) {
+        const std::size_t high = kCryptAlphabet.find(pairs[at]);
+        const std::size_t low = kCryptAlphabet.find(pairs[at + 1]);
+        if (high > 3 || low == std::string_view::npos) return std::nullopt;
+        stored += static_cast<char>(static_cast<unsigned char>(high * 64 + low) ^ position_mix(at / 2));
+    }
+    return stored;
+}
+
 }  // namespace console_passwords
 
 void Device_Console_Dialogues::password_handle(frmDocument& window, int16_t key) {

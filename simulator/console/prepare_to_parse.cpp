@@ -50,6 +50,11 @@ std::string Normalize_Command_Line(std::string_view line) {
     return text::trim_blanks(out);
 }
 
+bool Is_Comment_Line(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first != std::string_view::npos && line[first] == '!';
+}
+
 Prepared_Line Prepare_to_Parse(std::string& line, std::string_view Device_Type, int16_t Cli_Mode,
                                std::string& Saved_Acl_Number, Command_Context& context, Parser_Class& parser) {
     Prepared_Line prepared;

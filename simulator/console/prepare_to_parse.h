@@ -29,6 +29,11 @@ struct Prepared_Line {
 // characters (tabs included) are kept as typed.
 std::string Normalize_Command_Line(std::string_view line);
 
+// A line whose first non-blank character is "!" is a comment, as in every
+// configuration a device prints: any device takes it in any mode and does
+// nothing with it.
+bool Is_Comment_Line(std::string_view line);
+
 // The window's part of preparation. `line` holds the normalised line on return.
 // `Saved_Acl_Number` is the window's own, kept from call to call. The context's
 // Action_Argument, Negate_Flag, Command_Device_Type and Saved_Input_Lines are

@@ -29,3 +29,18 @@ int16_t Start_Ospf_Cost(const DynTable<Interface_Record>& interfaces, const Inte
     }
     return Start_Ospf_Cost(port);
 }
+
+std::string Start_Bandwidth(const DynTable<Interface_Record>& interfaces, const Interface_Record& port) {
+    if (port.Media == "SUBINT") {
+        if (const Interface_Record* parent = interfaces.find(port.Parent_Interface); parent && parent != &port) {
+            return Start_Bandwidth(*parent);
+        }
+    }
+    if (port.Media == "LOOPBACK") return "8000000";
+    if (port.Media == "DIALER") return "56";
+    return Start_Bandwidth(port);
+}
+
+std::string Bandwidth_In_Use(const DynTable<Interface_Record>& interfaces, const Interface_Record& port) {
+    return port.Bandwidth.empty() ? Start_Bandwidth(interfaces, port) : port.Bandwidth;
+}

@@ -33,3 +33,8 @@ int16_t Start_Ospf_Cost(const Interface_Record& port);
 // The start cost of any interface of the device: a sub-interface starts
 // with its main interface's kind's cost.
 int16_t Start_Ospf_Cost(const DynTable<Interface_Record>& interfaces, const Interface_Record& port);
+// The start bandwidth of any interface of the device: a sub-interface's is
+// its main interface's kind's, a loopback's and a dialer's their own.
+std::string Start_Bandwidth(const DynTable<Interface_Record>& interfaces, const Interface_Record& port);
+// The bandwidth in use: the one typed, else the start one.
+std::string Bandwidth_In_Use(const DynTable<Interface_Record>& interfaces, const Interface_Record& port);

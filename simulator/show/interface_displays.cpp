@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/devices/interface_defaults.h"
 #include "simulator/devices/interface_names.h"
 
 namespace {
@@ -24,12 +25,12 @@ std::string lance_line(const Interface_Record& port) {
 }
 
 // Description, address, MTU and encapsulation lines, alike in both displays.
-void add_settings(std::string& out, const Interface_Record& port) {
+void add_settings(std::string& out, const Interface_Record& port, const std::string& bandwidth) {
     if (!port.Description.empty()) out += "  Description: " + port.Description + kCrLf;
     if (!port.Ip_Address.empty()) {
         out += "  Internet address is " + port.Ip_Address + "/" + std::to_string(port.Prefix_Length) + kCrLf;
     }
-    out += "  MTU 1500 bytes, BW " + port.Bandwidth + " Kbit, DLY 1000 usec, rely 255/255, load 1/255" + kCrLf;
+    out += "  MTU 1500 bytes, BW " + bandwidth + " Kbit, DLY 1000 usec, rely 255/255, load 1/255" + kCrLf;
     out += "  Encapsulation " + port.Encapsulation + ", loopback not set, keepalive set (10 sec)" + kCrLf;
 }
 
@@ -78,7 +79,7 @@ void add_counters(std::string& out, bool quoted, bool loopback) {
     out += "     0 output buffer failures, 0 output buffers swapped out" + kCrLf;
 }
 
-std::string listing_block(const Interface_Record& port) {
+std::string listing_block(const DynTable<Interface_Record>& interfaces, const Interface_Record& port) {
     std::string out;
     const std::string& media = port.Media;
     if (media == "ETHERNET" || media == "SERIAL" || media == "BRI" || media == "SUBINT" || media == "LOOPBACK" ||
@@ -109,7 +110,7 @@ std::string listing_block(const Interface_Record& port) {
     } else if (media == "DIALER") {
         out += "  Hardware is Unknown" + kCrLf;
     }
-    add_settings(out, port);
+    add_settings(out, port, Bandwidth_In_Use(interfaces, port));
     add_frame_relay(out, port);
     add_speed_and_arp(out, port);
     if (port.Parent_Interface != 0) return out;
@@ -185,7 +186,7 @@ std::string Build_Show_Interfaces(const Device_Record& device) {
     const int last = Various_Functions::interface_slot_limit(device);
     for (int position = 1; position <= last; ++position) {
         for (int i = 1; i <= last; ++i) {
-            if (device.Interfaces[i].Position == position) out += listing_block(device.Interfaces[i]);
+            if (device.Interfaces[i].Position == position) out += listing_block(device.Interfaces, device.Interfaces[i]);
         }
     }
     if (is_true(device.Pri_Group)) {
@@ -236,7 +237,7 @@ std::string Build_Show_Interfaces_Specific(Strovan_State& state, std::string wor
     } else if (port.Media == "BRI") {
         out += "  Hardware is BRI" + kCrLf;
     }
-    add_settings(out, port);
+    add_settings(out, port, Bandwidth_In_Use(device.Interfaces, port));
     add_speed_and_arp(out, port);
     if (port.Is_Subinterface == 0) {
         add_frame_relay(out, port);

@@ -73,10 +73,7 @@ void Append_Routing_Processes(const Device_Record& device, Config_Text& out) {
     if (is_true(r.Rip_Enabled)) {
         out.line("!");
         out.line("router rip");
-        if (is_true(r.Rip_Version_2)) {
-            out.raw("\r\n");
-            out.line(" version 2");
-        }
+        if (is_true(r.Rip_Version_2)) out.line(" version 2");
         redistribution(device, "R", out);
         append_networks(r.Rip_Networks, r.Rip_Network_Count, out);
     }

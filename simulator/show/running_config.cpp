@@ -1,6 +1,7 @@
 #include "simulator/show/running_config.h"
 
 #include "platform/strovan_log.h"
+#include "simulator/console/console_dialogues.h"
 
 namespace running_config {
 
@@ -9,13 +10,6 @@ namespace {
 constexpr const char* kLabel = "build running config";
 
 void log_subscript_failure() { strovan_log::log_failure(kLabel, "", 9, "Subscript out of range"); }
-
-// The secret as it was typed: every character code one lower than kept.
-std::string decoded_secret(const std::string& kept) {
-    std::string typed = kept;
-    for (char& c : typed) c = static_cast<char>(static_cast<unsigned char>(c) - 1);
-    return typed;
-}
 
 // The name servers of "ip name-server", in order; "0.0.0.0" marks a free one.
 std::string name_server_list(const Switch_Settings& settings) {
@@ -52,9 +46,9 @@ void Append_Global_Lines(const Device_Record& device, Config_Text& out) {
     }
     if (!device.Enable_Secret.empty()) {
         if (Is_Save_Form(device)) {
-            out.line("enable secret " + decoded_secret(device.Enable_Secret));
+            out.line("enable secret " + console_passwords::Unscramble_Secret(device.Enable_Secret));
         } else {
-            out.line("enable secret 5 $kqw$2314prt$mvc93xz");
+            out.line("enable secret 5 " + console_passwords::Secret_Display_Text(device.Enable_Secret));
         }
     }
     if (!device.Enable_Password.empty()) out.line("enable password " + device.Enable_Password);
@@ -119,6 +113,10 @@ std::string Build_Running_Config(const Device_Record& device) {
     running_config::Append_Routing_Processes(device, out);
     running_config::Append_Services_And_End(device, out);
     return out.text();
+}
+
+std::string Startup_Config_Display(const std::string& saved) {
+    return "\r\nCurrent configuration : " + std::to_string(saved.size()) + " bytes\r\n" + saved;
 }
 
 }  // namespace global

@@ -6,9 +6,10 @@
 // line written here is a command line the executors accept.
 //
 // Two forms: the save form, built while the record's Console_State is
-// "SAVING", and the display form. They differ only in the enable secret line
-// (the save form gives the secret as typed) and in the " no shutdown" line
-// of VLAN interfaces.
+// "SAVING", and the display form. They differ only in the enable secret line:
+// the save form gives the secret as typed, the display form a hash-like text
+// that "enable secret 5" takes back. Both forms, typed into a factory device
+// of the kind, make the same device.
 //
 // Every line ends with CR LF; the text begins with one CR LF, so its first
 // line is empty. The builder changes nothing in the record and never fails as
@@ -67,5 +68,9 @@ void Append_Services_And_End(const Device_Record& device, Config_Text& out);
 namespace global {
 
 std::string Build_Running_Config(const Device_Record& device);
+
+// "show startup-config" on a device that saved: the size heading of the
+// saved text, then the text.
+std::string Startup_Config_Display(const std::string& saved);
 
 }  // namespace global

@@ -41,8 +41,10 @@ void address_line(const Interface_Record& port, Config_Text& out) {
     out.line(" ip address " + port.Ip_Address + " " + port.Subnet_Mask);
 }
 
-void bandwidth_line(const Interface_Record& port, Config_Text& out) {
-    if (!port.Bandwidth.empty() && port.Bandwidth != Start_Bandwidth(port)) out.line(" bandwidth " + port.Bandwidth);
+void bandwidth_line(const Device_Record& device, const Interface_Record& port, Config_Text& out) {
+    if (!port.Bandwidth.empty() && port.Bandwidth != Start_Bandwidth(device.Interfaces, port)) {
+        out.line(" bandwidth " + port.Bandwidth);
+    }
 }
 
 void summary_lines(const Interface_Record& port, Config_Text& out) {
@@ -68,7 +70,9 @@ void isis_lines(const Interface_Record& port, Config_Text& out) {
     }
 }
 
-void frame_relay_map_lines(const Interface_Record& port, Config_Text& out) {
+// `inverse_arp_implied`: the interface's kind has inverse ARP off from its
+// creation on (a point-to-point sub-interface), so no line says so.
+void frame_relay_map_lines(const Interface_Record& port, bool inverse_arp_implied, Config_Text& out) {
     const int maps = std::min<int>(port.Frame_Map_Count, Interface_Record::kMaxFrameRelayMaps);
     for (int k = 1; k <= maps; ++k) {
         const Frame_Map_Record& map = port.Frame_Relay_Maps[k];
@@ -81,7 +85,7 @@ void frame_relay_map_lines(const Interface_Record& port, Config_Text& out) {
     for (int k = 1; k <= dlcis; ++k) {
         out.line(" frame-relay interface-dlci " + port.Dlcis[k] + (port.Dlci_Encapsulation[k] == "IETF" ? " ietf" : ""));
     }
-    if (is_true(port.No_Inverse_Arp)) out.line(" no frame-relay inverse-arp");
+    if (is_true(port.No_Inverse_Arp) && !inverse_arp_implied) out.line(" no frame-relay inverse-arp");
 }
 
 // Both groups: the inbound one first.
@@ -134,6 +138,16 @@ void ppp_lines(const Device_Record& device, const Interface_Record& port, Config
     if (!port.Ppp_Authentication.empty()) out.line(" ppp authentication " + text::lcase(port.Ppp_Authentication));
 }
 
+// A shut interface says so; an open one of a kind that starts shut says
+// "no shutdown", so that the text typed into a factory device opens it too.
+void shutdown_line(bool shut, bool starts_shut, Config_Text& out) {
+    if (shut) {
+        out.line(" shutdown");
+    } else if (starts_shut) {
+        out.line(" no shutdown");
+    }
+}
+
 // Written so that a reload keeps CDP off on the interface.
 void no_cdp_line(const Interface_Record& port, Config_Text& out) {
     if (port.Cdp_Enabled != kTrue) out.line(" no cdp enable");
@@ -159,7 +173,7 @@ void subinterface_block(const Device_Record& device, const Interface_Record& par
     }
     out.line(header);
     if (!sub.Description.empty()) out.line(" description " + sub.Description);
-    bandwidth_line(sub, out);
+    bandwidth_line(device, sub, out);
     if (!sub.Dot1q[Interface_Record::kDot1qVlan].empty()) {
         out.line(" encapsulation " + sub.Dot1q[Interface_Record::kDot1qKeyword] + " " +
                  sub.Dot1q[Interface_Record::kDot1qVlan]);
@@ -167,7 +181,7 @@ void subinterface_block(const Device_Record& device, const Interface_Record& par
     if (!sub.Ip_Address.empty()) address_line(sub, out);
     summary_lines(sub, out);
     isis_lines(sub, out);
-    frame_relay_map_lines(sub, out);
+    frame_relay_map_lines(sub, is_true(sub.Point_To_Point), out);
     access_group_lines(sub, out);
     ospf_lines(device, sub, out);
     ppp_lines(device, sub, out);
@@ -184,7 +198,7 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
         out.line("interface " + port.Interface_Name);
     }
     if (!port.Description.empty()) out.line(" description " + port.Description);
-    bandwidth_line(port, out);
+    bandwidth_line(device, port, out);
     // A routed 3550 port says so before its address, which only it takes.
     if (device.Device_Type == "Switch3550" && is_true(port.Switchport_Flag)) out.line(" no switchport");
     if (switch_ports && !port.Switchport_Mode.empty()) out.line(" switchport mode " + port.Switchport_Mode);
@@ -214,15 +228,17 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
         // "CISCO" is the interface's own default; a type typed (the default's
         // included) is kept in lower case and written as typed.
         if (!port.Lmi_Type.empty() && port.Lmi_Type != "CISCO") out.line(" frame-relay lmi-type " + port.Lmi_Type);
-        frame_relay_map_lines(port, out);
+        frame_relay_map_lines(port, false, out);
     }
     access_group_lines(port, out);
     if (port.Media == "BRI" && !is_true(device.Pri_Group)) bri_dialer_lines(port, out);
     ospf_lines(device, port, out);
     ppp_lines(device, port, out);
     ipx_nat_lines(port, out);
-    // A switch port that spanning tree blocked is not shut by the user.
-    if (switch_ports ? Shut_Down_By_Command(port) : is_true(port.Shutdown)) out.line(" shutdown");
+    // A switch port that spanning tree blocked is not shut by the user. A
+    // router's ports start shut, a switch's open.
+    shutdown_line(switch_ports ? Shut_Down_By_Command(port) : is_true(port.Shutdown), device.Device_Type == "router",
+                  out);
     no_cdp_line(port, out);
     out.line("!");
 
@@ -272,7 +288,8 @@ void nat_lines(const Device_Record& device, Config_Text& out) {
         const bool list_rule = nat.Source_Kind == "LIST" ||
                                (nat.Source_Kind == "STATIC" && nat.Source_List != 0 && nat.Overload_Interface == 0);
         if (list_rule) {
-            out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " pool " + nat.Pool.Pool_Name);
+            out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " pool " + nat.Pool.Pool_Name +
+                     (is_true(nat.Overload) ? " overload" : ""));
         }
     };
     const auto interface_line = [&] {
@@ -362,7 +379,7 @@ void Append_Loopback_Blocks(const Device_Record& device, Config_Text& out) {
         } else {
             out.line(" no ip address");
         }
-        if (!is_new_switch(device)) out.line(" no ip directed broadcast");
+        if (!is_new_switch(device)) out.line(" no ip directed-broadcast");
         out.line("!");
     }
 }
@@ -403,7 +420,7 @@ void Append_Dialer_Blocks(const Device_Record& device, Config_Text& out) {
         if (!dialer.Dialer_String.empty()) out.line(" dialer string " + dialer.Dialer_String);
         if (dialer.Dialer_Group > 0) out.line(" dialer-group " + std::to_string(dialer.Dialer_Group));
         if (!port.Ppp_Authentication.empty()) out.line(" ppp authentication " + text::lcase(port.Ppp_Authentication));
-        if (is_true(port.Shutdown)) out.line(" shutdown");
+        shutdown_line(is_true(port.Shutdown), true, out);
     }
 }
 
@@ -428,11 +445,8 @@ void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
         }
         address_line(vlan, out);
         out.line(" no ip route-cache");
-        if (is_true(vlan.Shutdown)) {
-            out.line(" shutdown");
-        } else if (Is_Save_Form(device)) {
-            out.line(" no shutdown");
-        }
+        // VLAN 1's interface starts shut.
+        shutdown_line(is_true(vlan.Shutdown), true, out);
     }
     const int vlans = std::min<int>(settings.Vlan_Count, Switch_Settings::kMaxVlans);
     for (int k = 1; k <= vlans; ++k) {

@@ -29,8 +29,7 @@ void show_saved_configuration(Device_Record& device) {
     if (device.Startup_Config.empty()) {
         device.Output_Text = kCrLf + "%% Non-volatile configuration memory is not present";
     } else {
-        // The size the device reports, whatever the saved text's length.
-        device.Output_Text = kCrLf + "Current configuration : 677 bytes" + kCrLf + device.Startup_Config;
+        device.Output_Text = Startup_Config_Display(device.Startup_Config);
     }
 }
 

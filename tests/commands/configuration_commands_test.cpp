@@ -587,11 +587,18 @@ TEST_F(Configuration_Test, TheAboutWindowAnswersOnlyTheLocalKeyboard) {
 TEST_F(Configuration_Test, EnableSecretIsKeptShiftedWhateverTheSource) {
     typed({"enable secret s3cret"});
     EXPECT_EQ(device().Enable_Secret, "t4dsfu");
-    typed({"enable secret 5 $kqw$2314prt$mvc93xz"});
+    // An older display's fixed text, and texts of other kinds, say nothing
+    // of the secret.
+    typed({"enable secret 5 $kqw$2314prt$mvc93xz", "enable secret 5 $1$Wd7m$Tq2VxLb9sKeHu4NzGa6Pcy",
+           "enable secret 5 $1$.i/"});
     EXPECT_EQ(device().Enable_Secret, "t4dsfu");
     const std::string shown = config();
-    EXPECT_TRUE(holds(shown, "enable secret 5 $kqw$2314prt$mvc93xz\r\n"));
+    EXPECT_TRUE(holds(shown, "enable secret 5 $1$.i/91.0u06/a\r\n"));
     EXPECT_FALSE(holds(shown, "s3cret"));
+    // The line shown, typed back, gives the same secret.
+    typed({"enable secret other", "enable secret 5 $1$.i/91.0u06/a"});
+    EXPECT_EQ(device().Enable_Secret, "t4dsfu");
+    EXPECT_EQ(config(), shown);
 }
 
 }  // namespace

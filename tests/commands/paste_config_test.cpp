@@ -116,3 +116,45 @@ TEST_F(Paste_Config, AnUnwritableFileIsReportedAndTheTextStays) {
 
 }  // namespace
 }  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+// A pasted configuration's comments: a line whose first non-blank character
+// is "!" is taken silently in every mode of every device kind.
+TEST_F(Config_Files_Test, EveryKindTakesCommentLinesSilentlyInEveryMode) {
+    struct Case {
+        std::string model;
+        // Each entry moves the console to the next mode to try.
+        std::vector<std::string> modes;
+    };
+    const Case cases[] = {
+        {"2501",
+         {"", "enable", "configure terminal", "interface serial 0", "interface serial 0.1 point-to-point", "exit",
+          "router rip", "exit", "route-map A permit 10", "exit", "line con 0"}},
+        {"2950", {"", "enable", "vlan database", "exit", "configure terminal", "interface fastethernet 0/1", "exit",
+                  "line con 0"}},
+        {"3550", {"", "enable", "configure terminal", "interface fastethernet 0/1", "exit", "line vty 0 4"}},
+        {"1912", {"", "enable", "configure terminal", "interface ethernet 0/2", "exit", "line console"}},
+        {"5002", {"", "enable\n"}},  // its enable asks for the (empty) password
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        frmDocument& device = c.model == "5002" ? new_5002() : woken(c.model);
+        if (c.model == "5002") typed(device, "\n");  // its login asks for the (empty) password
+        for (const std::string& keys : c.modes) {
+            SCOPED_TRACE(keys);
+            if (!keys.empty()) typed(device, keys + "\n");
+            const std::string prompt = device.txtin().Text;
+            const int16_t mode = device.Record.Cli_Mode;
+            for (const std::string comment : {"!", "! a note", "   !indented note"}) {
+                EXPECT_EQ(typed(device, comment + "\n"), "\r\n" + prompt + comment) << comment;
+                EXPECT_EQ(device.txtin().Text, prompt);
+                EXPECT_EQ(device.Record.Cli_Mode, mode);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace commands_test

@@ -4,7 +4,8 @@
 // the device is reloaded; what it runs must then be the saved text exactly.
 // The saved file is loaded into a fresh device of the kind through the File
 // menu, which must run the same text, and two more save-and-reload rounds
-// must change nothing.
+// must change nothing. The text shown, typed back line by line into a
+// factory device of the kind, must be taken whole and shown again the same.
 //
 // A kind is one Round_Trip_Kind: how the device is built, the lines typed in
 // global configuration mode (one command family more is one line more), the
@@ -55,30 +56,84 @@ struct Round_Trip_Kind {
     std::string save_keys = "copy running-config startup-config\n";
     // Keys that reload (the message box, where one is asked, is answered No).
     std::string reload_keys = "reload\n";
+    // The enable secret the configuration sets, if any: typed back, the text
+    // must give the same secret.
+    std::string enable_secret;
     // The running configuration as "show running-config" prints it, from the
     // console; empty gives the router form.
     std::function<std::string(Round_Trip_Test&, frmDocument&)> running = nullptr;
 };
 
-class Round_Trip_Test : public Command_Test {
-public:
-    // The running configuration a router, station or 2950/3550 shows: the
-    // console's "show running-config" text after its heading, read through
-    // every "--MORE--" page.
-    std::string shown_running_config(frmDocument& window) {
-        const std::size_t before = window.txtout().Text.size();
-        window.Type_Text("show running-config\n");
-        for (int page = 0; page < 200 && window.txtin().Text == "--MORE--"; ++page) window.Type_Text(" ");
-        // The console's screen trim may have cut older text while the display
-        // printed; the display itself is far shorter than what the trim keeps.
-        const std::string& text = window.txtout().Text;
-        const std::string screen = before <= text.size() ? text.substr(before) : text;
-        const std::string heading = "Building configuration...\r\n";
-        const std::size_t at = screen.rfind(heading);
-        if (at == std::string::npos) return "(no running configuration shown)" + screen;
-        // The builder's text, which starts with its own empty line.
+// What the console printed for the keys typed, read through every page of
+// a long reply ("--MORE--" on routers, a paused 5000-style console). The
+// console's screen trim may have cut older text meanwhile; one reply is far
+// shorter than what the trim keeps.
+inline std::string printed_for(frmDocument& window, const std::string& keys) {
+    const std::size_t before = window.txtout().Text.size();
+    window.Type_Text(keys);
+    for (int page = 0; page < 200 && (window.txtin().Text == "--MORE--" || window.Record.Paused == kTrue); ++page) {
+        window.Type_Text(" ");
+    }
+    const std::string& text = window.txtout().Text;
+    return before <= text.size() ? text.substr(before) : text;
+}
+
+// The running configuration a router, station or 2950/3550 shows: the
+// console's "show running-config" text after its heading (a router's) or
+// after the echoed command (a switch prints no heading). The builder's text
+// starts with its own empty line.
+inline std::string shown_running_config(frmDocument& window) {
+    const std::string command = "show running-config";
+    const std::string screen = printed_for(window, command + "\n");
+    const std::string heading = "Building configuration...\r\n";
+    if (const std::size_t at = screen.rfind(heading); at != std::string::npos) {
         return screen.substr(at + heading.size());
     }
+    if (const std::size_t at = screen.find(command); at != std::string::npos) {
+        return screen.substr(at + command.size());
+    }
+    return "(no running configuration shown)" + screen;
+}
+
+// A configuration text typed back as a student pastes what a device showed:
+// `enter_keys` first (say "configure terminal\n"), then every line of the
+// text as it stands, comments and blank lines included. Returns each line the
+// device refused, with what it answered: a message line of the refusal kinds
+// the device kinds print. A notice of a line that was taken ("% Access VLAN
+// does not exist. Creating vlan 10") is no refusal.
+inline std::vector<std::string> typed_back_refusals(frmDocument& window, const std::string& text,
+                                                    const std::string& enter_keys) {
+    std::vector<std::string> refused;
+    window.Type_Text(enter_keys);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string answer = printed_for(window, line + "\n");
+        std::size_t from = 0;
+        while (from < answer.size()) {
+            std::size_t to = answer.find("\r\n", from);
+            if (to == std::string::npos) to = answer.size();
+            const std::string printed = answer.substr(from, to - from);
+            from = to + 2;
+            for (const char* refusal : {"% Invalid input", "%Incomplete command", "% Incomplete command",
+                                        "% Ambiguous command", "Unknown command", "Invalid Command",
+                                        "% IP addresses may not be"}) {
+                if (printed.rfind(refusal, 0) == 0) {
+                    refused.push_back("\"" + line + "\": " + printed);
+                    break;
+                }
+            }
+        }
+    }
+    return refused;
+}
+
+class Round_Trip_Test : public Command_Test {
+public:
 
     frmDocument& build_2501() { return add_device_window("2500", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}); }
     frmDocument& build_2503() {
@@ -98,6 +153,10 @@ public:
         const std::string saved = device.Record.Startup_Config;
         ASSERT_FALSE(saved.empty());
         EXPECT_EQ(running(kind, device), saved) << "the running configuration is not what was saved";
+        if (!kind.running) {
+            const std::string heading = "Current configuration : " + std::to_string(saved.size()) + " bytes\r\n";
+            EXPECT_NE(printed_for(device, "show startup-config\n").find(heading), std::string::npos) << heading;
+        }
 
         type_configuration(device, kind, kind.unsaved, "the unsaved lines");
         EXPECT_NE(running(kind, device), saved) << "the unsaved lines changed nothing";
@@ -118,6 +177,8 @@ public:
         fresh.Type_Text("\n");
         EXPECT_EQ(running(kind, fresh), saved) << "loaded into a fresh device";
 
+        check_typed_back(kind, saved);
+
         // Saved and reloaded again and again: nothing doubles, nothing goes.
         for (int round = 2; round <= 3; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
@@ -126,6 +187,23 @@ public:
             reload(kind, device);
             EXPECT_EQ(running(kind, device), saved);
         }
+    }
+
+    // The shown text typed back line by line into a factory device of the
+    // kind, as a student pastes it: no line refused, the same text shown.
+    void check_typed_back(const Round_Trip_Kind& kind, const std::string& shown) {
+        SCOPED_TRACE("typed back into a factory device");
+        frmDocument& fresh = kind.build(*this);
+        fresh.Type_Text(kind.privileged_keys);
+        for (const std::string& refusal : typed_back_refusals(fresh, shown, kind.configure_keys)) {
+            ADD_FAILURE() << "refused " << refusal;
+        }
+        EXPECT_EQ(running(kind, fresh), shown);
+        if (kind.enable_secret.empty()) return;
+        fresh.Type_Text("disable\nenable\n");
+        EXPECT_NE(fresh.Record.Cli_Mode, global::Mode_Privileged) << "privileged mode without the secret";
+        fresh.Type_Text(kind.enable_secret + "\n");
+        EXPECT_EQ(fresh.Record.Cli_Mode, global::Mode_Privileged) << "the secret typed back does not open privileged mode";
     }
 
 protected:

@@ -3,7 +3,8 @@
 // reload (or the overwrite load of the saved file) must give back the saved
 // text and nothing else; the saved file loaded into a fresh switch through
 // the file menu gives the same; further save-and-reload rounds change
-// nothing. One data table per kind: a new command family is one line more.
+// nothing; what a switch shows, typed back into a factory one, is taken
+// whole and shown again the same. One data table per kind: a new command family is one line more.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "simulator/show/running_config.h"
 #include "simulator/show/switch1900_displays.h"
 #include "tests/commands/config_files_fixture.h"
+#include "tests/commands/round_trip_fixture.h"
 
 namespace commands_test {
 namespace {
@@ -290,12 +292,35 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
         typed(sw, "write memory\n");
         const std::string saved = sw.Record.Startup_Config;
         ASSERT_EQ(global::Build_Running_Config(sw.Record), saved);
+        EXPECT_TRUE(holds(printed_for(sw, "show startup-config\n"),
+                          "Current configuration : " + std::to_string(saved.size()) + " bytes\r\n"));
         for (const char* part : {"hostname Access1", "ip default-gateway 10.5.5.1", "interface Vlan 1",
                                  "vlan 10 name Sales", "vlan 40 name Eng", "switchport access vlan 30"}) {
             EXPECT_TRUE(holds(saved, part)) << part;
         }
         EXPECT_FALSE(holds(saved, "0.0.0.0 0.0.0.0 0.0.0.0"));
         EXPECT_FALSE(holds(saved, "Vlan0001"));
+        if (c.model == "3550") {
+            EXPECT_TRUE(holds(saved, "interface FastEthernet0/9\r\n no switchport\r\n switchport mode dynamic desirable\r\n"
+                                     " ip address 10.9.9.1 255.255.255.0\r\n"));
+        }
+
+        // What it shows, typed back into a factory switch, is taken whole
+        // and shown again the same.
+        {
+            SCOPED_TRACE("typed back");
+            const std::string shown = shown_running_config(sw);
+            frmDocument& factory = woken(c.model);
+            typed(factory, "enable\n");
+            for (const std::string& refusal : typed_back_refusals(factory, shown, "configure terminal\n")) {
+                ADD_FAILURE() << "refused " << refusal;
+            }
+            EXPECT_EQ(shown_running_config(factory), shown);
+            // The secret line shown gave the same secret.
+            typed(factory, "disable\n");
+            enable(factory, "Sekr1t");
+            EXPECT_EQ(factory.txtin().Text, "Access1#");
+        }
 
         type_lines(sw, kIosUnsaved);
         ASSERT_NE(global::Build_Running_Config(sw.Record), saved);

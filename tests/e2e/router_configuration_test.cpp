@@ -128,9 +128,9 @@ TEST_F(RouterConfiguration, SettingsShowReadBackIntoAnotherRouterAndStayOutOfThe
 
     const std::vector<std::string> r1_config = show_running_config(*r1);
     const std::vector<std::string> in_order = {
-        "hostname R1", "enable secret 5 $kqw$2314prt$mvc93xz", "enable password plainpw",
+        "hostname R1", "enable secret 5 $1$.i/91.0u06/a", "enable password plainpw",
         "username admin password userpw", "ip host branch 10.0.0.2", "interface Loopback0",
-        " no ip directed broadcast", "interface Serial0", " description Link to R2",
+        " no ip directed-broadcast", "interface Serial0", " description Link to R2",
         " ip address 10.0.0.1 255.255.255.252", " no ip directed-broadcast", " clock rate 64000",
         "interface Serial1", " shutdown", "ip classless", "logging 10.0.0.9", "line con 0", " login",
         " transport input none", " password conpw", "line vty 0 4", "ntp master 3", "end"};
@@ -142,7 +142,7 @@ TEST_F(RouterConfiguration, SettingsShowReadBackIntoAnotherRouterAndStayOutOfThe
     }
     for (const std::string& line : r1_config) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
 
-    // The same lines typed into R3, whose secret is its own and whose
+    // The same lines typed into R3, whose secret was another and whose
     // interfaces were opened first, give R3 the same text.
     auto r3 = console_of(3);
     for (const char* line : {"enable", "configure terminal", "enable secret other", "interface serial 0",
@@ -157,7 +157,8 @@ TEST_F(RouterConfiguration, SettingsShowReadBackIntoAnotherRouterAndStayOutOfThe
     }
     ASSERT_TRUE(r3->wait_for("R1#")) << r3->since_mark();
     EXPECT_EQ(show_running_config(*r3), r1_config);
-    // Its own secret still opens its privileged mode.
+    // The shown secret line gave it R1's secret: that one opens its
+    // privileged mode now.
     r3->mark();
     r3->send("disable\r\n");
     ASSERT_TRUE(r3->wait_for("R1>"));
@@ -165,7 +166,7 @@ TEST_F(RouterConfiguration, SettingsShowReadBackIntoAnotherRouterAndStayOutOfThe
     r3->send("enable\r\n");
     ASSERT_TRUE(r3->wait_for("Password:")) << r3->since_mark();
     r3->mark();
-    r3->send("other\r\n");
+    r3->send("s3cret\r\n");
     EXPECT_TRUE(r3->wait_for("R1#")) << r3->since_mark();
 
     std::ifstream log(folders.home() / "Strovan.log");

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -459,6 +460,7 @@ TEST_F(TelnetShowCommands, ConfiguredSettingsShowInTheDisplays) {
     const std::string written = shown(*r1, "write", "\r\nRouter#");
     EXPECT_NE(written.find("Building configuration..."), std::string::npos) << written;
     const std::string startup = shown(*r1, "show startup-config", "\r\nRouter#");
-    EXPECT_NE(startup.find("\r\nCurrent configuration : 677 bytes\r\n"), std::string::npos) << startup;
+    // The heading gives the saved text's size (the unit tests hold it to the byte).
+    EXPECT_TRUE(std::regex_search(startup, std::regex("\r\nCurrent configuration : [1-9][0-9]+ bytes\r\n"))) << startup;
     EXPECT_NE(startup.find("\r\n ip address 10.0.0.1 255.255.255.252\r\n"), std::string::npos) << startup;
 }

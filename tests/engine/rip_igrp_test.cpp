@@ -26,7 +26,7 @@ TEST_F(Chain_T3, RouterAndNetworkCommandsAnswerAndKeepOneNetwork) {
     type(r1, {"exit", "router rip", "network 10.1.1.1", "network 10.200.0.0", "version 2"});
     EXPECT_EQ(r1.Record.Routing.Rip_Network_Count, 1);
     const std::string config = running_config(r1);
-    EXPECT_TRUE(has(config, "\r\nrouter rip\r\n\r\n version 2\r\n network 10.0.0.0\r\n"));
+    EXPECT_TRUE(has(config, "\r\nrouter rip\r\n version 2\r\n network 10.0.0.0\r\n"));
 }
 
 TEST_F(Chain_T3, RipCarriesTheLoopbacksAndWithdrawsThemWhenTheLinkGoes) {

@@ -75,7 +75,7 @@ TEST_F(Running_Config_Test, EnableSecretIsTheOnlyDifferenceBetweenTheForms) {
     device().Enable_Password = "pass";
     const std::string display = built(device(), false);
     const std::string save = built(device(), true);
-    const std::string display_line = "enable secret 5 $kqw$2314prt$mvc93xz\r\n";
+    const std::string display_line = "enable secret 5 $1$.S.J1E0h0S\r\n";
     const std::string save_line = "enable secret Cisco\r\n";
     ASSERT_NE(display.find(display_line), std::string::npos);
     ASSERT_NE(save.find(save_line), std::string::npos);
@@ -84,8 +84,9 @@ TEST_F(Running_Config_Test, EnableSecretIsTheOnlyDifferenceBetweenTheForms) {
     EXPECT_EQ(display_as_save, save);
     EXPECT_NE(save.find(save_line + "enable password pass\r\n!\r\n"), std::string::npos);
 
+    // Each secret shows its own text.
     device().Enable_Secret = "other";
-    EXPECT_NE(built(device(), false).find(display_line), std::string::npos);
+    EXPECT_NE(built(device(), false).find("enable secret 5 $1$.p.91A0g0Q\r\n"), std::string::npos);
     device().Enable_Secret.clear();
     EXPECT_EQ(built(device(), false).find("enable secret"), std::string::npos);
     EXPECT_EQ(built(device(), true).find("enable secret"), std::string::npos);
@@ -326,6 +327,7 @@ TEST_F(Running_Config_Test, BriDialerAndPriBlocks) {
               "interface DIALER2\r\n"
               " ip address 10.5.0.1 255.255.255.0\r\n"
               " encapsulation ppp\r\n"
+              " no shutdown\r\n"
               "!\r\n"
               "ip classless");
     EXPECT_EQ(text.find("Bri0:1"), std::string::npos);
@@ -454,7 +456,7 @@ TEST_F(Running_Config_Test, SwitchPortsVlanInterfacesAndStations) {
               " speed 100\r\n duplex full\r\n shutdown\r\n!\r\n");
     EXPECT_EQ(between(display, "interface Vlan 1", "vlan 20\r\n"),
               "interface Vlan 1\r\n no ip address\r\n no ip route-cache\r\n shutdown\r\n"
-              "interface Vlan0010\r\n ip address 10.1.1.2 255.255.255.0\r\n no ip route-cache\r\n"
+              "interface Vlan0010\r\n ip address 10.1.1.2 255.255.255.0\r\n no ip route-cache\r\n no shutdown\r\n"
               "\r\nvlan 10 name Sales\r\n\r\nvlan 20\r\n");
     EXPECT_NE(built(d, true).find(" no ip route-cache\r\n no shutdown\r\n"), std::string::npos);
     EXPECT_EQ(display.find("ip route "), std::string::npos);

@@ -112,9 +112,9 @@ TEST_F(Show_Dispatcher_Test, EachWordReachesItsDisplay) {
 TEST_F(Show_Dispatcher_Test, SavedConfigurationSessionsHostsAndAccessLists) {
     device().Startup_Config = "hostname R1\r\nend\r\n";
     EXPECT_EQ(shown("show startup-config", {"show", "startup-config"}),
-              "\r\nCurrent configuration : 677 bytes\r\nhostname R1\r\nend\r\n");
+              "\r\nCurrent configuration : 18 bytes\r\nhostname R1\r\nend\r\n");
     EXPECT_EQ(shown("show configuration", {"show", "configuration"}),
-              "\r\nCurrent configuration : 677 bytes\r\nhostname R1\r\nend\r\n");
+              "\r\nCurrent configuration : 18 bytes\r\nhostname R1\r\nend\r\n");
 
     device().Cli_Mode = global::Mode_User;
     for (const char* word : {"running-config", "startup-config", "configuration"}) {
