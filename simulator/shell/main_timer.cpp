@@ -106,12 +106,14 @@ void Strovan_Shell::read_load_handoff() {
     // runs in one of them. The file stays for a later tick.
     if (Busy()) return;
     const Load_Request request = read_load_file(path);
+    std::string running_set = std::move(Lab_Config_Set);
     Lab_Config_Set = request.LoadNWC;
     delete_handoff_file(path);
     if (request.Top.empty() || !std::filesystem::is_regular_file(platform::native_path(request.Top), error)) return;
     view_->Set_Main_Window_On_Top(true);
     view_->Set_Main_Window_On_Top(false);
-    Various_Functions::Reload_Topology(*this, request.Top);
+    // A file that holds no topology leaves the running lab whole, its set too.
+    if (!Various_Functions::Reload_Topology(*this, request.Top)) Lab_Config_Set = std::move(running_set);
 }
 
 }  // namespace shell

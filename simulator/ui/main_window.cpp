@@ -1101,6 +1101,12 @@ void frmMain::Reload_Main_Window(shell::Strovan_Shell& shell) {
     MDIForm_Load();
 }
 
+void frmMain::Topology_Refused(const std::string& text, const std::string& title) {
+    // The telnet clients first: the box waits for the user at the window.
+    parts_->Topology_Refused(*state_, text);
+    state_->Message_Boxes.show(text, title, platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+}
+
 std::optional<shell::Main_Window_Geometry> frmMain::Current_Geometry() {
     const QRect frame = frameGeometry();
     shell::Main_Window_Geometry geometry;

@@ -129,6 +129,9 @@ public:
     virtual void Unload_Remote_Toolbar_Window() {}
     // A topology reload is about to unload the window and load it again.
     virtual void Main_Window_Reloading(Strovan_State& state) {}
+    // A topology handed in was refused and the lab stays: the telnet clients
+    // are told (text lines end in CR LF).
+    virtual void Topology_Refused(Strovan_State& state, const std::string& text) {}
 };
 
 class frmMain : public QMainWindow, private shell::Shell_View, private Shell_Links {
@@ -216,6 +219,7 @@ private:
     void Set_Main_Window_On_Top(bool on_top) override;
     void Open_Telnet_Session(std::string& label) override;
     void Reload_Main_Window(shell::Strovan_Shell& shell) override;
+    void Topology_Refused(const std::string& text, const std::string& title) override;
     std::optional<shell::Main_Window_Geometry> Current_Geometry() override;
     void Unload_All_Windows() override;
     // Shell_Links: "hostname copyright" at the simulator's keyboard.

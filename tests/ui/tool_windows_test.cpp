@@ -2,6 +2,8 @@
 // its topology chooser, the Available Commands window, the lab page browser
 // and the paste window, opened through the main window's part.
 
+#include <functional>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -129,6 +131,32 @@ TEST_F(Tool_Windows_Test, TheBrowserShowsLabPagesWithoutScriptsAndHandsWebLinksO
     EXPECT_EQ(browser->width(), 7260 / ui::Twips_Per_Pixel);
     // Pages wrap at blanks, never inside a word.
     EXPECT_EQ(browser->Pane()->wordWrapMode(), QTextOption::WordWrap);
+}
+
+// The browser is made once and only hidden: each opening shows its own page,
+// the lab catalogue's (Drillbook's place in Japanese) after Tech Support too.
+TEST_F(Tool_Windows_Test, EachOpeningOfTheBrowserShowsItsOwnPage) {
+    fs::create_directories(program / "labs");
+    std::ofstream(program / "labs" / "techsupport.htm") << "<p>Support page</p>";
+    std::ofstream(program / "labs" / "ccna.htm") << "<p>Lab catalogue page</p>";
+    const struct {
+        const char* opening;
+        std::function<void()> open;
+        const char* page;
+    } openings[] = {
+        {"Tech Support", [&] { main->control("mnu_tech_support")->trigger(); }, "Support page"},
+        {"lab catalogue", [&] { tools->Show_Lab_Browser({}, 10000); }, "Lab catalogue page"},
+        {"Tech Support again", [&] { main->control("mnu_tech_support")->trigger(); }, "Support page"},
+        {"lab catalogue after a close", [&] { tools->Browser()->close(); tools->Show_Lab_Browser({}, 10000); },
+         "Lab catalogue page"},
+    };
+    for (const auto& o : openings) {
+        SCOPED_TRACE(o.opening);
+        o.open();
+        ASSERT_NE(tools->Browser(), nullptr);
+        EXPECT_TRUE(tools->Browser()->isVisible());
+        EXPECT_TRUE(tools->Browser()->Pane()->toPlainText().contains(o.page)) << tools->Browser()->Pane()->toPlainText().toStdString();
+    }
 }
 
 TEST_F(Tool_Windows_Test, ThePasteWindowNamesTheRealMenuItemAndNeedsAFocusedDevice) {
