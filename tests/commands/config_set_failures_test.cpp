@@ -68,6 +68,7 @@ protected:
             window.Type_Text("\nenable\nconf t\nhostname R" + std::to_string(n) + "\nend\n");
         }
         shell.Number_Of_Routers = 3;
+        fs::create_directories(set_folder);
     }
     void TearDown() override {
         shell.Stop_Timer1();
@@ -80,15 +81,17 @@ protected:
             state.Device_Form(n)->Type_Text("conf t\nhostname " + prefix + std::to_string(n) + "\nend\n");
     }
 
+    // Where the tests keep their set, lab.nwc.
+    const fs::path set_folder = folders.home() / "sets";
+    const std::string set_path = (set_folder / "lab.nwc").string();
     Router_Executors executors;
     shell::Strovan_Shell shell{state};
     config_sets::Configuration_Set_Files sets{shell};
 };
 
 TEST_F(Config_Set_Failures, ADiskFillingHalfWayKeepsTheEarlierSetWhole) {
-    const fs::path folder = folders.home() / "sets";
-    fs::create_directories(folder);
-    const std::string path = (folder / "lab.nwc").string();
+    const fs::path& folder = set_folder;
+    const std::string& path = set_path;
     ASSERT_TRUE(sets.Write_Set(path));
     const std::map<std::string, std::string> earlier = folder_files(folder);
     ASSERT_EQ(earlier.size(), 4u);
@@ -132,9 +135,8 @@ TEST_F(Config_Set_Failures, AFailedFirstSaveLeavesNothing) {
 // Saves that fail for want of descriptors or of room each leave the earlier
 // set whole, nothing hidden beside it, and one line in the log.
 TEST_F(Config_Set_Failures, FailedSavesLeaveNoHiddenFolderAndLogOneLineEach) {
-    const fs::path folder = folders.home() / "sets";
-    fs::create_directories(folder);
-    const std::string path = (folder / "lab.nwc").string();
+    const fs::path& folder = set_folder;
+    const std::string& path = set_path;
     ASSERT_TRUE(sets.Write_Set(path));
     const std::map<std::string, std::string> earlier = folder_files(folder);
     rename_routers("New");
@@ -175,9 +177,8 @@ TEST_F(Config_Set_Failures, FailedSavesLeaveNoHiddenFolderAndLogOneLineEach) {
 // A set saved over one made for more devices takes the device files it no
 // longer has with it.
 TEST_F(Config_Set_Failures, ASetOfFewerDevicesRetiresTheOlderSetsOtherFiles) {
-    const fs::path folder = folders.home() / "sets";
-    fs::create_directories(folder);
-    const std::string path = (folder / "lab.nwc").string();
+    const fs::path& folder = set_folder;
+    const std::string& path = set_path;
     ASSERT_TRUE(platform::write_file_replacing(folder / "lab.nwc", config_sets::Set_Header(5, 0, 0)));
     for (int n = 1; n <= 5; ++n)
         ASSERT_TRUE(platform::write_file_replacing(folder / ("lab" + std::to_string(n) + ".rtr"), "old\r\n"));
