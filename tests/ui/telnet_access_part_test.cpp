@@ -117,5 +117,37 @@ TEST_F(Telnet_Part_Test, ATopologyReloadDropsTheSessions) {
     EXPECT_TRUE(part->Server().Listening());
 }
 
+// A topology that holds none keeps the lab and its sessions: the client and
+// the window are told why.
+TEST_F(Telnet_Part_Test, ARefusedTopologyKeepsTheSessionsAndTellsThem) {
+    startup.Telnet_Mode = -1;
+    load_with_part();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    QByteArray seen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            seen += client.readAll();
+            return seen.contains("2501 of 1");
+        },
+        5000));
+    const std::string empty = write_topology("empty.top", "");
+    EXPECT_FALSE(Various_Functions::Reload_Topology(main->Shell(), empty));
+    EXPECT_EQ(main->State().Telnet_Slot_Count, 1);
+    EXPECT_EQ(main->State().Devices_Loaded, 4);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            seen += client.readAll();
+            return seen.contains("the file is empty") && seen.endsWith("Device Number?");
+        },
+        5000))
+        << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QByteArray::fromStdString(empty)));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "T596");
+    EXPECT_EQ(boxes.shown()[0].text, "T595\r\n\r\n" + empty + "\r\nthe file is empty");
+    EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState);
+}
+
 }  // namespace
 }  // namespace main_window_test
