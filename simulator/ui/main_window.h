@@ -43,6 +43,7 @@
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -210,8 +211,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Alt and a letter typed in another window: the main menu of that mnemonic
+    // opens. False when the key is no such letter.
+    bool open_menu_by_mnemonic(QObject* watched, const QKeyEvent& key);
     // Shell_View
     void Device_Window_Created(int16_t n, frmDocument& window) override;
     void Device_Windows_Unloading() override;

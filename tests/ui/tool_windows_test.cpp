@@ -5,13 +5,16 @@
 #include <functional>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "platform/file_dialog.h"
@@ -79,6 +82,28 @@ TEST_F(Tool_Windows_Test, TheTopologyChooserReloadsWithTheToolbarOpenAndACancelC
     main->control("mnu_Load_Network")->trigger();
     EXPECT_EQ(main->State().Topology_File, startup.Topology_File);
     EXPECT_EQ(main->State().Devices_Loaded, 4);
+}
+
+// Alt and a menu's letter opens the main menu from the program's other
+// windows too (here the remote control toolbar and the lab page browser).
+TEST_F(Tool_Windows_Test, AltAndAMnemonicOpenTheMainMenuFromAnotherWindow) {
+    main->control("mnuFile")->setText("&File");
+    main->control("mnuhelp")->setText("&Help");
+    main->show();
+    tools->Show_Remote_Toolbar();
+    tools->Show_Lab_Browser({}, 0);
+    for (QWidget* window : {static_cast<QWidget*>(tools->Remote()), static_cast<QWidget*>(tools->Browser())}) {
+        for (const char* menu : {"mnuFile", "mnuhelp"}) {
+            SCOPED_TRACE(std::string(window->objectName().toStdString()) + " " + menu);
+            window->activateWindow();
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+            QTest::keyClick(target, std::string(menu) == "mnuFile" ? Qt::Key_F : Qt::Key_H, Qt::AltModifier);
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup, main->control(menu)->menu());
+            popup->close();
+        }
+    }
 }
 
 TEST_F(Tool_Windows_Test, AvailableCommandsOpensOnRouterAndUserAndHidesTheModesFor5002) {
