@@ -83,6 +83,22 @@ TEST_F(ShellMainTimer, NoAutosaveFolderWithoutAnInterval) {
     EXPECT_FALSE(std::filesystem::exists(folders.home() / "autosave"));
 }
 
+// An autosave whose folder cannot be made writes one log line each time it
+// falls due, and no set.
+TEST_F(ShellMainTimer, AnAutosaveWithoutItsFolderLogsOneLineEachTime) {
+    load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
+    write_file(folders.home() / "autosave", "a file where the folder belongs");
+    shell.Autosave_Seconds = 2;
+    const auto autosave_lines = [] {
+        int lines = 0;
+        for (const std::string& line : shell_test::log_lines()) lines += line.find("Timer1") != std::string::npos;
+        return lines;
+    };
+    for (int i = 0; i < 4; ++i) shell.Timer1_Timer();
+    EXPECT_TRUE(sets.saved.empty());
+    EXPECT_EQ(autosave_lines(), 2);
+}
+
 TEST_F(ShellMainTimer, AutosaveWaitsWhileTheShellIsBusy) {
     load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
     shell.Autosave_Seconds = 2;
