@@ -172,9 +172,10 @@ int32_t Version_Part(int n, const std::string& version) {
     return text::to_i32(static_cast<double>(static_cast<long long>(text::val(part)))).value_or(0);
 }
 
-void read_component_list(const std::string& list, const Placeholder_Folders& folders, Component_Table& table,
+bool read_component_list(const std::string& list, const Placeholder_Folders& folders, Component_Table& table,
                          Bar_Progress& bar) {
     Component_Spec current;
+    bool closed = false;  // the last tag read closes the list
     std::size_t pos = 0;
     while (pos < list.size()) {
         bar.Advance_Bar(1);
@@ -187,7 +188,10 @@ void read_component_list(const std::string& list, const Placeholder_Folders& fol
         const std::size_t open = tag.find('<');
         if (open != std::string::npos && open > 0) tag.erase(0, open);
         act_on_tag(tag, folders, current, table);
+        if (tag.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        closed = tag.back() == '>' && holds(text::lcase(tag), "</systemSearch");
     }
+    return closed;
 }
 
 int32_t Read_File_Specs(const std::filesystem::path& program_folder, const Placeholder_Folders& folders,
@@ -204,9 +208,9 @@ int32_t Read_File_Specs(const std::filesystem::path& program_folder, const Place
     bar.Advance_Bar(2);
     bar.Advance_Bar(5);
     const std::string list{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    read_component_list(list, folders, table, bar);
+    const bool whole = read_component_list(list, folders, table, bar);
     bar.Advance_Bar(1);
-    return Specs_Read;
+    return whole ? Specs_Read : Specs_Cut_Short;
 }
 
 }  // namespace checker

@@ -83,16 +83,22 @@ public:
 // Result of Read_File_Specs.
 inline constexpr int32_t Specs_Read = 0;
 inline constexpr int32_t Specs_Not_Opened = 110;
+// The list ends before its closing "systemSearch" tag (cut short): the
+// components it names are not all the suite needs, so nothing may be judged by it.
+inline constexpr int32_t Specs_Cut_Short = 111;
 // The system's message for error 110.
 extern const char* const Error_110_Text;
 
 // Reads the list of the program folder into the table (made anew by the caller).
 // When the file cannot be opened: the error 110 box (captioned "Error") and 110.
+// A list cut short: Specs_Cut_Short (the caller reports it).
 int32_t Read_File_Specs(const std::filesystem::path& program_folder, const Placeholder_Folders& folders,
                         Component_Table& table, Bar_Progress& bar, platform::MessageBoxService& boxes);
 
-// The scanner over a list's text, without the file and its messages.
-void read_component_list(const std::string& list, const Placeholder_Folders& folders, Component_Table& table,
+// The scanner over a list's text, without the file and its messages. True when
+// the text ends with the closing "systemSearch" tag (blanks and line ends after
+// it aside): a list cut short anywhere lacks it.
+bool read_component_list(const std::string& list, const Placeholder_Folders& folders, Component_Table& table,
                          Bar_Progress& bar);
 
 }  // namespace checker

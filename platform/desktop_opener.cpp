@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/message_box.h"
+
 namespace platform {
 namespace {
 
@@ -50,7 +52,18 @@ bool DesktopOpener::open_file(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     if (error || !std::filesystem::is_regular_file(absolute, error)) return false;
-    return open_local(absolute.string());
+    if (open_local(absolute.string())) return true;
+    // Every caller would otherwise leave the user with a menu item that does nothing.
+    message_boxes().show(No_Program_Text(absolute.string()), No_Program_Title, MessageIcon::Warning,
+                         MessageButtons::Ok);
+    return false;
+}
+
+std::string No_Program_Text(const std::string& path) {
+    std::string kind = std::filesystem::path(path).extension().string();
+    kind = kind.empty() ? "this kind of" : "\"" + kind + "\"";
+    return "No program on this computer opens the file " + path + ".\r\n\r\nInstall a program that opens " + kind +
+           " files, or open the file with a program of your own.";
 }
 
 DesktopOpener& desktop_opener() {

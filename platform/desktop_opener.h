@@ -18,7 +18,7 @@ public:
     bool open_web(const std::string& address);
     // A file of ours (a page or text of the program folder) with the desktop's
     // handler for its kind. False when it is not an existing regular file or
-    // nothing took it.
+    // nothing took it; then the user is told (No_Program_Text in a message box).
     bool open_file(const std::string& path);
 
 protected:
@@ -27,6 +27,10 @@ protected:
     // The checked file, as an absolute path.
     virtual bool open_local(const std::string& path) = 0;
 };
+
+// What the user is told when nothing opens an existing file of ours.
+inline constexpr char No_Program_Title[] = "No Program Found";
+std::string No_Program_Text(const std::string& path);
 
 // True for an http or https address with a host (scheme in any case).
 bool is_web_address(const std::string& address);

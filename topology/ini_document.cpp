@@ -41,7 +41,9 @@ IniDocument IniDocument::parse(std::string_view bytes) {
         std::string_view line = bytes.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
         pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
         ++line_number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A line end of several CRs before the LF (a CR LF file passed once
+        // more through a converter) is still one line end.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         std::string_view t = trim_space(line);
         if (t.empty() || t.front() == ';') continue;

@@ -10,7 +10,8 @@
 //   value are dropped and one pair of surrounding double quotes is removed from
 //   the value ("Key = value" and "key=value" read the same);
 // - lines starting with ";" are comments; empty lines are skipped;
-// - line ends are CR LF or LF; a UTF-8 byte-order mark at the very start is skipped;
+// - line ends are LF with any number of CRs before it (CR LF, CR CR LF); a UTF-8
+//   byte-order mark at the very start is skipped;
 // - section and key names match without regard to case (ASCII letters); the first
 //   section and the first key of a name count, later ones are noted;
 // - every other byte is kept as it is (ANSI code-page texts pass through untouched).

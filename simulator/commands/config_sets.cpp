@@ -1,6 +1,8 @@
 #include "simulator/commands/config_sets.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -27,67 +29,7 @@ std::optional<int16_t> count_after(const std::string& line, std::size_t label_le
     return text::to_i16(value);
 }
 
-// A folder of its own beside the set, hidden from the file dialogs.
-std::optional<std::filesystem::path> make_side_folder(const std::filesystem::path& set_path, const std::string& kind) {
-    const std::filesystem::path folder = set_path.has_parent_path() ? set_path.parent_path() : ".";
-    std::string pattern = (folder / ("." + set_path.filename().string() + "." + kind + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) return std::nullopt;
-    return std::filesystem::path(pattern);
-}
-
-bool rename_file(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
 }  // namespace
-
-bool Replace_Set_Files(const std::vector<Set_File>& files) {
-    if (files.empty()) return true;
-    const std::filesystem::path& set_path = files.front().path;
-    std::error_code error;
-    // 1. The whole new set beside the old one; a failure leaves the old one as it was.
-    const std::optional<std::filesystem::path> staged = make_side_folder(set_path, "new");
-    if (!staged) return false;
-    for (const Set_File& file : files) {
-        if (!platform::write_file_replacing(*staged / file.path.filename(), file.text)) {
-            std::filesystem::remove_all(*staged, error);
-            return false;
-        }
-    }
-    // 2. Renames only, which need no room on the disk: the old files go aside
-    // and the new ones take their names, the set file first out and last in.
-    const std::optional<std::filesystem::path> aside = make_side_folder(set_path, "old");
-    if (!aside) {
-        std::filesystem::remove_all(*staged, error);
-        return false;
-    }
-    std::vector<const Set_File*> moved_aside, placed;
-    bool done = true;
-    for (const Set_File& file : files) {
-        if (!std::filesystem::exists(std::filesystem::symlink_status(file.path, error))) continue;
-        if (!rename_file(file.path, *aside / file.path.filename())) {
-            done = false;
-            break;
-        }
-        moved_aside.push_back(&file);
-    }
-    for (std::size_t i = files.size(); done && i-- > 0;) {
-        const Set_File& file = files[i];
-        if (!rename_file(*staged / file.path.filename(), file.path)) {
-            done = false;
-            break;
-        }
-        placed.push_back(&file);
-    }
-    if (!done) {
-        // Back as it was: the new files out, the old ones in again.
-        for (const Set_File* file : placed) rename_file(file->path, *staged / file->path.filename());
-        for (const Set_File* file : moved_aside) rename_file(*aside / file->path.filename(), file->path);
-    }
-    std::filesystem::remove_all(*staged, error);
-    std::filesystem::remove_all(*aside, error);
-    return done;
-}
 
 std::string Set_Header(int routers, int switches, int stations) {
     return "Number of Devices =" + std::to_string(routers + switches + stations) + kCrLf + "Number of Routers =" +
@@ -104,21 +46,57 @@ std::string Device_File_Path(std::string_view set_path, int n) {
     return folder + name + std::to_string(n) + ".rtr";
 }
 
+std::vector<std::string> Retired_Device_Files(const std::string& set_path, int devices) {
+    std::vector<std::string> retired;
+    const std::optional<std::string> text = platform::read_whole_file(set_path);
+    if (!text) return retired;
+    // Only the device count line: the older set's files were named by it.
+    std::size_t start = 0;
+    while (start < text->size()) {
+        std::size_t end = text->find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text->size();
+        const std::string line = text->substr(start, end - start);
+        if (line.rfind("Number of Devices", 0) == 0) {
+            const std::optional<int16_t> older = count_after(line, 19);
+            for (int n = devices + 1; older && n <= *older; ++n)
+                retired.push_back(std::filesystem::path(Device_File_Path(set_path, n)).filename().string());
+            break;
+        }
+        start = end + 1;
+    }
+    return retired;
+}
+
 bool Configuration_Set_Files::Write_Set(const std::string& path) {
     Strovan_State& state = shell_.State();
     const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
+    const std::filesystem::path set_path(path);
     // Every text from a copy of each window's record, before anything is written.
-    std::vector<Set_File> files;
-    files.push_back({std::filesystem::path(path),
+    std::vector<platform::Swap_File> files;
+    files.push_back({set_path.filename().string(),
                      Set_Header(shell_.Number_Of_Routers, shell_.Number_Of_Switches, shell_.Number_Of_PCs)});
     for (int n = 1; n <= count; ++n) {
         frmDocument* window = state.Device_Form(n, "Save Entire Config");
-        files.push_back({std::filesystem::path(Device_File_Path(path, n)),
+        files.push_back({std::filesystem::path(Device_File_Path(path, n)).filename().string(),
                          window ? config_files::Save_Form_Text(window->Record) + kCrLf : std::string()});
     }
-    const bool written = Replace_Set_Files(files);
-    if (!written) strovan_log::log_failure("Save Entire Config", "frmMain", 75, "Path/File access error");
-    return written;
+    const std::filesystem::path folder = set_path.has_parent_path() ? set_path.parent_path() : ".";
+    const platform::Swap_Result result = platform::Swap_File_Set(folder, files, Retired_Device_Files(path, count),
+                                                                 platform::Set_Swap_Journal(), gate_);
+    if (result == platform::Swap_Result::Failed) {
+        const int error = errno;
+        const auto report = [&] {
+            strovan_log::log_failure("Save Entire Config", "frmMain", 75,
+                                     "Path/File access error (" + path + ": " + std::strerror(error) + ")");
+        };
+        if (platform::Descriptor_Shortage::is_shortage(error)) {
+            shortage_.began(report);
+            shortage_.ended([] {});
+        } else {
+            report();
+        }
+    }
+    return result == platform::Swap_Result::Done;
 }
 
 void Configuration_Set_Files::Write_Grading_Dump(const std::string& folder) {

@@ -8,6 +8,8 @@
 #include <vector>
 #include <string_view>
 
+#include "platform/descriptor_shortage.h"
+#include "platform/file_set_swap.h"
 #include "simulator/shell/strovan_shell.h"
 
 namespace config_sets {
@@ -19,23 +21,18 @@ std::string Set_Header(int routers, int switches, int stations);
 // extension, n and ".rtr".
 std::string Device_File_Path(std::string_view set_path, int n);
 
-// One file of a set and its whole text.
-struct Set_File {
-    std::filesystem::path path;
-    std::string text;
-};
-// Writes a set as a whole: every file is first written into a folder beside
-// the set and then moved to its place, the set file (first in the list) last;
-// when anything fails the files that were there stay as they were and the
-// new ones are gone. True when every file is in place.
-bool Replace_Set_Files(const std::vector<Set_File>& files);
+// The device files of an older set at this path that a set of `devices`
+// devices no longer has (its header names more devices): bare file names.
+std::vector<std::string> Retired_Device_Files(const std::string& set_path, int devices);
 
 class Configuration_Set_Files : public shell::Configuration_Sets {
 public:
     explicit Configuration_Set_Files(shell::Strovan_Shell& shell) : shell_(shell) {}
     // Builds every device's text first and then writes the set file and its
-    // device files as a whole (Replace_Set_Files); false (with a log line)
-    // when any file failed, and then the set that was there is untouched.
+    // device files as a whole (platform::Swap_File_Set; device files of the
+    // older set that the new one has no device for go with it); false (with
+    // one log line) when any file failed, and then the set that was there is
+    // untouched and nothing of the attempt is left.
     bool Write_Set(const std::string& path);
     // Reads and checks the set, asks for confirmation and merges each device
     // file into its device. False when it was not loaded (missing or
@@ -49,8 +46,14 @@ public:
     // is graded, and logged; the others are still written.
     void Write_Grading_Dump(const std::string& folder) override;
 
+    // Tests stop a save at each step in turn; empty: every step runs.
+    void set_step_gate(platform::Swap_Step_Gate gate) { gate_ = std::move(gate); }
+
 private:
     shell::Strovan_Shell& shell_;
+    platform::Swap_Step_Gate gate_;
+    // Kept aside so that a save failing for want of descriptors can still log.
+    platform::Descriptor_Shortage shortage_;
 };
 
 }  // namespace config_sets

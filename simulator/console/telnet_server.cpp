@@ -660,6 +660,15 @@ void Telnet_Access_Server::Reset_Sessions() {
 
 // ---- Sending and menus -------------------------------------------------------------------
 
+void Telnet_Access_Server::Tell_Every_Session(std::string_view text) {
+    for (int16_t slot = 1; slot <= kLastSlot; ++slot) {
+        if (!slot_open(slot)) continue;
+        send(slot, kCrLf + std::string(text) + kCrLf);
+        if (state_.Telnet_Sessions[slot].Active != kTrue)
+            send(slot, kCrLf + "Device Number?" + connections_[static_cast<std::size_t>(slot)].menu_input);
+    }
+}
+
 void Telnet_Access_Server::Send_To_Slot(int16_t slot, std::string_view text) { send(slot, text); }
 
 uint64_t Telnet_Access_Server::Slot_Send_Count(int16_t slot) const {

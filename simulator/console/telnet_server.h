@@ -136,6 +136,11 @@ public:
     // the table starts anew (Telnet_Slot_Count 0); the listener stays.
     void Reset_Sessions();
 
+    // A word from the simulator to every client, on lines of its own (lines end
+    // in CR LF). A client at a menu then sees its prompt and what it typed
+    // again; a client at a console goes on where it was.
+    void Tell_Every_Session(std::string_view text);
+
     // ---- Telnet_Server_Link ---------------------------------------------------------
     void Send_To_Slot(int16_t slot, std::string_view text) override;
     int Slot_Terminal_Width(int16_t slot) const override;

@@ -21,8 +21,9 @@ public:
     virtual ~Tool_Windows() = default;
     virtual void Show_Available_Commands() = 0;  // modal
     virtual void Show_Telnet_Chooser() = 0;
-    // The lab page browser, normal state, width_twips wide when above 0, else at
-    // its layout width; an empty page keeps the page the browser chooses itself.
+    // The lab page browser showing page, normal state, width_twips wide when
+    // above 0, else at its layout width; an empty page is the lab catalogue's
+    // page (labs/ccna.htm), whatever an earlier opening showed.
     virtual void Show_Lab_Browser(const std::string& page, int width_twips) = 0;
     virtual void Show_Remote_Toolbar() = 0;
     virtual void Unload_Remote_Toolbar() = 0;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/folders.h"
+#include "platform/strovan_log.h"
 #include "platform/timer_service.h"
 #include "simulator/shell/handoff_files.h"
 #include "simulator/shell/shell_routines.h"
@@ -52,8 +53,13 @@ void Strovan_Shell::Timer1_Timer() {
 void Strovan_Shell::write_autosave() {
     std::error_code error;
     const std::filesystem::path autosave = platform::suite_data_folder() / "autosave";
+    // A save that cannot be made says why, once; the next due tick tries again.
+    const auto failed = [](const std::filesystem::path& folder, const std::error_code& why) {
+        strovan_log::log_failure("Timer1", "frmMain", 75,
+                                 "Path/File access error (" + folder.string() + ": " + why.message() + ")");
+    };
     std::filesystem::create_directories(autosave, error);
-    if (error) return;  // the next due tick tries again
+    if (error) return failed(autosave, error);
     const platform::DateTime today = state_.Clock.now();
     // Month and day only: each autosave of a day replaces the one before.
     const std::filesystem::path day = autosave / (std::to_string(today.month) + "-" + std::to_string(today.day));
@@ -66,13 +72,13 @@ void Strovan_Shell::write_autosave() {
             const std::filesystem::path aside = day.string() + "-earlier-" + std::to_string(n);
             if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
             std::filesystem::rename(day, aside, error);
-            if (error) return;  // never overwritten: the next due tick tries again
+            if (error) return failed(day, error);  // never overwritten
             kept = true;
         }
-        if (!kept) return;
+        if (!kept) return failed(day, std::make_error_code(std::errc::file_exists));
     }
     std::filesystem::create_directories(day, error);
-    if (error) return;
+    if (error) return failed(day, error);
     autosave_day_written_ = day;
     configuration_sets_->Save_Entire_Config((day / "r.nwc").string());
 }
@@ -106,12 +112,14 @@ void Strovan_Shell::read_load_handoff() {
     // runs in one of them. The file stays for a later tick.
     if (Busy()) return;
     const Load_Request request = read_load_file(path);
+    std::string running_set = std::move(Lab_Config_Set);
     Lab_Config_Set = request.LoadNWC;
     delete_handoff_file(path);
     if (request.Top.empty() || !std::filesystem::is_regular_file(platform::native_path(request.Top), error)) return;
     view_->Set_Main_Window_On_Top(true);
     view_->Set_Main_Window_On_Top(false);
-    Various_Functions::Reload_Topology(*this, request.Top);
+    // A file that holds no topology leaves the running lab whole, its set too.
+    if (!Various_Functions::Reload_Topology(*this, request.Top)) Lab_Config_Set = std::move(running_set);
 }
 
 }  // namespace shell

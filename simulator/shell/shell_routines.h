@@ -38,11 +38,13 @@ struct Device_Naming {
 std::string Normalize_Device_Name(std::string& name, const Device_Naming& naming,
                                   bool* number_unreadable = nullptr);
 
-// Restarts the simulation with another topology: Topology_File and
+// Restarts the simulation with another topology, unless the file holds none
+// (Strovan_Shell::Accept_Topology: the running lab stays and the user is told;
+// false). Topology_File and
 // Last_Chosen_File := path, the device counts and the count of created windows
 // := 0, Reloading_Topology := -1, then the main window is unloaded and loaded
 // again (Shell_View::Reload_Main_Window), which builds the new topology.
-void Reload_Topology(shell::Strovan_Shell& shell, const std::string& path);
+bool Reload_Topology(shell::Strovan_Shell& shell, const std::string& path);
 
 // When Lab_Config_Set is not empty, hands it to the configuration-set loader
 // (frmMain.Load_Multi_Device_Configs); otherwise nothing.

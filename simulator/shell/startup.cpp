@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/clock.h"
+#include "platform/file_set_swap.h"
 #include "platform/settings.h"
 #include "platform/shell_ini.h"
 #include "platform/strovan_log.h"
@@ -128,6 +129,11 @@ void Initialize_Program(const std::string& command_line, shell::Startup_Services
         result.Outcome = shell::Startup_Outcome::Another_Instance;
         return;
     }
+
+    // A configuration set whose save the end of the last run cut short is
+    // finished or undone before anything can read or write it again. Only the
+    // one instance may: another one's save could be under way.
+    platform::Finish_Interrupted_Swaps(platform::Set_Swap_Journal());
 
     // 2.
     if (services.seed_random) services.seed_random(shell::Random_Seed);

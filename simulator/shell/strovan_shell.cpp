@@ -91,9 +91,12 @@ void Strovan_Shell::load_topology(const std::string& path) {
     if (path.empty()) {
         // No topology named: an empty simulation, and nothing to report.
         topology_ = topology::TopologyFile{};
+    } else if (accepted_ && accepted_->first == path) {
+        topology_ = std::move(accepted_->second);
     } else {
         topology_ = topology::read_topology_file(platform::native_path(path), topology::ReadOptions::simulator());
     }
+    accepted_.reset();
     plan_ = plan_topology(topology_);
     log_problems("load topology", plan_.problems);
 
@@ -196,6 +199,22 @@ void Strovan_Shell::create_new_pc(const std::vector<Device_Plan>& plans) {
     }
 }
 
+bool Strovan_Shell::Accept_Topology(const std::string& path) {
+    accepted_.reset();
+    if (path.empty()) return true;
+    topology::TopologyFile file =
+        topology::read_topology_file(platform::native_path(path), topology::ReadOptions::simulator());
+    const std::optional<std::string> refusal = topology_refusal(file);
+    if (!refusal) {
+        accepted_.emplace(path, std::move(file));
+        return true;
+    }
+    strovan_log::log_failure("load topology", Form_Name, 0, "\"" + path + "\" not loaded: " + *refusal);
+    view_->Topology_Refused(global::Language_Text(Topology_Refused_Text) + "\r\n\r\n" + path + "\r\n" + *refusal,
+                             global::Language_Text(Topology_Refused_Title));
+    return false;
+}
+
 void Strovan_Shell::read_connector_ini_info(const std::string& path) {
     // The file was read once by load_topology; another path is read on its own.
     topology::TopologyFile other;
@@ -268,7 +287,8 @@ void Strovan_Shell::Headless_Reload() {
 
 namespace Various_Functions {
 
-void Reload_Topology(shell::Strovan_Shell& shell, const std::string& path) {
+bool Reload_Topology(shell::Strovan_Shell& shell, const std::string& path) {
+    if (!shell.Accept_Topology(path)) return false;
     Strovan_State& state = shell.State();
     state.Topology_File = path;
     shell.Last_Chosen_File = path;
@@ -279,6 +299,7 @@ void Reload_Topology(shell::Strovan_Shell& shell, const std::string& path) {
     state.Devices_Loaded = 0;
     shell.Reloading_Topology = -1;
     shell.view().Reload_Main_Window(shell);
+    return true;
 }
 
 void Load_Lab_Configuration_Set(shell::Strovan_Shell& shell) {

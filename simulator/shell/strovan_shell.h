@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
@@ -59,6 +60,10 @@ public:
     // topology now in Topology_File (the load calls Load_Simulation or its
     // steps). The default does that without a window.
     virtual void Reload_Main_Window(Strovan_Shell& shell);
+    // A topology handed in could not be read and the running lab stays:
+    // text says which file and why (already in the log). The window shows it
+    // under title and tells the telnet clients.
+    virtual void Topology_Refused(const std::string& text, const std::string& title) {}
     // The main window's size and place; nothing when there is no window.
     virtual std::optional<Main_Window_Geometry> Current_Geometry() { return std::nullopt; }
     // Quitting: unload every window of the simulator.
@@ -100,6 +105,8 @@ inline constexpr int Limit_Message_Text = 125;  // more than 200 devices
 inline constexpr int Limit_Title_Text = 336;
 inline constexpr int Quit_Question_Text = 151;
 inline constexpr int Quit_Title_Text = 312;
+inline constexpr int Topology_Refused_Text = 595;
+inline constexpr int Topology_Refused_Title = 596;
 
 // Where the main window's place is saved (per-user settings).
 inline constexpr char Settings_App[] = "Tesselt Strovan";
@@ -156,6 +163,12 @@ public:
     // 200, with the limit message). Values the simulator cannot use are written
     // to Strovan.log; what can be opened is opened.
     void load_topology(const std::string& path);
+    // Before a reload replaces the running lab: reads the file once (the load
+    // then uses what was read) and, when it holds no topology
+    // (topology_refusal), keeps the lab, writes the reason to the log and tells
+    // the view (language texts 595 and 596). An empty path names no file and
+    // is taken. True when the reload may go on.
+    bool Accept_Topology(const std::string& path);
     // frmMain.read_connector_ini_info: fills Cable_Table and Cable_Count (at most
     // 400) from the topology's connectors; emptied first.
     void read_connector_ini_info(const std::string& path);
@@ -238,6 +251,7 @@ private:
     Patch_Panel_Link* patch_panel_;
 
     topology::TopologyFile topology_;  // the file last loaded, read once
+    std::optional<std::pair<std::string, topology::TopologyFile>> accepted_;  // read by Accept_Topology
     std::string topology_path_;
     Topology_Plan plan_;
 

@@ -43,32 +43,42 @@ std::string find_on_path(const std::string& name, const std::string& path_list) 
     return {};
 }
 
-std::string Default_Telnet_Command(const std::string& path_list) {
+Default_Telnet_Parts Find_Default_Telnet_Parts(const std::string& path_list) {
     const std::string paths = path_list.empty() ? environment_path() : path_list;
-    std::string terminal;
+    Default_Telnet_Parts parts;
     for (const char* candidate : {"x-terminal-emulator", "xterm"}) {
-        terminal = find_on_path(candidate, paths);
-        if (!terminal.empty()) break;
+        parts.terminal = find_on_path(candidate, paths);
+        if (!parts.terminal.empty()) break;
     }
-    const std::string telnet = find_on_path("telnet", paths);
-    if (terminal.empty() || telnet.empty()) return {};
-    return terminal + " -e " + telnet;
+    parts.telnet = find_on_path("telnet", paths);
+    return parts;
+}
+
+std::string Default_Telnet_Command(const std::string& path_list) {
+    const Default_Telnet_Parts parts = Find_Default_Telnet_Parts(path_list);
+    if (parts.terminal.empty() || parts.telnet.empty()) return {};
+    return parts.terminal + " -e " + parts.telnet;
 }
 
 void Find_Telnet_Program(std::string& Telnet_Command, platform::MessageBoxService& message_boxes,
-                         const std::string& path_list) {
+                         const std::string& path_list, bool tell_user) {
     const std::string home = platform::GetSetting(Telnet_Home_App, Telnet_Home_Section, Telnet_Home_Key);
     if (!home.empty()) {
         Telnet_Command = home;
         return;
     }
+    const Default_Telnet_Parts parts = Find_Default_Telnet_Parts(path_list);
     Telnet_Command = Default_Telnet_Command(path_list);
     if (!Telnet_Command.empty()) {
         platform::SaveSetting(Telnet_Home_App, Telnet_Home_Section, Telnet_Home_Key, Telnet_Command);
         return;
     }
-    message_boxes.show(Language_Text[No_Telnet_At_Load_Text], Language_Text[No_Telnet_At_Load_Title],
-                       platform::MessageIcon::None, platform::MessageButtons::Ok);
+    if (!tell_user) return;
+    // Say what is missing: the telnet program itself, or a terminal to run it in.
+    const std::string text = parts.telnet.empty() ? Language_Text[No_Telnet_At_Load_Text]
+                                                  : Language_Text[No_Terminal_At_Load_Text] + " " + parts.telnet;
+    message_boxes.show(text, Language_Text[No_Telnet_At_Load_Title], platform::MessageIcon::None,
+                       platform::MessageButtons::Ok);
 }
 
 frmChangeTelnet::frmChangeTelnet(std::string& telnet_command, Services services)

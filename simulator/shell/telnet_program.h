@@ -21,6 +21,7 @@ inline constexpr char Telnet_Home_Key[] = "telnethome";
 // Language texts.
 inline constexpr int No_Telnet_At_Load_Text = 567;
 inline constexpr int No_Telnet_At_Load_Title = 568;
+inline constexpr int No_Terminal_At_Load_Text = 597;
 inline constexpr int No_Default_Telnet_Text = 564;
 inline constexpr int No_Default_Telnet_Title = 565;
 inline constexpr int Chooser_Caption_Text = 472;
@@ -29,16 +30,26 @@ inline constexpr int Chooser_Caption_Text = 472;
 // executable regular file of that name in the first folder that has one.
 std::string find_on_path(const std::string& name, const std::string& path_list);
 
-// The system's own telnet program: the first of x-terminal-emulator and xterm
-// on the PATH with telnet on the PATH, as "<terminal> -e <telnet>"; empty
-// when either is missing. path_list empty: the environment's PATH.
+// What the system's own telnet program needs, each empty when missing: the
+// first of x-terminal-emulator and xterm on the PATH, and telnet on the PATH.
+// path_list empty: the environment's PATH.
+struct Default_Telnet_Parts {
+    std::string terminal;
+    std::string telnet;
+};
+Default_Telnet_Parts Find_Default_Telnet_Parts(const std::string& path_list = {});
+
+// The system's own telnet program, "<terminal> -e <telnet>"; empty when
+// either part is missing.
 std::string Default_Telnet_Command(const std::string& path_list = {});
 
 // Various_Functions.Find_Telnet_Program: telnethome when not empty; else the
-// default command, then also saved as telnethome; none: empty and the message
-// of text 567 titled 568.
+// default command, then also saved as telnethome; none: empty and, when the
+// user can be told (not in a run without a display), a message titled 568
+// that says what is missing: text 567 (no telnet program) or text 597 and the
+// telnet program's path (no terminal to run it in).
 void Find_Telnet_Program(std::string& Telnet_Command, platform::MessageBoxService& message_boxes,
-                         const std::string& path_list = {});
+                         const std::string& path_list = {}, bool tell_user = true);
 
 // frmChangeTelnet without its window.
 class frmChangeTelnet {

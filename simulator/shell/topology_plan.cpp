@@ -158,6 +158,15 @@ Device_Plan plan_pc(const Problem_Index& problems, const topology::PcSection& p,
 
 bool reads_as_missing(const std::string& value) { return value.size() >= 2 && value[1] == ':'; }
 
+std::optional<std::string> topology_refusal(const topology::TopologyFile& topology) {
+    if (!topology.file_read)
+        return topology.problems.empty() ? std::string("the file cannot be read") : topology.problems.front().text;
+    if (topology.document.sections().empty() && topology.document.notes().empty()) return std::string("the file is empty");
+    if (!topology.document.has_section("General"))
+        return std::string("the file holds no [General] section: it is no topology file");
+    return std::nullopt;
+}
+
 Topology_Plan plan_topology(const topology::TopologyFile& topology) {
     Topology_Plan plan;
     plan.file_read = topology.file_read;

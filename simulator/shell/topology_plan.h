@@ -8,6 +8,7 @@
 // (Strovan_Shell::load_topology) applies the limit of 200 windows to it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ struct Topology_Plan {
 };
 
 Topology_Plan plan_topology(const topology::TopologyFile& topology);
+
+// Why a file cannot take the place of the lab that runs; nothing when it can. A
+// file that cannot be read, an empty file and a file without a [General] section
+// (random bytes, a file of another kind) hold no topology; a [General] section
+// that names no device is an empty design and is taken.
+std::optional<std::string> topology_refusal(const topology::TopologyFile& topology);
 
 // The defaults that replace a series and a model read back from a missing key as
 // a drive-relative path (second character ":").

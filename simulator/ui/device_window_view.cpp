@@ -114,6 +114,12 @@ bool Console_Input_Line::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::ShortcutOverride) {
+        // Alt with a letter (and no Ctrl) opens a main menu by its mnemonic, as
+        // from any other window of the program; one that opens nothing comes
+        // back as a key press and is typed.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (modifiers == Qt::AltModifier) return QLineEdit::event(event);
         event->accept();
         return true;
     }

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -296,6 +298,35 @@ frmMain::frmMain(const shell::Startup_Result& startup, Main_Window_Services serv
     menu_services.tools = nullptr;
     companion_ = std::make_unique<shell::Companion_Menus>(std::move(context), std::move(menu_services));
     install_companion_commands();
+    // Alt and a menu's letter opens the menu from the program's other windows too.
+    qApp->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && open_menu_by_mnemonic(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::open_menu_by_mnemonic(QObject* watched, const QKeyEvent& key) {
+    // Only a key no shortcut of its own window took (those never arrive as a
+    // key press), typed in another window of the program while none is modal.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || QApplication::activeModalWidget()) return false;
+    const QWidget* window = widget->window();
+    if (window == this || window->windowType() == Qt::Popup) return false;
+    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::AltModifier) return false;
+    if (key.key() < Qt::Key_A || key.key() > Qt::Key_Z || !isVisible()) return false;
+    const QKeySequence typed(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
+    for (QAction* action : menuBar()->actions()) {
+        if (!action->isVisible() || !action->isEnabled() || !action->menu()) continue;
+        if (QKeySequence::mnemonic(action->text()) != typed) continue;
+        raise();
+        activateWindow();
+        menuBar()->setActiveAction(action);
+        return true;
+    }
+    return false;
 }
 
 frmMain::~frmMain() {
@@ -1099,6 +1130,12 @@ void frmMain::Reload_Main_Window(shell::Strovan_Shell& shell) {
     shell.MDIForm_Unload(cancel, Current_Geometry());
     build_form();
     MDIForm_Load();
+}
+
+void frmMain::Topology_Refused(const std::string& text, const std::string& title) {
+    // The telnet clients first: the box waits for the user at the window.
+    parts_->Topology_Refused(*state_, text);
+    state_->Message_Boxes.show(text, title, platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
 
 std::optional<shell::Main_Window_Geometry> frmMain::Current_Geometry() {

@@ -43,6 +43,7 @@
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -129,6 +130,9 @@ public:
     virtual void Unload_Remote_Toolbar_Window() {}
     // A topology reload is about to unload the window and load it again.
     virtual void Main_Window_Reloading(Strovan_State& state) {}
+    // A topology handed in was refused and the lab stays: the telnet clients
+    // are told (text lines end in CR LF).
+    virtual void Topology_Refused(Strovan_State& state, const std::string& text) {}
 };
 
 class frmMain : public QMainWindow, private shell::Shell_View, private Shell_Links {
@@ -207,8 +211,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Alt and a letter typed in another window: the main menu of that mnemonic
+    // opens. False when the key is no such letter.
+    bool open_menu_by_mnemonic(QObject* watched, const QKeyEvent& key);
     // Shell_View
     void Device_Window_Created(int16_t n, frmDocument& window) override;
     void Device_Windows_Unloading() override;
@@ -216,6 +224,7 @@ private:
     void Set_Main_Window_On_Top(bool on_top) override;
     void Open_Telnet_Session(std::string& label) override;
     void Reload_Main_Window(shell::Strovan_Shell& shell) override;
+    void Topology_Refused(const std::string& text, const std::string& title) override;
     std::optional<shell::Main_Window_Geometry> Current_Geometry() override;
     void Unload_All_Windows() override;
     // Shell_Links: "hostname copyright" at the simulator's keyboard.

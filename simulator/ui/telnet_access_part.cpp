@@ -58,6 +58,11 @@ void Telnet_Access_Part::Main_Window_Reloading(Strovan_State& state) {
     others_->Main_Window_Reloading(state);
 }
 
+void Telnet_Access_Part::Topology_Refused(Strovan_State& state, const std::string& text) {
+    server_->Tell_Every_Session(text);
+    others_->Topology_Refused(state, text);
+}
+
 // ---- The View menu ----------------------------------------------------------------------------
 
 void Telnet_Access_Part::set_checked(const char* control, bool checked) {

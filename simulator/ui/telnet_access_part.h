@@ -34,6 +34,7 @@ public:
     void Show_Remote_Toolbar(int left_px, int top_px) override;
     void Unload_Remote_Toolbar_Window() override;
     void Main_Window_Reloading(Strovan_State& state) override;
+    void Topology_Refused(Strovan_State& state, const std::string& text) override;
 
     // ---- The menu commands -----------------------------------------------------------
     void mnu_standard_interface_Click();

@@ -201,7 +201,11 @@ frmBrowser1::frmBrowser1(const shell::Startup_Result& startup, platform::Desktop
     setWindowTitle(language(460, codepage));
     resize(px(Layout_Width_Twips), px(7560));
     centre_on_screen(*this);
-    if (startup.Current_Language == "Japanese") Navigate(shell::Lab_Page(startup.Program_Folder, "ccna.htm"));
+    if (startup.Current_Language == "Japanese") Navigate(Lab_Catalogue_Page(startup));
+}
+
+std::string frmBrowser1::Lab_Catalogue_Page(const shell::Startup_Result& startup) {
+    return shell::Lab_Page(startup.Program_Folder, "ccna.htm");
 }
 
 void frmBrowser1::Navigate(const std::string& address) {
@@ -586,7 +590,10 @@ void Tool_Windows_Part::Show_Telnet_Chooser() {
 
 void Tool_Windows_Part::Show_Lab_Browser(const std::string& page, int width_twips) {
     if (!browser_) browser_ = new frmBrowser1(main_.Startup(), platform::desktop_opener());
-    if (!page.empty()) browser_->Navigate(page);
+    // The window is made once and only hidden when closed: every opening
+    // shows its own page, the lab catalogue's page too (not the page an
+    // earlier opening left).
+    browser_->Navigate(page.empty() ? frmBrowser1::Lab_Catalogue_Page(main_.Startup()) : page);
     browser_->showNormal();
     // Without a width of its own the browser opens at its layout width, not at the
     // width an earlier opening gave it.
@@ -682,7 +689,8 @@ void Tool_Windows_Part::Load_Patch_Panel() {
     if (others_) others_->Load_Patch_Panel();
 }
 void Tool_Windows_Part::Find_Telnet_Program(Strovan_State& state) {
-    shell::Find_Telnet_Program(state.Telnet_Command, state.Message_Boxes);
+    // Without a display there is no telnet program to start and nobody to tell.
+    shell::Find_Telnet_Program(state.Telnet_Command, state.Message_Boxes, {}, !platform::qt::runs_without_user());
 }
 void Tool_Windows_Part::Enable_Telnet_Access(Strovan_State& state) {
     if (others_) others_->Enable_Telnet_Access(state);

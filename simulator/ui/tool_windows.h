@@ -71,6 +71,8 @@ class frmBrowser1 : public QWidget {
 public:
     static constexpr int Layout_Width_Twips = 7260;
     frmBrowser1(const shell::Startup_Result& startup, platform::DesktopOpener& opener);
+    // The page that stands in for the lab catalogue (Drillbook) in Japanese.
+    static std::string Lab_Catalogue_Page(const shell::Startup_Result& startup);
     void Navigate(const std::string& address);
     const std::string& Current_Page() const { return current_; }
     QTextBrowser* Pane() const { return pane_; }

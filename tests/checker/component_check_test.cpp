@@ -255,6 +255,42 @@ TEST_F(ComponentCheck, WithoutTheListTheFirstLayoutStays) {
     EXPECT_EQ(view.events, (std::vector<std::string>{"hide main", "show dialog", "unload dialog", "show main"}));
 }
 
+// A list cut short names only some of the components: whatever it names is
+// found, it is reported as corrupt and no check is recorded.
+TEST_F(ComponentCheck, AListCutShortIsCorruptAndRecordsNoCheck) {
+    const std::string whole = component_list(five_components());
+    const std::size_t second_product = whole.find("<product", whole.find("<product") + 1);
+    const std::size_t closing = whole.find("</systemSearch>");
+    const struct {
+        const char* name;
+        std::size_t length;
+    } cuts[] = {
+        {"after the first product", second_product},
+        {"inside a tag", second_product + 5},
+        {"before the closing tag", closing},
+        {"inside the closing tag", closing + 6},
+        {"half way", whole.size() / 2},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        boxes.clear();
+        write_file(program / "filespecs.xml", whole.substr(0, cut.length));
+        start();
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text.rfind("The source file is missing or corrupt", 0), 0u);
+        EXPECT_NE(view.last.Note, "Look below for the search results!  You have everything we need.");
+        EXPECT_NE(view.last.Perform_Caption, "Continue");
+        EXPECT_EQ(platform::GetSetting("tesselt", "Settings", "syscheck"), "");
+    }
+    // Whole again, with blank lines after the closing tag: the check is recorded.
+    boxes.clear();
+    write_file(program / "filespecs.xml", whole + "\r\n  \r\n");
+    start();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(view.last.Perform_Caption, "Continue");
+    EXPECT_NE(platform::GetSetting("tesselt", "Settings", "syscheck"), "");
+}
+
 TEST_F(ComponentCheck, AListWithoutProductsShowsOneMissingRow) {
     write_file(program / "filespecs.xml", "<systemSearch>\r\n</systemSearch>\r\n");
     start();

@@ -6,17 +6,22 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/resource.h>
 
+#include "platform/file_set_swap.h"
 #include "platform/safe_path.h"
+#include "platform/strovan_log.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/commands/config_sets.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/console/command_parser.h"
 #include "simulator/console/device_window.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/platform/descriptor_limit.h"
 
 namespace commands_test {
 namespace {
@@ -63,6 +68,7 @@ protected:
             window.Type_Text("\nenable\nconf t\nhostname R" + std::to_string(n) + "\nend\n");
         }
         shell.Number_Of_Routers = 3;
+        fs::create_directories(set_folder);
     }
     void TearDown() override {
         shell.Stop_Timer1();
@@ -75,15 +81,17 @@ protected:
             state.Device_Form(n)->Type_Text("conf t\nhostname " + prefix + std::to_string(n) + "\nend\n");
     }
 
+    // Where the tests keep their set, lab.nwc.
+    const fs::path set_folder = folders.home() / "sets";
+    const std::string set_path = (set_folder / "lab.nwc").string();
     Router_Executors executors;
     shell::Strovan_Shell shell{state};
     config_sets::Configuration_Set_Files sets{shell};
 };
 
 TEST_F(Config_Set_Failures, ADiskFillingHalfWayKeepsTheEarlierSetWhole) {
-    const fs::path folder = folders.home() / "sets";
-    fs::create_directories(folder);
-    const std::string path = (folder / "lab.nwc").string();
+    const fs::path& folder = set_folder;
+    const std::string& path = set_path;
     ASSERT_TRUE(sets.Write_Set(path));
     const std::map<std::string, std::string> earlier = folder_files(folder);
     ASSERT_EQ(earlier.size(), 4u);
@@ -122,6 +130,63 @@ TEST_F(Config_Set_Failures, AFailedFirstSaveLeavesNothing) {
         EXPECT_FALSE(sets.Write_Set((folder / "lab.nwc").string()));
     }
     EXPECT_TRUE(folder_files(folder).empty());
+}
+
+// Saves that fail for want of descriptors or of room each leave the earlier
+// set whole, nothing hidden beside it, and one line in the log.
+TEST_F(Config_Set_Failures, FailedSavesLeaveNoHiddenFolderAndLogOneLineEach) {
+    const fs::path& folder = set_folder;
+    const std::string& path = set_path;
+    ASSERT_TRUE(sets.Write_Set(path));
+    const std::map<std::string, std::string> earlier = folder_files(folder);
+    rename_routers("New");
+    const auto log_line_count = [] {
+        std::ifstream in(strovan_log::log_path());
+        int lines = 0;
+        for (std::string line; std::getline(in, line);) lines += line.find("Save Entire Config") != std::string::npos;
+        return lines;
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> save;
+    } failures[] = {
+        {"no descriptor left",
+         [&] {
+             testing_support::Descriptor_Squeeze squeeze;
+             squeeze.fill();
+             return sets.Write_Set(path);
+         }},
+        {"a full disk",
+         [&] {
+             // Room for a line of the (emptied) log, none for a device file.
+             EXPECT_GT(config_files::Save_Form_Text(state.Device_Form(1)->Record).size(), 400u);
+             File_Size_Limit full(400);
+             return sets.Write_Set(path);
+         }},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        strovan_log::delete_log();
+        EXPECT_FALSE(failure.save());
+        EXPECT_EQ(folder_files(folder), earlier);
+        EXPECT_EQ(log_line_count(), 1);
+        EXPECT_TRUE(folder_files(platform::Set_Swap_Journal()).empty());
+    }
+}
+
+// A set saved over one made for more devices takes the device files it no
+// longer has with it.
+TEST_F(Config_Set_Failures, ASetOfFewerDevicesRetiresTheOlderSetsOtherFiles) {
+    const fs::path& folder = set_folder;
+    const std::string& path = set_path;
+    ASSERT_TRUE(platform::write_file_replacing(folder / "lab.nwc", config_sets::Set_Header(5, 0, 0)));
+    for (int n = 1; n <= 5; ++n)
+        ASSERT_TRUE(platform::write_file_replacing(folder / ("lab" + std::to_string(n) + ".rtr"), "old\r\n"));
+    ASSERT_TRUE(platform::write_file_replacing(folder / "lab.top", "[General]\r\n"));
+    ASSERT_TRUE(sets.Write_Set(path));
+    std::vector<std::string> names;
+    for (const auto& [name, text] : folder_files(folder)) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"lab.nwc", "lab.top", "lab1.rtr", "lab2.rtr", "lab3.rtr"}));
 }
 
 TEST_F(Config_Set_Failures, TheFirstAutosaveOfARunKeepsTheEarlierRunsSetAside) {

@@ -22,6 +22,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,7 @@
 #include "tests/designer/picturing_services.h"
 #include "tests/designer/qt_pictures.h"
 #include "tests/designer/topocraft_services_fixture.h"
+#include "tests/designer/picture_index.h"
 
 namespace fs = std::filesystem;
 using designer::Canvas_Kind;
@@ -98,7 +100,12 @@ protected:
         platform::SaveSetting("tesselt", "Settings", "language", "English");
         out = fs::path(TESSELT_PROGRAM_DIR).parent_path() / "designer-samples" / "canvas";
         fs::create_directories(out);
-        index.open(out / "index.txt", std::ios::binary | std::ios::trunc);
+    }
+    // Each test replaces the captions of its own pictures only: the other
+    // tests' lines stay in index.txt.
+    void TearDown() override {
+        if (!captions.empty()) merge_picture_index(out, captions);
+        TopocraftServices::TearDown();
     }
 
     designer::Startup_Services services() {
@@ -108,7 +115,7 @@ protected:
                 .Program_Folder = TESSELT_PROGRAM_DIR,
                 .Data_Folder = folders.home()};
     }
-    void note(const std::string& picture, const std::string& caption) { index << picture << "\t" << caption << "\n"; }
+    void note(const std::string& picture, const std::string& caption) { captions[picture] = caption; }
     void save(QWidget& window, const std::string& picture) {
         QApplication::processEvents();
         EXPECT_TRUE(window.grab().save(QString::fromStdString((out / picture).string()))) << picture;
@@ -117,7 +124,7 @@ protected:
     }
 
     fs::path out;
-    std::ofstream index;
+    std::map<std::string, std::string> captions;
     Picturing_Boxes boxes;
     platform::ScriptedProcessStarter processes;
     platform::QtTimerService timers;

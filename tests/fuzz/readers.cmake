@@ -32,6 +32,7 @@ tesselt_fuzz_target(telnet_keys DEPS strovan_console)
 tesselt_fuzz_target(command_table DEPS strovan_console)
 tesselt_fuzz_target(language_table DEPS strovan_shell)
 tesselt_fuzz_target(ini DEPS tesselt_topology tesselt_platform)
+tesselt_fuzz_target(lab_catalogue DEPS drillbook_catalogue)
 
 # The typed-line target reads the command table the build writes.
 if(TARGET command_table)

@@ -1,4 +1,5 @@
 #include "platform/desktop_opener.h"
+#include "platform/message_box.h"
 #include "platform/test_support.h"
 
 #include <gtest/gtest.h>
@@ -62,4 +63,29 @@ TEST(DesktopOpener, OpensOnlyExistingRegularFilesByTheirAbsolutePath) {
     EXPECT_TRUE(opener.open_file(page.string()));
     EXPECT_EQ(opener.opened_files(), std::vector<std::string>{page.string()});
     EXPECT_TRUE(opener.opened().empty());
+}
+
+// A file that no program opens (.htm, .pdf without a viewer) is named to the
+// user with its kind; a missing file is the caller's to report.
+TEST(DesktopOpener, SaysSoWhenNoProgramOpensAFile) {
+    platform::testing::ScopedSuiteFolders folders;
+    platform::ScriptedMessageBoxes boxes;
+    platform::set_message_boxes(&boxes);
+    platform::ScriptedDesktopOpener opener;
+    opener.set_result(false);
+    for (const char* name : {"Help.htm", "Strovan_Docs.pdf"}) {
+        SCOPED_TRACE(name);
+        boxes.clear();
+        const std::filesystem::path file = folders.home() / name;
+        std::ofstream(file) << "x";
+        EXPECT_FALSE(opener.open_file(file.string()));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].title, platform::No_Program_Title);
+        EXPECT_NE(boxes.shown()[0].text.find(file.string()), std::string::npos);
+        EXPECT_NE(boxes.shown()[0].text.find("\"" + file.extension().string() + "\" files"), std::string::npos);
+    }
+    boxes.clear();
+    EXPECT_FALSE(opener.open_file((folders.home() / "missing.pdf").string()));
+    EXPECT_TRUE(boxes.shown().empty());
+    platform::set_message_boxes(nullptr);
 }

@@ -31,6 +31,7 @@ public:
     std::vector<int> brought_forward;    // connect.txt
     std::vector<bool> on_top;            // Set_Main_Window_On_Top calls
     std::vector<std::string> telnet_sessions;
+    std::vector<std::string> refused;  // "title|text" of each refused topology
     int reloads = 0;
     int unload_all = 0;
     int unloading = 0;
@@ -41,6 +42,9 @@ public:
     void Bring_Device_Forward(int16_t n) override { brought_forward.push_back(n); }
     void Set_Main_Window_On_Top(bool top) override { on_top.push_back(top); }
     void Open_Telnet_Session(std::string& label) override { telnet_sessions.push_back(label); }
+    void Topology_Refused(const std::string& text, const std::string& title) override {
+        refused.push_back(title + "|" + text);
+    }
     void Reload_Main_Window(shell::Strovan_Shell& shell) override {
         ++reloads;
         shell::Shell_View::Reload_Main_Window(shell);

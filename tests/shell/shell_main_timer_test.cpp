@@ -83,6 +83,22 @@ TEST_F(ShellMainTimer, NoAutosaveFolderWithoutAnInterval) {
     EXPECT_FALSE(std::filesystem::exists(folders.home() / "autosave"));
 }
 
+// An autosave whose folder cannot be made writes one log line each time it
+// falls due, and no set.
+TEST_F(ShellMainTimer, AnAutosaveWithoutItsFolderLogsOneLineEachTime) {
+    load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
+    write_file(folders.home() / "autosave", "a file where the folder belongs");
+    shell.Autosave_Seconds = 2;
+    const auto autosave_lines = [] {
+        int lines = 0;
+        for (const std::string& line : shell_test::log_lines()) lines += line.find("Timer1") != std::string::npos;
+        return lines;
+    };
+    for (int i = 0; i < 4; ++i) shell.Timer1_Timer();
+    EXPECT_TRUE(sets.saved.empty());
+    EXPECT_EQ(autosave_lines(), 2);
+}
+
 TEST_F(ShellMainTimer, AutosaveWaitsWhileTheShellIsBusy) {
     load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
     shell.Autosave_Seconds = 2;
@@ -172,6 +188,74 @@ TEST_F(ShellMainTimer, LoadFileNamingAMissingTopologyOnlyKeepsTheSet) {
     EXPECT_EQ(state.Devices_Loaded, 6);
     EXPECT_EQ(shell.Lab_Config_Set, "/labs/lab.nwc");
     EXPECT_TRUE(sets.loaded.empty());
+}
+
+// Damaged topologies handed to a running lab through load.ini: what holds no
+// topology leaves the six devices and their set, and says why (on the screen,
+// to the telnet clients through the view, and in the log); what the reader can
+// take is loaded.
+TEST_F(ShellMainTimer, LoadFileWithADamagedTopologyKeepsTheRunningLab) {
+    std::string random_bytes;
+    uint32_t x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1103515245u + 12345u;
+        random_bytes.push_back(static_cast<char>(x >> 24));
+    }
+    std::string crcrlf = Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501", {{"Ethernet", " 2"}}).str();
+    for (std::size_t at = crcrlf.find("\r\n"); at != std::string::npos; at = crcrlf.find("\r\n", at + 3))
+        crcrlf.insert(at, "\r");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;  // empty: the topology is loaded
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", "the file is empty"},
+        {"blank lines", "\r\n\r\n  \r\n", "the file is empty"},
+        {"random bytes", random_bytes, "no [General] section"},
+        {"another kind of file", "[Settings]\r\nlanguage=English\r\n", "no [General] section"},
+        {"too large", "[General]\r\n" + std::string(topology::Max_Topology_Bytes, ';'), "more than the"},
+        {"CR CR LF line ends", crcrlf, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell.Lab_Config_Set = "/labs/running.nwc";
+        ASSERT_TRUE(Various_Functions::Reload_Topology(shell, write_topology(five_devices())));
+        view = shell_test::Recording_View{};
+        const std::string damaged = write_topology(Topology_Text().raw(c.bytes), "damaged.top");
+        write_file(shell::load_file_path(), "[General]\r\nTop=" + damaged + "\r\nLoadNWC=/labs/damaged.nwc\r\n");
+        shell.Timer1_Timer();
+        EXPECT_FALSE(std::filesystem::exists(shell::load_file_path()));
+        if (std::string(c.reason).empty()) {
+            EXPECT_TRUE(view.refused.empty());
+            EXPECT_EQ(state.Devices_Loaded, 1);
+            EXPECT_EQ(interface_names(1), (std::vector<std::string>{"Ethernet0", "Ethernet1"}));
+            EXPECT_EQ(window(1).Record.Model, "2501");
+            continue;
+        }
+        EXPECT_EQ(view.reloads, 0);
+        EXPECT_EQ(state.Devices_Loaded, 6);
+        EXPECT_EQ(shell.Number_Of_Routers, 3);
+        EXPECT_NE(shell.Device_Window(6), nullptr);
+        EXPECT_NE(state.Topology_File, damaged);
+        EXPECT_EQ(shell.Lab_Config_Set, "/labs/running.nwc");
+        ASSERT_EQ(view.refused.size(), 1u);
+        EXPECT_EQ(view.refused[0].rfind("T596|T595\r\n\r\n" + damaged + "\r\n", 0), 0u) << view.refused[0];
+        EXPECT_NE(view.refused[0].find(c.reason), std::string::npos) << view.refused[0];
+        const std::vector<std::string> log = shell_test::log_lines();
+        ASSERT_FALSE(log.empty());
+        EXPECT_NE(log.back().find(c.reason), std::string::npos) << log.back();
+    }
+}
+
+// The remote toolbar's chooser goes through the same check.
+TEST_F(ShellMainTimer, AReloadOfAFileWithoutATopologyKeepsTheLab) {
+    load(five_devices());
+    const std::string empty = write_topology(Topology_Text(), "empty.top");
+    EXPECT_FALSE(Various_Functions::Reload_Topology(shell, empty));
+    EXPECT_EQ(view.reloads, 0);
+    EXPECT_EQ(state.Devices_Loaded, 6);
+    EXPECT_EQ(view.refused.size(), 1u);
 }
 
 TEST_F(ShellMainTimer, LoadFileWaitsWhileACommandRuns) {

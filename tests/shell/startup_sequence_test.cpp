@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_set_swap.h"
 #include "platform/settings.h"
 #include "platform/strovan_log.h"
 #include "simulator/shell/splash.h"
@@ -143,6 +146,37 @@ TEST_F(Startup_Test, SecondInstanceEndsBeforeAnythingElse) {
     EXPECT_EQ(stored_language(), std::nullopt);  // the switch is not taken
     EXPECT_TRUE(windows.events.empty());
     EXPECT_TRUE(seeds.empty());
+}
+
+// A configuration set whose save the end of the last run cut short: the next
+// start finishes it (a second start, while the first one runs, leaves it).
+TEST_F(Startup_Test, AStartFinishesASetSaveTheLastRunLeftHalfDone) {
+    const fs::path sets = folders.home() / "sets";
+    fs::create_directories(sets);
+    for (const char* name : {"lab.nwc", "lab1.rtr", "lab2.rtr"}) write_file(sets / name, std::string("old ") + name);
+    const std::vector<platform::Swap_File> next = {{"lab.nwc", "new lab.nwc"}, {"lab1.rtr", "new lab1.rtr"}};
+    int steps = 0;
+    // Stopped once the first old file has gone aside.
+    ASSERT_EQ(platform::Swap_File_Set(sets, next, {"lab2.rtr"}, platform::Set_Swap_Journal(),
+                                      [&] { return ++steps < 8; }),
+              platform::Swap_Result::Stopped);
+    ASSERT_FALSE(fs::exists(sets / "lab.nwc"));
+
+    guard.first = false;
+    run();
+    EXPECT_FALSE(fs::exists(sets / "lab.nwc"));
+
+    guard.first = true;
+    run();
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(sets)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"lab.nwc", "lab1.rtr"}));
+    std::ifstream in(sets / "lab.nwc");
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "new lab.nwc");
+    EXPECT_TRUE(fs::is_empty(platform::Set_Swap_Journal()));
 }
 
 struct FirstRunCase {

@@ -158,6 +158,43 @@ TEST_F(Tool_Models, TheSearchAtLoadKeepsTheSettingSavesWhatItFindsAndReportsNoth
     EXPECT_EQ(boxes.shown()[0].title, "T568");
 }
 
+// What is missing is said: telnet itself, or only a terminal to run it in;
+// and nothing at all in a run without a display.
+TEST_F(Tool_Models, TheSearchAtLoadSaysWhatIsMissingAndNothingWithoutAUser) {
+    const fs::path only_telnet = folders.root() / "only";
+    make_program(only_telnet / "telnet");
+    const fs::path only_terminal = folders.root() / "terminal";
+    make_program(only_terminal / "xterm");
+    struct Case {
+        const char* name;
+        std::string path;
+        bool tell_user;
+        std::string text;  // empty: no message
+    };
+    const Case cases[] = {
+        {"telnet without a terminal", only_telnet.string(), true, "T597 " + (only_telnet / "telnet").string()},
+        {"a terminal without telnet", only_terminal.string(), true, "T567"},
+        {"neither", (folders.root() / "none").string(), true, "T567"},
+        {"telnet without a terminal, no display", only_telnet.string(), false, ""},
+        {"neither, no display", (folders.root() / "none").string(), false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        std::string command = "stale";
+        shell::Find_Telnet_Program(command, boxes, c.path, c.tell_user);
+        EXPECT_EQ(command, "");
+        EXPECT_EQ(telnet_home(), "");
+        if (c.text.empty()) {
+            EXPECT_TRUE(boxes.shown().empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, c.text);
+        EXPECT_EQ(boxes.shown()[0].title, "T568");
+    }
+}
+
 TEST_F(Tool_Models, TheChooserStoresTheBrowsedProgramWithItsPortOrTheDefault) {
     platform::ScriptedFileDialogs dialogs;
     std::string command = "old";

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"tabs_and_indent", "  [General]  \n\tNumberOfRouters\t=\t2\t\n", "General", "NumberOfRouters", "2"},
         LookupCase{"lf_only", "[A]\nx=1\n[B]\nx=2", "B", "x", "2"},
         LookupCase{"last_line_unended", "[A]\r\nx=1\r\ny=last", "A", "y", "last"},
+        LookupCase{"cr_cr_lf", "[General]\r\r\nNumberOfRouters= 2\r\r\n", "General", "NumberOfRouters", "2"},
+        LookupCase{"cr_cr_lf_section", "[Router1]\r\r\nModel=2501\r\r\n", "router1", "model", "2501"},
         LookupCase{"inner_blanks_kept", "[Colors]\nBG Image=C:\\pics\\a b.bmp\n", "colors", "bg image", "C:\\pics\\a b.bmp"},
         LookupCase{"caption_blanks", "[Connector1]\nCaption = R2S0 - R1S0\n", "Connector1", "caption", "R2S0 - R1S0"},
         LookupCase{"empty_value", "[Router2]\nDCE=\n", "Router2", "DCE", ""},

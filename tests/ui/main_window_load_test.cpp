@@ -2,6 +2,7 @@
 // area, the menus and the toolbar fit it, the interface mode shapes the window.
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -111,6 +112,41 @@ TEST_F(Main_Window_Test, TypingIntoAConsoleReachesThatDeviceOnly) {
     QTest::keyClick(view(4).input(), Qt::Key_Return);
     EXPECT_EQ(executors.ran_on, (std::vector<int>{2, 4}));
     (void)main;
+}
+
+// Alt and a menu's mnemonic letter open that menu while a console has the
+// focus; the letter is not typed into the command line.
+TEST_F(Main_Window_Test, AltAndAMnemonicOpenTheMenuFromAConsole) {
+    ui::frmMain& main = load();
+    const struct {
+        const char* control;
+        const char* caption;  // as the language table gives it
+        Qt::Key key;
+    } menus[] = {{"mnuFile", "&File", Qt::Key_F},   {"mnu_view", "&View", Qt::Key_V},
+                 {"mnuView", "&View", Qt::Key_V},   {"mnu_Devices", "&Devices", Qt::Key_D},
+                 {"mnu_Tools", "&Tools", Qt::Key_T}, {"mnuWindow", "&Window", Qt::Key_W},
+                 {"mnuhelp", "&Help", Qt::Key_H}};
+    for (const auto& m : menus) main.control(m.control)->setText(QString::fromLatin1(m.caption));
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    strovan_ui::Device_Window_View& console = view(2);
+    console.input()->setFocus();
+    const QString typed_before = console.input_text();
+    for (const auto& m : menus) {
+        if (!main.control(m.control)->isVisible()) continue;
+        SCOPED_TRACE(m.control);
+        QTest::keyClick(console.input(), m.key, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup, main.control(m.control)->menu());
+        popup->close();
+        EXPECT_EQ(console.input_text(), typed_before);
+        console.input()->setFocus();
+    }
+    // A letter no menu carries is typed as before.
+    QTest::keyClick(console.input(), Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(Main_Window_Test, CaptionPassTakesEveryListedCaptionFromTheTable) {

@@ -2,6 +2,8 @@
 // View menu's two modes, the classroom panel's command, sessions dropped by
 // a topology reload, and the other parts still doing their load steps.
 
+#include <functional>
+
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QTcpServer>
@@ -43,6 +45,15 @@ protected:
     }
 
     bool checked(const char* control) { return main->control(control) && main->control(control)->isChecked(); }
+    // Reads from the client into seen until it holds text (or 5 s pass).
+    static bool read_until(QTcpSocket& client, QByteArray& seen, const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                seen += client.readAll();
+                return done();
+            },
+            5000);
+    }
 
     int port = 0;
     std::unique_ptr<ui::Telnet_Access_Part> part;
@@ -62,13 +73,7 @@ TEST_F(Telnet_Part_Test, ATelnetModeLoadListensAndTheOtherPartsStillWork) {
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
     QByteArray seen;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            seen += client.readAll();
-            return seen.contains("2501 of 1");
-        },
-        5000))
-        << seen.toStdString();
+    ASSERT_TRUE(read_until(client, seen, [&] { return seen.contains("2501 of 1"); })) << seen.toStdString();
 }
 
 TEST_F(Telnet_Part_Test, TheViewMenuSwitchesBetweenTheModes) {
@@ -115,6 +120,29 @@ TEST_F(Telnet_Part_Test, ATopologyReloadDropsTheSessions) {
     EXPECT_EQ(main->State().Telnet_Slot_Count, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }, 5000));
     EXPECT_TRUE(part->Server().Listening());
+}
+
+// A topology that holds none keeps the lab and its sessions: the client and
+// the window are told why.
+TEST_F(Telnet_Part_Test, ARefusedTopologyKeepsTheSessionsAndTellsThem) {
+    startup.Telnet_Mode = -1;
+    load_with_part();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    QByteArray seen;
+    ASSERT_TRUE(read_until(client, seen, [&] { return seen.contains("2501 of 1"); }));
+    const std::string empty = write_topology("empty.top", "");
+    EXPECT_FALSE(Various_Functions::Reload_Topology(main->Shell(), empty));
+    EXPECT_EQ(main->State().Telnet_Slot_Count, 1);
+    EXPECT_EQ(main->State().Devices_Loaded, 4);
+    ASSERT_TRUE(read_until(client, seen,
+                           [&] { return seen.contains("the file is empty") && seen.endsWith("Device Number?"); }))
+        << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QByteArray::fromStdString(empty)));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "T596");
+    EXPECT_EQ(boxes.shown()[0].text, "T595\r\n\r\n" + empty + "\r\nthe file is empty");
+    EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState);
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 // its topology chooser, the Available Commands window, the lab page browser
 // and the paste window, opened through the main window's part.
 
+#include <functional>
+
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "platform/file_dialog.h"
@@ -79,6 +84,28 @@ TEST_F(Tool_Windows_Test, TheTopologyChooserReloadsWithTheToolbarOpenAndACancelC
     EXPECT_EQ(main->State().Devices_Loaded, 4);
 }
 
+// Alt and a menu's letter opens the main menu from the program's other
+// windows too (here the remote control toolbar and the lab page browser).
+TEST_F(Tool_Windows_Test, AltAndAMnemonicOpenTheMainMenuFromAnotherWindow) {
+    main->control("mnuFile")->setText("&File");
+    main->control("mnuhelp")->setText("&Help");
+    main->show();
+    tools->Show_Remote_Toolbar();
+    tools->Show_Lab_Browser({}, 0);
+    for (QWidget* window : {static_cast<QWidget*>(tools->Remote()), static_cast<QWidget*>(tools->Browser())}) {
+        for (const char* menu : {"mnuFile", "mnuhelp"}) {
+            SCOPED_TRACE(std::string(window->objectName().toStdString()) + " " + menu);
+            window->activateWindow();
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+            QTest::keyClick(target, std::string(menu) == "mnuFile" ? Qt::Key_F : Qt::Key_H, Qt::AltModifier);
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup, main->control(menu)->menu());
+            popup->close();
+        }
+    }
+}
+
 TEST_F(Tool_Windows_Test, AvailableCommandsOpensOnRouterAndUserAndHidesTheModesFor5002) {
     ui::frmCommands_View window(main->Startup(), main.get());
     EXPECT_EQ(window.windowTitle(), "T300");
@@ -129,6 +156,32 @@ TEST_F(Tool_Windows_Test, TheBrowserShowsLabPagesWithoutScriptsAndHandsWebLinksO
     EXPECT_EQ(browser->width(), 7260 / ui::Twips_Per_Pixel);
     // Pages wrap at blanks, never inside a word.
     EXPECT_EQ(browser->Pane()->wordWrapMode(), QTextOption::WordWrap);
+}
+
+// The browser is made once and only hidden: each opening shows its own page,
+// the lab catalogue's (Drillbook's place in Japanese) after Tech Support too.
+TEST_F(Tool_Windows_Test, EachOpeningOfTheBrowserShowsItsOwnPage) {
+    fs::create_directories(program / "labs");
+    std::ofstream(program / "labs" / "techsupport.htm") << "<p>Support page</p>";
+    std::ofstream(program / "labs" / "ccna.htm") << "<p>Lab catalogue page</p>";
+    const struct {
+        const char* opening;
+        std::function<void()> open;
+        const char* page;
+    } openings[] = {
+        {"Tech Support", [&] { main->control("mnu_tech_support")->trigger(); }, "Support page"},
+        {"lab catalogue", [&] { tools->Show_Lab_Browser({}, 10000); }, "Lab catalogue page"},
+        {"Tech Support again", [&] { main->control("mnu_tech_support")->trigger(); }, "Support page"},
+        {"lab catalogue after a close", [&] { tools->Browser()->close(); tools->Show_Lab_Browser({}, 10000); },
+         "Lab catalogue page"},
+    };
+    for (const auto& o : openings) {
+        SCOPED_TRACE(o.opening);
+        o.open();
+        ASSERT_NE(tools->Browser(), nullptr);
+        EXPECT_TRUE(tools->Browser()->isVisible());
+        EXPECT_TRUE(tools->Browser()->Pane()->toPlainText().contains(o.page)) << tools->Browser()->Pane()->toPlainText().toStdString();
+    }
 }
 
 TEST_F(Tool_Windows_Test, ThePasteWindowNamesTheRealMenuItemAndNeedsAFocusedDevice) {
