@@ -59,6 +59,12 @@ distribute-list <1-199>:word out WORD:word
 distribute-list <1-199>:word out WORD:word WORD:word
 exit
 network A.B.C.D:ip
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -133,12 +139,6 @@ redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
 version <1-2>:word
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router igrp
 [router igrpmode]
@@ -193,6 +193,12 @@ distribute-list <1-199>:word out WORD:word
 distribute-list <1-199>:word out WORD:word WORD:word
 exit
 network A.B.C.D:ip
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -266,12 +272,6 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router eigrp
 [router eigrpmode]
@@ -326,6 +326,12 @@ distribute-list <1-199>:word out WORD:word
 distribute-list <1-199>:word out WORD:word WORD:word
 exit
 network A.B.C.D:ip
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -399,12 +405,6 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router ospf
 [router ospfmode]
@@ -476,6 +476,17 @@ distribute-list <1-199>:word out WORD:word WORD:word
 exit
 network A.B.C.D:ip A.B.C.D:ip area WORD:word
 network A.B.C.D:ip A.B.C.D:ip
+no area WORD:word nssa
+no area WORD:word nssa no-summary
+no area WORD:word range A.B.C.D:ip A.B.C.D:ip
+no area WORD:word stub
+no area WORD:word stub no-summary
+no network A.B.C.D:ip A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -549,17 +560,6 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
-no area WORD:word nssa
-no area WORD:word nssa no-summary
-no area WORD:word range A.B.C.D:ip A.B.C.D:ip
-no area WORD:word stub
-no area WORD:word stub no-summary
-no network A.B.C.D:ip A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router bgp
 [router bgpmode]
@@ -625,6 +625,17 @@ neighbor A.B.C.D:ip remote-as
 neighbor A.B.C.D:ip
 network A.B.C.D:ip mask A.B.C.D:mask
 network A.B.C.D:ip
+no synchronization
+no neighbor A.B.C.D:ip remote-as <1-65535>:word
+no neighbor A.B.C.D:ip remote-as
+no neighbor A.B.C.D:ip
+no network A.B.C.D:ip mask A.B.C.D:mask
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -699,17 +710,6 @@ redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
 synchronization
-no synchronization
-no neighbor A.B.C.D:ip remote-as <1-65535>:word
-no neighbor A.B.C.D:ip remote-as
-no neighbor A.B.C.D:ip
-no network A.B.C.D:ip mask A.B.C.D:mask
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router isis
 [router isismode]
@@ -774,6 +774,17 @@ is-type level-1-2
 is-type level-2-only
 net XX.XXXX.XXXX.XXXX.XXXX.XX:word
 network A.B.C.D:ip
+no is-type
+no is-type level-1
+no is-type level-1-2
+no is-type level-2-only
+no net XX.XXXX.XXXX.XXXX.XXXX.XX:word
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -847,14 +858,3 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
-no is-type
-no is-type level-1
-no is-type level-1-2
-no is-type level-2-only
-no net XX.XXXX.XXXX.XXXX.XXXX.XX:word
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word

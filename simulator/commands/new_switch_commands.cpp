@@ -7,6 +7,7 @@
 
 #include "platform/text.h"
 #include "simulator/commands/cat_commands.h"
+#include "simulator/commands/execute_cmd.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/commands/switch_commands.h"
 #include "simulator/commands/vlan_table.h"
@@ -38,6 +39,8 @@ struct Line {
         device.Output_Ready = kTrue;
     }
     void invalid() const { execute_cmd::Invalid_Input_Marker(device, state.Caret_Column); }
+    // The caret under word k, for a word the table takes but the command refuses.
+    void invalid_at(int k) const { execute_cmd::Invalid_Input_At_Word(device, state.Caret_Column, context, k); }
 
     int ports() const { return std::clamp<int>(device.Interface_Count, 0, device.Interfaces.last()); }
     // The interface being configured; nullptr outside the interface modes.
@@ -155,11 +158,17 @@ bool ip_command(const Line& line) {
 void mac_address_table(const Line& line) {
     const std::string what = line.keyword(2);
     std::string argument;
+    // The port as "interface" takes it: type and number, or joined ("fa0/3").
+    const int port_word = what == "permanent" ? 4 : 7;
     if (what == "permanent") {
         argument = line.word(3) + " " + line.word(4) + " " + line.word(5);
     } else if (what == "static") {
         argument = line.word(3) + " " + line.word(5) + " " + line.word(7);
     } else {
+        return;
+    }
+    if (Switch_commands::Port_Index_Of(line.device, line.word(port_word), line.word(port_word + 1)) == 0) {
+        line.invalid_at(line.word(port_word + 1).empty() ? port_word : port_word + 1);
         return;
     }
     line.context.Action_Argument = argument;

@@ -227,7 +227,7 @@ void Parser_Class::Split_Command_Words() {
     std::size_t start = 0;
     int word_number = 1;
     if (!Parse_Line.empty()) {
-        while (word_number <= 15) {
+        while (word_number <= Levels + 1) {
             const std::size_t blank = Parse_Line.find(' ', start);
             const std::size_t end = blank == std::string::npos ? Parse_Line.size() : blank;
             Parse_Words[word_number] = text::trim_blanks(std::string_view(Parse_Line).substr(start, end - start));

@@ -43,6 +43,12 @@ Prepared_Line Prepare_to_Parse(std::string& line, std::string_view Device_Type, 
 int16_t Caret_Column_On_Console(int16_t parse_line_position, std::string_view Device_Type, int16_t Cli_Mode,
                                 std::string_view Hostname);
 
+// The parse-line position of the first character of word k (from 1) of a
+// normalised line: where an executor that refuses that word puts the caret.
+// A word past the line's end stands one blank after it.
+int16_t Parse_Line_Position_Of_Word(std::string_view normalized_line, int word, std::string_view Device_Type,
+                                    int16_t Cli_Mode);
+
 }  // namespace console
 
 namespace execute_cmd {

@@ -264,8 +264,8 @@ TEST(Parser, LongLinesAreMatchedOnTheirFirstWords) {
     parser.Parse_Commands(line);
     EXPECT_EQ(parser.Should_Execute(), "False");
     EXPECT_EQ(parser.Tabbed_Reply(), "");
-    EXPECT_EQ(parser.parse_word(15), "show");
-    EXPECT_EQ(parser.parse_word(16), "");
+    EXPECT_EQ(parser.parse_word(17), "show");
+    EXPECT_EQ(parser.parse_word(18), "");
 }
 
 TEST(Parser, EmptyTableAnswersEveryLineAsInvalid) {
@@ -294,7 +294,7 @@ TEST(Parser, CheckCmdLowerCasesTheWordInPlace) {
     EXPECT_TRUE(parser.check_cmd(word, 3, 1));
     EXPECT_EQ(word, "show");
     std::string other = "x";
-    EXPECT_FALSE(parser.check_cmd(other, 15, 1));
+    EXPECT_FALSE(parser.check_cmd(other, 17, 1));
     EXPECT_FALSE(parser.check_cmd(other, 3, 99));
 }
 

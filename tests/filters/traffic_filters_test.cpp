@@ -157,8 +157,8 @@ TEST_F(Filter_Network, OutboundListRefusesThePingAndCountsIt) {
     type(r1, {"show access-lists"});
     EXPECT_NE(screen(r1).find("Standard IP access list 5" + kCrLf + "    5 permit any (0 matches)" + kCrLf +
                               "Extended IP access list 101" + kCrLf +
-                              "    deny   icmp any host 172.16.2.10 echo (5 matches)" + kCrLf +
-                              "    permit ip any any (5 matches)" + kCrLf),
+                              "    101 deny   icmp any host 172.16.2.10 echo (5 matches)" + kCrLf +
+                              "    101 permit ip any any (5 matches)" + kCrLf),
               std::string::npos)
         << screen(r1);
 }
