@@ -38,7 +38,6 @@ struct Line {
         device.Output_Text = text;
         device.Output_Ready = kTrue;
     }
-    void invalid() const { execute_cmd::Invalid_Input_Marker(device, state.Caret_Column); }
     // The caret under word k, for a word the table takes but the command refuses.
     void invalid_at(int k) const { execute_cmd::Invalid_Input_At_Word(device, state.Caret_Column, context, k); }
 
@@ -142,7 +141,7 @@ bool ip_command(const Line& line) {
         Switch_Settings& settings = device.Switch_Settings;
         const std::string& server = line.word(3);
         if (!ip_routines::Is_IP_Valid(std::string_view(server))) {
-            line.invalid();
+            line.invalid_at(3);
         } else if (line.negated()) {
             if (settings.Name_Server_1 == server) settings.Name_Server_1 = "0.0.0.0";
         } else {
@@ -182,7 +181,7 @@ int16_t named_interface(const Line& line) {
     std::string type_word = line.word(3);
     std::string number = line.word(4);
     const int16_t index = Various_Functions::Parse_Interface_Name(line.device, type_word, number);
-    if (index == 0) line.invalid();
+    if (index == 0) line.invalid_at(3);
     return index;
 }
 
@@ -249,7 +248,7 @@ bool show_command(const Line& line) {
             if (line.word(3) == "1" || (number && switch_vlans::Find_Vlan(device.Switch_Settings, *number) != 0)) {
                 device.Output_Text = Show_Vlan_Id_New_Switch(device, line.word(3));
             } else {
-                line.invalid();
+                line.invalid_at(3);
             }
         }
     } else if (what == "flash") {
@@ -273,7 +272,7 @@ void access_vlan(const Line& line) {
     if (!line.negated()) {
         const auto number = vlan_number(line.word(4));
         if (!number) {
-            line.invalid();
+            line.invalid_at(4);
             return;
         }
         vlan = std::to_string(*number);
@@ -362,7 +361,7 @@ bool vlan_command(const Line& line) {
     }
     if (text::is_numeric(line.word(2))) {
         if (!vlan_number(line.word(2))) {
-            line.invalid();
+            line.invalid_at(2);
             return true;
         }
         Add_Vlan_Database_Entry(line.state, line.context);

@@ -636,10 +636,22 @@ void Parser_Class::Set_Deepest_Match(int16_t command_number, int16_t len1) {
 
 int16_t Parser_Class::Calculate_Carrot_Match() const {
     long long total = 0;
+    int first_unmatched = 0;
     for (int n = 1; n <= Levels; ++n) {
-        if (Deepest_Match[n] > 0) total += Deepest_Match[n] + 1;
+        if (Deepest_Match[n] > 0) {
+            total += Deepest_Match[n] + 1;
+        } else if (first_unmatched == 0) {
+            first_unmatched = n;
+        }
     }
     total -= 1;
+    // When every word before it matched in full, the first word no keyword
+    // begins like is marked at its first character, not at the blank in
+    // front of it.
+    if (first_unmatched > 1 && !Parse_Words[first_unmatched].empty() &&
+        Deepest_Match[first_unmatched - 1] >= static_cast<int>(Parse_Words[first_unmatched - 1].size())) {
+        total += 1;
+    }
     if (total < 1) return 0;
     return clamp_i16(total);
 }
