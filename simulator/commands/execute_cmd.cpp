@@ -152,15 +152,6 @@ Command_Handler Find_Handler(std::string_view first_keyword) {
 
 void Invalid_Input_Marker(Command_Run& run) { Invalid_Input_Marker(run.device, run.state.Caret_Column); }
 
-void Invalid_Input_At_Word(Device_Record& device, int16_t& Caret_Column, const Command_Context& context, int word) {
-    int16_t position =
-        console::Parse_Line_Position_Of_Word(context.Normalized_Line, word, device.Device_Type, device.Cli_Mode);
-    // The console line still shows the "no " that preparation took off.
-    if (is_true(context.Negate_Flag)) position = static_cast<int16_t>(position + 3);
-    Caret_Column = position;
-    Invalid_Input_Marker(device, Caret_Column);
-}
-
 void Invalid_Input_At_Word(Command_Run& run, int word) {
     Invalid_Input_At_Word(run.device, run.state.Caret_Column, run.context, word);
 }

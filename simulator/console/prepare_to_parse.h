@@ -68,4 +68,16 @@ void Invalid_Input_Marker(Record& record, int16_t& Caret_Column) {
                          record.Output_Ready);
 }
 
+// The same with the caret under the first character of word k (from 1) of
+// the command's line: for a word the command table takes but the command
+// refuses. The console line still shows the "no " that preparation took off.
+template <class Record, class Context>
+void Invalid_Input_At_Word(Record& record, int16_t& Caret_Column, const Context& context, int word) {
+    int position =
+        console::Parse_Line_Position_Of_Word(context.Normalized_Line, word, record.Device_Type, record.Cli_Mode);
+    if (context.Negate_Flag == -1) position += 3;
+    Caret_Column = static_cast<int16_t>(position);
+    Invalid_Input_Marker(record, Caret_Column);
+}
+
 }  // namespace execute_cmd

@@ -235,6 +235,8 @@ std::string value_for(const Path& path, std::size_t at, const std::vector<std::s
     if (placeholder == "0x0-0xFFFF") return "0x2102";
     if (placeholder == "XX.XXXX.XXXX.XXXX.XXXX.XX") return "49.0001.1111.1111.1111.00";
     if (before == "eq") return has("udp") ? "69" : "23";
+    // An interface named in one word.
+    if (placeholder == "WORD" && before == "controllers") return "s0";
     // A static route's exit interface in one word.
     if (placeholder == "WORD" && at > 0 && has("route") && path.kinds[at - 1] == "mask") return "serial0";
     // A fixed address's port: type and number, or joined.
@@ -416,11 +418,12 @@ protected:
 
 // The forms of the words that name a port or an interface, and the words of
 // the IP commands that only need to be taken. Every accepted form is taken
-// (typed in global configuration, no caret) and shown back as typed; every
-// refused form gets the caret under the word it is refused on.
+// (typed in global configuration, a display at the privileged level; no
+// caret) and shown back as typed; every refused form gets the caret under the
+// word it is refused on.
 struct Typed_Form {
     const char* model;   // "2503" (router), "2950" or "3550"
-    std::string line;    // typed in global configuration
+    std::string line;    // typed in global configuration; a display at the privileged level
     std::string shown;   // accepted: what the device shows back; refused: the refused word
     bool accepted;
 };
@@ -455,6 +458,17 @@ const Typed_Form kTypedForms[] = {
     {"2503", "ip route 10.9.9.0 255.255.255.0 e0", "ip route 10.9.9.0 255.255.255.0 e0", true},
     {"2503", "ip route 10.9.9.0 255.255.255.0 serial7", "serial7", false},
     {"2503", "ip route 10.9.9.0 255.255.255.0 serial 7", "7", false},
+    {"2503", "show controllers serial 1", "HD unit 0", true},
+    {"2503", "show controllers serial1", "HD unit 0", true},
+    {"2503", "show controllers s1", "HD unit 0", true},
+    {"2503", "show controllers s7", "s7", false},
+    {"2503", "show controllers serial 7", "7", false},
+    {"2950", "show interfaces fastethernet 0/3", "FastEthernet0/3 is", true},
+    {"2950", "show interfaces fa0/3", "FastEthernet0/3 is", true},
+    {"3550", "show interfaces f0/3", "FastEthernet0/3 is", true},
+    {"2950", "show interfaces fxyz", "fxyz", false},
+    {"2950", "show interfaces fa0/99", "fa0/99", false},
+    {"2950", "show vlan xyz", "xyz", false},
     {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface fastethernet 0/3", "FastEthernet0/3", true},
     {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface fa0/3", "FastEthernet0/3", true},
     {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface f0/3", "FastEthernet0/3", true},
@@ -503,13 +517,16 @@ TEST_F(Command_Agreement_Test, EveryPortAndInterfaceFormIsTakenAndShownBackOrRef
                                     : add_model_window(model))
                        .Record;
         device().Hostname = "Lab";
-        execute_cmd::Set_Mode(device(), global::Mode_Global_Config);
+        const bool display = form.line.rfind("show ", 0) == 0;
+        execute_cmd::Set_Mode(device(), display ? global::Mode_Privileged : global::Mode_Global_Config);
         const std::string before = global::Build_Running_Config(device());
         const Typed_Result result = type_line(form.line);
         ASSERT_TRUE(result.accepted);
         if (form.accepted) {
             EXPECT_EQ(result.output.find("% Invalid input"), std::string::npos) << result.output;
-            if (form.shown.empty()) {
+            if (display) {
+                EXPECT_NE(result.output.find(form.shown), std::string::npos) << result.output;
+            } else if (form.shown.empty()) {
                 EXPECT_EQ(result.output, "");
                 EXPECT_EQ(global::Build_Running_Config(device()), before);
             } else {
