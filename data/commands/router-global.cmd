@@ -137,7 +137,7 @@ access-list <1-99>
 ? A.B.C.D A.B.C.D A.B.C.D A.B.C.D = Destination wildcard bits
 ? <0-65535> A.B.C.D A.B.C.D = Destination wildcard bits
 ? eq = Match only packets on a given port number
-? eq <0-65535> = Port number or name (ftp, telnet, www, ntp, rip, tftp)
+? eq <0-65535> = Port number, or domain ftp ntp rip smtp telnet tftp www
 ? echo = Echo (ping)
 ? echo-reply = Echo reply
 ? any log = Log matches against this entry
@@ -417,13 +417,20 @@ access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
@@ -443,6 +450,7 @@ access-list <100-199> deny tcp any any
 access-list <100-199> deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny tcp any eq <0-65535>:word any log
 access-list <100-199> deny tcp any eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny tcp any eq <0-65535>:word any
@@ -452,7 +460,9 @@ access-list <100-199> deny tcp any eq <0-65535>:word host WORD:word log
 access-list <100-199> deny tcp any eq <0-65535>:word host A.B.C.D:ip
 access-list <100-199> deny tcp any eq <0-65535>:word host WORD:word
 access-list <100-199> deny tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> deny tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp any host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny tcp any host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp any host A.B.C.D:ip eq <0-65535>:word
@@ -480,21 +490,35 @@ access-list <100-199> deny tcp host WORD:word any
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word any log
 access-list <100-199> deny tcp host WORD:word eq <0-65535>:word any log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word any
 access-list <100-199> deny tcp host WORD:word eq <0-65535>:word any
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
 access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host WORD:word log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> deny tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host WORD:word
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> deny tcp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
 access-list <100-199> deny tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
@@ -521,13 +545,20 @@ access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
@@ -547,6 +578,7 @@ access-list <100-199> deny udp any any
 access-list <100-199> deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny udp any eq <0-65535>:word any log
 access-list <100-199> deny udp any eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny udp any eq <0-65535>:word any
@@ -556,7 +588,9 @@ access-list <100-199> deny udp any eq <0-65535>:word host WORD:word log
 access-list <100-199> deny udp any eq <0-65535>:word host A.B.C.D:ip
 access-list <100-199> deny udp any eq <0-65535>:word host WORD:word
 access-list <100-199> deny udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny udp any eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> deny udp any eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp any host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny udp any host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp any host A.B.C.D:ip eq <0-65535>:word
@@ -584,21 +618,35 @@ access-list <100-199> deny udp host WORD:word any
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word any log
 access-list <100-199> deny udp host WORD:word eq <0-65535>:word any log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word any
 access-list <100-199> deny udp host WORD:word eq <0-65535>:word any
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny udp host WORD:word eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
 access-list <100-199> deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> deny udp host WORD:word eq <0-65535>:word host WORD:word log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> deny udp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny udp host WORD:word eq <0-65535>:word host WORD:word
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> deny udp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> deny udp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
 access-list <100-199> deny udp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
@@ -881,13 +929,20 @@ access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
@@ -907,6 +962,7 @@ access-list <100-199> permit tcp any any
 access-list <100-199> permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit tcp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit tcp any eq <0-65535>:word any log
 access-list <100-199> permit tcp any eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit tcp any eq <0-65535>:word any
@@ -916,7 +972,9 @@ access-list <100-199> permit tcp any eq <0-65535>:word host WORD:word log
 access-list <100-199> permit tcp any eq <0-65535>:word host A.B.C.D:ip
 access-list <100-199> permit tcp any eq <0-65535>:word host WORD:word
 access-list <100-199> permit tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> permit tcp any eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp any host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit tcp any host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp any host A.B.C.D:ip eq <0-65535>:word
@@ -944,21 +1002,35 @@ access-list <100-199> permit tcp host WORD:word any
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word any log
 access-list <100-199> permit tcp host WORD:word eq <0-65535>:word any log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word any
 access-list <100-199> permit tcp host WORD:word eq <0-65535>:word any
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
 access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host WORD:word log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> permit tcp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host WORD:word
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> permit tcp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit tcp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
 access-list <100-199> permit tcp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
@@ -985,13 +1057,20 @@ access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard any log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard any
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp A.B.C.D:ip A.B.C.D:wcard host A.B.C.D:ip eq <0-65535>:word
@@ -1011,6 +1090,7 @@ access-list <100-199> permit udp any any
 access-list <100-199> permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
 access-list <100-199> permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit udp any eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit udp any eq <0-65535>:word any log
 access-list <100-199> permit udp any eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit udp any eq <0-65535>:word any
@@ -1020,7 +1100,9 @@ access-list <100-199> permit udp any eq <0-65535>:word host WORD:word log
 access-list <100-199> permit udp any eq <0-65535>:word host A.B.C.D:ip
 access-list <100-199> permit udp any eq <0-65535>:word host WORD:word
 access-list <100-199> permit udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp any eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit udp any eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> permit udp any eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp any host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit udp any host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp any host A.B.C.D:ip eq <0-65535>:word
@@ -1048,21 +1130,35 @@ access-list <100-199> permit udp host WORD:word any
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word A.B.C.D:ip A.B.C.D:wcard eq <0-65535>:word log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word any log
 access-list <100-199> permit udp host WORD:word eq <0-65535>:word any log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word any
 access-list <100-199> permit udp host WORD:word eq <0-65535>:word any
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit udp host WORD:word eq <0-65535>:word any eq <0-65535>:word
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word any eq <0-65535>:word log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word log
 access-list <100-199> permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip log
 access-list <100-199> permit udp host WORD:word eq <0-65535>:word host WORD:word log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> permit udp host A.B.C.D:ip eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit udp host WORD:word eq <0-65535>:word host WORD:word
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word
+access-list <100-199> permit udp host WORD:word eq <0-65535>:word host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp host A.B.C.D:ip host A.B.C.D:ip eq <0-65535>:word log
 access-list <100-199> permit udp host A.B.C.D:ip host WORD:word eq <0-65535>:word log
 access-list <100-199> permit udp host WORD:word host A.B.C.D:ip eq <0-65535>:word log
@@ -1229,6 +1325,15 @@ interface serial <0-6>:word
 ? route A.B.C.D     = Destination prefix
 ? route A.B.C.D A.B.C.D = Destination prefix mask
 ? route A.B.C.D A.B.C.D A.B.C.D = Forwarding router's address
+? route A.B.C.D A.B.C.D WORD = Interface name with its number, such as s0 or fa0/0
+? default-gateway   = Specify default gateway (if not routing IP)
+? default-gateway A.B.C.D = IP address of default gateway
+? domain-lookup     = Enable IP Domain Name System hostname translation
+? domain-name       = Define the default domain name
+? domain-name WORD  = Default domain name
+? name-server       = Specify address of name server to use
+? name-server A.B.C.D = Domain server IP address (maximum of 6)
+? ip routing        = Enable IP routing
 ? <1-255>           = Distance metric for this route
 ? ip access-list    = Named access list
 ? ip access-list extended = Extended Access List
@@ -1265,7 +1370,10 @@ interface serial <0-6>:word
 ip access-list extended WORD:word
 ip access-list standard WORD:word
 ip classless
+ip default-gateway A.B.C.D:ip
 ip dhcp pool WORD:word
+ip domain-lookup
+ip domain-name WORD:word
 ip host WORD:word A.B.C.D:ip
 ip host WORD:word
 ip http server
@@ -1306,6 +1414,7 @@ ip nat outside source static A.B.C.D:ip A.B.C.D:ip
 ip nat pool WORD:word A.B.C.D:ip A.B.C.D:ip netmask A.B.C.D:mask
 # "no ip nat pool NAME" reads as the name alone.
 ip nat pool WORD:word
+ip name-server A.B.C.D:ip
 ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip
 ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip <1-255>:word
 ip route A.B.C.D:ip A.B.C.D:mask bri <0-6>:word
@@ -1314,6 +1423,8 @@ ip route A.B.C.D:ip A.B.C.D:mask ethernet <0-6>:word
 ip route A.B.C.D:ip A.B.C.D:mask fastethernet <0-6>:word
 ip route A.B.C.D:ip A.B.C.D:mask loopback <0-2147483647>:word
 ip route A.B.C.D:ip A.B.C.D:mask serial <0-6>:word
+ip route A.B.C.D:ip A.B.C.D:mask WORD:word
+ip routing
 ip subnet-zero
 ipx routing
 ipx routing H.H.H:word
@@ -1386,13 +1497,16 @@ no enable password LINE:line
 no enable secret LINE:line
 no hostname
 no ip access-list extended WORD:word
+no ip default-gateway
 no ip dhcp pool WORD:word
+no ip domain-name
 no ip host WORD:word
 no ip http server
 no ip nat inside source list <1-199>:word interface WORD:word
 no ip nat inside source list <1-199>:word pool WORD:word
 no ip nat inside source static A.B.C.D:ip A.B.C.D:ip
 no ip nat pool WORD:word
+no ip name-server
 no ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip
 no ipx routing
 no ip subnet-zero

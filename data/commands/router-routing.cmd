@@ -59,6 +59,12 @@ distribute-list <1-199>:word out WORD:word
 distribute-list <1-199>:word out WORD:word WORD:word
 exit
 network A.B.C.D:ip
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -133,12 +139,6 @@ redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
 version <1-2>:word
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router igrp
 [router igrpmode]
@@ -198,6 +198,12 @@ distribute-list <1-199>:word out WORD:word
 distribute-list <1-199>:word out WORD:word WORD:word
 exit
 network A.B.C.D:ip
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -271,12 +277,6 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router eigrp
 [router eigrpmode]
@@ -336,6 +336,12 @@ distribute-list <1-199>:word out WORD:word
 distribute-list <1-199>:word out WORD:word WORD:word
 exit
 network A.B.C.D:ip
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -409,12 +415,6 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router ospf
 [router ospfmode]
@@ -486,6 +486,17 @@ distribute-list <1-199>:word out WORD:word WORD:word
 exit
 network A.B.C.D:ip A.B.C.D:ip area WORD:word
 network A.B.C.D:ip A.B.C.D:ip
+no area WORD:word nssa
+no area WORD:word nssa no-summary
+no area WORD:word range A.B.C.D:ip A.B.C.D:ip
+no area WORD:word stub
+no area WORD:word stub no-summary
+no network A.B.C.D:ip A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -559,17 +570,6 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
-no area WORD:word nssa
-no area WORD:word nssa no-summary
-no area WORD:word range A.B.C.D:ip A.B.C.D:ip
-no area WORD:word stub
-no area WORD:word stub no-summary
-no network A.B.C.D:ip A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router bgp
 [router bgpmode]
@@ -635,6 +635,17 @@ neighbor A.B.C.D:ip remote-as
 neighbor A.B.C.D:ip
 network A.B.C.D:ip mask A.B.C.D:mask
 network A.B.C.D:ip
+no synchronization
+no neighbor A.B.C.D:ip remote-as <1-65535>:word
+no neighbor A.B.C.D:ip remote-as
+no neighbor A.B.C.D:ip
+no network A.B.C.D:ip mask A.B.C.D:mask
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -709,17 +720,6 @@ redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
 synchronization
-no synchronization
-no neighbor A.B.C.D:ip remote-as <1-65535>:word
-no neighbor A.B.C.D:ip remote-as
-no neighbor A.B.C.D:ip
-no network A.B.C.D:ip mask A.B.C.D:mask
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word
 
 # router isis
 [router isismode]
@@ -784,6 +784,17 @@ is-type level-1-2
 is-type level-2-only
 net XX.XXXX.XXXX.XXXX.XXXX.XX:word
 network A.B.C.D:ip
+no is-type
+no is-type level-1
+no is-type level-1-2
+no is-type level-2-only
+no net XX.XXXX.XXXX.XXXX.XXXX.XX:word
+no network A.B.C.D:ip
+no redistribute ...
+no default-metric
+no distance ...
+no distribute-list ...
+no route-map WORD:word
 redistribute bgp <1-65535>:word
 redistribute bgp <1-65535>:word metric <0-4294967295>:word
 redistribute bgp <1-65535>:word subnets
@@ -857,14 +868,3 @@ redistribute static metric <0-4294967295>:word route-map WORD:word
 redistribute static subnets route-map WORD:word
 redistribute static metric <0-4294967295>:word subnets route-map WORD:word
 route-map WORD:word
-no is-type
-no is-type level-1
-no is-type level-1-2
-no is-type level-2-only
-no net XX.XXXX.XXXX.XXXX.XXXX.XX:word
-no network A.B.C.D:ip
-no redistribute ...
-no default-metric
-no distance ...
-no distribute-list ...
-no route-map WORD:word

@@ -23,6 +23,7 @@
 ? clns interface      = CLNS interface status and configuration
 ? show clock          = Display the system clock
 ? controllers         = Interface controller status
+? controllers WORD    = Interface name with its number, such as s0 or fa0/0
 ? flash               = display information about flash: file system
 ? frame-relay         = Frame-Relay information
 ? lmi                 = show frame relay lmi statistics
@@ -119,6 +120,7 @@ show controllers bri <0-6>:word
 show controllers ethernet <0-6>:word
 show controllers fastethernet <0-6>:word
 show controllers serial <0-6>:word
+show controllers WORD:word
 show flash
 show frame-relay lmi
 show frame-relay map
@@ -209,6 +211,7 @@ show version
 ? clns interface      = CLNS interface status and configuration
 ? show clock          = Display the system clock
 ? controllers         = Interface controller status
+? controllers WORD    = Interface name with its number, such as s0 or fa0/0
 ? flash               = display information about flash: file system
 ? frame-relay         = Frame-Relay information
 ? lmi                 = show frame relay lmi statistics
@@ -303,6 +306,7 @@ show controllers bri <0-6>:word
 show controllers ethernet <0-6>:word
 show controllers fastethernet <0-6>:word
 show controllers serial <0-6>:word
+show controllers WORD:word
 show flash
 show frame-relay lmi
 show frame-relay map

@@ -191,7 +191,7 @@ pri-group timeslots <1-24>:word
 ? A.B.C.D A.B.C.D A.B.C.D A.B.C.D = Destination wildcard bits
 ? <0-65535> A.B.C.D A.B.C.D = Destination wildcard bits
 ? eq = Match only packets on a given port number
-? eq <0-65535> = Port number or name (ftp, telnet, www, ntp, rip, tftp)
+? eq <0-65535> = Port number, or domain ftp ntp rip smtp telnet tftp www
 ? echo = Echo (ping)
 ? echo-reply = Echo reply
 ? any log = Log matches against this entry

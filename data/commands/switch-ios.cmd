@@ -288,14 +288,14 @@ write terminal
 ? mac-address-table = Configure the MAC address table
 ? permanent       = Configure a permanent address
 ? permanent H.H.H = 48 bit hardware address
-? permanent H.H.H WORD = Interface type, such as fastethernet
+? permanent H.H.H WORD = Interface type, or name and number such as fa0/1
 ? permanent H.H.H WORD WORD = Interface number, such as 0/1
 ? static          = static keyword
 ? static H.H.H    = 48 bit ieee address
 ? static H.H.H vlan = VLAN keyword
 ? static H.H.H vlan <1-4094> = VLAN id of mac address table
 ? <1-4094> interface = interface
-? <1-4094> interface WORD = Interface type, such as fastethernet
+? <1-4094> interface WORD = Interface type, or name and number such as fa0/1
 ? <1-4094> interface WORD WORD = Interface number, such as 0/1
 ? no              = Negate a command or set its defaults
 ? scheduler       = Scheduler parameters
@@ -363,7 +363,9 @@ line console <0-0>:word
 line vty <0-15>:word
 line vty <0-15>:word <1-15>:word
 mac-address-table permanent H.H.H:word WORD:word WORD:word
+mac-address-table permanent H.H.H:word WORD:word
 mac-address-table static H.H.H:word vlan <1-4094>:word interface WORD:word WORD:word
+mac-address-table static H.H.H:word vlan <1-4094>:word interface WORD:word
 no cdp advertise-v2
 no cdp run
 no enable password
@@ -857,14 +859,14 @@ write terminal
 ? mac-address-table = Configure the MAC address table
 ? permanent       = Configure a permanent address
 ? permanent H.H.H = 48 bit hardware address
-? permanent H.H.H WORD = Interface type, such as fastethernet
+? permanent H.H.H WORD = Interface type, or name and number such as fa0/1
 ? permanent H.H.H WORD WORD = Interface number, such as 0/1
 ? static          = static keyword
 ? static H.H.H    = 48 bit ieee address
 ? static H.H.H vlan = VLAN keyword
 ? static H.H.H vlan <1-4094> = VLAN id of mac address table
 ? <1-4094> interface = interface
-? <1-4094> interface WORD = Interface type, such as fastethernet
+? <1-4094> interface WORD = Interface type, or name and number such as fa0/1
 ? <1-4094> interface WORD WORD = Interface number, such as 0/1
 ? no              = Negate a command or set its defaults
 ? scheduler       = Scheduler parameters
@@ -935,7 +937,9 @@ line console <0-0>:word
 line vty <0-15>:word
 line vty <0-15>:word <1-15>:word
 mac-address-table permanent H.H.H:word WORD:word WORD:word
+mac-address-table permanent H.H.H:word WORD:word
 mac-address-table static H.H.H:word vlan <1-4094>:word interface WORD:word WORD:word
+mac-address-table static H.H.H:word vlan <1-4094>:word interface WORD:word
 no cdp advertise-v2
 no cdp run
 no enable password

@@ -129,53 +129,70 @@ std::string extended_text(const Acl_Words& w, int action_position, bool numbered
     return text::trim_blanks(line);
 }
 
-// The service word of an extended line from its protocol word and the word
-// where the destination operand ended; nullopt when the protocol word is
-// neither a keyword nor a number above 0 (refused says which of the two).
+// The protocol and service columns of an extended line.
 struct Protocol_Words {
     std::string protocol;
     std::string service;
 };
 
-// The service a port word after "eq" names for TCP or UDP; empty when the
-// system does not model that port (no packet would ever carry it).
-std::string port_service(const std::string& protocol, const std::string& value) {
-    if (protocol == "tcp") {
-        if (value == "23" || value == "telnet") return "TELNET";
-        if (value == "21" || value == "ftp") return "FTP";
-        if (value == "80" || value == "www") return "WWW";
-    } else if (protocol == "udp") {
-        if (value == "123" || value == "ntp") return "NTP";
-        if (value == "520" || value == "rip") return "RIP";
-        if (value == "69" || value == "tftp") return "TFTP";
+// The port names "?" offers after "eq", with their numbers.
+struct Port_Name {
+    const char* name;
+    const char* number;
+};
+constexpr Port_Name kPortNames[] = {
+    {"domain", "53"}, {"ftp", "21"}, {"ntp", "123"}, {"rip", "520"},
+    {"smtp", "25"},   {"telnet", "23"}, {"tftp", "69"}, {"www", "80"},
+};
+
+// The port a word after "eq" names: a number 0-65535 or a listed name, as a
+// decimal number; empty when it is neither.
+std::string port_number(const std::string& word) {
+    for (const Port_Name& port : kPortNames) {
+        if (word == port.name) return port.number;
     }
-    return {};
+    if (word.empty() || word.size() > 5 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return {};
+    }
+    const std::optional<int32_t> value = text::to_i32(word);
+    if (!value || *value > 65535) return {};
+    return std::to_string(*value);
 }
 
-std::optional<Protocol_Words> protocol_of(const std::string& word, const std::string& port_word,
-                                          const std::string& port_value, bool& refused) {
+// The service a TCP or UDP port stands for: the name of the simulated
+// traffic on that port, else the port number itself, which a packet names
+// only when it carries that port (none of the simulated services does).
+std::string port_service(const std::string& protocol, const std::string& number) {
+    if (protocol == "tcp") {
+        if (number == "23") return "TELNET";
+        if (number == "21") return "FTP";
+        if (number == "80") return "WWW";
+    } else if (protocol == "udp") {
+        if (number == "123") return "NTP";
+        if (number == "520") return "RIP";
+        if (number == "69") return "TFTP";
+    }
+    return number;
+}
+
+// The protocol and service of an extended line from its protocol word and,
+// for TCP and UDP, the port it is matched on (a decimal number, or empty
+// for none); nullopt when the protocol word is neither a keyword nor a
+// number (refused: a number of 0 or less).
+std::optional<Protocol_Words> protocol_of(const std::string& word, const std::string& icmp_word,
+                                          const std::string& port, bool& refused) {
     refused = false;
     if (word == "eigrp") return Protocol_Words{"EIGRP", "EIGRP"};
     if (word == "igrp") return Protocol_Words{"IGRP", "IGRP"};
     if (word == "ospf") return Protocol_Words{"OSPF", "OSPF"};
     if (word == "ip") return Protocol_Words{"IP", ""};
     if (word == "icmp") {
-        if (port_word == "echo") return Protocol_Words{"ICMP", "PING"};
-        if (port_word == "echo-reply") return Protocol_Words{"ICMP", "PING-REPLY"};
+        if (icmp_word == "echo") return Protocol_Words{"ICMP", "PING"};
+        if (icmp_word == "echo-reply") return Protocol_Words{"ICMP", "PING-REPLY"};
         return Protocol_Words{"ICMP", ""};
     }
     if (word == "tcp" || word == "udp") {
-        std::string service;
-        if (port_word == "eq") {
-            service = port_service(word, port_value);
-            // A port the system does not know would match every packet of
-            // the protocol: the line is refused instead.
-            if (service.empty()) {
-                refused = true;
-                return std::nullopt;
-            }
-        }
-        return Protocol_Words{word == "tcp" ? "TCP" : "UDP", service};
+        return Protocol_Words{word == "tcp" ? "TCP" : "UDP", port.empty() ? std::string() : port_service(word, port)};
     }
     if (!text::is_numeric(word)) return std::nullopt;
     if (text::val(word) <= 0 || text::val(word) != static_cast<double>(static_cast<long long>(text::val(word)))) {
@@ -183,6 +200,12 @@ std::optional<Protocol_Words> protocol_of(const std::string& word, const std::st
         return std::nullopt;
     }
     return Protocol_Words{"", ""};
+}
+
+// The word an address operand at the position is refused on: the name after
+// "host", else the operand's first word.
+int refused_operand_word(const Acl_Words& words, int position) {
+    return word_at(words, position) == "host" ? position + 1 : position;
 }
 
 // One column of a list's lines loses line n: the later lines move up and
@@ -277,7 +300,7 @@ void Add_Access_List_Entry(execute_cmd::Command_Run& run) {
     std::string wildcard;
     int position = 4;
     if (!Parse_Access_List_Address(words, device, address, wildcard, position)) {
-        execute_cmd::Invalid_Input_Marker(run);
+        execute_cmd::Invalid_Input_At_Word(run, refused_operand_word(words, position));
         return;
     }
     const std::optional<int16_t> number = list_number(run.context);
@@ -317,7 +340,7 @@ void Add_Named_Access_List_Entry(Strovan_State& state, Command_Context& context)
     std::string source_wildcard;
     int position = action_position + 2;
     if (!Parse_Access_List_Address(words, device, source, source_wildcard, position)) {
-        execute_cmd::Invalid_Input_Marker(run);
+        execute_cmd::Invalid_Input_At_Word(run, refused_operand_word(words, position));
         return;
     }
     std::string destination;
@@ -331,26 +354,32 @@ void Add_Named_Access_List_Entry(Strovan_State& state, Command_Context& context)
     }
     const bool source_port = found && after > position && word_at(words, position) == "eq";
     const std::string& protocol_word = word_at(words, protocol_position);
-    if (source_port && port_service(protocol_word, word_at(words, position + 1)).empty()) {
-        execute_cmd::Invalid_Input_Marker(run);
+    const std::string source_number = source_port ? port_number(word_at(words, position + 1)) : std::string();
+    if (source_port && source_number.empty()) {
+        execute_cmd::Invalid_Input_At_Word(run, position + 1);
         return;
     }
     // The destination port is what a packet is matched on; a line with only
     // a source port is matched on that one.
     const bool destination_port = found && word_at(words, after) == "eq";
-    const int port_at = destination_port || !source_port ? after : position;
-    const std::string port_word = word_at(words, port_at);
-    const std::string port_value = word_at(words, port_at + 1);
+    std::string port = source_number;
+    if (destination_port) {
+        port = port_number(word_at(words, after + 1));
+        if (port.empty()) {
+            execute_cmd::Invalid_Input_At_Word(run, after + 1);
+            return;
+        }
+    }
 
     bool refused = false;
-    const std::optional<Protocol_Words> protocol = protocol_of(protocol_word, port_word, port_value, refused);
+    const std::optional<Protocol_Words> protocol = protocol_of(protocol_word, word_at(words, after), port, refused);
     if (!protocol) {
-        if (refused) execute_cmd::Invalid_Input_Marker(run);
+        if (refused) execute_cmd::Invalid_Input_At_Word(run, protocol_position);
         return;
     }
     // A destination that cannot be read is refused like a source.
     if (!found) {
-        execute_cmd::Invalid_Input_Marker(run);
+        execute_cmd::Invalid_Input_At_Word(run, refused_operand_word(words, position));
         return;
     }
 

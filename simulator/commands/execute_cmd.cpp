@@ -152,6 +152,10 @@ Command_Handler Find_Handler(std::string_view first_keyword) {
 
 void Invalid_Input_Marker(Command_Run& run) { Invalid_Input_Marker(run.device, run.state.Caret_Column); }
 
+void Invalid_Input_At_Word(Command_Run& run, int word) {
+    Invalid_Input_At_Word(run.device, run.state.Caret_Column, run.context, word);
+}
+
 void Cat_Unknown_Command(Device_Record& device, const Command_Context& context) {
     device.Output_Text = "\r\nUnknown command \"" + context.Command_Words[1] + "\".  Use 'help' for more info.\r\n";
     device.Output_Ready = kTrue;

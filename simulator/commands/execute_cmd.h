@@ -59,6 +59,10 @@ void Execute_Command(Strovan_State& state, Command_Context& context);
 // being run.
 void Invalid_Input_Marker(Command_Run& run);
 
+// The same with the caret under the first character of word k (from 1) of the
+// line: for a word the command table takes but the command refuses.
+void Invalid_Input_At_Word(Command_Run& run, int word);
+
 // The 5000-style switch's answer to a word it does not know (word 1 named).
 void Cat_Unknown_Command(Device_Record& device, const Command_Context& context);
 

@@ -180,6 +180,14 @@ void static_route(Command_Run& run) {
     Device_Record& device = run.device;
     const Command_Context& context = run.context;
     if (!is_true(context.Negate_Flag)) {
+        // An exit interface ("serial 0", "serial0", "s0/0") must name one of
+        // the router's interfaces; the caret stands under the word that does not.
+        const std::string& exit_word = context.Command_Words[5];
+        if (!ip_routines::Is_IP_Valid(std::string_view(exit_word)) &&
+            Various_Functions::Find_Interface(device, exit_word, context.Command_Words[6]) == 0) {
+            Invalid_Input_At_Word(run, context.Command_Words[6].empty() ? 5 : 6);
+            return;
+        }
         // The routing side checks and stores the route after the command.
         device.Console_State = device.Help_Marker == "space_questionmark" ? "IPROUTE?" : "IPROUTE";
         return;

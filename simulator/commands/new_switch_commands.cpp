@@ -7,6 +7,7 @@
 
 #include "platform/text.h"
 #include "simulator/commands/cat_commands.h"
+#include "simulator/commands/execute_cmd.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/commands/switch_commands.h"
 #include "simulator/commands/vlan_table.h"
@@ -37,7 +38,8 @@ struct Line {
         device.Output_Text = text;
         device.Output_Ready = kTrue;
     }
-    void invalid() const { execute_cmd::Invalid_Input_Marker(device, state.Caret_Column); }
+    // The caret under word k, for a word the table takes but the command refuses.
+    void invalid_at(int k) const { execute_cmd::Invalid_Input_At_Word(device, state.Caret_Column, context, k); }
 
     int ports() const { return std::clamp<int>(device.Interface_Count, 0, device.Interfaces.last()); }
     // The interface being configured; nullptr outside the interface modes.
@@ -139,7 +141,7 @@ bool ip_command(const Line& line) {
         Switch_Settings& settings = device.Switch_Settings;
         const std::string& server = line.word(3);
         if (!ip_routines::Is_IP_Valid(std::string_view(server))) {
-            line.invalid();
+            line.invalid_at(3);
         } else if (line.negated()) {
             if (settings.Name_Server_1 == server) settings.Name_Server_1 = "0.0.0.0";
         } else {
@@ -155,11 +157,17 @@ bool ip_command(const Line& line) {
 void mac_address_table(const Line& line) {
     const std::string what = line.keyword(2);
     std::string argument;
+    // The port as "interface" takes it: type and number, or joined ("fa0/3").
+    const int port_word = what == "permanent" ? 4 : 7;
     if (what == "permanent") {
         argument = line.word(3) + " " + line.word(4) + " " + line.word(5);
     } else if (what == "static") {
         argument = line.word(3) + " " + line.word(5) + " " + line.word(7);
     } else {
+        return;
+    }
+    if (Switch_commands::Port_Index_Of(line.device, line.word(port_word), line.word(port_word + 1)) == 0) {
+        line.invalid_at(line.word(port_word + 1).empty() ? port_word : port_word + 1);
         return;
     }
     line.context.Action_Argument = argument;
@@ -173,7 +181,7 @@ int16_t named_interface(const Line& line) {
     std::string type_word = line.word(3);
     std::string number = line.word(4);
     const int16_t index = Various_Functions::Parse_Interface_Name(line.device, type_word, number);
-    if (index == 0) line.invalid();
+    if (index == 0) line.invalid_at(3);
     return index;
 }
 
@@ -240,7 +248,7 @@ bool show_command(const Line& line) {
             if (line.word(3) == "1" || (number && switch_vlans::Find_Vlan(device.Switch_Settings, *number) != 0)) {
                 device.Output_Text = Show_Vlan_Id_New_Switch(device, line.word(3));
             } else {
-                line.invalid();
+                line.invalid_at(3);
             }
         }
     } else if (what == "flash") {
@@ -264,7 +272,7 @@ void access_vlan(const Line& line) {
     if (!line.negated()) {
         const auto number = vlan_number(line.word(4));
         if (!number) {
-            line.invalid();
+            line.invalid_at(4);
             return;
         }
         vlan = std::to_string(*number);
@@ -353,7 +361,7 @@ bool vlan_command(const Line& line) {
     }
     if (text::is_numeric(line.word(2))) {
         if (!vlan_number(line.word(2))) {
-            line.invalid();
+            line.invalid_at(2);
             return true;
         }
         Add_Vlan_Database_Entry(line.state, line.context);

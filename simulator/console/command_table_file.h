@@ -10,8 +10,9 @@
 //                  Marker, Keyword, Help_Text, Argument_Kind, Spare_Texts 1-3
 //
 // Slot 1 holds the device-type word and the marker that makes the record
-// valid, slot 2 the mode name, slots 3..14 the command's words; slots 0, 15
-// and 16 are carried but never read.
+// valid, slot 2 the mode name, slots 3..16 the command's words (an extended
+// access-list line with a host and a port on both ends and "log" needs all
+// fourteen); slot 0 is carried but never read.
 
 #include <array>
 #include <cstdint>
@@ -43,7 +44,7 @@ namespace command_table {
 
 inline constexpr int Texts_Per_Record = 127;
 inline constexpr int First_Command_Level = 3;
-inline constexpr int Last_Command_Level = 14;
+inline constexpr int Last_Command_Level = 16;
 // The record count is a signed 16-bit number.
 inline constexpr int Max_Records = 32767;
 

@@ -227,7 +227,7 @@ void Parser_Class::Split_Command_Words() {
     std::size_t start = 0;
     int word_number = 1;
     if (!Parse_Line.empty()) {
-        while (word_number <= 15) {
+        while (word_number <= Levels + 1) {
             const std::size_t blank = Parse_Line.find(' ', start);
             const std::size_t end = blank == std::string::npos ? Parse_Line.size() : blank;
             Parse_Words[word_number] = text::trim_blanks(std::string_view(Parse_Line).substr(start, end - start));
@@ -636,10 +636,22 @@ void Parser_Class::Set_Deepest_Match(int16_t command_number, int16_t len1) {
 
 int16_t Parser_Class::Calculate_Carrot_Match() const {
     long long total = 0;
+    int first_unmatched = 0;
     for (int n = 1; n <= Levels; ++n) {
-        if (Deepest_Match[n] > 0) total += Deepest_Match[n] + 1;
+        if (Deepest_Match[n] > 0) {
+            total += Deepest_Match[n] + 1;
+        } else if (first_unmatched == 0) {
+            first_unmatched = n;
+        }
     }
     total -= 1;
+    // When every word before it matched in full, the first word no keyword
+    // begins like is marked at its first character, not at the blank in
+    // front of it.
+    if (first_unmatched > 1 && !Parse_Words[first_unmatched].empty() &&
+        Deepest_Match[first_unmatched - 1] >= static_cast<int>(Parse_Words[first_unmatched - 1].size())) {
+        total += 1;
+    }
     if (total < 1) return 0;
     return clamp_i16(total);
 }

@@ -56,7 +56,7 @@ public:
     int16_t Carrot_Count() const { return Calculate_Carrot_Match(); }
     std::string Full_Command() const;
     // The word is trimmed and lower-cased in place. An index outside the table
-    // or the levels 1..14 does not match.
+    // or the levels 1..Levels does not match.
     bool check_cmd(std::string& Input_CMD, int16_t TheNum, int16_t command_number);
     void Do_Tabbed_Reply();
     void Clear_Deepest_Match();
@@ -90,7 +90,7 @@ private:
         bool breaks_lines = false;  // keyword or help text holds a CR or LF
     };
 
-    static constexpr int Levels = 14;
+    static constexpr int Levels = command_table::Last_Command_Level;
     static constexpr int Stride = Levels + 1;
 
     void Split_Command_Words();
@@ -114,27 +114,27 @@ private:
     platform::FixedTable<int16_t, 100, 0> Deepest_Match;
     int16_t Command_Count = 0;
     int16_t Line_Flag = 0;
-    platform::FixedTable<int16_t, 14, 0> Exact_Flags;
+    platform::FixedTable<int16_t, Levels, 0> Exact_Flags;
     int16_t Argument_Level = 0;
     int16_t Record_Count = 0;
     platform::FixedTable<std::string, 20, 0> Parse_Words;
     std::string Parse_Line;
-    platform::FixedTable<int16_t, 14, 0> Find_Counts;
-    platform::FixedTable<int16_t, 14, 0> Exact_Counts;
-    platform::FixedTable<int16_t, 14, 0> Partial_Counts;
-    platform::FixedTable<std::string, 14, 0> Question_Lists;
-    platform::FixedTable<std::string, 14, 0> Next_Word_Lists;
-    platform::FixedTable<std::string, 14, 0> First_Keywords;
+    platform::FixedTable<int16_t, Levels, 0> Find_Counts;
+    platform::FixedTable<int16_t, Levels, 0> Exact_Counts;
+    platform::FixedTable<int16_t, Levels, 0> Partial_Counts;
+    platform::FixedTable<std::string, Levels, 0> Question_Lists;
+    platform::FixedTable<std::string, Levels, 0> Next_Word_Lists;
+    platform::FixedTable<std::string, Levels, 0> First_Keywords;
     std::string Tabbed_Text;
     int16_t Ambiguous_Flag = 0;
     std::string Question_Text;
     std::string Space_Question_Text;
-    platform::FixedTable<std::string, 14, 0> Full_Keywords;
+    platform::FixedTable<std::string, Levels, 0> Full_Keywords;
     int16_t Execute_Flag = 0;
     int16_t Word_Count = 0;
 
     // --- index built once from the table ---
-    std::vector<Level_Info> level_infos_;       // (Record_Count + 1) x 15, record 0 unused
+    std::vector<Level_Info> level_infos_;       // (Record_Count + 1) x Stride, record 0 unused
     std::vector<std::string> keyword_texts_;    // distinct lower-cased, trimmed keywords
     std::unordered_map<std::string, uint32_t> keyword_ids_;
     std::vector<uint32_t> keyword_rank_;     // position of the keyword in text order

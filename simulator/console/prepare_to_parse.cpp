@@ -137,6 +137,23 @@ int16_t Caret_Column_On_Console(int16_t parse_line_position, std::string_view De
     return clamp_i16(column);
 }
 
+int16_t Parse_Line_Position_Of_Word(std::string_view normalized_line, int word, std::string_view Device_Type,
+                                    int16_t Cli_Mode) {
+    std::size_t offset = 0;
+    for (int k = 1; k < word; ++k) {
+        const std::size_t blank = normalized_line.find(' ', offset);
+        if (blank == std::string_view::npos) {
+            offset = normalized_line.size() + 1;
+            break;
+        }
+        offset = blank + 1;
+    }
+    const long long parse_prefix =
+        static_cast<long long>(Various_Functions::Return_Mode_Name(Device_Type, Cli_Mode).size()) +
+        static_cast<long long>(Device_Type.size()) + 2;
+    return clamp_i16(parse_prefix + static_cast<long long>(offset));
+}
+
 }  // namespace console
 
 namespace execute_cmd {

@@ -48,6 +48,12 @@ Prepared_Line Prepare_to_Parse(std::string& line, std::string_view Device_Type, 
 int16_t Caret_Column_On_Console(int16_t parse_line_position, std::string_view Device_Type, int16_t Cli_Mode,
                                 std::string_view Hostname);
 
+// The parse-line position of the first character of word k (from 1) of a
+// normalised line: where an executor that refuses that word puts the caret.
+// A word past the line's end stands one blank after it.
+int16_t Parse_Line_Position_Of_Word(std::string_view normalized_line, int word, std::string_view Device_Type,
+                                    int16_t Cli_Mode);
+
 }  // namespace console
 
 namespace execute_cmd {
@@ -65,6 +71,18 @@ template <class Record>
 void Invalid_Input_Marker(Record& record, int16_t& Caret_Column) {
     Invalid_Input_Marker(Caret_Column, record.Device_Type, record.Cli_Mode, record.Hostname, record.Output_Text,
                          record.Output_Ready);
+}
+
+// The same with the caret under the first character of word k (from 1) of
+// the command's line: for a word the command table takes but the command
+// refuses. The console line still shows the "no " that preparation took off.
+template <class Record, class Context>
+void Invalid_Input_At_Word(Record& record, int16_t& Caret_Column, const Context& context, int word) {
+    int position =
+        console::Parse_Line_Position_Of_Word(context.Normalized_Line, word, record.Device_Type, record.Cli_Mode);
+    if (context.Negate_Flag == -1) position += 3;
+    Caret_Column = static_cast<int16_t>(position);
+    Invalid_Input_Marker(record, Caret_Column);
 }
 
 }  // namespace execute_cmd

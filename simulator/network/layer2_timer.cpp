@@ -1,5 +1,5 @@
 // The layer-2 timer: every 2 s each interface of a router, station or
-// 2950-style switch ages its keepalive counter, goes down after four silent
+// 2950/3550-style switch ages its keepalive counter, goes down after four silent
 // ticks, comes back up when keepalives return, and sends its own keepalive.
 
 #include <algorithm>
@@ -56,7 +56,10 @@ bool Network_Part::reaches_the_panel(const Packet_Record& packet, const std::str
 
 void Network_Part::TimerLayer2_Timer(frmDocument& window) {
     Device_Record& device = window.Record;
-    if (text::ucase(text::left(device.Device_Type, 6)) == "SWITCH" && device.Device_Type != "Switch2900") return;
+    // The 2950/3550-style switches keep their ports' lines as the routers do,
+    // so that a port without a cable is down in every display.
+    const bool ios_switch = device.Device_Type == "Switch2900" || device.Device_Type == "Switch3550";
+    if (text::ucase(text::left(device.Device_Type, 6)) == "SWITCH" && !ios_switch) return;
     std::string device_name = "Router" + std::to_string(device.Device_Number);
     // One keepalive per tick; each interface overwrites its own fields.
     auto keepalive = std::make_unique<Packet_Record>();
@@ -75,7 +78,7 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
                 parent && parent->Line_Protocol == "up")
                 port->Layer2_State = 1;
         }
-        if (device.Device_Type == "Switch2900" && text::left(name, 1) == "V") port->Layer2_State = 1;
+        if (ios_switch && text::left(name, 1) == "V") port->Layer2_State = 1;
         if (text::left(name, 6) == "Dialer") port->Layer2_State = 1;
 
         // 2. Going down.

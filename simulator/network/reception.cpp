@@ -124,9 +124,10 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     tables.Arrival_Interface_Name = interface_name;
     if (text::left(device.Device_Type, 6) == "Switch" &&
         !(device.Device_Type == "Switch3550" && device.Switch_Settings.Ip_Routing == kTrue)) {
-        // Until switch port reception comes, a 2950's port hears its own
+        // Until switch port reception comes, a 2950/3550's port hears its own
         // layer-2 keepalives here, so that its line stays up.
-        if (device.Device_Type == "Switch2900" && state_.Current_Packet().Keepalive_Flag == kTrue) {
+        const bool ios_switch = device.Device_Type == "Switch2900" || device.Device_Type == "Switch3550";
+        if (ios_switch && state_.Current_Packet().Keepalive_Flag == kTrue) {
             const std::string upper = text::ucase(interface_name);
             for (int i = 1; i <= topology_interfaces(device); ++i) {
                 Interface_Record& port = device.Interfaces[i];

@@ -25,17 +25,14 @@ std::string standard_block(const Access_List_Record& list) {
     return out;
 }
 
-// The whole-table form names a list by its name and leaves the list number
-// off its lines; the one-number form shows both as stored.
+// The whole-table form names a list by its name where it has one. Every line
+// is shown as stored, so a numbered list's lines read alike whatever its type
+// and whichever display lists it.
 std::string extended_block(const Access_List_Record& list, bool whole_table) {
     const std::string number = std::to_string(list.Number);
     std::string out = "Extended IP access list " + (whole_table && !list.Name.empty() ? list.Name : number) + kCrLf;
     const int entries = std::min<int>(list.Entry_Count, Access_List_Record::kMaxEntries);
-    for (int e = 1; e <= entries; ++e) {
-        std::string text = list.Entry_Text[e];
-        if (whole_table && text.compare(0, number.size() + 1, number + " ") == 0) text = text.substr(number.size() + 1);
-        out += entry_line(text, list.Entry_Matches[e]);
-    }
+    for (int e = 1; e <= entries; ++e) out += entry_line(list.Entry_Text[e], list.Entry_Matches[e]);
     return out;
 }
 

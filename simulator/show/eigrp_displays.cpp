@@ -26,10 +26,12 @@ int neighbor_count(const Routing_Record& r) {
 }  // namespace
 
 std::string Build_Show_EIGRP_Neighbors(const Device_Record& device, int16_t tick, bool details) {
-    std::string out = kCrLf + "IP-EIGRP neighbors for process 10" + kCrLf +
+    const Routing_Record& r = device.Routing;
+    // The heading names the process the router runs, as the topology and
+    // interface displays do.
+    std::string out = kCrLf + "IP-EIGRP neighbors for process " + std::to_string(r.Eigrp_As[1]) + kCrLf +
                       "H   Address                 Interface   Hold Uptime   SRTT   RTO  Q  Seq" + kCrLf +
                       "                                        (sec)         (ms)       Cnt Num" + kCrLf;
-    const Routing_Record& r = device.Routing;
     for (int k = 1; k <= neighbor_count(r); ++k) {
         const Eigrp_Neighbor_Record& n = r.Eigrp_Neighbors[k];
         std::string address = n.Address;

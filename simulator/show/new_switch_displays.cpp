@@ -184,14 +184,17 @@ std::string Build_Interface_Text_New_Switch(const Device_Record& device, int16_t
     } else {
         state = "down, line protocol is down";
     }
-    std::string out = kCrLf + port.Interface_Name + " is " + state + kCrLf +
-                      (vlan ? "  Hardware is CPU Interface," : "  Hardware is Fast Ethernet,") + " address is " +
+    // Hardware, bandwidth and delay follow the port's kind.
+    const bool gigabit = port.Interface_Name.rfind("GigabitEthernet", 0) == 0;
+    const char* hardware = vlan ? "  Hardware is CPU Interface," : gigabit ? "  Hardware is Gigabit Ethernet," : "  Hardware is Fast Ethernet,";
+    const char* bandwidth = vlan || gigabit ? "  MTU 1500 bytes, BW 1000000 Kbit, DLY 10 usec,"
+                                            : "  MTU 1500 bytes, BW 100000 Kbit, DLY 100 usec,";
+    std::string out = kCrLf + port.Interface_Name + " is " + state + kCrLf + hardware + " address is " +
                       port.Mac_Address + " (bia " + port.Mac_Address + ")" + kCrLf;
     if (!port.Ip_Address.empty()) {
         out += "  Internet address is " + port.Ip_Address + " /" + std::to_string(port.Prefix_Length) + kCrLf;
     }
-    out += (vlan ? "  MTU 1500 bytes, BW 1000000 Kbit, DLY 10 usec," : "  MTU 1500 bytes, BW 10000 Kbit, DLY 1000 usec,") +
-           kCrLf + "     reliability 255/255, txload 1/255, rxload 1/255" + kCrLf;
+    out += bandwidth + kCrLf + "     reliability 255/255, txload 1/255, rxload 1/255" + kCrLf;
     out += port.Duplex == "full" ? "  Full-duplex, " : port.Duplex == "half" ? "  Half-duplex, " : "  Auto-duplex, ";
     out += port.Speed == "100" ? "100Mb/s" : port.Speed == "10" ? "10Mb/s" : "Auto-speed";
     out += kCrLf + "  Encapsulation ARPA, loopback not set" + kCrLf + "  ARP type: ARPA, ARP Timeout 04:00:00" + kCrLf +

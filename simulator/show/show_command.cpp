@@ -55,7 +55,9 @@ void show_controllers(Strovan_State& state, Device_Record& device, const Command
     std::string number = context.Command_Words[4];
     const int16_t slot = Various_Functions::Parse_Interface_Name(device, type_word, number);
     if (slot == 0) {
-        execute_cmd::Invalid_Input_Marker(device, state.Caret_Column);
+        // The caret under the interface that is not there: its number, or
+        // the joined name.
+        execute_cmd::Invalid_Input_At_Word(device, state.Caret_Column, context, context.Command_Words[4].empty() ? 3 : 4);
         return;
     }
     device.Output_Text = cmds_show::Build_Show_Controllers_Serial(device, slot);

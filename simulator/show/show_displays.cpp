@@ -70,10 +70,17 @@ namespace global {
 std::string Build_Show_Version(const Device_Record& device, int16_t tick_count) {
     strovan_log::Procedure procedure("build show version");
     std::string interfaces;
-    if (device.Device_Type == "Switch2900") {
-        interfaces = "12 FastEthernet/IEEE 802.3 interface(s)" + kCrLf;
-    } else if (device.Device_Type == "Switch3550") {
-        interfaces = "12 FastEthernet/IEEE 802.3 interface(s)" + kCrLf + "2 Gigabit/IEEE 802.3 interface(s)" + kCrLf;
+    if (device.Device_Type == "Switch2900" || device.Device_Type == "Switch3550") {
+        // The ports the switch was given, by kind.
+        int fast = 0, gigabit = 0;
+        const int last = std::min<int>(device.Interface_Count, device.Interfaces.last());
+        for (int i = 1; i <= last; ++i) {
+            const std::string& name = device.Interfaces[i].Interface_Name;
+            if (name.rfind("FastEthernet", 0) == 0) ++fast;
+            if (name.rfind("GigabitEthernet", 0) == 0) ++gigabit;
+        }
+        if (fast > 0) interfaces += std::to_string(fast) + " FastEthernet/IEEE 802.3 interface(s)" + kCrLf;
+        if (gigabit > 0) interfaces += std::to_string(gigabit) + " Gigabit/IEEE 802.3 interface(s)" + kCrLf;
     } else {
         int ethernet = 0, fast = 0, serial = 0, isdn = 0;
         const int last = std::min<int>(device.Interface_Count, device.Interfaces.last());

@@ -14,6 +14,10 @@
 
 #include "simulator/commands/config_files.h"
 #include "simulator/commands/mode_commands.h"
+#include "simulator/commands/switch_commands.h"
+#include "simulator/routing/static_routes.h"
+#include "simulator/show/access_list_displays.h"
+#include "simulator/show/running_config.h"
 #include "tests/commands/command_fixture.h"
 
 namespace commands_test {
@@ -231,6 +235,15 @@ std::string value_for(const Path& path, std::size_t at, const std::vector<std::s
     if (placeholder == "0x0-0xFFFF") return "0x2102";
     if (placeholder == "XX.XXXX.XXXX.XXXX.XXXX.XX") return "49.0001.1111.1111.1111.00";
     if (before == "eq") return has("udp") ? "69" : "23";
+    // An interface named in one word.
+    if (placeholder == "WORD" && before == "controllers") return "s0";
+    // A static route's exit interface in one word.
+    if (placeholder == "WORD" && at > 0 && has("route") && path.kinds[at - 1] == "mask") return "serial0";
+    // A fixed address's port: type and number, or joined.
+    if (before == "H.H.H" && placeholder == "WORD") {
+        return at + 1 < path.words.size() && path.words[at + 1] == "WORD" ? "fastethernet" : "fa0/1";
+    }
+    if (at >= 2 && path.words[at - 2] == "H.H.H" && before == "WORD") return "0/1";
     if (before == "host") return "r9";
     if (before == "area") return "0";
     if (before == "disconnect" || before == "resume") return "1";
@@ -402,6 +415,136 @@ protected:
         EXPECT_TRUE(problems.empty()) << problems.size() << " paths disagree:\n" << joined;
     }
 };
+
+// The forms of the words that name a port or an interface, and the words of
+// the IP commands that only need to be taken. Every accepted form is taken
+// (typed in global configuration, a display at the privileged level; no
+// caret) and shown back as typed; every refused form gets the caret under the
+// word it is refused on.
+struct Typed_Form {
+    const char* model;   // "2503" (router), "2950" or "3550"
+    std::string line;    // typed in global configuration; a display at the privileged level
+    std::string shown;   // accepted: what the device shows back; refused: the refused word
+    bool accepted;
+};
+
+const Typed_Form kTypedForms[] = {
+    // Port numbers 0-65535 and the names "?" lists, either end, any operand.
+    {"2503", "access-list 150 permit tcp any any eq 443", "150 permit tcp any any eq 443", true},
+    {"2503", "access-list 150 permit tcp any any eq 25", "150 permit tcp any any eq 25", true},
+    {"2503", "access-list 150 permit tcp any any eq 0", "150 permit tcp any any eq 0", true},
+    {"2503", "access-list 150 permit tcp any any eq 65535", "150 permit tcp any any eq 65535", true},
+    {"2503", "access-list 150 permit udp any any eq domain", "150 permit udp any any eq domain", true},
+    {"2503", "access-list 150 permit tcp any any eq smtp", "150 permit tcp any any eq smtp", true},
+    {"2503", "access-list 150 permit tcp any any eq www", "150 permit tcp any any eq www", true},
+    {"2503", "access-list 150 permit udp any any eq rip", "150 permit udp any any eq rip", true},
+    {"2503", "access-list 150 permit tcp any eq 20 any eq 21", "150 permit tcp any eq 20 any eq 21", true},
+    {"2503", "access-list 150 permit tcp any eq ftp any", "150 permit tcp any eq ftp any", true},
+    {"2503", "access-list 150 permit tcp host 10.1.1.1 eq 20 host 10.2.2.2 eq 21",
+     "150 permit tcp host 10.1.1.1 eq 20 host 10.2.2.2 eq 21", true},
+    {"2503", "access-list 150 deny tcp 10.1.1.0 0.0.0.255 eq 20 10.2.2.0 0.0.0.255 eq 21 log",
+     "150 deny   tcp 10.1.1.0 0.0.0.255 eq 20 10.2.2.0 0.0.0.255 eq 21 log", true},
+    {"2503", "access-list 150 permit tcp any any eq 65536", "65536", false},
+    {"2503", "access-list 150 permit tcp any any eq http", "http", false},
+    {"2503", "access-list 150 permit tcp any eq gopher any eq 21", "gopher", false},
+    {"2503", "access-list 150 permit tcp host 10.1.1.1 eq 20 host 10.2.2.2 eq 99999", "99999", false},
+    {"2503", "access-list 150 permit tcp any host nowhere eq 21", "nowhere", false},
+    {"2503", "access-list 10 permit host nowhere", "nowhere", false},
+    // An exit interface as "interface" takes it: two words, joined, abbreviated.
+    {"2503", "ip route 10.9.9.0 255.255.255.0 serial 0", "ip route 10.9.9.0 255.255.255.0 serial0", true},
+    {"2503", "ip route 10.9.9.0 255.255.255.0 serial0", "ip route 10.9.9.0 255.255.255.0 serial0", true},
+    {"2503", "ip route 10.9.9.0 255.255.255.0 s0", "ip route 10.9.9.0 255.255.255.0 s0", true},
+    {"2503", "ip route 10.9.9.0 255.255.255.0 s1", "ip route 10.9.9.0 255.255.255.0 s1", true},
+    {"2503", "ip route 10.9.9.0 255.255.255.0 e0", "ip route 10.9.9.0 255.255.255.0 e0", true},
+    {"2503", "ip route 10.9.9.0 255.255.255.0 serial7", "serial7", false},
+    {"2503", "ip route 10.9.9.0 255.255.255.0 serial 7", "7", false},
+    {"2503", "show controllers serial 1", "HD unit 0", true},
+    {"2503", "show controllers serial1", "HD unit 0", true},
+    {"2503", "show controllers s1", "HD unit 0", true},
+    {"2503", "show controllers s7", "s7", false},
+    {"2503", "show controllers serial 7", "7", false},
+    {"2950", "show interfaces fastethernet 0/3", "FastEthernet0/3 is", true},
+    {"2950", "show interfaces fa0/3", "FastEthernet0/3 is", true},
+    {"3550", "show interfaces f0/3", "FastEthernet0/3 is", true},
+    {"2950", "show interfaces fxyz", "fxyz", false},
+    {"2950", "show interfaces fa0/99", "fa0/99", false},
+    {"2950", "show vlan xyz", "xyz", false},
+    {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface fastethernet 0/3", "FastEthernet0/3", true},
+    {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface fa0/3", "FastEthernet0/3", true},
+    {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface f0/3", "FastEthernet0/3", true},
+    {"3550", "mac-address-table static 0000.aaaa.cccc vlan 1 interface fa0/3", "FastEthernet0/3", true},
+    {"2950", "mac-address-table permanent 0000.aaaa.cccc fa0/4", "FastEthernet0/4", true},
+    {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface fa0/99", "fa0/99", false},
+    {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface fastethernet 0/99", "0/99", false},
+    // The IP words that change nothing on a router, and their negated forms.
+    {"2503", "no ip domain-lookup", "", true},
+    {"2503", "ip domain-lookup", "", true},
+    {"2503", "ip domain-name lab.local", "", true},
+    {"2503", "no ip domain-name", "", true},
+    {"2503", "no ip domain-name lab.local", "", true},
+    {"2503", "ip name-server 10.1.1.9", "", true},
+    {"2503", "no ip name-server", "", true},
+    {"2503", "ip routing", "", true},
+    {"2503", "no ip routing", "", true},
+    {"2503", "ip default-gateway 10.1.1.1", "", true},
+    {"2503", "no ip default-gateway", "", true},
+};
+
+// What a form's device shows of it: the access lists and the running
+// configuration of a router, the port a switch's fixed address is on.
+std::string shown_back(Device_Record& device, const Command_Context& context) {
+    if (device.Console_State == "IPROUTE") {
+        std::string network = context.Command_Words[3], mask = context.Command_Words[4];
+        std::string next_hop = context.Command_Words[5], distance = context.Command_Words[6];
+        routing::set_ip_route(device, network, mask, next_hop, distance, 0);
+    }
+    if (device.Console_State == "MAC-PERMANENT") {
+        const bool joined = context.Command_Words[2].rfind("p", 0) == 0 ? context.Command_Words[5].empty()
+                                                                        : context.Command_Words[8].empty();
+        const int at = context.Command_Words[2].rfind("p", 0) == 0 ? 4 : 7;
+        const int16_t port = Switch_commands::Port_Index_Of(device, context.Command_Words[at],
+                                                            joined ? std::string() : context.Command_Words[at + 1]);
+        return port == 0 ? std::string() : device.Interfaces[port].Interface_Name;
+    }
+    return cmds_show::Build_Show_Access_Lists(device) + global::Build_Running_Config(device);
+}
+
+TEST_F(Command_Agreement_Test, EveryPortAndInterfaceFormIsTakenAndShownBackOrRefusedAtItsWord) {
+    for (const Typed_Form& form : kTypedForms) {
+        SCOPED_TRACE(form.line);
+        const std::string model = form.model;
+        device() = (model == "2503" ? add_device_window("2500", "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}})
+                                    : add_model_window(model))
+                       .Record;
+        device().Hostname = "Lab";
+        const bool display = form.line.rfind("show ", 0) == 0;
+        execute_cmd::Set_Mode(device(), display ? global::Mode_Privileged : global::Mode_Global_Config);
+        const std::string before = global::Build_Running_Config(device());
+        const Typed_Result result = type_line(form.line);
+        ASSERT_TRUE(result.accepted);
+        if (form.accepted) {
+            EXPECT_EQ(result.output.find("% Invalid input"), std::string::npos) << result.output;
+            if (display) {
+                EXPECT_NE(result.output.find(form.shown), std::string::npos) << result.output;
+            } else if (form.shown.empty()) {
+                EXPECT_EQ(result.output, "");
+                EXPECT_EQ(global::Build_Running_Config(device()), before);
+            } else {
+                const std::string shown = shown_back(device(), context());
+                EXPECT_NE(shown.find(form.shown), std::string::npos) << shown;
+                if (form.line.rfind("access-list", 0) == 0) {
+                    const std::string config = global::Build_Running_Config(device());
+                    EXPECT_NE(config.find("access-list " + form.shown + "\r\n"), std::string::npos) << config;
+                }
+            }
+            continue;
+        }
+        const std::size_t word = form.line.find(" " + form.shown) + 1;
+        const std::string caret = "\r\n" + std::string(prompt().size() + word, ' ') + "^\r\n";
+        EXPECT_EQ(result.output, caret + "% Invalid input detected at '^' marker.\r\n");
+        EXPECT_EQ(device().Console_State, "");
+    }
+}
 
 // Configuration typed on each switch kind: every line the saved form then
 // holds is declared where the loader replays it (global configuration, or

@@ -47,9 +47,11 @@ TEST_F(Context_Help_Test, AKeywordTypedInFullOffersOnlyItsOwnContinuations) {
     typed(router, "enable\nconfigure terminal\n");
     const std::string ip = help(router, "ip ");
     EXPECT_TRUE(offers(ip, "host")) << ip;
-    EXPECT_FALSE(offers(ip, "routing")) << ip;
-    EXPECT_TRUE(refused(typed(router, "ip routing\n")));
+    // "ip routing" is the router's own, and never "ipx routing".
+    EXPECT_TRUE(offers(ip, "routing")) << ip;
+    EXPECT_FALSE(refused(typed(router, "ip routing\n")));
     EXPECT_FALSE(router.Record.Ipx_Routing == kTrue);
+    EXPECT_FALSE(offers(ip, "H.H.H")) << ip;
     // Still completed while the word is being typed.
     const std::string partial = help(router, "ip");
     EXPECT_TRUE(holds(partial, "ipx")) << partial;

@@ -153,19 +153,50 @@ TEST_F(Filter_Commands, HostNamesAndBothPortsAreTakenAsTyped) {
     EXPECT_EQ(list(1).Entry_Destination[2], "10.9.9.9");
 }
 
-// A port the system does not model would match every packet of its
-// protocol: the line is refused with the caret and nothing is stored.
-TEST_F(Filter_Commands, UnknownPortsAreRefused) {
-    for (const char* line : {"access-list 120 permit tcp any any eq 443", "access-list 120 permit tcp any any eq smtp",
-                             "access-list 120 permit udp any any eq domain",
-                             "access-list 120 permit tcp any eq 443 any eq 23"}) {
-        SCOPED_TRACE(line);
-        EXPECT_NE(typed(line).find("% Invalid input detected at '^' marker."), std::string::npos);
-        EXPECT_EQ(device().Access_List_Count, 0);
+// Any port 0-65535 and the names "?" lists are taken; a port no simulated
+// traffic uses is stored as its number, which only a packet to that port
+// would carry, so the line matches none of the simulated services. Other
+// words are refused and store nothing.
+TEST_F(Filter_Commands, PortNumbersAndListedNamesAreTakenOthersRefused) {
+    struct Port_Case {
+        const char* line;
+        const char* service;  // stored; nullptr: refused
+    };
+    const Port_Case cases[] = {
+        {"access-list 120 permit tcp any any eq 443", "443"},
+        {"access-list 120 permit tcp any any eq smtp", "25"},
+        {"access-list 120 permit udp any any eq domain", "53"},
+        {"access-list 120 permit tcp any any eq 21", "FTP"},
+        {"access-list 120 permit tcp any any eq telnet", "TELNET"},
+        {"access-list 120 permit udp any any eq 69", "TFTP"},
+        {"access-list 120 permit udp any any eq www", "80"},
+        {"access-list 120 permit tcp any eq 443 any eq 23", "TELNET"},
+        {"access-list 120 permit tcp any eq 20 any", "20"},
+        {"access-list 120 permit tcp any any eq 65536", nullptr},
+        {"access-list 120 permit tcp any any eq gopher", nullptr},
+        {"access-list 120 permit tcp any eq http any eq 23", nullptr},
+    };
+    for (const Port_Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        device().Access_List_Count = 0;
+        device().Access_Lists[1] = Access_List_Record{};
+        const std::string shown = typed(c.line);
+        if (c.service == nullptr) {
+            EXPECT_NE(shown.find("% Invalid input detected at '^' marker."), std::string::npos);
+            EXPECT_EQ(device().Access_List_Count, 0);
+            continue;
+        }
+        EXPECT_EQ(shown, "");
+        ASSERT_EQ(list(1).Entry_Count, 1);
+        EXPECT_EQ(list(1).Entry_Port[1], c.service);
     }
+    device().Access_List_Count = 0;
+    device().Access_Lists[1] = Access_List_Record{};
     typed("ip access-list extended web");
-    EXPECT_NE(typed("permit tcp any any eq 8080").find("% Invalid input"), std::string::npos);
-    EXPECT_EQ(list(1).Entry_Count, 0);
+    EXPECT_EQ(typed("permit tcp any any eq 8080"), "");
+    EXPECT_NE(typed("permit tcp any any eq 80800").find("% Invalid input"), std::string::npos);
+    ASSERT_EQ(list(1).Entry_Count, 1);
+    EXPECT_EQ(list(1).Entry_Port[1], "8080");
 }
 
 TEST_F(Filter_Commands, LimitsOfEightLinesAndTenListsAndOtherNumbers) {

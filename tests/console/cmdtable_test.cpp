@@ -125,7 +125,7 @@ TEST(Cmdtable, MistakesAreErrorsWithTheirLine) {
         {"[router privmode]\n? show Show\n", "keyword = help text", 2},
         {"[router privmode]\n? show = A\n? show = B\n", "already declared at test.cmd:2", 3},
         {"[router privmode]\nshow ... version\n", "may only end", 2},
-        {"[router privmode]\na b c d e f g h i j k l\n", "at most 12 words", 2},
+        {"[router privmode]\na b c d e f g h i j k l m n\n", "at most 14 words", 2},
         {"[router privmode]\nshow \xE6\xBC\xA2\n", "CP1252", 2},
         {"[router privmode]\nshow\n", "", 0},
         {"[router privmode]\n? ~ = x\n", "empty level", 2},
@@ -186,7 +186,7 @@ TEST(Cmdtable, DumpNamesWhatTheSourceCannotSay) {
     records[0].Header_Texts[2] = "x";
     records[0].Words[3].Spare_Texts[0] = "y";
     records[0].Words[1].Marker = "valid";
-    records[0].Words[15].Keyword = "z";
+    records[0].Words[0].Keyword = "z";
     const cmdtable::Dump_Result dumped = cmdtable::dump(records);
     EXPECT_EQ(dumped.warnings.size(), 4u);
     // The header explains the format; the rest is still written.

@@ -124,7 +124,7 @@ TEST_F(KeysTest, TheThreeMessagesOfALineThatCannotRun) {
     const std::string invalid = "% Invalid input detected at '^' marker.\r\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"shw ver", "\r\nRouter>shw ver\r\n" + std::string(9, ' ') + "^\r\n" + invalid},
-        {"show xyz", "\r\nRouter>show xyz\r\n" + std::string(11, ' ') + "^\r\n" + invalid},
+        {"show xyz", "\r\nRouter>show xyz\r\n" + std::string(12, ' ') + "^\r\n" + invalid},
         {"s", "\r\nRouter>s\r\n% Ambiguous command:  \"s\""},
         {"no s", "\r\nRouter>no s\r\n% Ambiguous command:  \"s\""},
         {"show", "\r\nRouter>show\r\n%Incomplete command. \r\n"},

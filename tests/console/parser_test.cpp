@@ -43,8 +43,8 @@ struct Caret_Case {
 TEST(Parser, CaretMarksFirstCharacterNoKeywordContinues) {
     const Caret_Case cases[] = {
         {"router privmode shw ver", 18},   // third letter of "shw"
-        {"router privmode show xyz", 20},  // the blank in front of "xyz"
-        {"router privmode xyz", 15},       // no keyword starts with "x"
+        {"router privmode show xyz", 21},  // "x": no keyword begins like "xyz"
+        {"router privmode xyz", 16},       // no keyword starts with "x"
         {"router privmode show ip rxt", 25},  // "x", the first letter no keyword continues
         {"switch1900 privmode show", 0},   // no record of that device type
     };
@@ -167,14 +167,14 @@ configure terminal
     EXPECT_EQ(parser.Should_Execute(), "False");
 }
 
-TEST(Parser, WordArgumentLeavesTheCaretInFrontOfIt) {
+TEST(Parser, WordArgumentLeavesTheCaretAtItsFirstLetter) {
     Parser_Class parser = parser_for(R"(
 [router globmode]
 hostname WORD:word
 )");
     parser.Parse_Commands("router globmode hostname foo bar");
     EXPECT_EQ(parser.Should_Execute(), "False");
-    EXPECT_EQ(parser.Carrot_Count(), 24);  // the blank in front of "foo"
+    EXPECT_EQ(parser.Carrot_Count(), 25);  // "f": a word argument does not move the caret on
 
     parser.Parse_Commands("router globmode hostname R1");
     EXPECT_EQ(parser.Should_Execute(), "True");
@@ -264,8 +264,8 @@ TEST(Parser, LongLinesAreMatchedOnTheirFirstWords) {
     parser.Parse_Commands(line);
     EXPECT_EQ(parser.Should_Execute(), "False");
     EXPECT_EQ(parser.Tabbed_Reply(), "");
-    EXPECT_EQ(parser.parse_word(15), "show");
-    EXPECT_EQ(parser.parse_word(16), "");
+    EXPECT_EQ(parser.parse_word(17), "show");
+    EXPECT_EQ(parser.parse_word(18), "");
 }
 
 TEST(Parser, EmptyTableAnswersEveryLineAsInvalid) {
@@ -294,7 +294,7 @@ TEST(Parser, CheckCmdLowerCasesTheWordInPlace) {
     EXPECT_TRUE(parser.check_cmd(word, 3, 1));
     EXPECT_EQ(word, "show");
     std::string other = "x";
-    EXPECT_FALSE(parser.check_cmd(other, 15, 1));
+    EXPECT_FALSE(parser.check_cmd(other, 17, 1));
     EXPECT_FALSE(parser.check_cmd(other, 3, 99));
 }
 

@@ -102,7 +102,7 @@ TEST_F(TrafficFilters, TranslationListsAndPoolsOverTelnet) {
         << refused;
     const std::string lists = run(*r1, "show access-lists", "R1#");
     for (const std::string line : {"Standard IP access list 5", "    5 permit any (0 matches)",
-                                   "Extended IP access list 101", "    deny   icmp any host 172.16.2.10 echo (5 matches)"}) {
+                                   "Extended IP access list 101", "    101 deny   icmp any host 172.16.2.10 echo (5 matches)"}) {
         EXPECT_NE(lists.find(line + kCrLf), std::string::npos) << line << lists;
     }
     // No list text at all: the prompt on the row after the typed line.

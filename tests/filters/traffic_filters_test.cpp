@@ -157,8 +157,8 @@ TEST_F(Filter_Network, OutboundListRefusesThePingAndCountsIt) {
     type(r1, {"show access-lists"});
     EXPECT_NE(screen(r1).find("Standard IP access list 5" + kCrLf + "    5 permit any (0 matches)" + kCrLf +
                               "Extended IP access list 101" + kCrLf +
-                              "    deny   icmp any host 172.16.2.10 echo (5 matches)" + kCrLf +
-                              "    permit ip any any (5 matches)" + kCrLf),
+                              "    101 deny   icmp any host 172.16.2.10 echo (5 matches)" + kCrLf +
+                              "    101 permit ip any any (5 matches)" + kCrLf),
               std::string::npos)
         << screen(r1);
 }
@@ -166,7 +166,12 @@ TEST_F(Filter_Network, OutboundListRefusesThePingAndCountsIt) {
 TEST_F(Filter_Network, ListsJudgeByServiceSourceAndExistence) {
     type(r1, {"access-list 101 deny tcp any any eq www", "access-list 101 permit ip any any",
               "access-list 102 permit tcp any any", "access-list 2 permit host 10.1.1.10",
-              "ip access-list extended named", "permit udp any any", "exit"});
+              "ip access-list extended named", "permit udp any any", "exit",
+              // Ports no simulated service uses match only a packet to that
+              // port; a named port matches its own service alone.
+              "access-list 103 deny tcp any any eq 443", "access-list 103 deny udp any any eq domain",
+              "access-list 103 deny tcp any eq 20 any eq smtp", "access-list 103 deny tcp any any eq ftp",
+              "access-list 103 permit ip any any"});
     struct Case {
         const char* list;
         const char* source;
@@ -188,6 +193,14 @@ TEST_F(Filter_Network, ListsJudgeByServiceSourceAndExistence) {
         {"named", "10.1.1.10", "172.16.2.10", "NTP", "", false, true},
         {"named", "10.1.1.10", "172.16.2.10", "PING-REQUEST", "", false, false},
         {"99", "10.1.1.10", "172.16.2.10", "PING-REQUEST", "", false, false},
+        {"103", "10.1.1.10", "172.16.2.10", "TCP", "", true, true},
+        {"103", "10.1.1.10", "172.16.2.10", "TCP", "80", false, true},
+        {"103", "10.1.1.10", "172.16.2.10", "NTP", "", false, true},
+        {"103", "10.1.1.10", "172.16.2.10", "RIP", "", false, true},
+        {"103", "10.1.1.10", "172.16.2.10", "PING-REQUEST", "", false, true},
+        {"103", "10.1.1.10", "172.16.2.10", "TCP", "443", false, false},
+        {"103", "10.1.1.10", "172.16.2.10", "TCP", "25", false, false},
+        {"103", "10.1.1.10", "172.16.2.10", "TCP", "21", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(allows(c.list, c.source, c.destination, c.kind, c.port, c.telnet), c.allowed)

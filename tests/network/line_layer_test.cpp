@@ -201,12 +201,17 @@ TEST_F(Line_Layer, FrameRelayLinesPrintTheirDlciChanges) {
                                   kCrLf + "21:49:39: %FR-5-DLCICHANGE: Interface Serial0 - DLCI 103 state changed to ACTIVE"));
 }
 
-TEST_F(Line_Layer, SwitchesOtherThanThe2950RunNoLineLayer) {
-    for (const char* type : {"Switch1900", "Switch3550", "Switch5000"}) {
-        net.r1.Record.Device_Type = type;
+TEST_F(Line_Layer, OnlyThe2950And3550RunTheLineLayerAmongSwitches) {
+    struct Switch_Case {
+        const char* type;
+        int16_t after;  // the keepalive age after one tick from 7
+    };
+    for (const Switch_Case c : {Switch_Case{"Switch1900", 7}, Switch_Case{"Switch5000", 7},
+                                Switch_Case{"Switch2900", 8}, Switch_Case{"Switch3550", 8}}) {
+        net.r1.Record.Device_Type = c.type;
         r1_serial().Layer2_State = 7;
         net.panel.TimerLayer2_Timer(net.r1);
-        EXPECT_EQ(r1_serial().Layer2_State, 7) << type;
+        EXPECT_EQ(r1_serial().Layer2_State, c.after) << c.type;
     }
 }
 

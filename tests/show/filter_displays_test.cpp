@@ -51,7 +51,7 @@ TEST_F(Filter_Displays, WholeTableAndOneNumber) {
     device().Access_Lists[2].Entry_Matches[1] = 3;
     EXPECT_EQ(cmds_show::Build_Show_Access_Lists(device()),
               "\r\nStandard IP access list 5\r\n    5 permit any (3 matches)\r\n    5 deny   host 10.1.1.1 (0 matches)\r\n"
-              "Extended IP access list 101\r\n    deny   ip any host 10.1.1.101 (0 matches)\r\n"
+              "Extended IP access list 101\r\n    101 deny   ip any host 10.1.1.101 (0 matches)\r\n"
               "Extended IP access list web\r\n    permit tcp any any eq www (0 matches)\r\n");
     EXPECT_EQ(cmds_show::Build_Show_Access_List_Number(device(), "101"),
               "\r\nExtended IP access list 101\r\n    101 deny   ip any host 10.1.1.101 (0 matches)\r\n");

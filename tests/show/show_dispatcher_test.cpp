@@ -147,10 +147,13 @@ TEST_F(Show_Dispatcher_Test, SavedConfigurationSessionsHostsAndAccessLists) {
 }
 
 TEST_F(Show_Dispatcher_Test, UnknownInterfacesGetTheCaret) {
+    // The caret stands under the interface word the display cannot find.
+    const std::string prompt = device().Hostname + device().Prompt_Suffix;
     EXPECT_EQ(shown("show controllers x9", {"show", "controllers", "*"}),
-              "\r\n% Invalid input detected at '^' marker.\r\n");
+              "\r\n" + std::string(prompt.size() + 17, ' ') + "^\r\n% Invalid input detected at '^' marker.\r\n");
     EXPECT_EQ(shown("show controllers serial 7", {"show", "controllers", "serial", "*"}),
-              "\r\n% Invalid input detected at '^' marker.\r\n");
+              "\r\n" + std::string(prompt.size() + 24, ' ') + "^\r\n% Invalid input detected at '^' marker.\r\n");
+    state.Caret_Column = 0;  // the parser gives the other refusals their caret; none here
     EXPECT_TRUE(shown("show controllers serial 0", {"show", "controllers", "serial", "*"})
                     .starts_with("\r\nHD unit 0, idb = 0x1AE828, driver structure at 0x1B4BA0\r\n"));
     EXPECT_EQ(shown("show interfaces serial 7", {"show", "interfaces", "serial", "*"}),

@@ -138,17 +138,31 @@ TEST_F(Show_Displays_Test, VersionInterfaceLinesAndTails) {
     EXPECT_NE(version().find("\r\nXXXXXX-MMMM Uptime Is 0 days"), std::string::npos);
     EXPECT_NE(version().find("(revision 5.0)\r\n\r\n32K"), std::string::npos);  // no counted interface
 
+    // A switch counts the ports it was given, by kind.
+    const auto ports = [&](int fast, int gigabit) {
+        device().Interface_Count = static_cast<int16_t>(fast + gigabit);
+        device().Interfaces.redim(fast + gigabit);
+        for (int i = 1; i <= fast + gigabit; ++i) {
+            device().Interfaces[i].Interface_Name =
+                (i <= fast ? "FastEthernet0/" : "GigabitEthernet0/") + std::to_string(i <= fast ? i : i - fast);
+        }
+    };
     device().Device_Type = "Switch2900";
     device().Series = "2900";
     device().Reload_Reason = "Reload scheduled in 5 minutes";
+    ports(12, 0);
     EXPECT_NE(version().find("(revision 5.0)\r\n12 FastEthernet/IEEE 802.3 interface(s)\r\n\r\n32K"),
               std::string::npos);
     EXPECT_TRUE(version().ends_with("(Read/Write)\r\n\r\n\r\nReload scheduled in 5 minutes\r\n"));
     device().Device_Type = "Switch3550";
     device().Reload_Reason.clear();
-    EXPECT_NE(version().find("12 FastEthernet/IEEE 802.3 interface(s)\r\n2 Gigabit/IEEE 802.3 interface(s)\r\n"),
+    ports(24, 2);
+    EXPECT_NE(version().find("24 FastEthernet/IEEE 802.3 interface(s)\r\n2 Gigabit/IEEE 802.3 interface(s)\r\n"),
               std::string::npos);
     EXPECT_TRUE(version().ends_with("(Read/Write)\r\n"));
+    ports(12, 0);
+    EXPECT_NE(version().find("(revision 5.0)\r\n12 FastEthernet/IEEE 802.3 interface(s)\r\n\r\n32K"),
+              std::string::npos);
 }
 
 const std::string kCounters =

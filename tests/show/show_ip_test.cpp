@@ -250,5 +250,14 @@ TEST_F(Show_IP_Test, TypedLinesReachTheirDisplays) {
     EXPECT_EQ(device().Console_State, "SHOWARP");
 }
 
+TEST_F(Show_IP_Test, EigrpNeighborsHeadingNamesTheProcessRun) {
+    for (const int16_t process : {int16_t{5}, int16_t{10}, int16_t{100}}) {
+        device().Routing.Eigrp_As[1] = process;
+        EXPECT_TRUE(typed("show ip eigrp neighbors")
+                        .starts_with("\r\nIP-EIGRP neighbors for process " + std::to_string(process) + "\r\n"))
+            << process;
+    }
+}
+
 }  // namespace
 }  // namespace show_test
