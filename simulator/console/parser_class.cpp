@@ -534,11 +534,15 @@ Parser_Class::Match Parser_Class::check_word(std::string& word, int n, int recor
             bump(Find_Counts[n]);
             bump(Partial_Counts[n]);
             if (!question_list_holds_word(n, x, is_parse_word)) append_field(Question_Lists[n], x, 20);
+            // A taken argument moves the caret past itself, so a refused word
+            // after it is the one marked.
+            Set_Deepest_Match(static_cast<int16_t>(n), clamp_i16(static_cast<long long>(x.size())));
             tail(n, keyword, info.kind);
             return Match::Argument;
         case Kind::Line:
             bump(Find_Counts[n]);
             bump(Partial_Counts[n]);
+            Set_Deepest_Match(static_cast<int16_t>(n), clamp_i16(static_cast<long long>(x.size())));
             list_argument_line();
             Line_Flag = kTrue;
             Argument_Level = static_cast<int16_t>(n);
@@ -552,6 +556,7 @@ Parser_Class::Match Parser_Class::check_word(std::string& word, int n, int recor
             if (!accepted) return Match::None;
             bump(Find_Counts[n]);
             bump(Partial_Counts[n]);
+            Set_Deepest_Match(static_cast<int16_t>(n), clamp_i16(static_cast<long long>(x.size())));
             list_argument_line();
             Argument_Level = static_cast<int16_t>(n);
             // The typed value, not the placeholder, becomes the expanded word.

@@ -167,14 +167,14 @@ configure terminal
     EXPECT_EQ(parser.Should_Execute(), "False");
 }
 
-TEST(Parser, WordArgumentLeavesTheCaretAtItsFirstLetter) {
+TEST(Parser, WordArgumentMovesTheCaretToTheRefusedWordAfterIt) {
     Parser_Class parser = parser_for(R"(
 [router globmode]
 hostname WORD:word
 )");
     parser.Parse_Commands("router globmode hostname foo bar");
     EXPECT_EQ(parser.Should_Execute(), "False");
-    EXPECT_EQ(parser.Carrot_Count(), 25);  // "f": a word argument does not move the caret on
+    EXPECT_EQ(parser.Carrot_Count(), 29);  // "b": the taken argument "foo" moves the caret past itself
 
     parser.Parse_Commands("router globmode hostname R1");
     EXPECT_EQ(parser.Should_Execute(), "True");
