@@ -47,6 +47,12 @@ public:
     void Send_STP_BPDU_Packets(frmDocument& window);
     void Process_STP_Packet(frmDocument& window, int16_t port);
     void Find_Loops_In_STP_Config(frmDocument& window);
+    // Every tick before the BPDUs: ports out of the tree, and ports whose
+    // root no BPDU confirmed for the maximum age, forget their root.
+    void Age_STP_Ports(frmDocument& window);
+    // Every tick: a blocked port that no longer closes a loop moves one tick
+    // on through listening and learning, and forwards at the end.
+    void Release_STP_Ports(frmDocument& window);
 
     // ---- VTP ----------------------------------------------------------------------------
     void Send_VTP_Packet(frmDocument& window);
