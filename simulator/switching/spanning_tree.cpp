@@ -80,10 +80,15 @@ void Switch_Part::Age_STP_Ports(frmDocument& window) {
     for (int i = 1; i <= port_count(device); ++i) {
         Interface_Record& port = device.Interfaces[i];
         const bool stale = port.Stp_Flag == kTrue && platform::elapsed_ticks(port.Stp.STP_Time, now) > kMaxAge;
+        // A link between switches going down changes the tree.
+        if (!in_tree(port) && port.Stp_Flag == kTrue) topology_changed();
         if (!in_tree(port) || stale) own_root(device, port);
         // A blocked port whose link is down waits, still blocked, for the
         // link; a port the user shut is no longer spanning tree's.
-        if (!in_tree(port)) port.Stp.STP_Port = 0;
+        if (!in_tree(port)) {
+            port.Stp.STP_Port = 0;
+            Forget_Learned_Addresses(window.Tables, static_cast<int16_t>(i));
+        }
     }
 }
 
@@ -110,6 +115,7 @@ void Switch_Part::Release_STP_Ports(frmDocument& window) {
         blocked.Stp.STP_Port = 0;
         blocked.Stp_Blocked = kFalse;
         blocked.Shutdown = kFalse;
+        topology_changed();
     }
 }
 
@@ -119,6 +125,10 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
     if (panel == nullptr || !is_switch_device(device)) return;
     Age_STP_Ports(window);
     Release_STP_Ports(window);
+    if (int64_t& seen = changes_seen_[device.Device_Number]; seen != topology_changes_) {
+        Forget_Learned_Addresses(window.Tables, 0);
+        seen = topology_changes_;
+    }
     std::string best_root = device.Base_Mac_Address;
     std::string best_priority = "32768";
     std::string root_port = "1/1";
@@ -187,8 +197,9 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     Device_Record& device = window.Record;
     Interface_Record* port = device.Interfaces.find(r);
     // A blocked port still hears BPDUs: that is how it learns that it no
-    // longer closes a loop. A port the user shut hears nothing.
-    if (port == nullptr || Shut_Down_By_Command(*port)) return;
+    // longer closes a loop. A port out of the tree (shut by the user, its
+    // link not yet up) hears nothing: the loop check could not weigh it.
+    if (port == nullptr || !in_tree(*port)) return;
     const Stp_Port_Record heard = window.State().Current_Packet().STP_Info;
     Stp_Port_Record& stp = port->Stp;
     if (stp.STP_Root_Priority.empty()) stp.STP_Root_Priority = device.Stp_Bridge_Priority;
@@ -198,6 +209,10 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     // the new BPDU is weighed (the seconds counter wraps: the difference is
     // taken wrap-aware).
     if (port->Stp_Flag == kTrue && platform::elapsed_ticks(stp.STP_Time, now) > kMaxAge) own_root(device, *port);
+    // A BPDU that names this switch as the root teaches it nothing: no path
+    // to itself is better than being the root, and a root that took one
+    // would stop sending on that port.
+    if (heard.STP_Root_ID == device.Base_Mac_Address) return;
     if (number(heard.STP_Priority) <= number(stp.STP_Root_Priority) &&
         (heard.STP_Root_ID < stp.STP_Root_ID || (heard.STP_Root_ID == stp.STP_Root_ID && heard.STP_Cost < stp.STP_Cost))) {
         stp.STP_Root_ID = heard.STP_Root_ID;
@@ -235,6 +250,7 @@ void Switch_Part::Find_Loops_In_STP_Config(frmDocument& window) {
             blocked.Shutdown = kTrue;
             blocked.Stp_Blocked = kTrue;
             blocked.Stp.STP_Port = 0;
+            topology_changed();
         }
     }
 }
