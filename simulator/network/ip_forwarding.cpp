@@ -58,8 +58,12 @@ bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, in
     const Interface_Record* bri_port = device.Interfaces.find(out_index);
     if (bri_port == nullptr) return false;
     const Interface_Record& bri = *bri_port;
-    // PPP authentication fails on every call over this line: it never comes up.
+    // PPP authentication fails on every call over this line (or over the
+    // dialer interface it serves): it never comes up.
     if (Ppp_Authentication_Failed(bri)) return false;
+    if (const Interface_Record* dialer = device.Interfaces.find(dialer_index);
+        dialer_index != 0 && dialer && Ppp_Authentication_Failed(*dialer))
+        return false;
     std::string number;
     const auto choose_number = [&]() -> bool {
         if (!bri.Dialer.Dialer_String.empty()) {
