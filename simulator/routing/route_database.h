@@ -48,9 +48,9 @@ void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now)
 void Withdraw_Unaddressed_Connected_Routes(Device_Record& device);
 
 // First the withdrawal above, then one "C" offer per interface whose line
-// protocol is up and that has an address; then the routing-table calculation. On a router, static routes
-// then follow reachability (see static_routes.h). A "Switch1900" gets
-// nothing.
+// protocol is up and that has an address; then the routing-table
+// calculation. On a router, static routes then follow reachability (see
+// static_routes.h). A "Switch1900" gets nothing.
 void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now);
 
 // One ageing pass: removes at most one expired or marked candidate, then

@@ -89,14 +89,11 @@ void Forget_Learned_Addresses(Window_Tables& tables, int16_t port) {
     // Fixed entries stay; learned ones behind the port (every port for 0)
     // go, the later ones moving down a slot.
     const std::string number = std::to_string(port);
-    const auto behind = [&](int16_t index, const std::string& index_text) {
-        return port == 0 || index == port || (!index_text.empty() && index_text == number);
-    };
     int kept = 0;
     const int arp_count = std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots);
     for (int i = 1; i <= arp_count; ++i) {
         const Arp_Entry& entry = tables.Arp_Table[i];
-        if (entry.Entry_Type.empty() && behind(-1, entry.Interface_Number)) continue;
+        if (entry.Entry_Type.empty() && (port == 0 || entry.Interface_Number == number)) continue;
         if (++kept != i) tables.Arp_Table[kept] = entry;
     }
     for (int i = kept + 1; i <= arp_count; ++i) tables.Arp_Table[i] = Arp_Entry{};
@@ -105,7 +102,7 @@ void Forget_Learned_Addresses(Window_Tables& tables, int16_t port) {
     const int mac_count = std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast);
     for (int i = 1; i <= mac_count; ++i) {
         const Switch_MAC_Entry& entry = tables.Switch_MAC_Table[i];
-        if (entry.Entry_Type.empty() && behind(entry.Port_Index, {})) continue;
+        if (entry.Entry_Type.empty() && (port == 0 || entry.Port_Index == port)) continue;
         if (++kept != i) tables.Switch_MAC_Table[kept] = entry;
     }
     for (int i = kept + 1; i <= mac_count; ++i) tables.Switch_MAC_Table[i] = Switch_MAC_Entry{};
