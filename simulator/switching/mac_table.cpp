@@ -83,30 +83,33 @@ void add_fixed_entry(frmDocument& window, int16_t port, const std::string& mac, 
     entry.Entry_VLAN = vlan;
 }
 
+// Removes the entries 1..count the test picks, closing the gaps; the new count.
+template <class Table, class Picks>
+int16_t drop_entries(Table& table, int count, Picks picks) {
+    int kept = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (picks(table[i])) continue;
+        if (++kept != i) table[kept] = table[i];
+    }
+    for (int i = kept + 1; i <= count; ++i) table[i] = {};
+    return static_cast<int16_t>(kept);
+}
+
 }  // namespace
 
 void Forget_Learned_Addresses(Window_Tables& tables, int16_t port) {
     // Fixed entries stay; learned ones behind the port (every port for 0)
     // go, the later ones moving down a slot.
     const std::string number = std::to_string(port);
-    int kept = 0;
-    const int arp_count = std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots);
-    for (int i = 1; i <= arp_count; ++i) {
-        const Arp_Entry& entry = tables.Arp_Table[i];
-        if (entry.Entry_Type.empty() && (port == 0 || entry.Interface_Number == number)) continue;
-        if (++kept != i) tables.Arp_Table[kept] = entry;
-    }
-    for (int i = kept + 1; i <= arp_count; ++i) tables.Arp_Table[i] = Arp_Entry{};
-    tables.Arp_Count = static_cast<int16_t>(kept);
-    kept = 0;
-    const int mac_count = std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast);
-    for (int i = 1; i <= mac_count; ++i) {
-        const Switch_MAC_Entry& entry = tables.Switch_MAC_Table[i];
-        if (entry.Entry_Type.empty() && (port == 0 || entry.Port_Index == port)) continue;
-        if (++kept != i) tables.Switch_MAC_Table[kept] = entry;
-    }
-    for (int i = kept + 1; i <= mac_count; ++i) tables.Switch_MAC_Table[i] = Switch_MAC_Entry{};
-    tables.Switch_MAC_Count = static_cast<int16_t>(kept);
+    tables.Arp_Count = drop_entries(tables.Arp_Table, std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots),
+                                    [&](const Arp_Entry& entry) {
+                                        return entry.Entry_Type.empty() && (port == 0 || entry.Interface_Number == number);
+                                    });
+    tables.Switch_MAC_Count =
+        drop_entries(tables.Switch_MAC_Table, std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast),
+                     [&](const Switch_MAC_Entry& entry) {
+                         return entry.Entry_Type.empty() && (port == 0 || entry.Port_Index == port);
+                     });
 }
 
 void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
