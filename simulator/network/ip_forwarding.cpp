@@ -58,6 +58,12 @@ bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, in
     const Interface_Record* bri_port = device.Interfaces.find(out_index);
     if (bri_port == nullptr) return false;
     const Interface_Record& bri = *bri_port;
+    // PPP authentication fails on every call over this line (or over the
+    // dialer interface it serves): it never comes up.
+    if (Ppp_Authentication_Failed(bri)) return false;
+    if (const Interface_Record* dialer = device.Interfaces.find(dialer_index);
+        dialer_index != 0 && dialer && Ppp_Authentication_Failed(*dialer))
+        return false;
     std::string number;
     const auto choose_number = [&]() -> bool {
         if (!bri.Dialer.Dialer_String.empty()) {
@@ -211,8 +217,13 @@ void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
         dial = true;
     }
 
-    // 7. A known neighbour.
-    if (const Arp_Entry* entry = arp_entry_for(tables, packet.Destination_IP); entry && !entry->MAC_Address.empty())
+    // 7. A known neighbour, when the destination itself is the next hop: a
+    // route through a next-hop address sends to that address (a station to
+    // its gateway) even when the far host's address is known.
+    const bool through_next_hop = route.Route_Type != "C" && ip_routines::Is_IP_Valid(std::string_view{route.next_hop}) &&
+                                  route.next_hop != packet.Destination_IP;
+    if (const Arp_Entry* entry = arp_entry_for(tables, packet.Destination_IP);
+        entry && !entry->MAC_Address.empty() && (dial || !through_next_hop))
         packet.Destination_MAC = entry->MAC_Address;
     // (The first entry with the address decides; one without a MAC leaves
     // the packet as it is.)

@@ -230,6 +230,8 @@ private:
     frmDocument* far_window(const std::string& device_name, int offset);
     void hand_to_window(const std::string& device_name, std::string& interface_name, int name_offset);
     void keepalive_to(const shell::Cable_Record& cable, int end);
+    // True when the interface at the cable's other end is shut down by a command.
+    bool far_end_shut(const shell::Cable_Record& cable, int end);
 
     Strovan_State& state_;
     Cable_View cables_;
@@ -247,6 +249,9 @@ private:
 
 // The window's interface whose network holds the address (0: none).
 int16_t Find_Interface_For_Address(const Device_Record& device, const std::string& address);
+// True when a PPP interface's last CHAP check of its peer failed: a call
+// over it cannot complete, so no traffic passes.
+bool Ppp_Authentication_Failed(const Interface_Record& port);
 // The enable secret in clear: it is stored with every character code raised by 1.
 std::string Decoded_Enable_Secret(const std::string& stored);
 // "h:m:s:day:month:year" of a clock running since its stamp.

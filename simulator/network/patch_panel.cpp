@@ -227,11 +227,27 @@ void Network_Part::TimerEthernetKeepAlive_Timer() {
     }
 }
 
+bool Network_Part::far_end_shut(const shell::Cable_Record& cable, int end) {
+    const std::string& device = end == 1 ? cable.dev2name : cable.dev1name;
+    const std::string& interface_name = end == 1 ? cable.dev2interface : cable.dev1interface;
+    const frmDocument* window = far_window(device, 6);
+    if (window == nullptr) return false;
+    const Device_Record& record = window->Record;
+    for (int i = 1; i <= std::min<int>(record.Interface_Count, record.Interfaces.last()); ++i) {
+        const Interface_Record& port = record.Interfaces[i];
+        if (text::equals_ignore_case(port.Interface_Name, interface_name)) return Shut_Down_By_Command(port);
+    }
+    return false;
+}
+
 void Network_Part::keepalive_to(const shell::Cable_Record& cable, int end) {
     const std::string& device = end == 1 ? cable.dev1name : cable.dev2name;
     std::string interface_name = end == 1 ? cable.dev1interface : cable.dev2interface;
     const std::string upper = text::ucase(interface_name);
     if (text::left(upper, 1) != "E" && text::left(upper, 4) != "FAST") return;
+    // The link is up only while the far end is: an end whose far end the
+    // user shut down hears nothing and its line goes down.
+    if (far_end_shut(cable, end)) return;
     state_.Current_Packet() = *keepalive_packet_;
     if (depth_ >= kMaxDeliveryDepth) return;
     ++depth_;

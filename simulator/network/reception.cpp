@@ -113,6 +113,14 @@ bool link_level_control(frmDocument& window, int16_t r, const Packet_Record& pac
     return false;
 }
 
+}  // namespace
+
+bool Ppp_Authentication_Failed(const Interface_Record& port) {
+    return text::ucase(port.Layer2_Type) == "PPP" && port.Ppp_Authenticated == kFalse;
+}
+
+namespace {
+
 bool lab22(const Strovan_State& state) { return text::right(state.Topology_File, 9) == "lab22.top"; }
 
 }  // namespace
@@ -131,7 +139,9 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
             const std::string upper = text::ucase(interface_name);
             for (int i = 1; i <= topology_interfaces(device); ++i) {
                 Interface_Record& port = device.Interfaces[i];
-                if (text::ucase(port.Interface_Name) == upper && port.Layer2_Type == state_.Current_Packet().L2_Encapsulation)
+                // A port the user shut down hears nothing, so its line goes down.
+                if (text::ucase(port.Interface_Name) == upper && !Shut_Down_By_Command(port) &&
+                    port.Layer2_Type == state_.Current_Packet().L2_Encapsulation)
                     port.Layer2_State = 0;
             }
         }
@@ -265,6 +275,9 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
         return;
     }
     if (packet.Dial_Kind == "DIALREQUEST") {
+        // A caller that failed our CHAP check is not answered: the call is
+        // torn down before any of its traffic passes.
+        if (Ppp_Authentication_Failed(device.Interfaces[r])) return;
         packet.Dial_Kind = "DIALREPLY";
         if (const Interface_Record* o = device.Interfaces.find(own)) packet.ISDN_Info.Dialed_Number = o->Dialer.Dialer_String;
     } else if (packet.Dial_Kind == "DIALREPLY") {

@@ -115,10 +115,31 @@ void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now)
     Reapply_Summaries(device);
 }
 
+void Withdraw_Unaddressed_Connected_Routes(Device_Record& device) {
+    bool removed = false;
+    // Backwards, so that a removal does not move the candidates still to see.
+    for (int i = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last()); i >= 1; --i) {
+        const Route_Entry& route = device.Candidate_Routes[i];
+        if (route.Route_Type != "C") continue;
+        const Interface_Record* port = device.Interfaces.find(route.interface_number);
+        // A connected network belongs to the address that makes it: once the
+        // interface has lost that address, or holds another network, the
+        // route leaves at once instead of ageing out.
+        const bool still_addressed = port != nullptr && !text::trim_blanks(port->Ip_Address).empty() &&
+                                     port->Network_Address == route.NET_PORTION &&
+                                     std::to_string(port->Prefix_Length) == route.Slash_Mask;
+        if (still_addressed) continue;
+        remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
+        removed = true;
+    }
+    if (removed) device.Candidate_Index.invalidate();
+}
+
 void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now) {
     strovan_log::Procedure procedure("Routes for connected Interfaces()", "frmDocument");
     if (device.Device_Type == "Switch1900") return;
     const int total = device.Interface_Count + device.Logical_Interface_Count;
+    Withdraw_Unaddressed_Connected_Routes(device);
     for (int i = 1; i <= total && i <= device.Interfaces.last(); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (port.Line_Protocol != "up" || text::trim_blanks(port.Ip_Address).empty()) continue;

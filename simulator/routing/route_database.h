@@ -43,10 +43,14 @@ inline constexpr int16_t kMarkedStaticAge = 103;
 // appends it (Age 1, Created_Time = now), then re-applies the summaries.
 void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now);
 
-// One "C" offer per interface whose line protocol is up and that has an
-// address; then the routing-table calculation. On a router, static routes
-// then follow reachability (see static_routes.h). A "Switch1900" gets
-// nothing.
+// Removes every connected candidate whose interface no longer holds the
+// address that makes its network (the address removed or replaced).
+void Withdraw_Unaddressed_Connected_Routes(Device_Record& device);
+
+// First the withdrawal above, then one "C" offer per interface whose line
+// protocol is up and that has an address; then the routing-table
+// calculation. On a router, static routes then follow reachability (see
+// static_routes.h). A "Switch1900" gets nothing.
 void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now);
 
 // One ageing pass: removes at most one expired or marked candidate, then

@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 #include "simulator/devices/device_record.h"
+#include "simulator/devices/stp_stage.h"
 
 namespace newswitch {
 
@@ -177,10 +178,12 @@ std::string Build_Interface_Text_New_Switch(const Device_Record& device, int16_t
     const Interface_Record& port = *found;
     const bool vlan = is_vlan_interface(port);
     std::string state;
-    if (port.Line_Protocol == "up") {
-        state = "up, line protocol is up";
-    } else if (port.Shutdown == kTrue) {
+    // A port spanning tree blocked is up; one the user shut is not, whatever
+    // its line last heard.
+    if (Shut_Down_By_Command(port)) {
         state = "administratively down, line protocol is down";
+    } else if (port.Line_Protocol == "up") {
+        state = "up, line protocol is up";
     } else {
         state = "down, line protocol is down";
     }
@@ -293,11 +296,14 @@ std::string Show_Spanning_Tree_New_Switch(const Device_Record& device) {
         const std::string instance_vlan = i <= ports ? device.Interfaces[i].Vlan : std::string();
         for (int j = 1; j <= ports; ++j) {
             const Interface_Record& port = device.Interfaces[j];
-            if (port.Cable_Connected != kTrue || port.Vlan != instance_vlan) continue;
+            // Only ports that take part in the tree: cabled, not shut, link up.
+            if (port.Cable_Connected != kTrue || Shut_Down_By_Command(port) || port.Status == "down" ||
+                port.Vlan != instance_vlan)
+                continue;
             const std::string number = std::to_string(j);
             out += "Fa0/" + column(number, 13) + column(port.Stp.STP_Priority + "." + number, 15) +
                    text::right("   " + std::to_string(port.Stp.STP_Cost), 3) +
-                   (port.Stp_Blocked == kTrue ? " BLK         0 " : " FWD         0 ") + port.Stp.STP_Root_Priority +
+                   " " + stp_stage_code(port) + "         0 " + port.Stp.STP_Root_Priority +
                    " " + port.Stp.STP_Root_ID + " " + port.Stp.STP_Priority + "." + number + kCrLf;
         }
         out += kCrLf + kCrLf;

@@ -1,6 +1,7 @@
 #include "simulator/show/wan_displays.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/text.h"
@@ -308,6 +309,21 @@ std::string Build_Show_Frame_Relay_LMI(const Device_Record& device) {
     return out;
 }
 
+namespace {
+
+// The DLCI in hex and its place in the two-byte frame-relay address: the
+// upper six bits go to the first byte's top, the lower four to the second
+// byte's top (102 gives 0x66,0x1860; 122 gives 0x7A,0x1CA0).
+std::string dlci_pair(const std::string& dlci) {
+    const long value = text::is_numeric(dlci) ? std::clamp<long>(static_cast<long>(text::val(dlci)), 0, 1023) : 0;
+    const long address = ((value >> 4) << 10) | ((value & 0xF) << 4);
+    char out[32];
+    std::snprintf(out, sizeof out, "(0x%lX,0x%lX)", value, address);
+    return out;
+}
+
+}  // namespace
+
 std::string Build_Show_Frame_Relay_Map(const Device_Record& device) {
     std::string out = kCrLf;
     for (int i = 1; i <= all_count(device); ++i) {
@@ -317,7 +333,7 @@ std::string Build_Show_Frame_Relay_Map(const Device_Record& device) {
             const Frame_Map_Record& map = port.Frame_Relay_Maps[m];
             if (port.Has_Subinterfaces == kFalse) {
                 out += port.Interface_Name + " (up): ip " + map.Map_Address + " dlci " + map.Map_Dlci +
-                       "(0x66,0x1860), " + map.Map_Kind + "," + kCrLf;
+                       dlci_pair(map.Map_Dlci) + ", " + map.Map_Kind + "," + kCrLf;
                 out += is_true(map.Broadcast) ? "               broadcast,CISCO, status defined, active"
                                               : "                CISCO, status defined, active";
                 out += kCrLf;
@@ -332,7 +348,7 @@ std::string Build_Show_Frame_Relay_Map(const Device_Record& device) {
                     names += sub.Interface_Name;
                     if (matched == nullptr) matched = &sub;
                 }
-                out += names + " (up): point-to-point dlci, dlci " + map.Map_Dlci + "(0x66,0x1860), ";
+                out += names + " (up): point-to-point dlci, dlci " + map.Map_Dlci + dlci_pair(map.Map_Dlci) + ", ";
                 if (is_true(map.Broadcast)) {
                     out += "broadcast";
                     if (matched != nullptr && matched->Dlci_Encapsulation[1] == "IETF") out += "IETF,";

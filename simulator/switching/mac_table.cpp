@@ -1,5 +1,6 @@
 // The fixed entries of the switch's address tables and "show mac-address-table".
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/text.h"
@@ -82,7 +83,34 @@ void add_fixed_entry(frmDocument& window, int16_t port, const std::string& mac, 
     entry.Entry_VLAN = vlan;
 }
 
+// Removes the entries 1..count the test picks, closing the gaps; the new count.
+template <class Table, class Picks>
+int16_t drop_entries(Table& table, int count, Picks picks) {
+    int kept = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (picks(table[i])) continue;
+        if (++kept != i) table[kept] = table[i];
+    }
+    for (int i = kept + 1; i <= count; ++i) table[i] = {};
+    return static_cast<int16_t>(kept);
+}
+
 }  // namespace
+
+void Forget_Learned_Addresses(Window_Tables& tables, int16_t port) {
+    // Fixed entries stay; learned ones behind the port (every port for 0)
+    // go, the later ones moving down a slot.
+    const std::string number = std::to_string(port);
+    tables.Arp_Count = drop_entries(tables.Arp_Table, std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots),
+                                    [&](const Arp_Entry& entry) {
+                                        return entry.Entry_Type.empty() && (port == 0 || entry.Interface_Number == number);
+                                    });
+    tables.Switch_MAC_Count =
+        drop_entries(tables.Switch_MAC_Table, std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast),
+                     [&](const Switch_MAC_Entry& entry) {
+                         return entry.Entry_Type.empty() && (port == 0 || entry.Port_Index == port);
+                     });
+}
 
 void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
     Strovan_State& state = window.State();

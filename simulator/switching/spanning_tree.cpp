@@ -1,6 +1,11 @@
 // Spanning tree, the simulator's simplification: every switch sends a BPDU
 // out of its ports every five seconds, each port keeps the best root it has
 // heard, and a switch whose two ports hear the same root blocks one of them.
+//
+// The tree also heals: a port whose link is down, or that has heard nothing
+// to confirm its root for the maximum age, forgets that root; a blocked port
+// that no longer closes a loop passes through listening and learning to
+// forwarding. A port the user shut down takes no part at all.
 
 #include <memory>
 
@@ -9,6 +14,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
+#include "simulator/devices/stp_stage.h"
 #include "simulator/network/network_part.h"
 #include "simulator/switching/switch_support.h"
 #include "simulator/switching/switching.h"
@@ -17,7 +23,7 @@ namespace switching {
 
 namespace {
 
-constexpr int kBpduAgeLimit = 300;  // seconds without a BPDU before a port forgets
+constexpr int kMaxAge = 20;  // seconds a port keeps a root that no BPDU confirms
 
 double number(const std::string& s) { return text::is_numeric(s) ? text::val(s) : 0.0; }
 
@@ -28,6 +34,31 @@ int media_step(const std::string& name) {
     return 19;
 }
 
+bool new_style(const Device_Record& device) { return device.Model == "2950" || device.Model == "3550"; }
+
+// The port's own root data as a port starts with: itself the root, at the
+// model's own port cost.
+void own_root(const Device_Record& device, Interface_Record& port) {
+    Stp_Port_Record& stp = port.Stp;
+    stp.STP_Cost = new_style(device) ? 100 : 0;
+    stp.STP_Root_ID = device.Base_Mac_Address;
+    stp.STP_Root_Priority = "32768";
+    port.Stp_Flag = kFalse;
+}
+
+// A port takes part in the tree while it is cabled, not shut down by the
+// user and its link is not down.
+bool in_tree(const Interface_Record& port) {
+    return port.Cable_Connected == kTrue && !Shut_Down_By_Command(port) && port.Status != "down";
+}
+
+// Port a, hearing b's root, stands in b's way: it forwards, or it is blocked
+// too but would be the one kept (the lower cost, the earlier on equal costs).
+bool stands_in_the_way(const Interface_Record& a, int a_index, const Interface_Record& b, int b_index) {
+    if (a.Stp_Blocked != kTrue) return true;
+    return a.Stp.STP_Cost < b.Stp.STP_Cost || (a.Stp.STP_Cost == b.Stp.STP_Cost && a_index < b_index);
+}
+
 }  // namespace
 
 void Switch_Part::Initialize_STP_Interfaces_To_Defaults(frmDocument& window) {
@@ -36,23 +67,68 @@ void Switch_Part::Initialize_STP_Interfaces_To_Defaults(frmDocument& window) {
     device.Base_Mac_Address = Various_Functions::Return_Lowest_MAC_Address(device);
     device.Stp_Root_Priority = "32768";
     for (int i = 1; i <= port_count(device); ++i) {
-        Stp_Port_Record& stp = device.Interfaces[i].Stp;
-        stp.STP_Cost = 0;
-        stp.STP_Root_ID = device.Base_Mac_Address;
-        stp.STP_Root_Priority = "32768";
-        stp.STP_Priority = "32";
-        if (device.Model == "2950" || device.Model == "3550") {
-            stp.STP_Priority = "100";
-            stp.STP_Cost = 100;
-        }
+        Interface_Record& port = device.Interfaces[i];
+        own_root(device, port);
+        port.Stp.STP_Priority = new_style(device) ? "100" : "32";
     }
     if (device.Model == "3550") device.Stp_Bridge_Priority = "32769";
+}
+
+void Switch_Part::Age_STP_Ports(frmDocument& window) {
+    Device_Record& device = window.Record;
+    const int16_t now = window.State().Tick_Count;
+    for (int i = 1; i <= port_count(device); ++i) {
+        Interface_Record& port = device.Interfaces[i];
+        const bool stale = port.Stp_Flag == kTrue && platform::elapsed_ticks(port.Stp.STP_Time, now) > kMaxAge;
+        // A link between switches going down changes the tree.
+        if (!in_tree(port) && port.Stp_Flag == kTrue) topology_changed();
+        if (!in_tree(port) || stale) own_root(device, port);
+        // A blocked port whose link is down waits, still blocked, for the
+        // link; a port the user shut is no longer spanning tree's.
+        if (!in_tree(port)) {
+            port.Stp.STP_Port = 0;
+            Forget_Learned_Addresses(window.Tables, static_cast<int16_t>(i));
+        }
+    }
+}
+
+void Switch_Part::Release_STP_Ports(frmDocument& window) {
+    Device_Record& device = window.Record;
+    const int ports = port_count(device);
+    for (int b = 1; b <= ports; ++b) {
+        Interface_Record& blocked = device.Interfaces[b];
+        if (blocked.Stp_Blocked != kTrue || !in_tree(blocked)) continue;
+        bool loop = false;
+        if (blocked.Stp.STP_Root_ID != device.Base_Mac_Address) {
+            for (int a = 1; a <= ports && !loop; ++a) {
+                const Interface_Record& other = device.Interfaces[a];
+                loop = a != b && in_tree(other) && other.Stp.STP_Root_ID == blocked.Stp.STP_Root_ID &&
+                       other.Stp.STP_Root_Priority == blocked.Stp.STP_Root_Priority &&
+                       stands_in_the_way(other, a, blocked, b);
+            }
+        }
+        if (loop) {
+            blocked.Stp.STP_Port = 0;  // back to blocking; a later release starts over
+            continue;
+        }
+        if (++blocked.Stp.STP_Port <= kStpListeningTicks + kStpLearningTicks) continue;
+        blocked.Stp.STP_Port = 0;
+        blocked.Stp_Blocked = kFalse;
+        blocked.Shutdown = kFalse;
+        topology_changed();
+    }
 }
 
 void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
     network::Network_Part* panel = panel_of(window);
     Device_Record& device = window.Record;
     if (panel == nullptr || !is_switch_device(device)) return;
+    Age_STP_Ports(window);
+    Release_STP_Ports(window);
+    if (int64_t& seen = changes_seen_[device.Device_Number]; seen != topology_changes_) {
+        Forget_Learned_Addresses(window.Tables, 0);
+        seen = topology_changes_;
+    }
     std::string best_root = device.Base_Mac_Address;
     std::string best_priority = "32768";
     std::string root_port = "1/1";
@@ -63,8 +139,9 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
         Interface_Record& port = device.Interfaces[i];
         Stp_Port_Record& stp = port.Stp;
         if (stp.STP_Root_Priority.empty()) stp.STP_Root_Priority = "32768";
-        // A blocked port forwards nothing, so it is never the root port.
-        if (port.Stp_Blocked == kTrue) continue;
+        // A blocked port forwards nothing, so it is never the root port; a
+        // port out of the tree hears no root.
+        if (port.Stp_Blocked == kTrue || !in_tree(port)) continue;
         if (number(stp.STP_Root_Priority) > number(best_priority)) continue;
         // Of the ports that hear the best root, the one that heard the lowest
         // cost, the earlier on equal costs: the loop check blocks the others.
@@ -119,12 +196,23 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
 void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     Device_Record& device = window.Record;
     Interface_Record* port = device.Interfaces.find(r);
-    if (port == nullptr || port->Shutdown == kTrue) return;
+    // A blocked port still hears BPDUs: that is how it learns that it no
+    // longer closes a loop. A port out of the tree (shut by the user, its
+    // link not yet up) hears nothing: the loop check could not weigh it.
+    if (port == nullptr || !in_tree(*port)) return;
     const Stp_Port_Record heard = window.State().Current_Packet().STP_Info;
     Stp_Port_Record& stp = port->Stp;
     if (stp.STP_Root_Priority.empty()) stp.STP_Root_Priority = device.Stp_Bridge_Priority;
     if (stp.STP_Root_ID.empty()) stp.STP_Root_ID = device.Base_Mac_Address;
     const int16_t now = window.State().Tick_Count;
+    // A root that nothing confirmed for the maximum age is forgotten before
+    // the new BPDU is weighed (the seconds counter wraps: the difference is
+    // taken wrap-aware).
+    if (port->Stp_Flag == kTrue && platform::elapsed_ticks(stp.STP_Time, now) > kMaxAge) own_root(device, *port);
+    // A BPDU that names this switch as the root teaches it nothing: no path
+    // to itself is better than being the root, and a root that took one
+    // would stop sending on that port.
+    if (heard.STP_Root_ID == device.Base_Mac_Address) return;
     if (number(heard.STP_Priority) <= number(stp.STP_Root_Priority) &&
         (heard.STP_Root_ID < stp.STP_Root_ID || (heard.STP_Root_ID == stp.STP_Root_ID && heard.STP_Cost < stp.STP_Cost))) {
         stp.STP_Root_ID = heard.STP_Root_ID;
@@ -135,14 +223,6 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     } else if (heard.STP_Root_ID == stp.STP_Root_ID && heard.STP_Priority == stp.STP_Root_Priority &&
                heard.STP_Cost == stp.STP_Cost) {
         stp.STP_Time = now;
-    }
-    // The seconds counter wraps: the difference is taken wrap-aware.
-    if (platform::elapsed_ticks(stp.STP_Time, now) > kBpduAgeLimit) {
-        port->Stp_Flag = kFalse;
-        stp.STP_Cost = 0;
-        stp.STP_Root_ID.clear();
-        stp.STP_Priority.clear();
-        stp.STP_Root_Priority.clear();
     }
     Find_Loops_In_STP_Config(window);
 }
@@ -156,15 +236,21 @@ void Switch_Part::Find_Loops_In_STP_Config(frmDocument& window) {
             Interface_Record& a = device.Interfaces[i];
             Interface_Record& b = device.Interfaces[j];
             if (b.Stp.STP_Root_ID != a.Stp.STP_Root_ID || b.Stp.STP_Root_Priority != a.Stp.STP_Root_Priority ||
-                b.Cable_Connected != kTrue || a.Stp.STP_Root_ID == device.Base_Mac_Address)
+                !in_tree(a) || !in_tree(b) || a.Stp.STP_Root_ID == device.Base_Mac_Address)
                 continue;
             Interface_Record& blocked = a.Stp.STP_Cost > b.Stp.STP_Cost ? a : b;
             // A port the user shut down stays the user's: spanning tree marks
             // only ports it shuts itself, so "no shutdown" and the running
             // configuration can tell the two apart.
-            if (blocked.Shutdown == kTrue) continue;
+            if (blocked.Shutdown == kTrue) {
+                // Still closing a loop: a release under way starts over.
+                if (blocked.Stp_Blocked == kTrue) blocked.Stp.STP_Port = 0;
+                continue;
+            }
             blocked.Shutdown = kTrue;
             blocked.Stp_Blocked = kTrue;
+            blocked.Stp.STP_Port = 0;
+            topology_changed();
         }
     }
 }

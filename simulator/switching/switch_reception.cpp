@@ -122,8 +122,11 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             device.Model == "3550" || port.Trunk_Mode == "on") {
             if (!incoming.VLAN_List.empty()) frame_vlan = incoming.VLAN_List;
         }
-        // 2. A port spanning tree blocked still hears CDP; one shut down by a command nothing.
-        if (port.Shutdown == kTrue && !(port.Stp_Blocked == kTrue && incoming.CDP_Info.CDP_Flag == kTrue)) return;
+        // 2. A port spanning tree blocked still hears CDP and BPDUs (so that
+        // it learns when it no longer closes a loop); one shut down by a
+        // command nothing.
+        const bool heard_when_blocked = incoming.CDP_Info.CDP_Flag == kTrue || incoming.Packet_Kind == "STP-Packet";
+        if (port.Shutdown == kTrue && !(port.Stp_Blocked == kTrue && heard_when_blocked)) return;
     }
     // 3. Learning.
     learn_mac(tables, incoming, r);

@@ -21,6 +21,7 @@
 class frmDocument;
 struct Packet_Record;
 struct Device_Record;
+struct Window_Tables;
 
 namespace network {
 class Network_Part;
@@ -47,6 +48,12 @@ public:
     void Send_STP_BPDU_Packets(frmDocument& window);
     void Process_STP_Packet(frmDocument& window, int16_t port);
     void Find_Loops_In_STP_Config(frmDocument& window);
+    // Every tick before the BPDUs: ports out of the tree, and ports whose
+    // root no BPDU confirmed for the maximum age, forget their root.
+    void Age_STP_Ports(frmDocument& window);
+    // Every tick: a blocked port that no longer closes a loop moves one tick
+    // on through listening and learning, and forwards at the end.
+    void Release_STP_Ports(frmDocument& window);
 
     // ---- VTP ----------------------------------------------------------------------------
     void Send_VTP_Packet(frmDocument& window);
@@ -77,6 +84,14 @@ private:
     // management address out of every open, cabled port until one answers.
     void resolve_gateway(network::Network_Part& panel, frmDocument& window, const std::string& gateway);
 
+    // A port of some switch left the tree, blocked, or began to forward:
+    // every switch forgets its learned addresses at its next tick, since the
+    // paths they point to may be gone (what the change notices of the
+    // protocol achieve).
+    void topology_changed() { ++topology_changes_; }
+
+    int64_t topology_changes_ = 0;
+    std::map<int16_t, int64_t> changes_seen_;  // by device number
     int64_t serial_ = -1;
     int64_t hand_overs_ = 0;
     bool bound_logged_ = false;
@@ -84,6 +99,11 @@ private:
     // The host name a pending factory-reset question replaced, by device number.
     std::map<int16_t, std::string> saved_hostnames_;
 };
+
+// Forgets the addresses learned behind a port (a port whose link went down),
+// or behind every port for 0 (the tree changed): the stations are reached
+// by flooding until heard anew.
+void Forget_Learned_Addresses(Window_Tables& tables, int16_t port);
 
 // The panel the window sends through; nullptr when the simulation has none.
 network::Network_Part* panel_of(frmDocument& window);

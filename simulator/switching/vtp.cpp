@@ -1,6 +1,7 @@
 // VLAN membership of a port and the VTP exchange: a server of a domain
-// advertises its VLAN table and its ports' VLANs on its trunks; the other
-// switches of the domain adopt them.
+// advertises its VLAN table on its trunks; the other switches of the domain
+// adopt the VLAN definitions. Which VLAN a port belongs to is each switch's
+// own configuration: an advertisement never moves a receiver's ports.
 
 #include <memory>
 
@@ -107,9 +108,8 @@ void Switch_Part::Process_VTP_Packet(frmDocument& window) {
     switch_vlans::Clear_Vlans(settings);
     for (int i = 1; i <= vlans; ++i) settings.Vlan_Table[i] = vtp.Vlans[i];
     settings.Vlan_Count = static_cast<int16_t>(vlans);
-    const int ports = port_count(device);
-    for (int k = 0; k < ports && k <= Vtp_Info_Record::kPortVlanLast; ++k)
-        if (vtp.Port_Vlans[k] > 0) device.Interfaces[k + 1].Vlan = std::to_string(vtp.Port_Vlans[k]);
+    // The sender's Port_Vlans describe the sender's own ports; a receiver's
+    // ports keep their access VLANs and the lines that set them.
 }
 
 }  // namespace switching

@@ -34,12 +34,21 @@ TEST_F(Panel, EthernetKeepalivesReachBothEndsOfEthernetCablesOnly) {
         net.cable(r1, "Ethernet" + std::to_string(k), r2, "Ethernet" + std::to_string(k), "Ethernet");
     net.cable(r1, "FastEthernet0/0", r2, "GigabitEthernet0/1", "Ethernet");
     net.cable(r1, "Serial0", r2, "Serial0", "Serial");
+    for (frmDocument* r : {&r1, &r2})
+        for (int i = 1; i <= r->Record.Interface_Count; ++i) r->Record.Interfaces[i].Shutdown = kFalse;
     net.panel.TimerEthernetKeepAlive_Timer();
     EXPECT_EQ(heard.size(), 11U);
     EXPECT_NE(std::find(heard.begin(), heard.end(), "Router1/FastEthernet0/0"), heard.end());
     EXPECT_EQ(std::find(heard.begin(), heard.end(), "Router2/GigabitEthernet0/1"), heard.end());
     // Each end hears its own keepalive: nothing crosses.
     EXPECT_NE(std::find(heard.begin(), heard.end(), "Router1/Ethernet0"), heard.end());
+    // An end whose far end is shut down hears none: its link is down.
+    Network_Fixture::port(r2, "Ethernet0").Shutdown = kTrue;
+    heard.clear();
+    net.panel.TimerEthernetKeepAlive_Timer();
+    EXPECT_EQ(heard.size(), 10U);
+    EXPECT_EQ(std::find(heard.begin(), heard.end(), "Router1/Ethernet0"), heard.end());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "Router2/Ethernet0"), heard.end());
 }
 
 TEST_F(Panel, SubInterfacesUseTheMainCableAndNamesMatchInAnyCase) {

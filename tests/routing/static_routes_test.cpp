@@ -131,13 +131,14 @@ TEST_F(Static_Route_Test, RoutesFollowReachability) {
     EXPECT_TRUE(lists(d, "10.7.0.0"));
 
     // Serial1 goes down: its route is withdrawn at once. The loopback's
-    // address goes: its route stays while the connected route does, and
-    // leaves after it.
+    // address goes: its connected route leaves with it, and the static
+    // route through that network is withdrawn at once too.
     loopback.Ip_Address.clear();
     d.Interfaces[2].Line_Protocol = "down";
     routing::Routes_For_Connected_Interfaces(d, 10);
     EXPECT_EQ(candidate_for("10.7.0.0")->Admin_Dist, Route_Entry::kWithdrawnDistance);
-    EXPECT_EQ(candidate_for("192.168.9.0")->Admin_Dist, 1);
+    EXPECT_EQ(candidate_for("10.99.99.0"), nullptr);
+    EXPECT_EQ(candidate_for("192.168.9.0")->Admin_Dist, Route_Entry::kWithdrawnDistance);
     for (int seconds = 10; seconds <= 130; seconds += 10) {
         routing::Routes_For_Connected_Interfaces(d, seconds);
         routing::Maintain_Routing_Table(d);

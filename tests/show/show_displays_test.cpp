@@ -6,6 +6,7 @@
 
 #include "simulator/show/interface_displays.h"
 #include "simulator/show/ipx_displays.h"
+#include "simulator/show/wan_displays.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/show/show_fixture.h"
 
@@ -612,6 +613,30 @@ TEST_F(Show_Displays_Test, IpxRoutesDrawTheirFirstBracketPerRow) {
     EXPECT_GT(brackets.size(), 5u);
     EXPECT_EQ(Ipx_Module::Return_IPX_Network("AA.000c.1234.5670"), "AA");
     EXPECT_EQ(Ipx_Module::Return_IPX_Network("AA"), "AA");
+}
+
+// Each map line shows its DLCI in hex and the DLCI's place in the two-byte
+// frame-relay address.
+TEST_F(Show_Displays_Test, FrameRelayMapsShowTheirOwnDlciValues) {
+    make_2501();
+    Interface_Record& serial = device().Interfaces[1];
+    serial.Encapsulation = "FRAME-RELAY";
+    const struct {
+        const char* dlci;
+        const char* shown;
+    } cases[] = {{"102", "(0x66,0x1860)"}, {"122", "(0x7A,0x1CA0)"}, {"16", "(0x10,0x400)"}, {"1007", "(0x3EF,0xF8F0)"}};
+    serial.Frame_Map_Count = 0;
+    for (const auto& c : cases) {
+        Frame_Map_Record& map = serial.Frame_Relay_Maps[++serial.Frame_Map_Count];
+        map.Map_Dlci = c.dlci;
+        map.Map_Address = "10.0.0.2";
+        map.Map_Kind = "static";
+    }
+    const std::string shown = cmds_show::Build_Show_Frame_Relay_Map(device());
+    for (const auto& c : cases)
+        EXPECT_NE(shown.find(serial.Interface_Name + " (up): ip 10.0.0.2 dlci " + c.dlci + c.shown + ", static,"),
+                  std::string::npos)
+            << c.dlci << shown;
 }
 
 }  // namespace

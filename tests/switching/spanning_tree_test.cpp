@@ -128,6 +128,7 @@ TEST(Spanning_Tree, ABpduOfAWorsePriorityIsNeverAccepted) {
     Switch_Fixture net;
     frmDocument& sw = net.add_switch("1912");
     net.load_steps();
+    sw.Record.Interfaces[1].Cable_Connected = kTrue;  // BPDUs come by cable
     Packet_Record& bpdu = net.state.Current_Packet();
     bpdu = Packet_Record{};
     bpdu.STP_Info.STP_Root_ID = "0000.0000.0001";
@@ -146,26 +147,38 @@ TEST(Spanning_Tree, ABpduOfAWorsePriorityIsNeverAccepted) {
     EXPECT_EQ(sw.Record.Stp_Root_Cost, 1 + 19);
 }
 
-TEST(Spanning_Tree, AgeingForgetsAfterFiveMinutesAcrossTheCounterWrap) {
+// A root that no BPDU confirms for the maximum age (20 s) is forgotten: the
+// port is its own root again, counted across the wrap of the seconds counter.
+TEST(Spanning_Tree, AgeingForgetsAfterTheMaximumAgeAcrossTheCounterWrap) {
     Switch_Fixture net;
     frmDocument& sw = net.add_switch("1912");
     net.load_steps();
     Interface_Record& port = sw.Record.Interfaces[1];
+    port.Cable_Connected = kTrue;
     port.Stp.STP_Root_ID = "0000.0000.0001";
     port.Stp.STP_Root_Priority = "32768";
-    port.Stp.STP_Time = 32700;
+    port.Stp.STP_Time = 32760;
     port.Stp_Flag = kTrue;
-    net.state.Tick_Count = 100;  // 166 s later, after the wrap
+    net.state.Tick_Count = 10;  // 16 s later, after the wrap
     Packet_Record& bpdu = net.state.Current_Packet();
     bpdu = Packet_Record{};
     bpdu.STP_Info.STP_Root_ID = "FFFF.FFFF.FFFF";
     bpdu.STP_Info.STP_Priority = "32768";
     net.switches().Process_STP_Packet(sw, 1);
     EXPECT_EQ(port.Stp_Flag, kTrue);
-    net.state.Tick_Count = 300;  // 366 s
+    EXPECT_EQ(port.Stp.STP_Root_ID, "0000.0000.0001");
+    net.state.Tick_Count = 20;  // 26 s
     net.switches().Process_STP_Packet(sw, 1);
     EXPECT_EQ(port.Stp_Flag, kFalse);
-    EXPECT_EQ(port.Stp.STP_Root_ID, "");
+    EXPECT_EQ(port.Stp.STP_Root_ID, sw.Record.Base_Mac_Address);
+    // The five-second tick forgets as well, without a BPDU.
+    port.Stp.STP_Root_ID = "0000.0000.0001";
+    port.Stp.STP_Time = 20;
+    port.Stp_Flag = kTrue;
+    net.state.Tick_Count = 41;
+    net.switches().Send_STP_BPDU_Packets(sw);
+    EXPECT_EQ(port.Stp.STP_Root_ID, sw.Record.Base_Mac_Address);
+    EXPECT_EQ(sw.Record.Stp_Root_Port, "1/0");
 }
 
 }  // namespace

@@ -150,16 +150,19 @@ public:
     frmDocument& client;
 };
 
-TEST(Vtp, AClientOfTheDomainAdoptsTheServersTable) {
+// The client takes the server's VLAN definitions; its ports stay in the
+// VLANs its own configuration gave them, whatever the server's ports hold.
+TEST(Vtp, AClientOfTheDomainAdoptsTheServersTableAndKeepsItsPorts) {
     Vtp_Network net;
+    net.client.Record.Interfaces[5].Vlan = "10";
     net.switches().Send_VTP_Packet(net.server);
     const Switch_Settings& c = net.client.Record.Switch_Settings;
     EXPECT_EQ(c.Vtp_Revision, 4);
     ASSERT_EQ(c.Vlan_Count, 1);
     EXPECT_EQ(c.Vlan_Table[1].Vlan_Number, 10);
     EXPECT_EQ(c.Vlan_Table[1].Vlan_Name, "eng");
-    EXPECT_EQ(net.client.Record.Interfaces[3].Vlan, "10");
-    EXPECT_EQ(net.client.Record.Interfaces[4].Vlan, "1");
+    EXPECT_EQ(net.client.Record.Interfaces[3].Vlan, "1");
+    EXPECT_EQ(net.client.Record.Interfaces[5].Vlan, "10");
 }
 
 TEST(Vtp, ANewerClientAnotherPasswordOrANonNumericPortChangeNothingTheyShouldNot) {

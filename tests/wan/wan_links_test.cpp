@@ -40,9 +40,12 @@ TEST_F(Wan_Links, FrameRelayHubReachesBothSpokesThroughTheCloudAndShowsItsMapsAn
     const std::string lmi = net.type(net.r1, "show frame-relay lmi");
     EXPECT_TRUE(net.has(lmi, "LMI Statistics for interface Serial0 (Frame Relay DTE) LMI TYPE = CISCO")) << lmi;
     const std::string map = net.type(net.r1, "show frame-relay map");
-    for (const std::string dlci : {"102", "103"}) {
-        const std::string address = dlci == "102" ? "10.0.0.2" : "10.0.0.3";
-        EXPECT_TRUE(net.has(map, "Serial0 (up): ip " + address + " dlci " + dlci + "(0x66,0x1860), static," + kCrLf +
+    // The pair is the DLCI in hex and its place in the frame-relay address.
+    const struct {
+        std::string dlci, address, pair;
+    } maps[] = {{"102", "10.0.0.2", "(0x66,0x1860)"}, {"103", "10.0.0.3", "(0x67,0x1870)"}};
+    for (const auto& [dlci, address, pair] : maps) {
+        EXPECT_TRUE(net.has(map, "Serial0 (up): ip " + address + " dlci " + dlci + pair + ", static," + kCrLf +
                                      std::string(15, ' ') + "broadcast,CISCO, status defined, active" + kCrLf))
             << map;
     }
@@ -69,7 +72,7 @@ TEST_F(Wan_Links, ASpokeWithoutAMapLearnsOneUnlessInverseArpIsOff) {
     frame_relay_hub_and_spokes(false);
     net.advance_seconds(10);
     const std::string learned = net.type(net.r3, "show frame-relay map");
-    EXPECT_TRUE(net.has(learned, "Serial0 (up): ip 10.0.0.1 dlci 301(0x66,0x1860), dynamic,")) << learned;
+    EXPECT_TRUE(net.has(learned, "Serial0 (up): ip 10.0.0.1 dlci 301(0x12D,0x48D0), dynamic,")) << learned;
     EXPECT_TRUE(net.has(net.type(net.r3, "ping 10.0.0.1"), "!!!!!"));
 
     net.type_all(net.r3, {"configure terminal", "interface serial 0", "no frame-relay map ip 10.0.0.1 301", "end",
