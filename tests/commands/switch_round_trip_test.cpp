@@ -254,10 +254,9 @@ protected:
         std::vector<std::string> refused;
         for (const std::string& line : text::split_lines(text)) {
             // The heading the 1912 writes above its configuration is no
-            // command; comment lines are the console's own concern.
+            // command; comment lines are typed like any other.
             const std::string trimmed = text::trim_blanks(line);
             if (trimmed == "Building configuration..." || trimmed == "Current configuration:") continue;
-            if (!trimmed.empty() && trimmed[0] == '!') continue;
             std::string shown = typed(window, line + "\n");
             for (int page = 0; page < 100 && window.Record.Paused == kTrue; ++page) shown += typed(window, " ");
             for (const char* refusal : kRefusals) {
