@@ -928,18 +928,24 @@ bool Topology_Document::Save_Topology(int ask_name, std::string& file_name, int 
         if (fs::exists(platform::native_path(candidate), ec) || write_new != 0) break;
         ask = true;
     }
+    if (!write_design_file(candidate)) return false;
+    design.Topology_File_Name = candidate;
+    return true;
+}
+
+bool Topology_Document::write_design_file(const std::string& path) {
+    Design& design = main_.design();
     topology::TopologyFile file = Design_Snapshot(design, links_);
     const Canvas_Control& picture = design.Canvas.imgBGimage;
     if (!picture.Tag.empty() && picture.Visible && regular_file(platform::native_path(picture.Tag)))
         file.Colors.BG_Image = picture.Tag;
     if (main_.BackColor != default_canvas_color) file.Colors.BG_Color = main_.BackColor;
-    if (!platform::write_file_replacing(platform::native_path(candidate), topology::write_topology_text(file))) {
+    if (!platform::write_file_replacing(platform::native_path(path), topology::write_topology_text(file))) {
         ErrorMaintenance::Log_Error("Saving", "TOPFILE", 75, "Path/File access error");
-        services_.Boxes.show("The topology could not be saved as " + candidate + ".", Program_Title,
+        services_.Boxes.show("The topology could not be saved as " + path + ".", Program_Title,
                              MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
-    design.Topology_File_Name = candidate;
     return true;
 }
 
@@ -1014,9 +1020,11 @@ void Topology_Document::Load_Into_Strovan() {
     if (services_.Boxes.show(language_text(261), language_text(260), MessageIcon::Information,
                              MessageButtons::OkCancel) != MessageResult::Ok)
         return;
-    std::string name = Make_Temp_Topology_Name();
+    const std::string name = Make_Temp_Topology_Name();
+    // The hand-off copy is the simulator's, not the user's document: the design
+    // stays the file its title names, so File Save and the printout keep to it.
     // A design that was not written is never announced.
-    if (!Save_Topology(0, name, -1)) return;
+    if (!write_design_file(name)) return;
     if (!Write_Load_Ini(name)) {
         services_.Boxes.show("The design could not be handed to the simulator: " + load_ini_path().string() +
                                  " cannot be written.",

@@ -125,6 +125,9 @@ public:
     std::vector<Print_Op> Last_Operations;
 
 private:
+    // Writes the design as a topology file; says so when it cannot. The current
+    // file name is left to the caller.
+    bool write_design_file(const std::string& path);
     void read_file();
     std::string value(const std::string& section, const std::string& key) const;
     bool fail(const char* location, const std::string& message, Load_Error error);

@@ -678,7 +678,16 @@ TEST_F(TopologyDocument, HandOffWritesLoadIniAndOffersToStartTheSimulator) {
     EXPECT_EQ(designer::Read_Ini_Value("General", "Top", document.load_ini_path().string()), temporary);
     EXPECT_EQ(designer::Read_Ini_Value("General", "LoadNWC", document.load_ini_path().string()), "/labs/set.nwc");
     EXPECT_EQ(read_file(temporary), source_topology("sample.top"));
-    EXPECT_EQ(design->Topology_File_Name, temporary);
+    // The hand-off copy is not the user's document: the design still is the file
+    // its title names, and File Save and the printout keep to it.
+    const std::string sample = (folders.home() / "sample.top").string();
+    EXPECT_EQ(design->Topology_File_Name, sample);
+    fs::remove(sample);
+    fs::remove(temporary);
+    std::string save_name = design->Topology_File_Name;
+    EXPECT_TRUE(document.Save_Topology(0, save_name, -1));
+    EXPECT_EQ(read_file(sample), source_topology("sample.top"));
+    EXPECT_FALSE(fs::exists(temporary));
 
     // Yes without the simulator's program: text 257 titled 258.
     boxes.clear();
