@@ -933,6 +933,8 @@ bool frmAddLabs::Load_Lab_Package(const std::string& path) {
         case Outcome::Empty: plain(".lab file is empty"); return false;
         case Outcome::Not_Ini:
         case Outcome::Bad_Name: return corrupt(0, "Entry refused: " + walked.name);
+        case Outcome::Bad_Counts:
+        case Outcome::Refused: return corrupt(0, "Lab list refused: " + walked.name);
         case Outcome::Write_Failed:
             ErrorMaintenance::Log_Error("Extract Pack", "Load Pack", 75, "Path/File access error: " + walked.name);
             break;

@@ -98,8 +98,10 @@ TEST_F(DrillbookMainWindow, LoadLabWritesTheHandOffOnlyOnOk) {
 }
 
 TEST_F(DrillbookMainWindow, DuplicateTabsAreReportedAndLeaveTheListOnly) {
+    // A tab list edited by hand: the installer itself refuses a second tab of a title.
     install("Demo.lab", "Demo Labs");
-    install("Demo2.lab", "Demo Labs");
+    fs::copy(home() / "MyLabs" / "Demo", home() / "MyLabs" / "Demo2", fs::copy_options::recursive);
+    ASSERT_TRUE(Register_Lab_Tab((home() / "MyLabs" / "Demo2").string()));
     install("Third.lab", "Third");
     Form1 form(view);
     form.LoadTabs();
