@@ -666,7 +666,7 @@ void frmAddLabs::pick(Picker picker) {
     std::string filter;
     switch (picker) {
         case Picker::Document:
-            filter = "Word Document (*.doc);;Portable Document Format (*.pdf);;Text File (*.txt)";
+            filter = kLabDocumentFilter;
             break;
         case Picker::Topology: filter = "Designer Files (*.top);;All Files (*.*)"; break;
         case Picker::Loading:
