@@ -48,10 +48,9 @@ TEST_F(DrillbookInstaller, DemoPackageIsExtractedRegisteredAndMoved) {
     EXPECT_FALSE(fs::exists(home() / "Demo.lab"));
     EXPECT_TRUE(fs::exists(home() / "LabPacks" / "Demo.lab"));
     EXPECT_FALSE(fs::exists(home() / "Demo.lab.pck"));
+    EXPECT_EQ(tab_titles(), std::vector<std::string>{"Demo Labs"});
     labpackage::classINI list;
     list.Filename(tab_list_file());
-    EXPECT_EQ(list.Read_INI("General", "NumOfTabs"), "1");
-    EXPECT_EQ(list.Read_INI("Tab1", "Title"), "Demo Labs");
     EXPECT_EQ(list.Read_INI("Tab1", "IniPath"), "MyLabs/Demo/");
     EXPECT_EQ(view.trees, std::vector<std::string>{(home() / "MyLabs" / "Demo").string() + "/"});
     EXPECT_EQ(view.last_percent, 100);
@@ -182,11 +181,7 @@ TEST_F(DrillbookInstaller, DamagedPackagesAreNamedAndLeaveTheInstalledOnes) {
     EXPECT_EQ(read_file(home() / "MyLabs" / "Demo" / "LabSettings.ini"), demo_ini_text);
     EXPECT_TRUE(fs::exists(home() / "LabPacks" / "Good.lab"));
     EXPECT_FALSE(fs::exists(home() / "Good.lab"));
-    labpackage::classINI list;
-    list.Filename(tab_list_file());
-    EXPECT_EQ(list.Read_INI("General", "NumOfTabs"), "2");
-    EXPECT_EQ(list.Read_INI("Tab1", "Title"), "Demo Labs");
-    EXPECT_EQ(list.Read_INI("Tab2", "Title"), "Good Labs");
+    EXPECT_EQ(tab_titles(), (std::vector<std::string>{"Demo Labs", "Good Labs"}));
 
     // The same package once more replaces its files and keeps its one tab.
     for (const auto& e : expected) fs::remove(home() / e.file);
@@ -194,7 +189,7 @@ TEST_F(DrillbookInstaller, DamagedPackagesAreNamedAndLeaveTheInstalledOnes) {
     boxes.clear();
     ASSERT_TRUE(Search_Lab_Packages(view));
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(list.Read_INI("General", "NumOfTabs"), "2");
+    EXPECT_EQ(tab_titles(), (std::vector<std::string>{"Demo Labs", "Good Labs"}));
     EXPECT_EQ(read_file(home() / "MyLabs" / "Demo" / "LabSettings.ini"), demo_ini_text);
 }
 
