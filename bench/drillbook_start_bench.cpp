@@ -25,15 +25,16 @@ void install_tabs(const fs::path& home, int tabs, int labs) {
     std::string list = "[General]\r\nNumOfTabs=" + std::to_string(tabs) + "\r\n";
     for (int t = 1; t <= tabs; ++t) {
         const std::string package = "Pack" + std::to_string(t);
-        list += "[Tab" + std::to_string(t) + "]\r\nTitle=Tab " + std::to_string(t) + "\r\nIniPath=MyLabs/" + package + "/\r\n";
+        list += "[Tab" + std::to_string(t) + "]\r\nTitle=Tab " + std::to_string(t) + "\r\nIniPath=MyLabs/" + package +
+                "/\r\n";
         const fs::path folder = home / "MyLabs" / package;
         std::string ini = "[General]\r\nTabTitle=Tab " + std::to_string(t) +
-                          "\r\nNumOfSections=1\r\n[Section0]\r\nSectionName=All\r\nNumberOfEntries=" + std::to_string(labs) +
-                          "\r\n";
+                          "\r\nNumOfSections=1\r\n[Section0]\r\nSectionName=All\r\nNumberOfEntries=" +
+                          std::to_string(labs) + "\r\n";
         for (int j = 0; j < labs; ++j) {
             const std::string n = std::to_string(j);
-            ini += "Lab" + n + "=Lab " + n + "\r\nNWCFile" + n + "=" + (folder / "All" / ("Lab " + n) / "set.nwc").string() +
-                   "\r\n";
+            const fs::path set = folder / "All" / ("Lab " + n) / "set.nwc";
+            ini += "Lab" + n + "=Lab " + n + "\r\nNWCFile" + n + "=" + set.string() + "\r\n";
         }
         write(folder / "LabSettings.ini", ini);
     }

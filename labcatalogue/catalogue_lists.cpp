@@ -371,7 +371,9 @@ std::vector<std::string> tidy_lines(const std::vector<std::string>& lines) {
     std::vector<std::string> out;
     if (tidy.empty()) return out;
     size_t from = 0;
-    for (size_t at; (at = tidy.find('\r', from)) != std::string::npos; from = at + 1) out.push_back(tidy.substr(from, at - from));
+    for (size_t at; (at = tidy.find('\r', from)) != std::string::npos; from = at + 1) {
+        out.push_back(tidy.substr(from, at - from));
+    }
     out.push_back(tidy.substr(from));
     return out;
 }

@@ -336,7 +336,8 @@ bool Topology_Document::Obtain_Router_Info() {
                         if (!slot || *slot > 4 || item.size() < 3)
                             return fail("RTR_INFO", "There was an error loading the Routers from the file",
                                         subscript_out_of_range,
-                                        where(s, word) + ": " + topology::in_quotes(item) + " is no slot/count item of slots 0 to 4");
+                                        where(s, word) + ": " + topology::in_quotes(item) +
+                                            " is no slot/count item of slots 0 to 4");
                         std::string& text = slots[static_cast<std::size_t>(*slot)];
                         text += text.empty() ? item + word : ":" + item.substr(2, 1) + word;
                     }
@@ -353,7 +354,8 @@ bool Topology_Document::Obtain_Router_Info() {
             design.Current_Router = design.Device_Count;
             if (t.Slot_Count > 0 && !Apply_Slot_Options(design, slots, {"Acquire", "RTR_INFO"}))
                 return fail("RTR_INFO", "There was an error loading the Routers from the file", subscript_out_of_range,
-                            where(s, "Series") + ": the modules of series " + topology::in_quotes(series) + " do not fit its slots");
+                            where(s, "Series") + ": the modules of series " + topology::in_quotes(series) +
+                                " do not fit its slots");
         } else {
             if (has(lower(design.Topology_File_Name), "classroom")) bri = replace_all(bri, "/1", "");
             const auto e = topology::parse_whole(ethernet), sr = topology::parse_whole(serial),
@@ -363,7 +365,8 @@ bool Topology_Document::Obtain_Router_Info() {
                                             {"FastEthernet", &f}, {"GigabitEthernet", &g}}) {
                 if (!port->value)
                     return fail("RTR_INFO", "There was an error loading the Routers from the file", type_mismatch,
-                                where(s, key) + ": " + (port->errors.empty() ? "not a port count" : port->errors.front()));
+                                where(s, key) + ": " +
+                                    (port->errors.empty() ? "not a port count" : port->errors.front()));
             }
             t.Ethernet_Count = *e.value;
             t.Serial_Count = *sr.value;
@@ -375,7 +378,8 @@ bool Topology_Document::Obtain_Router_Info() {
         const std::string dce = value(s, "DCE");
         if (!dce.empty() && !Read_DCE_List(design, n, dce))
             return fail("RTR_INFO", "There was an error loading the Routers from the file", subscript_out_of_range,
-                        where(s, "DCE") + ": " + topology::in_quotes(dce) + " holds an item that is no slot/port of slots 0 to 4 and ports 0 to 16");
+                        where(s, "DCE") + ": " + topology::in_quotes(dce) +
+                            " holds an item that is no slot/port of slots 0 to 4 and ports 0 to 16");
         r.Devicename = display;
         r.Series = series;
         r.Model = model;
