@@ -697,7 +697,10 @@ bool Topology_Document::Obtain_Connector_Info() {
         links_.Connections[i] = Connection_Record{};
         refuse(s, problem->first, problem->second);
     }
-    if (!refused.empty()) {
+    if (!refused.empty() && !load_notes_.empty()) {
+        // The devices had their problems too: one message names them all.
+        load_notes_.insert(load_notes_.end(), refused.begin(), refused.end());
+    } else if (!refused.empty()) {
         std::string text = std::string(message) + ":";
         for (std::size_t k = 0; k < refused.size() && k < named_in_message; ++k) text += "\r\n" + refused[k];
         if (refused.size() > named_in_message)

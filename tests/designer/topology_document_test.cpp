@@ -1160,6 +1160,12 @@ TEST_F(TopologyDocument, DamagedFilesGiveAClearMessageAndAUsableDesigner) {
          two_with(99999) + link(1, "Ethernet", "Router 1", "Ethernet 0", "PC 1", "Ethernet 0"),
          "[General] NumberOfConnectors (line 5): \"99999\" lies outside -32768 to 32767; no connector is read", 2, 1, 0,
          "[Acquire][CONN_INFO] - 6 - Overflow: [General] NumberOfConnectors (line 5)"},
+        {"a router section and the connector count",
+         devices("NumberOfRouters= 3\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 99999\r\n"),
+         "[Router3]: section missing although NumberOfRouters is 3; the device is placed with its defaults\r\n"
+         "[General] NumberOfConnectors (line 5): \"99999\" lies outside -32768 to 32767; no connector is read\r\n"
+         "The rest of the design was loaded.",
+         3, 1, 0, "[Acquire][CONN_INFO] - 6 - Overflow"},
         {"a router section missing",
          devices("NumberOfRouters= 3\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 1\r\n") +
              link(1, "Ethernet", "Router 1", "Ethernet 0", "PC 1", "Ethernet 0"),
