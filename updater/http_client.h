@@ -28,8 +28,9 @@ inline constexpr int Idle_Limit_Ms = 30000;
 // open_url gives up after this long in all, however the data trickles in.
 inline constexpr int Open_Url_Deadline_Ms = 120000;
 
-// How the last open_url ended without a body.
-enum class Transfer_End { Complete, Failed, Too_Large, Timed_Out, Cancelled };
+// How the last open_url ended without a body: Stalled after Idle_Limit_Ms without
+// data, Timed_Out past Open_Url_Deadline_Ms in all.
+enum class Transfer_End { Complete, Failed, Too_Large, Stalled, Timed_Out, Cancelled };
 
 class Http_Client {
 public:

@@ -40,13 +40,13 @@ struct Qt_Http_Client::State {
             r->abort();
             loop.quit();
         };
-        int idle = timers->start(Idle_Limit_Ms, [this] { stop_wait(Transfer_End::Timed_Out); });
+        int idle = timers->start(Idle_Limit_Ms, [this] { stop_wait(Transfer_End::Stalled); });
         const int deadline =
             deadline_ms > 0 ? timers->start(deadline_ms, [this] { stop_wait(Transfer_End::Timed_Out); }) : 0;
         auto check = [&] {
             // Data came: the idle limit counts from now.
             timers->stop(idle);
-            idle = timers->start(Idle_Limit_Ms, [this] { stop_wait(Transfer_End::Timed_Out); });
+            idle = timers->start(Idle_Limit_Ms, [this] { stop_wait(Transfer_End::Stalled); });
             if (done() || r->isFinished()) loop.quit();
         };
         QObject::connect(r, &QNetworkReply::readyRead, &loop, check);
@@ -98,14 +98,23 @@ void Qt_Http_Client::set_proxy(const Proxy_Settings& settings) {
 
 std::optional<std::string> Qt_Http_Client::open_url(const std::string& url) {
     std::unique_ptr<QNetworkReply> reply(state_->start(url));
-    constexpr auto limit = static_cast<qint64>(Max_Open_Url_Bytes);
-    // Past the limit the reply stops reading from the network, and the wait ends.
-    reply->setReadBufferSize(limit + 1);
     QNetworkReply* r = reply.get();
+    // The body is taken out as it comes, so the reply's own buffer stays small and
+    // the limit is met at its exact byte; past it nothing more is read.
+    reply->setReadBufferSize(256 * 1024);
+    std::string body;
+    bool too_large = false;
+    auto take = [r, &body, &too_large] {
+        const QByteArray part = r->readAll();
+        body.append(part.constData(), static_cast<size_t>(part.size()));
+        too_large = too_large || body.size() > Max_Open_Url_Bytes;
+        return too_large;
+    };
     // The user may close the window meanwhile: that cancels the wait.
-    state_->wait_for(r, [r] { return r->bytesAvailable() > limit; }, Open_Url_Deadline_Ms, false);
+    state_->wait_for(r, take, Open_Url_Deadline_Ms, false);
     if (state_->failed) return std::nullopt;
-    if (reply->bytesAvailable() > limit) {
+    take();
+    if (too_large) {
         reply->abort();
         state_->end = Transfer_End::Too_Large;
         return std::nullopt;
@@ -114,8 +123,7 @@ std::optional<std::string> Qt_Http_Client::open_url(const std::string& url) {
         state_->end = Transfer_End::Failed;
         return std::nullopt;
     }
-    const QByteArray body = reply->readAll();
-    return std::string(body.constData(), static_cast<size_t>(body.size()));
+    return body;
 }
 
 bool Qt_Http_Client::execute_get(const std::string& url) {

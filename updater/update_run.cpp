@@ -65,6 +65,9 @@ std::string transfer_failure(Transfer_End end) {
         case Transfer_End::Too_Large:
             return std::string(kListError) + ": the server sent more than " +
                    std::to_string(Max_Open_Url_Bytes / 1024) + " KB, far more than an update list";
+        case Transfer_End::Stalled:
+            return std::string(kListError) + ": the server sent nothing for " + std::to_string(Idle_Limit_Ms / 1000) +
+                   " seconds";
         case Transfer_End::Timed_Out:
             return std::string(kListError) + ": the server did not send it within " +
                    std::to_string(Open_Url_Deadline_Ms / 1000) + " seconds";

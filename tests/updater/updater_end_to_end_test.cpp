@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <set>
 
 #include "platform/ini.h"
 #include "platform/message_box.h"
@@ -126,21 +125,13 @@ public:
         server_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                // A later connection may get the address of one that ended.
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
-                    started_.erase(socket);
-                    socket->deleteLater();
-                });
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    if (started_.insert(socket).second) {
-                        socket->write("HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n");
-                        more(socket);
-                    }
-                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { begin(socket); });
                 QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
                     if (socket->bytesToWrite() < 256 * 1024) more(socket);
                 });
+                // The request may have come with the connection.
+                if (socket->bytesAvailable() > 0) begin(socket);
             }
         });
     }
@@ -148,13 +139,20 @@ public:
     qint64 sent = 0;
 
 private:
+    // Each connection is answered once; the mark lives and dies with its socket.
+    void begin(QTcpSocket* socket) {
+        socket->readAll();
+        if (socket->property("answered").toBool()) return;
+        socket->setProperty("answered", true);
+        socket->write("HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n");
+        more(socket);
+    }
     void more(QTcpSocket* socket) {
         const QByteArray chunk(64 * 1024, '[');
         socket->write(chunk);
         sent += chunk.size();
     }
     QTcpServer server_;
-    std::set<QTcpSocket*> started_;
 };
 
 TEST_F(UpdaterEndToEnd, EndlessListAnswerIsCutOff) {
@@ -177,12 +175,8 @@ public:
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    if (silent_ || !started_.insert(socket).second) return;
-                    socket->write("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n");
-                    drip(socket);
-                });
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { begin(socket); });
+                if (socket->bytesAvailable() > 0) begin(socket);
             }
         });
     }
@@ -190,6 +184,13 @@ public:
     int dripped = 0;
 
 private:
+    void begin(QTcpSocket* socket) {
+        socket->readAll();
+        if (silent_ || socket->property("answered").toBool()) return;
+        socket->setProperty("answered", true);
+        socket->write("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        drip(socket);
+    }
     void drip(QTcpSocket* socket) {
         QPointer<QTcpSocket> alive(socket);
         QTimer::singleShot(1, socket, [this, alive] {
@@ -203,7 +204,6 @@ private:
     platform::ManualTimerService& timers_;
     bool silent_;
     QTcpServer server_;
-    std::set<QTcpSocket*> started_;
 };
 
 TEST_F(UpdaterEndToEnd, ListWaitHasAnOverallDeadlineAndCanBeCancelled) {
@@ -220,8 +220,7 @@ TEST_F(UpdaterEndToEnd, ListWaitHasAnOverallDeadlineAndCanBeCancelled) {
         {false, false, updater::Transfer_End::Timed_Out,
          "Could not retrieve update list: the server did not send it within 120 seconds"},
         {true, true, updater::Transfer_End::Cancelled, "cancelled"},
-        {true, false, updater::Transfer_End::Timed_Out,
-         "Could not retrieve update list: the server did not send it within 120 seconds"},
+        {true, false, updater::Transfer_End::Stalled, "Could not retrieve update list: the server sent nothing for 30 seconds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
