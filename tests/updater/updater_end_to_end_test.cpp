@@ -117,33 +117,49 @@ TEST_F(UpdaterEndToEnd, UnreachableServerFailsTheList) {
     EXPECT_EQ(run(), "Could not retrieve update list");
 }
 
-// A server whose answer never ends: a header without a length, then data for
-// as long as the client reads.
-class Endless_Server {
+// A loopback server that answers each connection once, as answer() says, after
+// its request came.
+class Answering_Server {
 public:
-    Endless_Server() {
+    Answering_Server() {
         server_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { begin(socket); });
-                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
-                    if (socket->bytesToWrite() < 256 * 1024) more(socket);
-                });
                 // The request may have come with the connection.
                 if (socket->bytesAvailable() > 0) begin(socket);
             }
         });
     }
+    virtual ~Answering_Server() = default;
     std::string base() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/updates/"; }
-    qint64 sent = 0;
+
+protected:
+    virtual void answer(QTcpSocket* socket) = 0;
 
 private:
-    // Each connection is answered once; the mark lives and dies with its socket.
+    // The mark lives and dies with its socket.
     void begin(QTcpSocket* socket) {
         socket->readAll();
         if (socket->property("answered").toBool()) return;
         socket->setProperty("answered", true);
+        answer(socket);
+    }
+    QTcpServer server_;
+};
+
+// A server whose answer never ends: a header without a length, then data for
+// as long as the client reads.
+class Endless_Server : public Answering_Server {
+public:
+    qint64 sent = 0;
+
+private:
+    void answer(QTcpSocket* socket) override {
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
+            if (socket->bytesToWrite() < 256 * 1024) more(socket);
+        });
         socket->write("HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n");
         more(socket);
     }
@@ -152,7 +168,6 @@ private:
         socket->write(chunk);
         sent += chunk.size();
     }
-    QTcpServer server_;
 };
 
 TEST_F(UpdaterEndToEnd, EndlessListAnswerIsCutOff) {
@@ -168,26 +183,14 @@ TEST_F(UpdaterEndToEnd, EndlessListAnswerIsCutOff) {
 
 // A server that answers a header and then one byte per five seconds of the
 // client's (simulated) clock, for ever; or nothing at all after the request.
-class Dribbling_Server {
+class Dribbling_Server : public Answering_Server {
 public:
-    Dribbling_Server(platform::ManualTimerService& timers, bool silent) : timers_(timers), silent_(silent) {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { begin(socket); });
-                if (socket->bytesAvailable() > 0) begin(socket);
-            }
-        });
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/updates/"; }
+    Dribbling_Server(platform::ManualTimerService& timers, bool silent) : timers_(timers), silent_(silent) {}
     int dripped = 0;
 
 private:
-    void begin(QTcpSocket* socket) {
-        socket->readAll();
-        if (silent_ || socket->property("answered").toBool()) return;
-        socket->setProperty("answered", true);
+    void answer(QTcpSocket* socket) override {
+        if (silent_) return;
         socket->write("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n");
         drip(socket);
     }
@@ -203,7 +206,6 @@ private:
     }
     platform::ManualTimerService& timers_;
     bool silent_;
-    QTcpServer server_;
 };
 
 TEST_F(UpdaterEndToEnd, ListWaitHasAnOverallDeadlineAndCanBeCancelled) {
