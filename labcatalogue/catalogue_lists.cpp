@@ -313,26 +313,18 @@ void Remove_GradeMe_Entries(const std::string& tab_title) {
     write_lines(file, out);
 }
 
-void Update_GradeMe_Txt(const std::string& tab_name, const std::string& command) {
-    const std::string list_file = tab_list_file();
+namespace {
+
+// One tab's block as the list should hold it.
+struct GradeMe_Block {
+    std::string header;                // "*** <title> ***,blank"
+    std::vector<std::string> entries;  // "<lab>,<grading set>", trimmed, in the tab's order
+};
+
+// Reads the tab's gradable labs from its own INI; false (and said) when they cannot be read.
+bool read_tab_block(const labpackage::classINI& list, const std::string& tab_name, GradeMe_Block& block) {
     std::error_code error;
-    if (!fs::exists(list_file, error)) {
-        warn("LabSettings.ini Not Found.  Please re-install the application\rFile not found");
-        ErrorMaintenance::Log_Error("Update Text", kGradingModule, 53, "File not found");
-        return;
-    }
-    labpackage::classINI list;
-    list.Filename(list_file);
     const std::string title = list.Read_INI(tab_name, "Title");
-    const std::string verb = text::lcase(command);
-    if (verb != "add" && verb != "delete") {
-        warn("UpdateGradeMeTxt:  Invalid CmdStr");
-        return;
-    }
-    if (verb == "delete") {
-        Remove_GradeMe_Entries(title);
-        return;
-    }
     const std::string ini_path = list.Read_INI(tab_name, "IniPath");
     std::string relative = ini_path;
     if (!relative.empty() && relative.back() != '/' && relative.back() != '\\') relative += '/';
@@ -341,32 +333,147 @@ void Update_GradeMe_Txt(const std::string& tab_name, const std::string& command)
         std::string folder = relative.substr(0, relative.empty() ? 0 : relative.size() - 1);
         warn(File_Name_From_Path("/" + folder) + " LabSettings.ini Not Found.  Please re-install this lab package\rFile not found");
         ErrorMaintenance::Log_Error("Update Text", kGradingModule, 53, "File not found");
-        return;
+        return false;
     }
     labpackage::classINI tab;
     tab.Filename(tab_ini.string());
+    // A count that is no 16-bit number names the tab, the section and the key.
+    auto type_mismatch = [&](const std::string& where, const std::string& value) {
+        warn("The gradable labs of the tab \"" + title + "\" cannot be read: " + where + "=" + value +
+             " in " + tab_ini.string() + " is no number of labs.\rType mismatch");
+        ErrorMaintenance::Log_Error("Update Text", kGradingModule, 13, "Type mismatch: " + where + "=" + value);
+        return false;
+    };
     const std::string sections_text = tab.Read_INI("General", "NumOfSections");
     const auto sections = text::to_i16(sections_text.empty() ? "0" : sections_text);
-    if (!sections) {
-        warn("\rType mismatch");
-        ErrorMaintenance::Log_Error("Update Text", kGradingModule, 13, "Type mismatch");
-        return;
-    }
+    if (!sections) return type_mismatch("[General] NumOfSections", sections_text);
+    block.header = "*** " + title + " ***,blank";
     for (int i = 0; i < *sections; ++i) {
         const std::string section = "Section" + std::to_string(i);
         const std::string entries_text = tab.Read_INI(section, "NumberOfEntries");
         const auto entries = text::to_i16(entries_text.empty() ? "0" : entries_text);
-        if (!entries) {
-            warn("\rType mismatch");
-            ErrorMaintenance::Log_Error("Update Text", kGradingModule, 13, "Type mismatch");
-            return;
-        }
+        if (!entries) return type_mismatch("[" + section + "] NumberOfEntries", entries_text);
         for (int j = 0; j < *entries; ++j) {
             const std::string nwc = tab.Read_INI(section, "NWCFile" + std::to_string(j));
             if (nwc.empty()) continue;
-            Write_GradeMe_Entry(title, tab.Read_INI(section, "Lab" + std::to_string(j)), grading_set_of(nwc));
+            block.entries.push_back(
+                text::trim_blanks(tab.Read_INI(section, "Lab" + std::to_string(j)) + "," + grading_set_of(nwc)));
         }
     }
+    return true;
+}
+
+// The list's lines as Tidy_GradeMe_File leaves them.
+std::vector<std::string> tidy_lines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const auto& line : lines) joined += line + "\r";
+    const std::string tidy = Trim_Blanks(joined);
+    std::vector<std::string> out;
+    if (tidy.empty()) return out;
+    size_t from = 0;
+    for (size_t at; (at = tidy.find('\r', from)) != std::string::npos; from = at + 1) {
+        out.push_back(tidy.substr(from, at - from));
+    }
+    out.push_back(tidy.substr(from));
+    return out;
+}
+
+// The block's entries as writing them one after another leaves them: each once,
+// in the place of its last writing.
+std::vector<std::string> last_of_each(const std::vector<std::string>& entries) {
+    std::vector<std::string> out;
+    for (size_t n = 0; n < entries.size(); ++n) {
+        if (std::find(entries.begin() + static_cast<std::ptrdiff_t>(n) + 1, entries.end(), entries[n]) == entries.end())
+            out.push_back(entries[n]);
+    }
+    return out;
+}
+
+// Write_GradeMe_Entry for every entry of the block, on lines held in memory.
+void add_block(std::vector<std::string>& lines, const GradeMe_Block& block) {
+    if (block.entries.empty()) return;
+    const std::vector<std::string> entries = last_of_each(block.entries);
+    const std::string header = text::trim_blanks(block.header);
+    const bool listed = std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return text::trim_blanks(line) == header; });
+    if (!listed) {
+        lines.push_back("");
+        lines.push_back(header);
+        lines.insert(lines.end(), entries.begin(), entries.end());
+        return;
+    }
+    std::vector<std::string> out;
+    bool in_block = false;
+    for (const auto& line : lines) {
+        if (in_block) {
+            if (contains(line, "***")) {
+                out.insert(out.end(), entries.begin(), entries.end());
+                out.push_back("");
+                out.push_back(line);
+                in_block = contains(line, block.header);
+                continue;
+            }
+            const std::string trimmed = text::trim_blanks(line);
+            if (!trimmed.empty() && std::find(entries.begin(), entries.end(), trimmed) == entries.end()) out.push_back(line);
+            continue;
+        }
+        out.push_back(line);
+        in_block = contains(line, block.header);
+    }
+    if (in_block) out.insert(out.end(), entries.begin(), entries.end());
+    lines = std::move(out);
+}
+
+bool tab_list_present(const std::string& list_file) {
+    std::error_code error;
+    if (fs::exists(list_file, error)) return true;
+    warn("LabSettings.ini Not Found.  Please re-install the application\rFile not found");
+    ErrorMaintenance::Log_Error("Update Text", kGradingModule, 53, "File not found");
+    return false;
+}
+
+}  // namespace
+
+void Add_GradeMe_Tabs(const std::vector<std::string>& tab_names) {
+    const std::string list_file = tab_list_file();
+    if (tab_names.empty() || !tab_list_present(list_file)) return;
+    labpackage::classINI list;
+    list.Filename(list_file);
+    std::vector<GradeMe_Block> blocks;
+    for (const auto& name : tab_names) {
+        GradeMe_Block block;
+        if (read_tab_block(list, name, block)) blocks.push_back(std::move(block));
+    }
+    if (std::all_of(blocks.begin(), blocks.end(), [](const GradeMe_Block& b) { return b.entries.empty(); })) return;
+    const std::string file = grademe_file();
+    std::error_code error;
+    if (!fs::exists(file, error)) {
+        warn("GradeMeLabs.txt not found.  Please re-install the application.");
+        return;
+    }
+    std::vector<std::string> lines = tidy_lines(read_grademe_lines(file));
+    for (const auto& block : blocks) add_block(lines, block);
+    if (!write_lines(file, tidy_lines(lines))) {
+        platform::message_boxes().show("Path/File access error", "", platform::MessageIcon::None, platform::MessageButtons::Ok);
+        ErrorMaintenance::Log_Error("Write Entry", kGradingModule, 75, "Path/File access error");
+    }
+}
+
+void Update_GradeMe_Txt(const std::string& tab_name, const std::string& command) {
+    const std::string list_file = tab_list_file();
+    if (!tab_list_present(list_file)) return;
+    labpackage::classINI list;
+    list.Filename(list_file);
+    const std::string verb = text::lcase(command);
+    if (verb != "add" && verb != "delete") {
+        warn("UpdateGradeMeTxt:  Invalid CmdStr");
+        return;
+    }
+    if (verb == "delete") {
+        Remove_GradeMe_Entries(list.Read_INI(tab_name, "Title"));
+        return;
+    }
+    Add_GradeMe_Tabs({tab_name});
 }
 
 }  // namespace drillbook

@@ -73,6 +73,10 @@ private:
 
 // command "ADD" or "DELETE" in any case.
 void Update_GradeMe_Txt(const std::string& tab_name, const std::string& command);
+// "ADD" for every tab named, in their order, with one read and one write of the
+// list: what writing each lab's entry in turn would leave, in time that grows with
+// the list rather than with its square.
+void Add_GradeMe_Tabs(const std::vector<std::string>& tab_names);
 void Write_GradeMe_Entry(const std::string& tab_title, const std::string& lab_title, const std::string& grading_set);
 void Remove_GradeMe_Entries(const std::string& tab_title);
 bool Find_GradeMe_Line(const std::string& file, const std::string& text);

@@ -95,8 +95,10 @@ void Form1::LoadTabs() {
         }
         titles.push_back(title);
         tabs_.push_back({name, title});
-        Update_GradeMe_Txt(name, "Add");
     }
+    std::vector<std::string> names;
+    for (const auto& tab : tabs_) names.push_back(tab.name);
+    Add_GradeMe_Tabs(names);
     if (!skipped.empty()) {
         platform::message_boxes().show(" The following Tabs were not loaded:\n" + skipped +
                                            "\n\nError:  Duplicate Tab names not allowed",
@@ -225,9 +227,9 @@ void Form1::cmdLoadLab_Click() {
 }
 
 void Form1::cmdAddTab_Click() {
-    view_.show_progress();
+    // The progress window follows the package's decoding, once one was chosen:
+    // shown over the Open dialog it would stand in the user's way.
     if (Add_New_Lab_Pack(view_)) LoadTabs();
-    view_.hide_progress();
 }
 
 void Form1::cmdDeleteTab_Click() {

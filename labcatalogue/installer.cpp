@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "labcatalogue/catalogue_lists.h"
+#include "package/lab_ini.h"
 #include "package/lab_package.h"
 #include "package/package_walk.h"
 #include "platform/error_maintenance.h"
@@ -23,15 +24,68 @@ namespace {
 
 constexpr char kLocation[] = "pckLoad";
 
+void log_refusal(int32_t number, const std::string& file_name, const std::string& why) {
+    ErrorMaintenance::Log_Error("Extracting Lab", kLocation, number, file_name + ": " + why);
+}
+
+// A package that cannot be read: named with what is wrong with it.
 void refuse(const std::string& file_name, const std::string& why) {
-    platform::message_boxes().show(file_name + " is invalid or corrupt", "", platform::MessageIcon::Error,
+    platform::message_boxes().show(file_name + " is invalid or corrupt\r\n\r\n" + why, "", platform::MessageIcon::Error,
                                    platform::MessageButtons::Ok);
-    ErrorMaintenance::Log_Error("Extracting Lab", kLocation, labpackage::kInvalidPackage, why);
+    log_refusal(labpackage::kInvalidPackage, file_name, why);
+}
+
+// A readable package that is not installed.
+void not_installed(const std::string& file_name, int32_t number, const std::string& why) {
+    platform::message_boxes().show(file_name + " was not installed:\r\n" + why, "", platform::MessageIcon::Error,
+                                   platform::MessageButtons::Ok);
+    log_refusal(number, file_name, why);
+}
+
+void say_empty(const std::string& file_name) {
+    platform::message_boxes().show(file_name + ": .lab file is empty", "", platform::MessageIcon::None,
+                                   platform::MessageButtons::Ok);
+    log_refusal(9, file_name, "Subscript out of range");
 }
 
 bool is_lab_file(const std::string& name) {
     if (name.size() < 4) return false;
     return text::lcase(name.substr(name.size() - 4)) == ".lab";
+}
+
+std::string folder_key(std::string folder) {
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    folder = text::lcase(text::trim_blanks(folder));
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// What the tab list says about a package of this title going into MyLabs/<folder>.
+struct Tab_Place {
+    bool reinstall = false;  // the same tab again: its files are replaced, no second tab
+    std::string refusal;     // why it may not be installed
+};
+
+Tab_Place place_among_tabs(const std::string& title, const std::string& folder_name) {
+    labpackage::classINI list;
+    list.Filename(tab_list_file());
+    const auto count = text::to_i16(text::trim_blanks(list.Read_INI("General", "NumOfTabs")));
+    if (!count) return {false, "the tab list LabSettings.ini has no number of tabs"};
+    const std::string own = folder_key("MyLabs/" + folder_name);
+    Tab_Place place;
+    for (int k = 1; k <= *count; ++k) {
+        const std::string section = "Tab" + std::to_string(k);
+        const std::string other_title = list.Read_INI(section, "Title");
+        const bool same_folder = folder_key(list.Read_INI(section, "IniPath")) == own;
+        if (other_title == title && same_folder) {
+            place.reinstall = true;
+        } else if (other_title == title) {
+            return {false, "a tab titled \"" + title + "\" is already installed.\r\n\r\nError:  Duplicate Tab names not allowed"};
+        } else if (same_folder) {
+            return {false, "its folder MyLabs/" + folder_name + " holds the tab \"" + other_title + "\""};
+        }
+    }
+    return place;
 }
 
 }  // namespace
@@ -48,7 +102,7 @@ bool Install_Lab_Package(const std::string& path, Installer_View& view) {
     if (file_name.empty()) file_name = path;
     const std::string folder_name = package_folder_name(file_name);
     if (folder_name.empty()) {
-        refuse(file_name, "Package name is not a folder name");
+        refuse(file_name, "Its name gives no folder name.");
         return false;
     }
     labpackage::Lab_Package record;
@@ -58,37 +112,50 @@ bool Install_Lab_Package(const std::string& path, Installer_View& view) {
                                                codec::Decode_Flavour::Specific);
     } catch (const codec::Codec_Error& error) {
         view.hide_progress();
-        if (error.number == 9) {
-            platform::message_boxes().show(".lab file is empty", "", platform::MessageIcon::None, platform::MessageButtons::Ok);
-        }
-        ErrorMaintenance::Log_Error("Extracting Lab", kLocation, error.number, error.description);
+        std::error_code ignored;
+        fs::remove(path + ".pck", ignored);
+        if (error.number == 9) say_empty(file_name);
+        else refuse(file_name, error.description);
         return false;
     }
     view.hide_progress();
 
     const fs::path mylabs = fs::path(program_path()) / "MyLabs";
-    std::error_code ignored;
-    fs::create_directories(mylabs, ignored);
-    const std::string root = (mylabs / folder_name).string();
-    const auto walked = labpackage::walk_lab_package(record, root, "LabSettings.ini");
+    std::error_code error;
+    fs::create_directories(mylabs, error);
+    const fs::path root = mylabs / folder_name;
+    const bool root_was_there = fs::exists(root, error);
+    bool reinstall = false;
+    const auto check = [&](const labpackage::classINI& lab_list) {
+        const Tab_Place place = place_among_tabs(lab_list.Read_INI("General", "TabTitle"), folder_name);
+        reinstall = place.reinstall;
+        return place.refusal;
+    };
+    const auto walked = labpackage::walk_lab_package(record, root.string(), "LabSettings.ini", check);
+    // What a failed install wrote goes again; a folder that was there before is
+    // an installed tab's and stays.
+    const auto remove_written = [&] {
+        if (!root_was_there) platform::remove_tree_inside(mylabs, root);
+    };
     using Outcome = labpackage::Walk_Result::Outcome;
     switch (walked.outcome) {
         case Outcome::Done: break;
-        case Outcome::Empty:
-            platform::message_boxes().show(".lab file is empty", "", platform::MessageIcon::None, platform::MessageButtons::Ok);
-            ErrorMaintenance::Log_Error("Extracting Lab", kLocation, 9, "Subscript out of range");
-            return false;
-        case Outcome::Not_Ini: refuse(file_name, "First entry is not the lab INI: " + walked.name); return false;
-        case Outcome::Bad_Name: refuse(file_name, "Entry name is not a bare file name: " + walked.name); return false;
+        case Outcome::Empty: say_empty(file_name); return false;
+        case Outcome::Not_Ini: refuse(file_name, "Its first entry is not its lab list: " + walked.name + "."); return false;
+        case Outcome::Bad_Name: refuse(file_name, "An entry name is not a plain file name: " + walked.name + "."); return false;
+        case Outcome::Bad_Counts: refuse(file_name, "Its lab list does not match its files: " + walked.name + "."); return false;
+        case Outcome::Refused: not_installed(file_name, 58, walked.name); return false;
         case Outcome::Write_Failed:
-            ErrorMaintenance::Log_Error("Extracting Lab", kLocation, 75, "Path/File access error: " + walked.name);
+            remove_written();
+            not_installed(file_name, 75, "Path/File access error: " + walked.name);
             return false;
     }
-    if (!Register_Lab_Tab(root)) {
-        ErrorMaintenance::Log_Error("Extracting Lab", kLocation, 13, "Type mismatch");
+    if (!reinstall && !Register_Lab_Tab(root.string())) {
+        remove_written();
+        not_installed(file_name, 13, "the tab list LabSettings.ini cannot be written");
         return false;
     }
-    view.create_new_tree(root + "/");
+    view.create_new_tree(root.string() + "/");
     return true;
 }
 
@@ -108,17 +175,22 @@ bool Search_Lab_Packages(Installer_View& view) {
         return false;
     }
     std::sort(names.begin(), names.end());
+    bool all_moved = true;
     for (const auto& name : names) {
-        Install_Lab_Package((p / name).string(), view);
+        // A refused package stays where it lies, named again at the next start,
+        // rather than joining the installed ones in LabPacks.
+        if (!Install_Lab_Package((p / name).string(), view)) continue;
         fs::remove(packs / name, error);
         fs::rename(p / name, packs / name, error);
         if (error) {
-            platform::message_boxes().show(error.message(), "", platform::MessageIcon::None, platform::MessageButtons::Ok);
-            ErrorMaintenance::Log_Error("Search Labs", kLocation, error.value(), error.message());
-            return false;
+            // The package is installed; the others still are.
+            platform::message_boxes().show(name + ": " + error.message(), "", platform::MessageIcon::None,
+                                           platform::MessageButtons::Ok);
+            ErrorMaintenance::Log_Error("Search Labs", kLocation, error.value(), name + ": " + error.message());
+            all_moved = false;
         }
     }
-    return true;
+    return all_moved;
 }
 
 bool Add_New_Lab_Pack(Installer_View& view) {

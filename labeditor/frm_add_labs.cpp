@@ -666,7 +666,7 @@ void frmAddLabs::pick(Picker picker) {
     std::string filter;
     switch (picker) {
         case Picker::Document:
-            filter = "Word Document (*.doc);;Portable Document Format (*.pdf);;Text File (*.txt)";
+            filter = kLabDocumentFilter;
             break;
         case Picker::Topology: filter = "Designer Files (*.top);;All Files (*.*)"; break;
         case Picker::Loading:
@@ -918,7 +918,7 @@ bool frmAddLabs::Load_Lab_Package(const std::string& path) {
     } catch (const codec::Codec_Error& failure) {
         view_.hide_load_progress();
         if (failure.number == 9) {
-            plain(".lab file is empty");
+            plain(name + ": .lab file is empty");
             return false;
         }
         return corrupt(failure.number, failure.description);
@@ -930,9 +930,11 @@ bool frmAddLabs::Load_Lab_Package(const std::string& path) {
     using Outcome = labpackage::Walk_Result::Outcome;
     switch (walked.outcome) {
         case Outcome::Done: break;
-        case Outcome::Empty: plain(".lab file is empty"); return false;
+        case Outcome::Empty: plain(name + ": .lab file is empty"); return false;
         case Outcome::Not_Ini:
         case Outcome::Bad_Name: return corrupt(0, "Entry refused: " + walked.name);
+        case Outcome::Bad_Counts:
+        case Outcome::Refused: return corrupt(0, "Lab list refused: " + walked.name);
         case Outcome::Write_Failed:
             ErrorMaintenance::Log_Error("Extract Pack", "Load Pack", 75, "Path/File access error: " + walked.name);
             break;

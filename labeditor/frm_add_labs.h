@@ -51,6 +51,10 @@ public:
 
 // The roles of a lab's files and the extensions each takes.
 enum class File_Role { Document, Topology, Set, Picture };
+// The lab document pickers open showing every kind a lab document may be (the
+// help names all three), each kind also to be chosen on its own.
+inline constexpr char kLabDocumentFilter[] =
+    "Lab Documents (*.doc *.pdf *.txt);;Word Document (*.doc);;Portable Document Format (*.pdf);;Text File (*.txt)";
 // ".doc", ".pdf", ".txt" / ".top" / ".nwc" / ".bmp", ".jpg", ".gif" (any case); a
 // picture also needs a recognised JPEG, GIF or BMP header.
 bool file_fits_role(File_Role role, const std::string& path);

@@ -160,7 +160,7 @@ bool refuse_unless(File_Role role, const std::string& path) {
 
 void frmWizard::cmdBrowseLab_Click() {
     const std::string path =
-        choose("Word Document (*.doc);;Portable Document Format (*.pdf);;Text File (*.txt)");
+        choose(kLabDocumentFilter);
     if (path.empty() || refuse_unless(File_Role::Document, path)) return;
     lab_.Link = path, lblLabFile = labpackage::File_Name_From_Path(path);
 }

@@ -25,9 +25,57 @@ int ini_number(const classINI& ini, const std::string& section, const std::strin
 }
 
 // The walk's counters over the INI the package brought.
+std::string section_of(int i) { return "Section" + std::to_string(i); }
+
+// The sections holding no lab from i on, as the walk passes them over.
+int skip_labless(const classINI& ini, int i) {
+    while (i < 32767 && !ini.Read_INI(section_of(i), "SectionName").empty() &&
+           ini_number(ini, section_of(i), "NumberOfEntries") <= 0) {
+        ++i;
+    }
+    return i;
+}
+
+// Where the INI's counts and the entries part: the walk can place a package's
+// files only by those counts, so a package whose counts do not match its entries
+// cannot be placed, and is refused before anything is written.
+std::string counts_problem(const Lab_Package& record, const classINI& ini) {
+    for (int s = 0; s < 32767 && !ini.Read_INI(section_of(s), "SectionName").empty(); ++s) {
+        const std::string count = ini.Read_INI(section_of(s), "NumberOfEntries");
+        if (!count.empty() && !text::to_i16(count)) {
+            return section_of(s) + " gives NumberOfEntries=" + count + ", which is no number of labs";
+        }
+    }
+    int i = skip_labless(ini, 0), j = 0, k = 0;
+    for (size_t n = 2; n <= record.entry_count(); ++n) {
+        if (!is_counted_entry(record.name(n))) continue;
+        if (ini.Read_INI(section_of(i), "SectionName").empty()) {
+            return "it holds more files than its lab list names (" + record.name(n) + ")";
+        }
+        ++k;
+        if (k >= ini_number(ini, section_of(i), "OptFiles" + std::to_string(j)) + 2) {
+            ++j;
+            k = 0;
+        }
+        if (j > ini_number(ini, section_of(i), "NumberOfEntries") - 1) {
+            ++i;
+            j = 0;
+            i = skip_labless(ini, i);
+        }
+    }
+    if (ini.Read_INI(section_of(i), "SectionName").empty()) return "";
+    if (k > 0) {
+        return "the files of lab \"" + ini.Read_INI(section_of(i), "Lab" + std::to_string(j)) + "\" in " + section_of(i) +
+               " are incomplete";
+    }
+    return section_of(i) + " lists " + ini.Read_INI(section_of(i), "NumberOfEntries") +
+           " labs, the package holds the files of " + std::to_string(j);
+}
+
 class Walk {
 public:
-    Walk(const Lab_Package& record, fs::path root) : record_(record), root_(std::move(root)) {}
+    Walk(const Lab_Package& record, fs::path root, const Walk_Check& check)
+        : record_(record), root_(std::move(root)), check_(check) {}
 
     Walk_Result run(const std::string& ini_name) {
         if (record_.entry_count() == 0) return stop(Walk_Result::Outcome::Empty, "");
@@ -37,6 +85,7 @@ public:
             if (!platform::is_bare_name(record_.name(n))) return stop(Walk_Result::Outcome::Bad_Name, record_.name(n));
         }
         if (!ends_with(record_.name(1), ".ini")) return stop(Walk_Result::Outcome::Not_Ini, record_.name(1));
+        if (auto refused = check_lab_list()) return *refused;
         std::error_code error;
         fs::create_directories(root_, error);
         if (!fs::is_directory(root_)) return stop(Walk_Result::Outcome::Write_Failed, ini_name);
@@ -70,7 +119,28 @@ public:
     }
 
 private:
-    std::string section() const { return "Section" + std::to_string(i_); }
+    std::string section() const { return section_of(i_); }
+
+    // The package's INI, read from a file of its own beside the root, checked
+    // against the entries and by the caller; the file goes again either way.
+    std::optional<Walk_Result> check_lab_list() {
+        const fs::path draft = root_.parent_path() / ("." + root_.filename().string() + ".lablist");
+        std::error_code error;
+        fs::create_directories(root_.parent_path(), error);
+        if (!platform::write_file_replacing(draft, record_.content(1))) {
+            return stop(Walk_Result::Outcome::Write_Failed, record_.name(1));
+        }
+        classINI lab_list;
+        lab_list.Filename(draft.string());
+        std::optional<Walk_Result> refused;
+        if (std::string problem = counts_problem(record_, lab_list); !problem.empty()) {
+            refused = stop(Walk_Result::Outcome::Bad_Counts, problem);
+        } else if (check_) {
+            if (std::string reason = check_(lab_list); !reason.empty()) refused = stop(Walk_Result::Outcome::Refused, reason);
+        }
+        fs::remove(draft, error);
+        return refused;
+    }
 
     std::optional<fs::path> write(const std::string& relative, size_t slot) {
         auto target = platform::join_under(root_, relative);
@@ -84,12 +154,7 @@ private:
 
     // A section that holds no lab has no entries: passing it over keeps the next
     // section's files from being counted against it.
-    void skip_empty_sections() {
-        while (i_ < 32767 && !ini_.Read_INI(section(), "SectionName").empty() &&
-               ini_number(ini_, section(), "NumberOfEntries") <= 0) {
-            ++i_;
-        }
-    }
+    void skip_empty_sections() { i_ = skip_labless(ini_, i_); }
 
     void read_section_start() {
         section_name_ = ini_.Read_INI(section(), "SectionName");
@@ -131,6 +196,7 @@ private:
 
     const Lab_Package& record_;
     fs::path root_;
+    const Walk_Check& check_;
     classINI ini_;
     int i_ = 0, j_ = 0, k_ = 0, sections_ = 0;
     std::string section_name_, lab_title_, lab_folder_ = "_", common_folder_ = "_/common";
@@ -139,8 +205,9 @@ private:
 
 }  // namespace
 
-Walk_Result walk_lab_package(const Lab_Package& record, const std::string& root, const std::string& ini_name) {
-    return Walk(record, fs::path(root)).run(ini_name);
+Walk_Result walk_lab_package(const Lab_Package& record, const std::string& root, const std::string& ini_name,
+                             const Walk_Check& check) {
+    return Walk(record, fs::path(root), check).run(ini_name);
 }
 
 }  // namespace labpackage

@@ -11,16 +11,21 @@
 // component, and every target is joined under the root.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "package/lab_package.h"
 
 namespace labpackage {
 
+class classINI;
+
 struct Walk_Result {
-    enum class Outcome { Done, Empty, Not_Ini, Bad_Name, Write_Failed };
+    // Bad_Counts: the INI's lab counts do not match the entries (name says how);
+    // Refused: the caller's check refused the package (name holds its reason).
+    enum class Outcome { Done, Empty, Not_Ini, Bad_Name, Bad_Counts, Refused, Write_Failed };
     Outcome outcome = Outcome::Done;
-    std::string name;          // the entry that stopped the walk
+    std::string name;          // the entry that stopped the walk, or the reason
     int16_t sections = 0;      // NumOfSections written into the INI
     size_t written = 0;
 };
@@ -28,6 +33,13 @@ struct Walk_Result {
 // Writes record's entries under root, the INI entry as root/ini_name. The INI then
 // gets every lab's file keys (TopFile, NWCFile, LoadNWCFile, Picture, Link) as
 // absolute paths with "/" and NumOfSections. The root folder is created.
-Walk_Result walk_lab_package(const Lab_Package& record, const std::string& root, const std::string& ini_name);
+//
+// Before anything is written, the INI's sections and lab counts are checked against
+// the entries (each section's NumberOfEntries a 16-bit number, every counted entry
+// inside a listed lab, every listed lab complete), and then the caller's check, when
+// given, sees the package's INI: a reason it returns refuses the package.
+using Walk_Check = std::function<std::string(const classINI& lab_list)>;
+Walk_Result walk_lab_package(const Lab_Package& record, const std::string& root, const std::string& ini_name,
+                             const Walk_Check& check = nullptr);
 
 }  // namespace labpackage

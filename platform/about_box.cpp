@@ -18,10 +18,11 @@ std::string About_Version_Text(About_Version version) {
            Pad_Left(std::to_string(version.revision), 4, "0");
 }
 
-About_Box Load_About_Box(const std::string& owner_caption, About_Version version) {
+About_Box Load_About_Box(const std::string& owner_caption, About_Version version, bool neutral) {
     About_Box box;
     box.Caption = "About " + owner_caption;
     box.lblVersion = About_Version_Text(version);
+    if (neutral) box.lblEula = About_Neutral_Eula_Notice;
     return box;
 }
 

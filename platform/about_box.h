@@ -25,6 +25,11 @@ inline constexpr char About_Eula_Notice[] =
     "under the licence agreement that came with the suite, for learning and teaching. "
     "Using it means accepting that agreement; copies may be made only as it allows.";
 
+// A neutral edition's notice: the same terms without the maker's or the suite's name.
+inline constexpr char About_Neutral_Eula_Notice[] =
+    "This program is licensed to you, not sold, under the licence agreement that came with it, "
+    "for learning and teaching. Using it means accepting that agreement; copies may be made only as it allows.";
+
 struct About_Box {
     std::string Caption;     // "About " + the owner's caption when the box loads
     std::string lblVersion;
@@ -32,8 +37,10 @@ struct About_Box {
     std::string cmdOk = "Ok";
 };
 
-// The box as it loads over an owner with that caption.
-About_Box Load_About_Box(const std::string& owner_caption, About_Version version);
+// The box as it loads over an owner with that caption. A neutral edition's box
+// names neither the maker nor the suite: its caption follows the owner's neutral
+// one and its notice is About_Neutral_Eula_Notice.
+About_Box Load_About_Box(const std::string& owner_caption, About_Version version, bool neutral = false);
 
 // Design places.
 inline constexpr int about_width = 6000, about_design_height = 4740;

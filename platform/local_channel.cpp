@@ -86,6 +86,11 @@ bool peer_is_this_user(int descriptor) {
 
 bool fits_socket_address(const std::string& path) { return path.size() < sizeof(sockaddr_un{}.sun_path); }
 
+// Every socket name of the channel (two name parts and a dash) fits under folder.
+bool leaves_room_for_sockets(const fs::path& folder) {
+    return fits_socket_address(folder.string() + "/" + std::string(2 * name_part_limit + 1, 'x'));
+}
+
 void report_to_stderr(const std::string& problem) { std::fprintf(stderr, "%s\n", problem.c_str()); }
 
 }  // namespace
@@ -305,10 +310,17 @@ std::optional<std::string> exchange(const std::string& name, const std::string& 
 
 fs::path socket_folder() {
     const std::string suite = suite_data_folder().string();
+    const std::string short_name = "tesselt-" + checksum(suite);
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') {
-        if (owner_only_folder(runtime)) return fs::path(runtime) / ("tesselt-" + checksum(suite));
+        const fs::path folder = fs::path(runtime) / short_name;
+        if (owner_only_folder(runtime) && leaves_room_for_sockets(folder)) return folder;
     }
-    return fs::path(suite) / "channel";
+    const fs::path own = fs::path(suite) / "channel";
+    if (leaves_room_for_sockets(own)) return own;
+    // A data folder too deep for any socket path: a folder of this user's own in
+    // the system's temporary folder, named after the data folder. The folder is
+    // made owner-only, and one that another user made first is never used.
+    return fs::path("/tmp") / ("tesselt-" + std::to_string(::geteuid()) + "-" + checksum(suite));
 }
 
 std::string server_name(const std::string& app, const std::string& topic) {
@@ -340,6 +352,7 @@ bool Server::accept_paused() const { return listener_->paused; }
 
 bool Server::listen() {
     if (listening()) return true;
+    served_elsewhere_ = false;
     if (!prepare_socket_folder()) {
         listener_->report("local channel: " + socket_folder().string() +
                           " is not a folder of this user only; no channel is served");
@@ -351,7 +364,10 @@ bool Server::listen() {
     }
     // A socket that answers here is another running program's (of this user: a
     // stranger's answer is not taken, and its socket is replaced).
-    if (is_running(app_, topic_)) return false;
+    if (is_running(app_, topic_)) {
+        served_elsewhere_ = true;
+        return false;
+    }
 
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (descriptor < 0) {

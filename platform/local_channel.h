@@ -6,7 +6,9 @@
 //
 // The sockets lie in a folder only their owner can create files in: the user's
 // runtime folder ($XDG_RUNTIME_DIR/tesselt-<suite folder checksum>) when the
-// system gives one, else "channel" in the suite data folder. Programs (and tests)
+// system gives one, else "channel" in the suite data folder, and when that is too
+// deep for a socket path, /tmp/tesselt-<user id>-<suite folder checksum>. Every
+// socket path fits the system's limit whatever the suite data folder. Programs (and tests)
 // running with different TESSELT_HOME folders never meet. Each end refuses a peer
 // that runs as another user.
 //
@@ -50,6 +52,10 @@ public:
     // second-instance test) or the socket cannot be made.
     bool listen();
     bool listening() const;
+    // After a listen() that failed: true when another program serves this
+    // application and topic, false when the channel itself failed (no socket
+    // folder, no socket), which is never another instance.
+    bool served_elsewhere() const { return served_elsewhere_; }
     // Command words compare without regard to case; an unknown word is refused
     // unless on_other is set.
     void on(const std::string& command, std::function<void()> handler);
@@ -81,6 +87,7 @@ public:
 
 private:
     std::string app_, topic_, name_;
+    bool served_elsewhere_ = false;
     std::shared_ptr<Handlers> handlers_;
     std::shared_ptr<Listener> listener_;
 };

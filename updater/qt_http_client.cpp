@@ -8,54 +8,79 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
+#include "platform/timer_service.h"
+
 namespace updater {
-namespace {
-constexpr int kIdleLimitMs = 30000;
-}
 
 struct Qt_Http_Client::State {
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply{nullptr, [](QNetworkReply* r) {
                                                                          if (r) r->deleteLater();
                                                                      }};
+    std::unique_ptr<platform::QtTimerService> own_timers;
+    platform::TimerService* timers = nullptr;
     bool failed = false;
+    Transfer_End end = Transfer_End::Complete;
+    // Ends the wait going on now; empty while none is.
+    std::function<void(Transfer_End)> stop_wait;
 
-    // Runs a nested loop (no user input) until done() holds, the reply ends, or
-    // no data arrives for the idle limit.
+    // Runs a nested loop until done() holds, the reply ends, no data arrives for
+    // the idle limit, deadline_ms pass (when given) or the transfer is cancelled.
+    // Window events run meanwhile unless exclude_input.
     template <class Done>
-    void wait_for(QNetworkReply* r, Done done) {
+    void wait_for(QNetworkReply* r, Done done, int deadline_ms, bool exclude_input) {
         if (done() || r->isFinished()) return;
         QEventLoop loop;
-        QTimer idle;
-        idle.setSingleShot(true);
-        QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        stop_wait = [this, r, &loop](Transfer_End why) {
             failed = true;
+            end = why;
             r->abort();
             loop.quit();
-        });
+        };
+        int idle = timers->start(Idle_Limit_Ms, [this] { stop_wait(Transfer_End::Stalled); });
+        const int deadline =
+            deadline_ms > 0 ? timers->start(deadline_ms, [this] { stop_wait(Transfer_End::Timed_Out); }) : 0;
         auto check = [&] {
-            idle.start(kIdleLimitMs);
+            // Data came: the idle limit counts from now.
+            timers->stop(idle);
+            idle = timers->start(Idle_Limit_Ms, [this] { stop_wait(Transfer_End::Stalled); });
             if (done() || r->isFinished()) loop.quit();
         };
         QObject::connect(r, &QNetworkReply::readyRead, &loop, check);
         QObject::connect(r, &QNetworkReply::metaDataChanged, &loop, check);
         QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        idle.start(kIdleLimitMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(exclude_input ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+        timers->stop(idle);
+        if (deadline) timers->stop(deadline);
+        stop_wait = nullptr;
     }
 
     QNetworkReply* start(const std::string& url) {
         QNetworkRequest request(QUrl(QString::fromStdString(url)));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         failed = false;
+        end = Transfer_End::Complete;
         return manager.get(request);
     }
 };
 
-Qt_Http_Client::Qt_Http_Client() : state_(new State) {}
+Qt_Http_Client::Qt_Http_Client(platform::TimerService* timers) : state_(new State) {
+    if (!timers) {
+        state_->own_timers = std::make_unique<platform::QtTimerService>();
+        timers = state_->own_timers.get();
+    }
+    state_->timers = timers;
+}
 Qt_Http_Client::~Qt_Http_Client() { delete state_; }
+
+Transfer_End Qt_Http_Client::last_end() const { return state_->end; }
+
+void Qt_Http_Client::cancel() {
+    if (state_->stop_wait) state_->stop_wait(Transfer_End::Cancelled);
+}
 
 void Qt_Http_Client::set_proxy(const Proxy_Settings& settings) {
     if (!settings.named) {
@@ -73,18 +98,32 @@ void Qt_Http_Client::set_proxy(const Proxy_Settings& settings) {
 
 std::optional<std::string> Qt_Http_Client::open_url(const std::string& url) {
     std::unique_ptr<QNetworkReply> reply(state_->start(url));
-    constexpr auto limit = static_cast<qint64>(Max_Open_Url_Bytes);
-    // Past the limit the reply stops reading from the network, and the wait ends.
-    reply->setReadBufferSize(limit + 1);
     QNetworkReply* r = reply.get();
-    state_->wait_for(r, [r] { return r->bytesAvailable() > limit; });
-    if (reply->bytesAvailable() > limit) {
+    // The body is taken out as it comes, so the reply's own buffer stays small and
+    // the limit is met at its exact byte; past it nothing more is read.
+    reply->setReadBufferSize(256 * 1024);
+    std::string body;
+    bool too_large = false;
+    auto take = [r, &body, &too_large] {
+        const QByteArray part = r->readAll();
+        body.append(part.constData(), static_cast<size_t>(part.size()));
+        too_large = too_large || body.size() > Max_Open_Url_Bytes;
+        return too_large;
+    };
+    // The user may close the window meanwhile: that cancels the wait.
+    state_->wait_for(r, take, Open_Url_Deadline_Ms, false);
+    if (state_->failed) return std::nullopt;
+    take();
+    if (too_large) {
         reply->abort();
+        state_->end = Transfer_End::Too_Large;
         return std::nullopt;
     }
-    if (state_->failed || reply->error() != QNetworkReply::NoError) return std::nullopt;
-    const QByteArray body = reply->readAll();
-    return std::string(body.constData(), static_cast<size_t>(body.size()));
+    if (reply->error() != QNetworkReply::NoError) {
+        state_->end = Transfer_End::Failed;
+        return std::nullopt;
+    }
+    return body;
 }
 
 bool Qt_Http_Client::execute_get(const std::string& url) {
@@ -101,7 +140,7 @@ bool Qt_Http_Client::still_executing() {
 void Qt_Http_Client::wait() {
     QNetworkReply* r = state_->reply.get();
     if (!r) return;
-    state_->wait_for(r, [r] { return r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid(); });
+    state_->wait_for(r, [r] { return r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid(); }, 0, true);
 }
 
 std::optional<std::string> Qt_Http_Client::get_header(const std::string& name) {
@@ -116,7 +155,7 @@ std::string Qt_Http_Client::get_chunk(size_t max) {
     QNetworkReply* r = state_->reply.get();
     if (!r || state_->failed) return {};
     const auto wanted = static_cast<qint64>(max);
-    state_->wait_for(r, [r, wanted] { return r->bytesAvailable() >= wanted; });
+    state_->wait_for(r, [r, wanted] { return r->bytesAvailable() >= wanted; }, 0, true);
     const QByteArray chunk = r->read(wanted);
     return std::string(chunk.constData(), static_cast<size_t>(chunk.size()));
 }

@@ -12,6 +12,7 @@
 
 #include "package/lab_package.h"
 #include "platform/desktop_opener.h"
+#include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
@@ -55,6 +56,26 @@ public:
         return platform::window_presence::post(title, word);
     }
 };
+
+// What the list's transfer ended with, as the user is told; a cancelled one is
+// no failure to report.
+std::string transfer_failure(Transfer_End end) {
+    switch (end) {
+        case Transfer_End::Cancelled: throw Update_Cancelled{};
+        case Transfer_End::Too_Large:
+            return std::string(kListError) + ": the server sent more than " +
+                   std::to_string(Max_Open_Url_Bytes / 1024) + " KB, far more than an update list";
+        case Transfer_End::Stalled:
+            return std::string(kListError) + ": the server sent nothing for " + std::to_string(Idle_Limit_Ms / 1000) +
+                   " seconds";
+        case Transfer_End::Timed_Out:
+            return std::string(kListError) + ": the server did not send it within " +
+                   std::to_string(Open_Url_Deadline_Ms / 1000) + " seconds";
+        case Transfer_End::Complete:
+        case Transfer_End::Failed: break;
+    }
+    return kListError;
+}
 
 void write_downloaded(const std::string& target, const std::string& bytes) {
     if (!platform::write_file_replacing(target, bytes)) throw Update_Failure(kDownloadError);
@@ -201,10 +222,19 @@ void get_updates_ini(Run_Context& context) {
     context.update_url = read_list_text(local, "general", "url", "<no url>");
     context.manual_url =
         read_list_text(local, "general", "manualurl", "https://www.tesselt.example/updates/manual.htm");
+    // Without the maker's key nothing could be trusted: say so before fetching anything.
+    if (context.public_key.empty()) {
+        throw Update_Failure(std::string(kListError) +
+                             ": no public key is configured to check it (PublicKey in [Tesselt Updates/Settings] of " +
+                             platform::settings_path().string() + ")");
+    }
     const auto list = context.client->open_url(context.update_url + kLocalList);
-    if (!list) throw Update_Failure(kListError);
+    if (!list) throw Update_Failure(transfer_failure(context.client->last_end()));
     const auto signature = context.client->open_url(context.update_url + kLocalList + ".sig");
-    if (!signature || !verify_signature(context.public_key, *list, *signature)) throw Update_Failure(kListError);
+    if (!signature) throw Update_Failure(transfer_failure(context.client->last_end()));
+    if (!verify_signature(context.public_key, *list, *signature)) {
+        throw Update_Failure(std::string(kListError) + ": its signature does not match the configured public key");
+    }
     const std::string temp = context.app_folder + kRemoteList;
     std::error_code error;
     fs::remove(temp, error);

@@ -107,8 +107,12 @@ struct Run_Context {
     std::string public_key;
 };
 
+// The user ended the wait for the list (closed the window): nothing to report.
+struct Update_Cancelled {};
+
 // Reads url and manualurl from the local list into the context and stores the
-// verified list as "updates.temp.ini". Throws Update_Failure.
+// verified list as "updates.temp.ini". Throws Update_Failure, or Update_Cancelled
+// when the client's wait was cancelled.
 void get_updates_ini(Run_Context& context);
 // The whole run over lists.Listed_Products. Throws Update_Failure.
 void download_updates(Run_Context& context, Product_Lists& lists);

@@ -1,6 +1,7 @@
 #include "designer/document/topology_document.h"
 
 #include <algorithm>
+#include <tuple>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -124,6 +125,7 @@ void Topology_Document::read_file() {
         platform::read_whole_file(platform::native_path(main_.design().Topology_File_Name));
     file_ = topology::IniDocument::parse(bytes ? *bytes : std::string());
     renames_.clear();
+    load_notes_.clear();
 }
 
 std::string Topology_Document::value(const std::string& section, const std::string& key) const {
@@ -133,9 +135,13 @@ std::string Topology_Document::value(const std::string& section, const std::stri
     return v;
 }
 
-bool Topology_Document::fail(const char* location, const std::string& message, Load_Error error) {
-    ErrorMaintenance::Log_Error("Acquire", location, error.number, error.description);
-    services_.Boxes.show(message, "Error", MessageIcon::Warning, MessageButtons::Ok);
+bool Topology_Document::fail(const char* location, const std::string& message, Load_Error error,
+                             const std::string& detail) {
+    ErrorMaintenance::Log_Error("Acquire", location, error.number,
+                                std::string(error.description) + (detail.empty() ? "" : ": " + detail));
+    services_.Boxes.show(detail.empty() ? message : message + ":\r\n" + detail, "Error", MessageIcon::Warning,
+                         MessageButtons::Ok);
+    load_notes_.clear();
     Design& design = main_.design();
     design.Device_Count = 0;
     main_.mnuNew_Click();
@@ -143,6 +149,57 @@ bool Topology_Document::fail(const char* location, const std::string& message, L
     file_ = {};
     renames_.clear();
     return false;
+}
+
+std::string Topology_Document::where(const std::string& section, const std::string& key) const {
+    int line = 0;
+    if (const topology::IniEntry* entry = key.empty() ? nullptr : file_.find_entry(section, key)) line = entry->line;
+    else if (const topology::IniSection* found = file_.find_section(section)) line = found->line;
+    std::string text = "[" + section + "]" + (key.empty() ? "" : " " + key);
+    if (line > 0) text += " (line " + std::to_string(line) + ")";
+    return text;
+}
+
+void Topology_Document::note_problem(const char* location, Load_Error error, const std::string& section,
+                                     const std::string& key, const std::string& why) {
+    const std::string text = where(section, key) + ": " + why;
+    ErrorMaintenance::Log_Error("Acquire", location, error.number, std::string(error.description) + ": " + text);
+    load_notes_.push_back(text);
+}
+
+void Topology_Document::show_load_notes() {
+    if (load_notes_.empty()) return;
+    constexpr std::size_t named = 10;
+    std::string text = "Parts of this topology were not read as written:";
+    for (std::size_t k = 0; k < load_notes_.size() && k < named; ++k) text += "\r\n" + load_notes_[k];
+    if (load_notes_.size() > named)
+        text += "\r\n(" + std::to_string(load_notes_.size() - named) + " more in the error log)";
+    text += "\r\nThe rest of the design was loaded.";
+    load_notes_.clear();
+    services_.Boxes.show(text, "Error", MessageIcon::Warning, MessageButtons::Ok);
+}
+
+bool Topology_Document::stand_in(const char* location, const std::string& section, const char* count_key, int count) {
+    if (file_.has_section(section)) return false;
+    note_problem(location, subscript_out_of_range, section, "",
+                 "section missing although " + std::string(count_key) + " is " + std::to_string(count) +
+                     "; the device is placed with its defaults");
+    return true;
+}
+
+std::pair<int16_t, int16_t> Topology_Document::stand_in_position() const {
+    // Right of the palette, one grid step per device, so stand-ins do not overlap.
+    const int k = main_.design().Device_Count;
+    return {static_cast<int16_t>(3600 + 900 * (k % 10)), static_cast<int16_t>(240 + 900 * (k / 10 % 12))};
+}
+
+std::string Topology_Document::position_problem(const std::string& section, const topology::Parsed<int16_t>& x,
+                                                const topology::Parsed<int16_t>& y) const {
+    const bool x_bad = !x.value;
+    const char* key = x_bad ? "xpos" : "ypos";
+    const auto& errors = x_bad ? x.errors : y.errors;
+    if (!file_.find_entry(section, key)) return where(section, key) + ": missing; the designer needs a position";
+    return where(section, key) + ": " + (errors.empty() ? std::string("not a whole number") : errors.front());
 }
 
 void Topology_Document::note_position(int16_t left, int16_t top) {
@@ -195,18 +252,28 @@ void Topology_Document::apply_connector_renames() {
 // ---------------------------------------------------------------------------
 // Routers, switches, PCs
 
-bool Topology_Document::read_count(const char* key, int16_t& count, const char* location, const char* message) {
+bool Topology_Document::read_count(const char* key, int16_t& count, const char* location, const char* /*message*/) {
     const auto read = topology::parse_count(value("General", key));
-    if (!read.value) return fail(location, message, overflow);
+    if (!read.value) {
+        // As the simulator reads it: no section of that kind; the rest loads.
+        note_problem(location, overflow, "General", key,
+                     (read.errors.empty() ? std::string("not a count") : read.errors.front()) + "; none is read");
+        count = 0;
+        return true;
+    }
     // A count below 1 reads nothing; kept as read, it would leave every later drop without a slot.
     count = std::max<int16_t>(*read.value, 0);
     return true;
 }
 
-bool Topology_Document::next_device(int n, const char* location, const char* message) {
+bool Topology_Document::next_device(int n, const char* location, const char* /*message*/) {
     Design& design = main_.design();
-    if (n > max_devices_of_a_kind || design.Device_Count >= max_canvas_devices)
-        return fail(location, message, subscript_out_of_range);
+    if (n > max_devices_of_a_kind || design.Device_Count >= max_canvas_devices) {
+        note_problem(location, subscript_out_of_range, "General", "",
+                     "the devices from the " + std::to_string(n) + "th of their kind on lie beyond the " +
+                         std::to_string(max_canvas_devices) + " a design holds; they are not read");
+        return false;
+    }
     ++design.Device_Count;
     return true;
 }
@@ -218,23 +285,29 @@ bool Topology_Document::Obtain_Router_Info() {
     if (!read_count("NumberOfRouters", design.Router_Count, "RTR_INFO", message)) return false;
     const int total = design.Router_Count;
     for (int n = 1; n <= total; ++n) {
-        if (!next_device(n, "RTR_INFO", message)) return false;
+        if (!next_device(n, "RTR_INFO", message)) {
+            design.Router_Count = static_cast<int16_t>(n - 1);
+            break;
+        }
         const std::string s = topology::section_name(topology::DeviceKind::Router, n);
-        const std::string series = value(s, "Series");
-        const std::string model = value(s, "Model");
+        const bool missing = stand_in("RTR_INFO", s, "NumberOfRouters", total);
+        const std::string series = missing ? "2500" : value(s, "Series");
+        const std::string model = missing ? "2501" : value(s, "Model");
         auto port = [&](const char* key) {
             std::string v = value(s, key);
             return v.empty() ? std::string("0") : v;
         };
         std::string ethernet = port("Ethernet"), fast = port("FastEthernet"), gigabit = port("GigabitEthernet");
         std::string serial = port("Serial"), bri = port("Bri");
-        const auto x = topology::parse_whole(value(s, "xpos"));
-        const auto y = topology::parse_whole(value(s, "ypos"));
+        auto x = topology::parse_whole(value(s, "xpos"));
+        auto y = topology::parse_whole(value(s, "ypos"));
+        if (missing) std::tie(x.value, y.value) = stand_in_position();
         if (!x.value || !y.value)
-            return fail("RTR_INFO", "There was an error loading the Routers from the file", type_mismatch);
-        std::string host = value(s, "Hostname");
-        std::string display = value(s, "Devicename");
+            return fail("RTR_INFO", "There was an error loading the Routers from the file", type_mismatch,
+                        position_problem(s, x, y));
         const std::string canonical = topology::host_name(topology::DeviceKind::Router, n);
+        std::string host = missing ? canonical : value(s, "Hostname");
+        std::string display = missing ? canonical : value(s, "Devicename");
         if (host != canonical || text::trim_blanks(display).empty()) {
             repair(s, "Hostname", host, canonical, display, 8);
             host = canonical;
@@ -262,7 +335,9 @@ bool Topology_Document::Obtain_Router_Info() {
                         const auto slot = digits_number(item.substr(0, 1));
                         if (!slot || *slot > 4 || item.size() < 3)
                             return fail("RTR_INFO", "There was an error loading the Routers from the file",
-                                        subscript_out_of_range);
+                                        subscript_out_of_range,
+                                        where(s, word) + ": " + topology::in_quotes(item) +
+                                            " is no slot/count item of slots 0 to 4");
                         std::string& text = slots[static_cast<std::size_t>(*slot)];
                         text += text.empty() ? item + word : ":" + item.substr(2, 1) + word;
                     }
@@ -278,14 +353,21 @@ bool Topology_Document::Obtain_Router_Info() {
                 t.Token_Count = 0;
             design.Current_Router = design.Device_Count;
             if (t.Slot_Count > 0 && !Apply_Slot_Options(design, slots, {"Acquire", "RTR_INFO"}))
-                return fail("RTR_INFO", "There was an error loading the Routers from the file", subscript_out_of_range);
+                return fail("RTR_INFO", "There was an error loading the Routers from the file", subscript_out_of_range,
+                            where(s, "Series") + ": the modules of series " + topology::in_quotes(series) +
+                                " do not fit its slots");
         } else {
             if (has(lower(design.Topology_File_Name), "classroom")) bri = replace_all(bri, "/1", "");
             const auto e = topology::parse_whole(ethernet), sr = topology::parse_whole(serial),
                        b = topology::parse_whole(bri), f = topology::parse_whole(fast),
                        g = topology::parse_whole(gigabit);
-            if (!e.value || !sr.value || !b.value || !f.value || !g.value)
-                return fail("RTR_INFO", "There was an error loading the Routers from the file", type_mismatch);
+            for (const auto& [key, port] : {std::pair{"Ethernet", &e}, {"Serial", &sr}, {"Bri", &b},
+                                            {"FastEthernet", &f}, {"GigabitEthernet", &g}}) {
+                if (!port->value)
+                    return fail("RTR_INFO", "There was an error loading the Routers from the file", type_mismatch,
+                                where(s, key) + ": " +
+                                    (port->errors.empty() ? "not a port count" : port->errors.front()));
+            }
             t.Ethernet_Count = *e.value;
             t.Serial_Count = *sr.value;
             t.Bri_Count = *b.value;
@@ -295,7 +377,9 @@ bool Topology_Document::Obtain_Router_Info() {
         }
         const std::string dce = value(s, "DCE");
         if (!dce.empty() && !Read_DCE_List(design, n, dce))
-            return fail("RTR_INFO", "There was an error loading the Routers from the file", subscript_out_of_range);
+            return fail("RTR_INFO", "There was an error loading the Routers from the file", subscript_out_of_range,
+                        where(s, "DCE") + ": " + topology::in_quotes(dce) +
+                            " holds an item that is no slot/port of slots 0 to 4 and ports 0 to 16");
         r.Devicename = display;
         r.Series = series;
         r.Model = model;
@@ -322,17 +406,28 @@ bool Topology_Document::Obtain_Switch_Info() {
     if (!read_count("NumberOfSwitches", design.Switch_Count, "SWT_INFO", message)) return false;
     const int total = design.Switch_Count;
     for (int n = 1; n <= total; ++n) {
-        if (!next_device(n, "SWT_INFO", message)) return false;
+        if (!next_device(n, "SWT_INFO", message)) {
+            design.Switch_Count = static_cast<int16_t>(n - 1);
+            break;
+        }
         const std::string s = topology::section_name(topology::DeviceKind::Switch, n);
-        const auto e = topology::parse_port_count(value(s, "Ethernet"));
+        const bool missing = stand_in("SWT_INFO", s, "NumberOfSwitches", total);
+        // A stand-in is the simulator's: a 1900 with its twelve Ethernet ports.
+        const auto e = topology::parse_port_count(missing ? "12" : value(s, "Ethernet"));
         const auto f = topology::parse_port_count(value(s, "FastEthernet"));
         const auto g = topology::parse_port_count(value(s, "GigabitEthernet"));
-        const auto x = topology::parse_whole(value(s, "xpos"));
-        const auto y = topology::parse_whole(value(s, "ypos"));
-        if (!e.value || !f.value || !g.value || !x.value || !y.value) return fail("SWT_INFO", message, type_mismatch);
-        std::string host = value(s, "Hostname");
-        std::string display = value(s, "Devicename");
+        auto x = topology::parse_whole(value(s, "xpos"));
+        auto y = topology::parse_whole(value(s, "ypos"));
+        if (missing) std::tie(x.value, y.value) = stand_in_position();
+        for (const auto& [key, port] : {std::pair{"Ethernet", &e}, {"FastEthernet", &f}, {"GigabitEthernet", &g}}) {
+            if (!port->value)
+                return fail("SWT_INFO", message, type_mismatch,
+                            where(s, key) + ": " + (port->errors.empty() ? "not a port count" : port->errors.front()));
+        }
+        if (!x.value || !y.value) return fail("SWT_INFO", message, type_mismatch, position_problem(s, x, y));
         const std::string canonical = topology::host_name(topology::DeviceKind::Switch, n);
+        std::string host = missing ? canonical : value(s, "Hostname");
+        std::string display = missing ? canonical : value(s, "Devicename");
         if (host != canonical || display.empty()) {
             repair(s, "Hostname", host, canonical, display, 2);
             host = canonical;
@@ -341,8 +436,8 @@ bool Topology_Document::Obtain_Switch_Info() {
         w = Designer_Switch{};
         w.Hostname = host;
         w.Devicename = display;
-        w.Model = value(s, "Model");
-        w.Series = value(s, "Series");
+        w.Model = missing ? "1912" : value(s, "Model");
+        w.Series = missing ? "1900" : value(s, "Series");
         w.xpos = *x.value;
         w.ypos = *y.value;
         Canvas_Control& image = design.Canvas.imgSwitch1[n - 1];
@@ -374,14 +469,19 @@ bool Topology_Document::Obtain_PC_Info() {
     const int total = design.Station_Count;
     for (int n = 1; n <= total; ++n) {
         design.Current_Station = static_cast<int16_t>(n);
-        if (!next_device(n, "PC_INFO", message)) return false;
+        if (!next_device(n, "PC_INFO", message)) {
+            design.Station_Count = static_cast<int16_t>(n - 1);
+            break;
+        }
         const std::string s = topology::section_name(topology::DeviceKind::PC, n);
-        const auto x = topology::parse_whole(value(s, "xpos"));
-        const auto y = topology::parse_whole(value(s, "ypos"));
-        if (!x.value || !y.value) return fail("PC_INFO", message, type_mismatch);
-        std::string name = value(s, "Name");
-        std::string display = value(s, "Devicename");
+        const bool missing = stand_in("PC_INFO", s, "NumberOfPCs", total);
+        auto x = topology::parse_whole(value(s, "xpos"));
+        auto y = topology::parse_whole(value(s, "ypos"));
+        if (missing) std::tie(x.value, y.value) = stand_in_position();
+        if (!x.value || !y.value) return fail("PC_INFO", message, type_mismatch, position_problem(s, x, y));
         const std::string canonical = topology::host_name(topology::DeviceKind::PC, n);
+        std::string name = missing ? canonical : value(s, "Name");
+        std::string display = missing ? canonical : value(s, "Devicename");
         if (name != canonical || display.empty()) {
             repair(s, "Name", name, canonical, display, 8);
             name = canonical;
@@ -437,7 +537,6 @@ bool Topology_Document::Obtain_Connector_Info() {
     apply_connector_renames();
     const char* message = "There was an error loading a connection";
     const auto count = topology::parse_count(value("General", "NumberOfConnectors"));
-    if (!count.value) return fail("CONN_INFO", message, overflow);
     // One bad connector costs only itself: the devices and the other links stay, and
     // the connector is named in the message and the log.
     std::vector<std::string> refused;
@@ -446,7 +545,11 @@ bool Topology_Document::Obtain_Connector_Info() {
         ErrorMaintenance::Log_Error("Acquire", "CONN_INFO", error.number, std::string(error.description) + ": " + line);
         refused.push_back(line);
     };
-    int total = std::max<int>(*count.value, 0);
+    // A count that is no 16-bit number: no connector is read, as the simulator reads it.
+    if (!count.value)
+        refuse(where("General", "NumberOfConnectors") + ":", overflow,
+               (count.errors.empty() ? std::string("not a count") : count.errors.front()) + "; no connector is read");
+    int total = std::max<int>(count.value.value_or(0), 0);
     if (total > max_connections) {
         refuse(topology::connector_section_name(max_connections + 1) + " to " +
                    topology::connector_section_name(total),
@@ -594,7 +697,10 @@ bool Topology_Document::Obtain_Connector_Info() {
         links_.Connections[i] = Connection_Record{};
         refuse(s, problem->first, problem->second);
     }
-    if (!refused.empty()) {
+    if (!refused.empty() && !load_notes_.empty()) {
+        // The devices had their problems too: one message names them all.
+        load_notes_.insert(load_notes_.end(), refused.begin(), refused.end());
+    } else if (!refused.empty()) {
         std::string text = std::string(message) + ":";
         for (std::size_t k = 0; k < refused.size() && k < named_in_message; ++k) text += "\r\n" + refused[k];
         if (refused.size() > named_in_message)
@@ -871,6 +977,7 @@ void Topology_Document::Open_Top(std::string& path) {
         wait.BarValue(10);
         status("Done");
     }
+    show_load_notes();
     // 15.
     Last_Bar_Value = wait.BarValue();
     Last_Bar_Maximum = wait.MaxValue();
@@ -892,6 +999,7 @@ void Topology_Document::Read_Startup_Topology() {
     Obtain_PC_Info();
     Obtain_Connector_Info();
     Obtain_Background_Info();
+    show_load_notes();
     file_ = {};
 }
 
@@ -928,18 +1036,24 @@ bool Topology_Document::Save_Topology(int ask_name, std::string& file_name, int 
         if (fs::exists(platform::native_path(candidate), ec) || write_new != 0) break;
         ask = true;
     }
+    if (!write_design_file(candidate)) return false;
+    design.Topology_File_Name = candidate;
+    return true;
+}
+
+bool Topology_Document::write_design_file(const std::string& path) {
+    Design& design = main_.design();
     topology::TopologyFile file = Design_Snapshot(design, links_);
     const Canvas_Control& picture = design.Canvas.imgBGimage;
     if (!picture.Tag.empty() && picture.Visible && regular_file(platform::native_path(picture.Tag)))
         file.Colors.BG_Image = picture.Tag;
     if (main_.BackColor != default_canvas_color) file.Colors.BG_Color = main_.BackColor;
-    if (!platform::write_file_replacing(platform::native_path(candidate), topology::write_topology_text(file))) {
+    if (!platform::write_file_replacing(platform::native_path(path), topology::write_topology_text(file))) {
         ErrorMaintenance::Log_Error("Saving", "TOPFILE", 75, "Path/File access error");
-        services_.Boxes.show("The topology could not be saved as " + candidate + ".", Program_Title,
+        services_.Boxes.show("The topology could not be saved as " + path + ".", Program_Title,
                              MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
-    design.Topology_File_Name = candidate;
     return true;
 }
 
@@ -1014,9 +1128,11 @@ void Topology_Document::Load_Into_Strovan() {
     if (services_.Boxes.show(language_text(261), language_text(260), MessageIcon::Information,
                              MessageButtons::OkCancel) != MessageResult::Ok)
         return;
-    std::string name = Make_Temp_Topology_Name();
+    const std::string name = Make_Temp_Topology_Name();
+    // The hand-off copy is the simulator's, not the user's document: the design
+    // stays the file its title names, so File Save and the printout keep to it.
     // A design that was not written is never announced.
-    if (!Save_Topology(0, name, -1)) return;
+    if (!write_design_file(name)) return;
     if (!Write_Load_Ini(name)) {
         services_.Boxes.show("The design could not be handed to the simulator: " + load_ini_path().string() +
                                  " cannot be written.",

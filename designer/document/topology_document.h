@@ -19,6 +19,7 @@
 #include "designer/document/print_page.h"
 #include "designer/window/routines.h"
 #include "topology/ini_document.h"
+#include "topology/value_forms.h"
 
 namespace platform {
 class MessageBoxService;
@@ -125,9 +126,27 @@ public:
     std::vector<Print_Op> Last_Operations;
 
 private:
+    // Writes the design as a topology file; says so when it cannot. The current
+    // file name is left to the caller.
+    bool write_design_file(const std::string& path);
     void read_file();
     std::string value(const std::string& section, const std::string& key) const;
-    bool fail(const char* location, const std::string& message, Load_Error error);
+    bool fail(const char* location, const std::string& message, Load_Error error, const std::string& detail = "");
+    // Where in the file: "[Router2] xpos (line 14)", the section's line without a key.
+    std::string where(const std::string& section, const std::string& key) const;
+    // Something of the file that was read otherwise than written, or not at all,
+    // while the rest loads: logged, and named in one message after the readers.
+    void note_problem(const char* location, Load_Error error, const std::string& section, const std::string& key,
+                      const std::string& why);
+    void show_load_notes();
+    // A device section the file lacks although its count names it: the simulator
+    // builds that device with its defaults, and so does the designer, at a free
+    // place of its own.
+    bool stand_in(const char* location, const std::string& section, const char* count_key, int count);
+    std::pair<int16_t, int16_t> stand_in_position() const;
+    // Which of a device's two position keys could not be read, and why.
+    std::string position_problem(const std::string& section, const topology::Parsed<int16_t>& x,
+                                 const topology::Parsed<int16_t>& y) const;
     // Says that a file cannot be opened as a topology; false when it can.
     bool refuse_unreadable(const std::string& path);
     void note_position(int16_t left, int16_t top);
@@ -152,6 +171,7 @@ private:
         int ends = 8;
     };
     std::map<std::string, Rename> renames_;
+    std::vector<std::string> load_notes_;
 };
 
 }  // namespace designer

@@ -10,6 +10,7 @@
 
 #include "designer/links/links.h"
 #include "designer/services/language_table.h"
+#include "designer/window/main_services.h"
 #include "designer/window/main_window.h"
 #include "platform/codepage.h"
 #include "platform/process.h"
@@ -271,10 +272,13 @@ void Info_Windows::Show_Legend() {
 void Info_Windows::Show_About() {
     const platform::About_Version version{Topocraft_Version.major, Topocraft_Version.minor,
                                           Topocraft_Version.revision};
-    platform::About_Box box =
-        platform::Load_About_Box(codepage::to_utf8(main_.Caption, language_codepage(Language_Name)), version);
-    platform::qt::frmAboutNew about(box, platform::qt::about_artwork(Program_Title, QColor(0x1F, 0x4E, 0x79)),
-                                    main_view_);
+    // A neutral edition names neither the maker nor the suite, in its About box too.
+    const std::string& word = main_.command_line().Program_Word;
+    platform::About_Box box = platform::Load_About_Box(
+        codepage::to_utf8(main_.Caption, language_codepage(Language_Name)), version, Is_Neutral_Edition(word));
+    platform::qt::frmAboutNew about(
+        box, platform::qt::about_artwork(QString::fromStdString(Edition_Program_Name(word)), QColor(0x1F, 0x4E, 0x79)),
+        main_view_);
     run_modal(about);
 }
 

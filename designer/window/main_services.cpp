@@ -20,8 +20,18 @@ std::string recent_key(int k) { return "mru" + std::to_string(k); }
 
 }  // namespace
 
+bool Is_Neutral_Edition(const std::string& word) { return text::lcase(word) == "default"; }
+
+std::string Edition_Program_Name(const std::string& word) {
+    if (!Is_Neutral_Edition(word)) return Program_Title;
+    std::string name = Program_Title;
+    const auto found = text::lcase(name).find(maker_word);
+    if (found != std::string::npos) name.erase(found, sizeof maker_word - 1);
+    return text::trim_blanks(name);
+}
+
 void Apply_Program_Mode(const std::string& word, Designer_Version version) {
-    if (text::lcase(word) != "default") return;
+    if (!Is_Neutral_Edition(word)) return;
     // Without its caption the table is not the designer's: leave it as loaded.
     if (!Language_Texts.in_bounds(caption_text)) return;
     Language_Texts.texts()[caption_text] = "Company Name Here v" + std::to_string(version.major) + "." +

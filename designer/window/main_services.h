@@ -18,6 +18,11 @@ namespace designer {
 // and takes the maker's word out of the other texts; any other word changes
 // nothing. A table without text 35 is left as loaded.
 void Apply_Program_Mode(const std::string& word, Designer_Version version = Topocraft_Version);
+// The program-mode word of a neutral edition ("default", any letter case).
+bool Is_Neutral_Edition(const std::string& word);
+// The name the edition's own windows (its About box) show: without the maker's
+// word in a neutral edition.
+std::string Edition_Program_Name(const std::string& word);
 
 // Removes the maker's word, in the letter case in which each text first writes
 // it, from every text before the first empty one, texts 35 and 37 excepted.

@@ -21,6 +21,10 @@ constexpr int shown_wait_ms = 1000;
 constexpr int viewer_handover_ms = 5000;
 constexpr int poll_ms = 50;
 
+void log_channel_problem(const std::string& problem) {
+    ErrorMaintenance::Log_Error("Single Instance", "Main", 0, problem);
+}
+
 bool names_regular_file(const std::string& command_line) {
     if (command_line.empty()) return false;
     std::error_code error;
@@ -132,7 +136,14 @@ bool Channel_Designer_Instance::claim_editor(const std::string& caption) {
     server_->on(Come_Forward_Command, [this] {
         if (come_forward_) come_forward_();
     });
+    server_->on_problem(log_channel_problem);
     if (server_->listen()) return true;
+    if (!server_->served_elsewhere()) {
+        // The channel failed, nobody answered on it: this designer runs alone
+        // rather than ending as if another one ran.
+        server_.reset();
+        return true;
+    }
     server_.reset();
     platform::local_channel::execute(Channel_App, topic, Come_Forward_Command);
     return false;
@@ -142,9 +153,15 @@ bool Channel_Designer_Instance::claim_viewer(std::function<void(const std::strin
     auto serve = [&] {
         server_ = std::make_unique<platform::local_channel::Server>(Channel_App, Viewer_Topic);
         server_->on("qexit", [on_command] { on_command("qexit"); });
+        server_->on_problem(log_channel_problem);
         return server_->listen();
     };
     if (serve()) return false;
+    // A channel that failed is no earlier viewer to replace.
+    if (!server_->served_elsewhere()) {
+        server_.reset();
+        return false;
+    }
     // An earlier viewer: it closes on "qexit"; take the topic once it is free.
     platform::local_channel::execute(Channel_App, Viewer_Topic, "qexit");
     for (int waited = 0; waited < viewer_handover_ms; waited += poll_ms) {

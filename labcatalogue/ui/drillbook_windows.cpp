@@ -315,8 +315,14 @@ void Drillbook_Start::load_main() {
 
 void Drillbook_Start::show_main() {
     if (!main_) return;
+    // The size the load's resize rules gave, then centred on the screen before it
+    // is shown, so the window never appears in one place and jumps to another.
+    const auto& l = main_->logic().layout();
+    main_->resize(px(l.width - 240), px(l.height - 520));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        main_->move(screen->availableGeometry().center() - main_->rect().center());
+    }
     main_->show();
-    main_->resize(px(10630), px(8800));
 }
 
 void Drillbook_Start::unload_splash() { splash_.reset(); }

@@ -38,8 +38,9 @@ frmDocPreview::frmDocPreview(pdfviewer::Pdf_Viewer_Kind kind) : logic_(*this, st
     pdfViewer_->setDocument(document_);
     pdfViewer_->setPageMode(QPdfView::PageMode::MultiPage);
 
-    // Our stand-in for the reader control's own toolbar.
-    toolbar_ = new QWidget(pdfViewer_);
+    // Our stand-in for the reader control's own toolbar: a strip above the page,
+    // which moves down while it shows, so no button covers a corner of the page.
+    toolbar_ = new QWidget(this);
     toolbar_->setAutoFillBackground(true);
     auto* bar = new QHBoxLayout(toolbar_);
     bar->setContentsMargins(4, 2, 4, 2);
@@ -103,7 +104,7 @@ void frmDocPreview::LoadFile(const std::string& path) {
 
 void frmDocPreview::setShowToolbar(bool show) {
     toolbar_->setVisible(show);
-    if (show) toolbar_->adjustSize();
+    place_parts();
 }
 
 void frmDocPreview::setCurrentPage(int page) {
@@ -138,15 +139,20 @@ void frmDocPreview::changeEvent(QEvent* event) {
 
 void frmDocPreview::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    place_parts();
+}
+
+void frmDocPreview::place_parts() {
     const QSize outer = frameGeometry().size().expandedTo(size());
     const auto l = pdfviewer::pdf_layout(outer.width() * kTwips, outer.height() * kTwips, width() * kTwips,
                                          height() * kTwips, logic_.kind().return_width);
     theHeader_->setGeometry(px(120), px(360) - 1, std::max(1, px(l.line_end - 120)), 3);
     theFooter_->setGeometry(px(120), px(l.footer_y) - 1, std::max(1, px(l.line_end - 120)), 3);
-    pdfViewer_->setGeometry(0, px(480), px(l.viewer_width), std::max(1, px(l.viewer_height)));
+    const int bar = toolbar_->isHidden() ? 0 : toolbar_->sizeHint().height();
+    toolbar_->setGeometry(0, px(480), px(l.viewer_width), std::max(1, bar));
+    pdfViewer_->setGeometry(0, px(480) + bar, px(l.viewer_width), std::max(1, px(l.viewer_height) - bar));
     cmdReturn_->move(px(l.return_left), px(l.return_top));
     chkShowToolbar_->move(px(120), px(l.check_top));
-    toolbar_->move(0, 0);
 }
 
 namespace {

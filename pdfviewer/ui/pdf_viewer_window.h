@@ -41,6 +41,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The lines, the page, the toolbar strip above it and the buttons below, by
+    // the layout rules for the window's size now.
+    void place_parts();
     void changeEvent(QEvent* event) override;
 
 private:

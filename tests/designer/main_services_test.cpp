@@ -14,9 +14,11 @@
 #include "designer/window/device_page.h"
 #include "designer/window/main_services.h"
 #include "designer/window/main_window.h"
+#include "platform/about_box.h"
 #include "platform/desktop_opener.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "platform/timer_service.h"
 #include "tests/designer/topocraft_services_fixture.h"
 
@@ -442,6 +444,15 @@ TEST_F(TopocraftWindowServices, DefaultAtStartUpGivesTheGenericCaptionBeforeTheM
     for (int n = 1; n <= designer::Language_Texts.upper_bound(); ++n)
         if (n != 37) EXPECT_EQ(designer::Language_Texts[n].find("Tesselt"), std::string::npos) << n;
     for (int n : {103, 105, 203, 257, 258, 259, 260, 261, 262, 269}) EXPECT_FALSE(designer::Language_Texts[n].empty()) << n;
+    // Its About box names neither the maker nor the suite.
+    const std::string word = main().command_line().Program_Word;
+    EXPECT_TRUE(designer::Is_Neutral_Edition(word));
+    EXPECT_EQ(designer::Edition_Program_Name(word), "Topocraft");
+    const platform::About_Box about = platform::Load_About_Box(main().Caption, {6, 0, 112}, true);
+    for (const std::string& about_text : {about.Caption, about.lblVersion, about.lblEula, about.cmdOk})
+        EXPECT_EQ(text::lcase(about_text).find("tesselt"), std::string::npos) << about_text;
+    EXPECT_EQ(designer::Edition_Program_Name("Strovan"), "Tesselt Topocraft");
+    EXPECT_NE(platform::Load_About_Box("Tesselt Topocraft", {6, 0, 112}).lblEula.find("Tesselt"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------

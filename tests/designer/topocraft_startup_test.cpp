@@ -21,6 +21,7 @@
 #include "designer/window/startup.h"
 #include "platform/codepage.h"
 #include "platform/file_dialog.h"
+#include "platform/local_channel.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
@@ -184,3 +185,31 @@ TEST_F(TopocraftStartup, TheTutorialShowsItsNetworkUnderItsNotice) {
     EXPECT_EQ(watching.shown()[0].text, designer::Language_Texts[105]);
     EXPECT_TRUE(shown_with_network);
 }
+
+namespace {
+
+// One designer of a caption: another that serves it ends this one, a channel that
+// cannot be made never does (it is no other designer).
+TEST(TopocraftSingleInstance, OnlyAnotherDesignerEndsThisOne) {
+    widgets_app();
+    platform::testing::ScopedSuiteFolders folders;
+    platform::ManualTimerService timers;
+    const std::string topic = designer::editor_topic("Tesselt Topocraft");
+    {
+        designer::Channel_Designer_Instance first(timers, {});
+        int forward = 0;
+        designer::Channel_Designer_Instance second(timers, [&] { ++forward; });
+        EXPECT_TRUE(second.claim_editor("Tesselt Topocraft"));
+        EXPECT_FALSE(first.claim_editor("Tesselt Topocraft"));
+        EXPECT_EQ(forward, 1);
+    }
+    // The channel's folder cannot be made: the designer runs, without a channel.
+    std::filesystem::remove_all(platform::local_channel::socket_folder());
+    std::ofstream(platform::local_channel::socket_folder()) << "in the way";
+    designer::Channel_Designer_Instance alone(timers, {});
+    EXPECT_TRUE(alone.claim_editor("Tesselt Topocraft"));
+    EXPECT_FALSE(alone.claim_viewer([](const std::string&) {}));
+    EXPECT_FALSE(platform::local_channel::is_running(designer::Channel_App, topic));
+}
+
+}  // namespace

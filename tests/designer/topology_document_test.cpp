@@ -472,18 +472,20 @@ TEST_F(TopologyDocument, FailingReadersLeaveAnEmptyUnnamedDesign) {
     } cases[] = {
         {"[General]\r\nNumberOfRouters= 1\r\n[Router1]\r\nHostname=Router 1\r\nDevicename=R\r\nSeries=2500\r\n"
          "Model=2501\r\nEthernet= 1\r\nypos= 1\r\n",
-         "There was an error loading the Routers from the file"},
+         "There was an error loading the Routers from the file:\r\n"
+         "[Router1] xpos (line 3): missing; the designer needs a position"},
         {"[General]\r\nNumberOfSwitches= 1\r\n[Switch1]\r\nHostname=Switch 1\r\nDevicename=S\r\nypos= 1\r\n",
-         "There was an error loading the switches"},
-        {"[General]\r\nNumberOfPCs= 3\r\n[PC1]\r\nName=PC 1\r\nDevicename=P\r\nxpos= 1\r\nypos= 1\r\n",
-         "There was an error loading the PC's"},
+         "There was an error loading the switches:\r\n[Switch1] xpos (line 3): missing; the designer needs a position"},
+        {"[General]\r\nNumberOfPCs= 1\r\n[PC1]\r\nName=PC 1\r\nDevicename=P\r\nxpos= 1\r\nypos= west\r\n",
+         "There was an error loading the PC's:\r\n[PC1] ypos (line 7): "},
         // A bad connector costs only itself (see the damaged files below).
     };
     for (const auto& c : cases) {
         boxes.clear();
         open(put("bad.top", c.file));
         ASSERT_FALSE(boxes.shown().empty()) << c.message;
-        EXPECT_EQ(boxes.shown().back().text, c.message);
+        // The message names the section, key and line the reader stopped at.
+        EXPECT_EQ(boxes.shown().back().text.rfind(c.message, 0), 0u) << boxes.shown().back().text;
         EXPECT_EQ(boxes.shown().back().title, "Error");
         EXPECT_EQ(design->Device_Count, 0);
         EXPECT_EQ(design->Topology_File_Name, "");
@@ -678,7 +680,16 @@ TEST_F(TopologyDocument, HandOffWritesLoadIniAndOffersToStartTheSimulator) {
     EXPECT_EQ(designer::Read_Ini_Value("General", "Top", document.load_ini_path().string()), temporary);
     EXPECT_EQ(designer::Read_Ini_Value("General", "LoadNWC", document.load_ini_path().string()), "/labs/set.nwc");
     EXPECT_EQ(read_file(temporary), source_topology("sample.top"));
-    EXPECT_EQ(design->Topology_File_Name, temporary);
+    // The hand-off copy is not the user's document: the design still is the file
+    // its title names, and File Save and the printout keep to it.
+    const std::string sample = (folders.home() / "sample.top").string();
+    EXPECT_EQ(design->Topology_File_Name, sample);
+    fs::remove(sample);
+    fs::remove(temporary);
+    std::string save_name = design->Topology_File_Name;
+    EXPECT_TRUE(document.Save_Topology(0, save_name, -1));
+    EXPECT_EQ(read_file(sample), source_topology("sample.top"));
+    EXPECT_FALSE(fs::exists(temporary));
 
     // Yes without the simulator's program: text 257 titled 258.
     boxes.clear();
@@ -1140,8 +1151,26 @@ TEST_F(TopologyDocument, DamagedFilesGiveAClearMessageAndAUsableDesigner) {
          "[General]\r\nNumberOfRouters= 1\r\n[Router1]\r\nHostname=Router 1\r\nDevicename=R\r\nSeries=2500\r\n"
          "Model=2501\r\nEthernet= 1\r\nypos= 1\r\n",
          "There was an error loading the Routers from the file", 0, 0, 0, "[Acquire][RTR_INFO] - 13 - Type mismatch"},
+        // Counts and sections read as the simulator reads them: what is wrong is named,
+        // what can be read loads.
         {"a count beyond 16 bits", "[General]\r\nNumberOfRouters= 99999\r\n",
-         "There was an error loading the Routers from the file", 0, 0, 0, "[Acquire][RTR_INFO] - 6 - Overflow"},
+         "[General] NumberOfRouters (line 2): \"99999\" lies outside -32768 to 32767; none is read", 0, 0, 0,
+         "[Acquire][RTR_INFO] - 6 - Overflow: [General] NumberOfRouters (line 2)"},
+        {"a connector count beyond 16 bits",
+         two_with(99999) + link(1, "Ethernet", "Router 1", "Ethernet 0", "PC 1", "Ethernet 0"),
+         "[General] NumberOfConnectors (line 5): \"99999\" lies outside -32768 to 32767; no connector is read", 2, 1, 0,
+         "[Acquire][CONN_INFO] - 6 - Overflow: [General] NumberOfConnectors (line 5)"},
+        {"a router section and the connector count",
+         devices("NumberOfRouters= 3\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 99999\r\n"),
+         "[Router3]: section missing although NumberOfRouters is 3; the device is placed with its defaults\r\n"
+         "[General] NumberOfConnectors (line 5): \"99999\" lies outside -32768 to 32767; no connector is read\r\n"
+         "The rest of the design was loaded.",
+         3, 1, 0, "[Acquire][CONN_INFO] - 6 - Overflow"},
+        {"a router section missing",
+         devices("NumberOfRouters= 3\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 1\r\n") +
+             link(1, "Ethernet", "Router 1", "Ethernet 0", "PC 1", "Ethernet 0"),
+         "[Router3]: section missing although NumberOfRouters is 3; the device is placed with its defaults", 3, 1, 1,
+         "[Acquire][RTR_INFO] - 9 - Subscript out of range: [Router3]"},
         {"an empty file", "", "could not be read as a topology: it is empty", -1, -1, -1,
          "[OPEN][TOPFILE] - 321 - Invalid file format"},
         {"blanks only", " \r\n\t\r\n", "could not be read as a topology: it is empty", -1, -1, -1, "TOPFILE"},

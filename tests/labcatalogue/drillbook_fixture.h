@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "labcatalogue/catalogue_lists.h"
+#include "package/lab_ini.h"
 #include "package/lab_package.h"
 #include "platform/error_maintenance.h"
 #include "platform/message_box.h"
@@ -76,6 +77,15 @@ protected:
 
     fs::path home() const { return folders.home(); }
     std::string log_text() const { return read_file(ErrorMaintenance::Error_Log_File()); }
+    // The tab list's titles, Tab1 up to its NumOfTabs.
+    std::vector<std::string> tab_titles() const {
+        labpackage::classINI list;
+        list.Filename(drillbook::tab_list_file());
+        std::vector<std::string> titles;
+        const int count = std::stoi("0" + list.Read_INI("General", "NumOfTabs"));
+        for (int k = 1; k <= count; ++k) titles.push_back(list.Read_INI("Tab" + std::to_string(k), "Title"));
+        return titles;
+    }
     std::vector<std::string> grademe_lines() const {
         std::vector<std::string> lines;
         for (const auto& line : drillbook::read_grademe_lines(drillbook::grademe_file())) {

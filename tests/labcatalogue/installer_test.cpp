@@ -48,10 +48,9 @@ TEST_F(DrillbookInstaller, DemoPackageIsExtractedRegisteredAndMoved) {
     EXPECT_FALSE(fs::exists(home() / "Demo.lab"));
     EXPECT_TRUE(fs::exists(home() / "LabPacks" / "Demo.lab"));
     EXPECT_FALSE(fs::exists(home() / "Demo.lab.pck"));
+    EXPECT_EQ(tab_titles(), std::vector<std::string>{"Demo Labs"});
     labpackage::classINI list;
     list.Filename(tab_list_file());
-    EXPECT_EQ(list.Read_INI("General", "NumOfTabs"), "1");
-    EXPECT_EQ(list.Read_INI("Tab1", "Title"), "Demo Labs");
     EXPECT_EQ(list.Read_INI("Tab1", "IniPath"), "MyLabs/Demo/");
     EXPECT_EQ(view.trees, std::vector<std::string>{(home() / "MyLabs" / "Demo").string() + "/"});
     EXPECT_EQ(view.last_percent, 100);
@@ -62,6 +61,7 @@ TEST_F(DrillbookInstaller, RefusedPackagesWriteNothing) {
     struct Case {
         const char* file;
         std::vector<Entry> entries;
+        const char* reason;
     };
     auto evil = demo_entries();
     evil[1].name = "..\\..\\..\\..\\..\\escape.txt";
@@ -69,8 +69,11 @@ TEST_F(DrillbookInstaller, RefusedPackagesWriteNothing) {
     slash[4].name = "../lab11.rtr";
     auto capital = demo_entries();
     capital[0].name = "Kitwright.INI";
-    const std::vector<Case> cases{{"Evil.lab", evil}, {"Slash.lab", slash}, {"Capital.lab", capital},
-                                  {"...lab.lab", demo_entries()}};
+    const std::vector<Case> cases{
+        {"Evil.lab", evil, "An entry name is not a plain file name: ..\\..\\..\\..\\..\\escape.txt."},
+        {"Slash.lab", slash, "An entry name is not a plain file name: ../lab11.rtr."},
+        {"Capital.lab", capital, "Its first entry is not its lab list: Kitwright.INI."},
+        {"...lab.lab", demo_entries(), "Its name gives no folder name."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         boxes.clear();
@@ -78,7 +81,7 @@ TEST_F(DrillbookInstaller, RefusedPackagesWriteNothing) {
         RecordingView view;
         EXPECT_FALSE(Install_Lab_Package((home() / c.file).string(), view));
         ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown()[0].text, std::string(c.file) + " is invalid or corrupt");
+        EXPECT_EQ(boxes.shown()[0].text, std::string(c.file) + " is invalid or corrupt\r\n\r\n" + c.reason);
         EXPECT_EQ(boxes.shown()[0].icon, platform::MessageIcon::Error);
         EXPECT_TRUE(view.trees.empty());
     }
@@ -94,18 +97,100 @@ TEST_F(DrillbookInstaller, RefusedPackagesWriteNothing) {
     EXPECT_EQ(list.Read_INI("General", "NumOfTabs"), "0");
 }
 
-TEST_F(DrillbookInstaller, EmptyAndUndecodablePackages) {
-    write_package(home() / "Empty.lab", {});
-    write_file(home() / "Junk.lab", "not a package");
+// Damaged packages handed to the start's scan among readable ones: each refused
+// package is named with its reason, leaves nothing in MyLabs and stays where it
+// lay, and the installed packages and the readable ones keep their labs.
+TEST_F(DrillbookInstaller, DamagedPackagesAreNamedAndLeaveTheInstalledOnes) {
     RecordingView view;
-    EXPECT_FALSE(Install_Lab_Package((home() / "Empty.lab").string(), view));
-    EXPECT_FALSE(Install_Lab_Package((home() / "Junk.lab").string(), view));
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, ".lab file is empty");
-    EXPECT_FALSE(fs::exists(home() / "MyLabs" / "Junk"));
-    // A failed package is moved all the same.
+    write_package(home() / "Demo.lab", demo_entries());
     ASSERT_TRUE(Search_Lab_Packages(view));
-    EXPECT_TRUE(fs::exists(home() / "LabPacks" / "Junk.lab"));
+    ASSERT_TRUE(boxes.shown().empty());
+    const std::string demo_ini_text = read_file(home() / "MyLabs" / "Demo" / "LabSettings.ini");
+
+    write_package(home() / "Good.lab", demo_entries("Good Labs"));
+    const std::string good = read_file(home() / "Good.lab");
+    write_file(home() / "Half.lab", good.substr(0, good.size() / 2));
+    std::string noise(4096, '\0');
+    uint32_t seed = 7;
+    for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    write_file(home() / "Noise.lab", noise);
+    write_file(home() / "Zero.lab", "");
+    write_package(home() / "Empty.lab", {});
+    auto huge = demo_entries("Huge");
+    huge[0].content = "[General]\r\nTabTitle=Huge\r\n[Section0]\r\nSectionName=Routing\r\nNumberOfEntries=99999\r\n"
+                      "Lab0=One\r\nOptFiles0=2\r\n";
+    write_package(home() / "Huge.lab", huge);
+    auto three = demo_entries("Three");
+    three[0].content = "[General]\r\nTabTitle=Three\r\n[Section0]\r\nSectionName=Routing\r\nNumberOfEntries=3\r\n"
+                       "Lab0=One\r\nOptFiles0=2\r\nLab1=Two\r\nLab2=Three\r\n";
+    write_package(home() / "Three.lab", three);
+    auto wordy = demo_entries("Wordy");
+    wordy[0].content = "[General]\r\nTabTitle=Wordy\r\n[Section0]\r\nSectionName=Routing\r\nNumberOfEntries=one\r\n";
+    write_package(home() / "Wordy.lab", wordy);
+    auto short_list = demo_entries("Short");
+    short_list[0].content = "[General]\r\nTabTitle=Short\r\n[Section0]\r\nSectionName=Routing\r\nNumberOfEntries=0\r\n";
+    write_package(home() / "Short.lab", short_list);
+    auto partial = demo_entries("Partial");
+    partial.resize(partial.size() - 3);  // the loading set and its files are missing
+    write_package(home() / "Partial.lab", partial);
+    write_package(home() / "Copy.lab", demo_entries("Demo Labs"));  // a second tab of that title
+    write_package(home() / "Demo.lab", demo_entries("Renamed"));     // another tab into Demo's folder
+
+    boxes.clear();
+    ASSERT_TRUE(Search_Lab_Packages(view));
+    struct Expected {
+        const char* file;
+        std::string text;  // the message, or its start where the codec gives the reason
+        bool whole;
+    };
+    const std::string corrupt = " is invalid or corrupt\r\n\r\n";
+    const std::string counts = corrupt + "Its lab list does not match its files: ";
+    const std::vector<Expected> expected{
+        {"Copy.lab", "Copy.lab was not installed:\r\na tab titled \"Demo Labs\" is already installed.\r\n\r\n"
+                     "Error:  Duplicate Tab names not allowed", true},
+        {"Demo.lab", "Demo.lab was not installed:\r\nits folder MyLabs/Demo holds the tab \"Demo Labs\"", true},
+        {"Empty.lab", "Empty.lab: .lab file is empty", true},
+        {"Half.lab", "Half.lab" + corrupt, false},
+        {"Huge.lab", "Huge.lab" + counts + "Section0 gives NumberOfEntries=99999, which is no number of labs.", true},
+        {"Noise.lab", "Noise.lab" + corrupt, false},
+        {"Partial.lab", "Partial.lab" + counts + "the files of lab \"Lab 1/2\" in Section1 are incomplete.", true},
+        {"Short.lab", "Short.lab" + counts + "it holds more files than its lab list names (guide.pdf).", true},
+        {"Three.lab", "Three.lab" + counts + "Section0 lists 3 labs, the package holds the files of 1.", true},
+        {"Wordy.lab", "Wordy.lab" + counts + "Section0 gives NumberOfEntries=one, which is no number of labs.", true},
+        {"Zero.lab", "Zero.lab: .lab file is empty", true},
+    };
+    ASSERT_EQ(boxes.shown().size(), expected.size());
+    for (size_t n = 0; n < expected.size(); ++n) {
+        SCOPED_TRACE(expected[n].file);
+        const std::string& shown = boxes.shown()[n].text;
+        if (expected[n].whole) EXPECT_EQ(shown, expected[n].text);
+        else EXPECT_GT(shown.size(), expected[n].text.size()) << shown;
+        EXPECT_EQ(shown.rfind(expected[n].text, 0), 0u) << shown;
+        const bool empty = expected[n].text.ends_with(".lab file is empty");
+        EXPECT_EQ(boxes.shown()[n].icon, empty ? platform::MessageIcon::None : platform::MessageIcon::Error);
+        // Refused packages stay where they lay; nothing of them goes to LabPacks.
+        EXPECT_TRUE(fs::exists(home() / expected[n].file));
+        EXPECT_FALSE(fs::exists(home() / (std::string(expected[n].file) + ".pck")));
+        EXPECT_NE(log_text().find(expected[n].file), std::string::npos);
+    }
+    // MyLabs holds the installed package and the readable one, nothing else.
+    std::vector<std::string> installed;
+    for (const auto& entry : fs::directory_iterator(home() / "MyLabs")) installed.push_back(entry.path().filename().string());
+    std::sort(installed.begin(), installed.end());
+    EXPECT_EQ(installed, (std::vector<std::string>{"Demo", "Good"}));
+    EXPECT_EQ(read_file(home() / "MyLabs" / "Demo" / "LabSettings.ini"), demo_ini_text);
+    EXPECT_TRUE(fs::exists(home() / "LabPacks" / "Good.lab"));
+    EXPECT_FALSE(fs::exists(home() / "Good.lab"));
+    EXPECT_EQ(tab_titles(), (std::vector<std::string>{"Demo Labs", "Good Labs"}));
+
+    // The same package once more replaces its files and keeps its one tab.
+    for (const auto& e : expected) fs::remove(home() / e.file);
+    write_package(home() / "Demo.lab", demo_entries());
+    boxes.clear();
+    ASSERT_TRUE(Search_Lab_Packages(view));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(tab_titles(), (std::vector<std::string>{"Demo Labs", "Good Labs"}));
+    EXPECT_EQ(read_file(home() / "MyLabs" / "Demo" / "LabSettings.ini"), demo_ini_text);
 }
 
 TEST_F(DrillbookInstaller, EmptySectionsDoNotShiftTheWalk) {

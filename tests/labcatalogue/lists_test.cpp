@@ -129,5 +129,45 @@ TEST_F(DrillbookLists, ResolveIgnoresCaseOnlyWhereTheExactNameIsMissing) {
     EXPECT_EQ(resolve_ci(home(), "mylabs/none/x"), home() / "mylabs/none/x");
 }
 
+TEST_F(DrillbookTabs, AddingTabsInOneGoLeavesWhatEntryByEntryWritingLeaves) {
+    // Two tabs; the first lists a lab twice (the later one wins its place).
+    write_file(home() / "MyLabs" / "One" / "LabSettings.ini",
+               "[General]\r\nTabTitle=First\r\nNumOfSections=2\r\n[Section0]\r\nSectionName=A\r\nNumberOfEntries=3\r\n"
+               "Lab0=Lab A\r\nNWCFile0=" + program_path() + "MyLabs/One/A/a.nwc\r\nLab1=Lab B\r\nNWCFile1=" +
+               program_path() + "MyLabs/One/A/b.nwc\r\nLab2=No set\r\n[Section1]\r\nSectionName=B\r\n"
+               "NumberOfEntries=1\r\nLab0=Lab A\r\nNWCFile0=" + program_path() + "MyLabs/One/A/a.nwc\r\n");
+    write_file(home() / "MyLabs" / "Two" / "LabSettings.ini",
+               "[General]\r\nTabTitle=Second\r\nNumOfSections=1\r\n[Section0]\r\nSectionName=X\r\nNumberOfEntries=1\r\n"
+               "Lab0=Lab X\r\nNWCFile0=" + program_path() + "MyLabs/Two/X/x.nwc\r\n");
+    ASSERT_TRUE(Register_Lab_Tab((home() / "MyLabs" / "One").string()));
+    ASSERT_TRUE(Register_Lab_Tab((home() / "MyLabs" / "Two").string()));
+    const std::vector<std::pair<std::string, std::vector<std::string>>> writes{
+        {"First", {"Lab A,mylabs/one/a/a", "Lab B,mylabs/one/a/b", "Lab A,mylabs/one/a/a"}},
+        {"Second", {"Lab X,mylabs/two/x/x"}}};
+    const std::vector<std::string> starts{
+        "",
+        "\r\n\r\n",
+        "*** First ***,blank\r\nLab B,mylabs/one/a/b\r\nOld,mylabs/old\r\n\r\n*** Third ***,blank\r\nLab T,t\r\n",
+        "  \r*** Third ***,blank\rLab T,t\r\r*** Second ***,blank\rLab X,mylabs/two/x/x\r\n",
+    };
+    for (const std::string& start : starts) {
+        SCOPED_TRACE(start);
+        write_file(grademe_file(), start);
+        for (const auto& [title, entries] : writes) {
+            for (const auto& entry : entries) {
+                const size_t comma = entry.find(',');
+                Write_GradeMe_Entry(title, entry.substr(0, comma), entry.substr(comma + 1));
+            }
+        }
+        const auto one_by_one = grademe_lines();
+        write_file(grademe_file(), start);
+        Add_GradeMe_Tabs({"Tab1", "Tab2"});
+        EXPECT_EQ(grademe_lines(), one_by_one);
+        Add_GradeMe_Tabs({"Tab1", "Tab2"});
+        EXPECT_EQ(grademe_lines(), one_by_one);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 }  // namespace
 }  // namespace drillbook_test

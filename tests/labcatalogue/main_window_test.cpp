@@ -4,6 +4,7 @@
 #include "labcatalogue/globals.h"
 #include "labcatalogue/installer.h"
 #include "package/lab_ini.h"
+#include "platform/file_dialog.h"
 #include "platform/timer_service.h"
 
 namespace drillbook_test {
@@ -27,6 +28,14 @@ public:
     std::vector<std::string> logos, icons;
     std::string caption, url;
     int closed = 0;
+};
+
+// Counts the progress window's showings and whether it is open now.
+class Progress_Count : public Form1_View {
+public:
+    void show_progress() override { ++shown, ++open; }
+    void hide_progress() override { --open; }
+    int shown = 0, open = 0;
 };
 
 class DrillbookMainWindow : public DrillbookTest {
@@ -97,9 +106,47 @@ TEST_F(DrillbookMainWindow, LoadLabWritesTheHandOffOnlyOnOk) {
     EXPECT_EQ(load.Read_INI("General", "LoadNWC"), (home() / "MyLabs/Demo/Routing/Lab 12/start.nwc").string());
 }
 
+// Add Tab: the progress window follows the chosen package's decoding; it never
+// stands over the Open dialog while the user picks.
+TEST_F(DrillbookMainWindow, AddTabShowsProgressOnlyOnceAPackageIsChosen) {
+    class Watching_Dialogs : public platform::FileDialogService {
+    public:
+        explicit Watching_Dialogs(const Progress_Count& view) : view_(view) {}
+        std::string choose(const platform::FileDialogRequest&) override {
+            progress_open_while_choosing = progress_open_while_choosing || view_.open > 0;
+            const std::string answer = answers.empty() ? std::string() : answers.front();
+            if (!answers.empty()) answers.erase(answers.begin());
+            return answer;
+        }
+        std::vector<std::string> answers;
+        bool progress_open_while_choosing = false;
+
+    private:
+        const Progress_Count& view_;
+    };
+    fs::create_directories(home() / "Elsewhere");
+    write_package(home() / "Elsewhere" / "Demo.lab", demo_entries());
+    Progress_Count view;
+    Watching_Dialogs dialogs(view);
+    platform::set_file_dialogs(&dialogs);
+    Form1 form(view);
+    form.cmdAddTab_Click();  // cancelled
+    EXPECT_EQ(view.shown, 0);
+    dialogs.answers.push_back((home() / "Elsewhere" / "Demo.lab").string());
+    form.cmdAddTab_Click();
+    platform::set_file_dialogs(nullptr);
+    EXPECT_FALSE(dialogs.progress_open_while_choosing);
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_EQ(view.open, 0);
+    ASSERT_EQ(form.tabs().size(), 1u);
+    EXPECT_EQ(form.tabs()[0].caption, "Demo Labs");
+}
+
 TEST_F(DrillbookMainWindow, DuplicateTabsAreReportedAndLeaveTheListOnly) {
+    // A tab list edited by hand: the installer itself refuses a second tab of a title.
     install("Demo.lab", "Demo Labs");
-    install("Demo2.lab", "Demo Labs");
+    fs::copy(home() / "MyLabs" / "Demo", home() / "MyLabs" / "Demo2", fs::copy_options::recursive);
+    ASSERT_TRUE(Register_Lab_Tab((home() / "MyLabs" / "Demo2").string()));
     install("Third.lab", "Third");
     Form1 form(view);
     form.LoadTabs();

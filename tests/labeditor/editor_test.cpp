@@ -224,6 +224,9 @@ TEST_F(KitwrightEditor, PickersRefuseFilesThatDoNotFitTheirRole) {
     texts();
     dialogs.queue(at("notes.docx"));
     editor->cmdBrowse_Click();
+    // The document picker opens on every kind a lab document may be.
+    EXPECT_EQ(dialogs.calls().back().filter, "Lab Documents (*.doc *.pdf *.txt);;Word Document (*.doc);;"
+                                             "Portable Document Format (*.pdf);;Text File (*.txt)");
     dialogs.queue(at("shot.png"));
     editor->cmdBrowsePicture_Click();
     dialogs.queue(at("fake.gif"));

@@ -86,7 +86,14 @@ TEST_F(KitwrightLoad, BadPackagesChangeNothing) {
     const Case cases[] = {
         {"First.lab", {{"guide.pdf", "%PDF"}, {"Kitwright.ini", "[General]\r\n"}}, "First.lab is invalid or corrupt"},
         {"Climb.lab", {{"Kitwright.ini", "[General]\r\n"}, {"../evil.pdf", "x"}}, "Climb.lab is invalid or corrupt"},
-        {"Empty.lab", {}, ".lab file is empty"},
+        {"Empty.lab", {}, "Empty.lab: .lab file is empty"},
+        // Counts that do not match the files: the walk could not place them.
+        {"Huge.lab",
+         {{"Kitwright.ini", "[General]\r\nTabTitle=Huge\r\n[Section0]\r\nSectionName=S\r\nNumberOfEntries=99999\r\n"
+                            "Lab0=One\r\nOptFiles0=0\r\n"},
+          {"guide.pdf", "%PDF"},
+          {"net.top", "[General]\r\n"}},
+         "Huge.lab is invalid or corrupt"},
     };
     for (const auto& c : cases) {
         labpackage::Lab_Package record;

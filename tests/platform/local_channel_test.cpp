@@ -124,4 +124,40 @@ TEST(Process, DetachedStartTakesAnArgumentList) {
     EXPECT_FALSE(starter.start("/nonexistent/program", {}));
 }
 
+TEST_F(LocalChannel, SocketPathsFitWhateverTheDataFolderAndFailuresAreNoOtherInstance) {
+    // Without a runtime folder the sockets would lie under the data folder; a deep
+    // one must neither keep the channel from listening nor pass for another program.
+    struct Case {
+        size_t extra;  // characters added to the data folder's path
+    };
+    for (const Case c : {Case{0}, Case{40}, Case{57}, Case{120}, Case{400}}) {
+        std::filesystem::path home = folders.root() / "data";
+        for (size_t left = c.extra; left > 0; left -= std::min<size_t>(left, 50))
+            home /= std::string(std::min<size_t>(left, 50) - 1, 'd');
+        std::filesystem::create_directories(home);
+        ::setenv("TESSELT_HOME", home.c_str(), 1);
+        const std::string name = channel::server_name("Tesselt Topocraft", "tesstopocraft-editor Tesselt Topocraft");
+        EXPECT_LT(name.size(), 108u) << c.extra;
+        channel::Server first("Tesselt Topocraft", "tesstopocraft-editor Tesselt Topocraft");
+        channel::Server second("Tesselt Topocraft", "tesstopocraft-editor Tesselt Topocraft");
+        ASSERT_TRUE(first.listen()) << c.extra;
+        EXPECT_FALSE(first.served_elsewhere());
+        EXPECT_FALSE(second.listen()) << c.extra;
+        EXPECT_TRUE(second.served_elsewhere()) << c.extra;
+        EXPECT_TRUE(channel::is_running("Tesselt Topocraft", "tesstopocraft-editor Tesselt Topocraft"));
+        const std::filesystem::path folder = channel::socket_folder();
+        if (folder.string().rfind(folders.root().string(), 0) != 0) std::filesystem::remove_all(folder);
+    }
+    // A channel that cannot be made (its folder's place is taken by a file) fails,
+    // and says it is no other program.
+    ::setenv("TESSELT_HOME", folders.home().c_str(), 1);
+    std::ofstream(channel::socket_folder()) << "not a folder";
+    channel::Server blocked("Tesselt Topocraft", "tesstopocraft");
+    std::vector<std::string> problems;
+    blocked.on_problem([&](const std::string& problem) { problems.push_back(problem); });
+    EXPECT_FALSE(blocked.listen());
+    EXPECT_FALSE(blocked.served_elsewhere());
+    EXPECT_EQ(problems.size(), 1u);
+}
+
 }  // namespace

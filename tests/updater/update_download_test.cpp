@@ -133,10 +133,14 @@ TEST_F(UpdateRun, BadSignatureInstallsNothing) {
 }
 
 TEST_F(UpdateRun, ListNeedsTheMakersKey) {
-    for (const std::string& public_key : {std::string(), Test_Key().public_base64(), std::string("not base64!")}) {
+    const std::string no_key = "Could not retrieve update list: no public key is configured";
+    const std::string other_key = "Could not retrieve update list: its signature does not match the configured public key";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {std::string(), no_key}, {Test_Key().public_base64(), other_key}, {"not base64!", other_key}};
+    for (const auto& [public_key, failure] : cases) {
         context.public_key = public_key;
         client.requested.clear();
-        EXPECT_EQ(run(), "Could not retrieve update list");
+        EXPECT_EQ(run().rfind(failure, 0), 0u) << public_key;
         for (const auto& url : client.requested) EXPECT_EQ(url.find(".cmp"), std::string::npos);
     }
     EXPECT_FALSE(fs::exists(folders.home() / "updates.temp.ini"));

@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
 
     std::string folder = platform::program_folder();
     if (folder.empty() || folder.back() != '/') folder += '/';
-    updater::Qt_Http_Client client;
     platform::QtTimerService timers;
+    updater::Qt_Http_Client client(&timers);
     updater_ui::frm_available window(folder, client, timers);
 
     // swapin finds us by this title and asks us to quit before it replaces us.

@@ -293,6 +293,8 @@ void frm_available::closeEvent(QCloseEvent* event) {
     // Closing ends the program at once, also in the middle of a run: what was
     // written stays, nothing is undone.
     if (running_) std::_Exit(0);
+    // Waiting for the list: the wait ends and the program with it.
+    context_.client->cancel();
     QApplication::quit();
 }
 
@@ -382,6 +384,8 @@ void frm_available::start_next() {
         show_estimate();
     } catch (const updater::Update_Failure& failure) {
         fail(failure.what());
+    } catch (const updater::Update_Cancelled&) {
+        // The window was closed while the list was on its way.
     }
 }
 

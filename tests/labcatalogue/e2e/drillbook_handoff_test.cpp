@@ -84,10 +84,11 @@ TEST_F(DrillbookHandOff, StartInstallsPackagesRefusesEscapesAndEndsOnQexit) {
     EXPECT_EQ(tab.Read_INI("Section1", "NWCFile0"), (lab / "lab1.nwc").string());
     EXPECT_EQ(tab.Read_INI("Section1", "LoadNWCFile0"), (lab / "start.nwc").string());
 
+    // The refused package stays where it lay, out of the installed ones.
     EXPECT_TRUE(fs::exists(home() / "LabPacks" / "Demo.lab"));
-    EXPECT_TRUE(fs::exists(home() / "LabPacks" / "Evil.lab"));
+    EXPECT_FALSE(fs::exists(home() / "LabPacks" / "Evil.lab"));
     EXPECT_FALSE(fs::exists(home() / "Demo.lab"));
-    EXPECT_FALSE(fs::exists(home() / "Evil.lab"));
+    EXPECT_TRUE(fs::exists(home() / "Evil.lab"));
     labpackage::classINI list;
     list.Filename(drillbook::tab_list_file());
     EXPECT_EQ(list.Read_INI("General", "NumOfTabs"), "1");

@@ -1,6 +1,6 @@
 // Pictures of Drillbook's windows: the main window with the demo tab, the splash,
 // the progress window, the About box, the duplicate-tabs message, the lab window,
-// the PDF viewer, the grader after a grading and its report, as a user of the
+// the PDF viewer (also with its toolbar), the grader after a grading and its report, as a user of the
 // language given sees them ("[--language English|Japanese] [folder]"; a Japanese
 // user's package, tab, section and lab names are Japanese). Each is saved as
 // <folder>/<language>/<name>.png with a line "<name>.png<TAB><caption>" in
@@ -78,7 +78,13 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(700, &settle, &QEventLoop::quit);
     settle.exec();
     pictures.take("pdf-viewer", viewer);
-    if (viewer) viewer->close();
+    // With its toolbar: a strip above the page, the page's corner left free.
+    if (viewer) viewer->chkShowToolbar()->setChecked(true);
+    pictures.take("pdf-viewer-toolbar", viewer);
+    if (viewer) {
+        viewer->chkShowToolbar()->setChecked(false);
+        viewer->close();
+    }
 
     // The grader after the simulator's dumps came, and its report.
     write_file(folders.home() / "Completed_labs" / "temp1.rtr", "hostname Router1\r\n!\r\nend\r\n\r\n");
@@ -109,10 +115,10 @@ int main(int argc, char* argv[]) {
     pictures.take("about", about.get(), {"picBackGround"});
     about->hide();
 
-    // A second tab of the same title is refused when the tabs are loaded.
+    // A second package of an installed tab's title is refused by the installer.
     drillbook_test::write_package(folders.home() / run.text("Again.lab", "もう一度.lab"), user_entries(run));
     form->logic().Form_Load(TESSELT_PROGRAM_DIR);
-    QMessageBox duplicate(QMessageBox::Warning, form->windowTitle(),
+    QMessageBox duplicate(QMessageBox::Critical, form->windowTitle(),
                           boxes.shown().empty() ? QString() : QString::fromStdString(boxes.shown().back().text),
                           QMessageBox::Ok, form);
     duplicate.show();

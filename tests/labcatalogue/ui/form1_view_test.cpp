@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -59,6 +60,20 @@ TEST_F(DrillbookMainWindowView, TreeClicksSetLoadLabAndTheWindowKeepsItsMinimum)
     QApplication::processEvents();
     EXPECT_GE(form.width(), (12980 - 240) / 15);
     EXPECT_GE(form.height(), (9100 - 520) / 15);
+}
+
+TEST_F(DrillbookMainWindowView, MainWindowShowsCentredAtItsLoadSize) {
+    drillbook_ui::Drillbook_Start start(TESSELT_PROGRAM_DIR);
+    start.load_main();
+    start.show_main();
+    drillbook_ui::Form1* form = start.main_window();
+    ASSERT_NE(form, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize((12980 - 240) / 15, (9100 - 520) / 15));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint off = form->frameGeometry().center() - screen.center();
+    EXPECT_LE(std::abs(off.x()), 2) << off.x();
+    EXPECT_LE(std::abs(off.y()), 2) << off.y();
 }
 
 TEST_F(DrillbookMainWindowView, SplashNoticeAndProgressLabel) {

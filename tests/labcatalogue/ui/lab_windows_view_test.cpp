@@ -2,6 +2,8 @@
 // window, the image button under mouse events, the grader's list.
 
 #include <QApplication>
+#include <QPdfView>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -74,8 +76,22 @@ TEST_F(PdfViewer, ShowsThePageAndKeepsTheToolbarOption) {
         EXPECT_EQ(viewer.current_page(), 7);
         viewer.logic().set_LoadDocument((home() / "absent.pdf").string());
         EXPECT_EQ(viewer.document()->pageCount(), 9);
+        const QRect page_alone = viewer.findChild<QPdfView*>()->geometry();
         viewer.chkShowToolbar()->setChecked(true);
         EXPECT_TRUE(viewer.toolbar_shown());
+        // The toolbar is a strip above the page, covering none of it.
+        QWidget* strip = nullptr;
+        for (auto* part : viewer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!part->findChildren<QToolButton*>().isEmpty()) strip = part;
+        }
+        ASSERT_NE(strip, nullptr);
+        const QRect page = viewer.findChild<QPdfView*>()->geometry();
+        EXPECT_FALSE(strip->geometry().intersects(page));
+        EXPECT_EQ(strip->geometry().top(), page_alone.top());
+        EXPECT_EQ(page.bottom(), page_alone.bottom());
+        viewer.chkShowToolbar()->setChecked(false);
+        EXPECT_EQ(viewer.findChild<QPdfView*>()->geometry(), page_alone);
+        viewer.chkShowToolbar()->setChecked(true);
         viewer.resize(300, 200);
         QApplication::processEvents();
         auto* back = viewer.findChild<QPushButton*>();
