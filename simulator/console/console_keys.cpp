@@ -240,7 +240,18 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
             KeyAscii = 0;
             return;
         }
+        const int16_t key = KeyAscii;
         target->PArse_KeySTroke(KeyAscii);
+        // This console shows the target's line, or its own again when the
+        // key ended the session; its clients see it drawn by this console
+        // alone, so their rows are never drawn twice.
+        for (const int16_t slot : client_slots()) {
+            if (key == kEnter || Record.Telnet_Target == 0) {
+                draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
+            } else {
+                mirror_input_line(key, slot);
+            }
+        }
         return;
     }
 
@@ -441,7 +452,9 @@ void frmDocument::redraw(int16_t& KeyAscii) {
     const Command_Context& context = state_.Current_Command_Context;
 
     std::string prompt = Prompt();
-    if (text::left(Record.Console_State, 11) == "SKIP-PROMPT") {
+    if (Record.Console_State == kReloadQuestionState) {
+        prompt = kReloadQuestion;
+    } else if (text::left(Record.Console_State, 11) == "SKIP-PROMPT") {
         if (context.Command_Words[4].empty()) {
             prompt = "Address or name of remote host []?";
         } else if (context.Command_Words[2] == "tftp") {
@@ -477,9 +490,13 @@ void frmDocument::redraw(int16_t& KeyAscii) {
     }
 
     if (Record.Telnet_Originator != 0) {
-        // The target's line is shown by its originator.
-        redraw_client_line(txtin_.Text, prompt_length_of(txtin_.Text));
-    } else if (state_.Current_Telnet_Slot > 0) {
+        // The target's line is shown by its originator, which draws it on
+        // its clients once the key is back there.
+        if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Update Telnet Line")) {
+            originator->Update_Txtin_for_TElnet(txtin_.Text);
+        }
+        notify_input();
+    } else if (client_bound_here(state_.Current_Telnet_Slot)) {
         if (key == kEnter) {
             redraw_client_line(txtin_.Text, prompt_length_of(txtin_.Text));
         } else {

@@ -197,14 +197,17 @@ void frmDocument::move_client_caret(int16_t slot, const std::string& sequence) {
     if (drawn) client_row(slot).Sends = state_.telnet_server().Slot_Send_Count(slot);
 }
 
+bool frmDocument::client_bound_here(int16_t slot) const {
+    int bound = 0;
+    return slot > 0 && slot <= Strovan_State::kLastTelnetSlot &&
+           bound_device_number(state_.Telnet_Sessions[slot].Bound_Device, bound) && bound == Record.Device_Number;
+}
+
 std::vector<int16_t> frmDocument::client_slots() const {
     std::vector<int16_t> slots;
     int bound = 0;
     const int16_t current = state_.Current_Telnet_Slot;
-    if (current > 0 && current <= Strovan_State::kLastTelnetSlot &&
-        bound_device_number(state_.Telnet_Sessions[current].Bound_Device, bound) && bound == Record.Device_Number) {
-        slots.push_back(current);
-    }
+    if (client_bound_here(current)) slots.push_back(current);
     const int last = std::min<int>(state_.Telnet_Slot_Count, Strovan_State::kLastTelnetSlot);
     for (int other = 1; other <= last; ++other) {
         if (other != current && bound_device_number(state_.Telnet_Sessions[other].Bound_Device, bound) &&

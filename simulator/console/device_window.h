@@ -58,6 +58,10 @@ public:
     static constexpr int kPageLines = 24;
     // Characters an input line takes; more are refused with a bell.
     static constexpr std::size_t kMaxInputLine = 1024;
+    // The console state while a reload's question waits for its answer typed
+    // at the console, and that question (the 1900's).
+    static constexpr char kReloadQuestionState[] = "RELOAD-QUESTION";
+    static constexpr char kReloadQuestion[] = "Reset system, [Y]es or [N]o?";
 
     explicit frmDocument(Strovan_State& state);
     ~frmDocument();
@@ -84,6 +88,9 @@ public:
     std::string Banner_Line;
     std::string Typed_Text;
     int16_t Reload_Busy = 0;           // flag
+    // A reload question answered at the console itself (a telnet client has
+    // no message box to answer): 'Y' or 'N' once answered, 0 before.
+    char Reload_Answer = 0;
     int16_t Config_Replay_Active = 0;  // flag
     int16_t MyrouterNum = 0;
     int16_t Output_Suppressed = 0;     // flag: -1 prints nothing at all
@@ -221,6 +228,7 @@ private:
     // The slots of the clients bound to this console, which all see its
     // output and its input line: the current one first when it is bound here.
     std::vector<int16_t> client_slots() const;
+    bool client_bound_here(int16_t slot) const;
     // Line ends a page of output holds before "--MORE--": the window's own
     // page, or less when a client's terminal (or the originator's, for a
     // telnet target) could not show that page whole.
