@@ -150,8 +150,8 @@ void frmDocument::draw_own_row(int16_t slot) {
     const std::string prompt = Prompt();
     const bool own_line = state_.Telnet_Slot_Count > 0 && (slot != line_slot() || keys_running_ == 0) &&
                           Record.Paused != kTrue &&
-                          Record.Password_State <= 0 && Record.Console_State.empty() &&
-                          txtin_.Text.compare(0, prompt.size(), prompt) == 0;
+                          Record.Password_State <= 0 &&
+                          (Record.Console_State.empty() || txtin_.Text.compare(0, prompt.size(), prompt) == 0);
     if (!own_line) {
         draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
         return;
