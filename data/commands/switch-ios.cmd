@@ -186,7 +186,7 @@ traceroute WORD:word
 ? traceroute WORD    = Trace route to destination address or hostname
 ? vlan               = Configure VLAN database
 ? database           = Configure VLAN database
-? write              = Write running configuration to memory, network, or terminal
+? write              = Write running config to memory, network, or terminal
 ? write erase        = Erase NV memory
 ? memory             = Write to NV memory
 ? write terminal     = Write to terminal
@@ -769,7 +769,7 @@ traceroute WORD:word
 ? traceroute WORD    = Trace route to destination address or hostname
 ? vlan               = Configure VLAN database
 ? database           = Configure VLAN database
-? write              = Write running configuration to memory, network, or terminal
+? write              = Write running config to memory, network, or terminal
 ? write erase        = Erase NV memory
 ? memory             = Write to NV memory
 ? write terminal     = Write to terminal

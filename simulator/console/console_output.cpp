@@ -145,13 +145,16 @@ void frmDocument::output_text(std::string_view text_in) {
 
 void frmDocument::draw_own_row(int16_t slot) {
     // A client whose key this is not sees its own typed line after the
-    // prompt; while the console shows anything but the prompt and a line
-    // (a pause, a question) it sees that, as everyone at the console does.
+    // prompt (also while a key of another client is running, which may have
+    // emptied the input line for a moment); while the console shows anything
+    // but the prompt and a line (a pause, a question) it sees that, as
+    // everyone at the console does.
     const std::string prompt = Prompt();
     const bool own_line = state_.Telnet_Slot_Count > 0 && (slot != line_slot() || keys_running_ == 0) &&
                           Record.Paused != kTrue &&
                           Record.Password_State <= 0 &&
-                          (Record.Console_State.empty() || txtin_.Text.compare(0, prompt.size(), prompt) == 0);
+                          (txtin_.Text.compare(0, prompt.size(), prompt) == 0 ||
+                           (keys_running_ > 0 && Record.Console_State.empty()));
     if (!own_line) {
         draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
         return;
@@ -285,7 +288,7 @@ void frmDocument::continue_pause(int16_t key) {
                 rest.clear();
             }
             Record.Paused = kFalse;
-            Set_Input_Line(Prompt());
+            Set_Input_Line(Prompt() + Command_Line);
         }
         if (Record.Telnet_Originator == 0) {
             for (const int16_t slot : client_slots()) {
@@ -313,7 +316,7 @@ void frmDocument::continue_pause(int16_t key) {
         const std::string rest = Record.Pending_Output;
         output_text(rest);
         // All printed: the prompt comes back, as after an unpaged display.
-        if (Record.Paused == kFalse) Set_Input_Line(Prompt());
+        if (Record.Paused == kFalse) Set_Input_Line(Prompt() + Command_Line);
         if (Record.Telnet_Originator == 0) {
             for (const int16_t slot : client_slots()) draw_own_row(slot);
         } else if (attached) {
@@ -322,13 +325,14 @@ void frmDocument::continue_pause(int16_t key) {
         return;
     }
 
+    // The display ends; a line typed before it (a help list asked for in
+    // the middle of a command) stays and is shown again with the prompt.
     Record.Paused = kFalse;
     Record.Pending_Output.clear();
-    Command_Line.clear();
-    Set_Input_Line(Prompt());
+    Set_Input_Line(Prompt() + Command_Line);
     if (listener_) listener_->focus_requested(false);
     if (attached) {
-        Update_Telnet_Line(kCrLf + Prompt());
+        Update_Telnet_Line(kCrLf + Prompt() + Command_Line);
         if (Cursor_Offset >= 1) {
             if (Record.Telnet_Originator == 0) {
                 move_client_caret(state_.Current_Telnet_Slot, kEsc + "[" + std::to_string(Cursor_Offset) + "D");

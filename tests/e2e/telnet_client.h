@@ -101,7 +101,7 @@ private:
 // may hand it a topology through the suite data folder before start().
 // The last line of the server's device menu (English texts).
 inline constexpr char kDeviceMenuEnd[] =
-    "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
+    "Type a device number and press Enter. Ctrl-Q brings you back to this menu.";
 
 // True once the started program takes telnet clients on the port; false when it ends first.
 inline bool Wait_For_Telnet_Port(QProcess& program, int port) {
