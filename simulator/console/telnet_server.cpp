@@ -424,11 +424,11 @@ void Telnet_Access_Server::Winsock1_ConnectionRequest(QTcpSocket* socket) {
         send(slot, language(Test_Session_Second_Text) + kCrLf);
     } else if (pending >= 1 && pending <= Strovan_State::kMaxDevices) {
         send(slot, language(Greeting_Text) + kCrLf + kCrLf);
-        // The console is woken before the slot is bound to it.
-        enter_to_device(pending);
-        if (connections_[static_cast<std::size_t>(slot)].generation != generation) return;
+        // Bound first, so the client sees the console it joins at once.
         bind(slot, std::to_string(pending));
         state_.Pending_Device = 0;
+        join_device(pending);
+        if (connections_[static_cast<std::size_t>(slot)].generation != generation) return;
     } else {
         send(slot, language(Greeting_Text) + kCrLf + kCrLf);
         if (Student_Rack_Mode == kTrue) {
@@ -628,10 +628,6 @@ void Telnet_Access_Server::forget_client(int16_t slot) {
 void Telnet_Access_Server::join_device(int device) {
     if (device < 1 || device > Strovan_State::kMaxDevices) return;
     if (frmDocument* window = state_.Device_Form(device, "Winsock1 DataArrival")) window->Client_Joined();
-}
-
-void Telnet_Access_Server::enter_to_device(int device) {
-    key_to_device(device, Client_Key{Client_Key::Kind::Key, telnet_protocol::Enter_Key});
 }
 
 void Telnet_Access_Server::Winsock1_Close(int16_t Index) {

@@ -188,7 +188,6 @@ private:
     void menu_input_device_mode(int16_t slot, int16_t key);
     void menu_input_student_mode(int16_t slot, int16_t key);
     void bind(int16_t slot, const std::string& device_text);
-    void enter_to_device(int device);
     // The client of the current slot, just bound, joins the device's console.
     void join_device(int device);
     void forget_client(int16_t slot);

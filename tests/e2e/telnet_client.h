@@ -136,14 +136,21 @@ inline std::unique_ptr<Telnet_Client> Wait_For_Device_Menu(int port, int timeout
     return nullptr;
 }
 
-// A client bound to device n of the program on that port, at its first prompt.
+// A client bound to device n of the program on that port, at its first prompt
+// (or at the password prompt of a console that asks for one first).
 inline std::unique_ptr<Telnet_Client> Open_Device_Console(int port, int n, int wait_ms) {
     auto client = std::make_unique<Telnet_Client>(port, wait_ms);
     EXPECT_TRUE(client->connected());
     EXPECT_TRUE(client->wait_for(kDeviceMenuEnd)) << client->screen();
     client->mark();
     client->send(std::to_string(n) + "\r\n");
-    EXPECT_TRUE(client->wait_for(">")) << client->since_mark();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::string seen = client->since_mark();
+            return seen.find('>') != std::string::npos || seen.find("assword:") != std::string::npos;
+        },
+        wait_ms))
+        << client->since_mark();
     client->mark();
     return client;
 }
