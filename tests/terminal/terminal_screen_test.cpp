@@ -155,8 +155,9 @@ std::string joined(const std::vector<std::string>& rows) {
 
 // 1: R1, a 2501, Ethernet0 cabled to 2: PC1 (10.1.1.10, gateway 10.1.1.1);
 // 3: a 5000-style switch; 4: a 1900-style switch; 5: R2, a 2501, whose
-// Serial0 is cabled to R1's (R1 the DCE end); 6: a 2950. The telnet access
-// server listens on a free loopback port.
+// Serial0 is cabled to R1's (R1 the DCE end); 6: a 2950 whose FastEthernet0/1
+// is cabled to R2's Ethernet0. The telnet access server listens on a free
+// loopback port.
 class Screen_Network : public network_test::Network_Fixture {
 public:
     Screen_Network() {
@@ -187,7 +188,7 @@ public:
         add_switch("1912");
         frmDocument& r2 = add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
         cable(r1, "Serial0", r2, "Serial0", "Serial");
-        add_switch("2950");
+        cable(add_switch("2950"), "FastEthernet0/1", r2, "Ethernet0", "Ethernet");
         for (int n = 1; n <= state.Devices_Loaded; ++n) {
             frmDocument* w = state.Device_Form(n);
             if (w->Record.Model == "5002" || w->Record.Model == "1912")
@@ -586,6 +587,33 @@ const Client_Case kClientCases[] = {
       {0, "resume 1" + kEnter},
       {0, "exit", 0, 0, "R2>exit"},
       {0, kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}, {}, {"R2>exit"}}}},
+    {"ASwitchTakesUpItsSessionAgain",
+     {6},
+     {{0, "\nenable\nconfigure terminal\nhostname R2\ninterface ethernet0\nip address 10.2.2.1 255.255.255.0\n"
+          "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n",
+       5, 5},
+      {0, "enable" + kEnter},
+      {0, "configure terminal" + kEnter},
+      {0, "interface vlan 1" + kEnter},
+      {0, "ip address 10.2.2.2 255.255.255.0" + kEnter},
+      {0, "no shutdown" + kEnter},
+      {0, "end" + kEnter, 15},
+      {0, "telnet 10.2.2.1" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Switch#"},
+      {0, kEnter},
+      {0, "show sessions" + kEnter, 0, 0, "Switch#", {}, {"% Invalid input"}},
+      {0, "resume 1" + kEnter, 0, 0, "", {"Resuming connection 1 to 10.2.2.1"}, {"% Invalid input"}},
+      {0, "show users", 0, 0, "R2>show users"}}},
+    {"TheQuestionMarkAndItsPagedHelpKeepTheLine",
+     {3, 1},
+     {{0, kEnter},
+      {0, "show ", 0, 0, "Console>show"},
+      {0, "?", 0, 0, "Console>show ?"},
+      {1, "show ?", 0, 0, "--MORE--"},
+      {1, " ", 0, 0, "Router>show"},
+      {1, "v", 0, 0, "Router>show v"}}},
     {"EveryPageShowsItsFirstLine",
      {1, 6, 4, 3},
      {{0, "enable" + kEnter},
