@@ -160,13 +160,18 @@ int16_t frmDocument::line_slot() const {
     return state_.Telnet_Slot_Count > 0 && slot > 0 && slot <= Strovan_State::kLastTelnetSlot ? slot : int16_t{0};
 }
 
-void frmDocument::load_pending_line() {
-    if (Config_Replay_Active == kTrue) return;
+std::size_t frmDocument::typed_line_index() {
     const auto slot = static_cast<std::size_t>(line_slot());
     if (typed_lines_.size() <= slot) {
         typed_lines_.resize(slot + 1);
         typed_carets_.resize(slot + 1, 0);
     }
+    return slot;
+}
+
+void frmDocument::load_pending_line() {
+    if (Config_Replay_Active == kTrue) return;
+    const std::size_t slot = typed_line_index();
     const std::string& line = typed_lines_[slot];
     state_.Current_Command_Context.Saved_Input_Lines[0] = line;
     // The window's own caret serves its keyboard; a client's is its own.
@@ -176,11 +181,7 @@ void frmDocument::load_pending_line() {
 
 void frmDocument::store_pending_line() {
     if (Config_Replay_Active == kTrue) return;
-    const auto slot = static_cast<std::size_t>(line_slot());
-    if (typed_lines_.size() <= slot) {
-        typed_lines_.resize(slot + 1);
-        typed_carets_.resize(slot + 1, 0);
-    }
+    const std::size_t slot = typed_line_index();
     typed_lines_[slot] = state_.Current_Command_Context.Saved_Input_Lines[0];
     typed_carets_[slot] = Cursor_Offset;
     state_.Current_Command_Context.Saved_Cursor_Offset = Cursor_Offset;

@@ -265,6 +265,8 @@ private:
     void load_pending_line();
     void store_pending_line();
     int16_t line_slot() const;
+    // line_slot() as an index of typed_lines_, which then has room for it.
+    std::size_t typed_line_index();
     Telnet_Client_Row& client_row(int16_t slot);
 
     Strovan_State& state_;

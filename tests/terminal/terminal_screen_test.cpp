@@ -265,6 +265,18 @@ public:
         settle();
     }
 
+    // Keys of one step: typed by the client, or in a device's window when
+    // window is not 0 ("\n" for Enter); then the seconds pass.
+    void run_step(const std::string& keys, int window, int client, int seconds) {
+        if (window != 0) {
+            device(window).Type_Text(keys);
+            settle();
+        } else if (!keys.empty()) {
+            type(keys, client);
+        }
+        if (seconds > 0) advance(seconds);
+    }
+
     void advance(int seconds) {
         advance_seconds(seconds);
         settle();
@@ -493,13 +505,7 @@ TEST_P(Terminal_Screen, ShowsWhatTheDeviceWindowShows) {
     std::vector<std::string> seen;
     for (const Step& step : c.steps) {
         ++number;
-        if (step.window != 0) {
-            net.device(step.window).Type_Text(step.keys);
-            net.settle();
-        } else {
-            net.type(step.keys);
-        }
-        if (step.seconds > 0) net.advance(step.seconds);
+        net.run_step(step.keys, step.window, 0, step.seconds);
         const auto [terminal, shown] = net.compared_rows();
         if (std::getenv("TERMINAL_SCREEN_DUMP")) std::cerr << "---- step " << number << "\n" << joined(terminal);
         seen.insert(seen.end(), terminal.begin(), terminal.end());
@@ -568,13 +574,9 @@ const Client_Case kClientCases[] = {
     {"ANewAndAResumedSessionEchoAndACommandShowsOnce",
      {1},
      {{0, kR2ReachableByTelnet, 5, 5},
-      {0, "enable" + kEnter},
-      {0, "configure terminal" + kEnter},
-      {0, "interface serial0" + kEnter},
-      {0, "ip address 10.1.12.1 255.255.255.0" + kEnter},
-      {0, "clock rate 64000" + kEnter},
-      {0, "no shutdown" + kEnter},
-      {0, "end" + kEnter, 15},
+      {0, "enable\nconfigure terminal\ninterface serial0\nip address 10.1.12.1 255.255.255.0\nclock rate 64000\n"
+          "no shutdown\nend\n",
+       15, 1},
       {0, "telnet 10.1.12.2" + kEnter},
       {0, "cisco" + kEnter, 0, 0, "R2>"},
       {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}},
@@ -592,12 +594,7 @@ const Client_Case kClientCases[] = {
      {{0, "\nenable\nconfigure terminal\nhostname R2\ninterface ethernet0\nip address 10.2.2.1 255.255.255.0\n"
           "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n",
        5, 5},
-      {0, "enable" + kEnter},
-      {0, "configure terminal" + kEnter},
-      {0, "interface vlan 1" + kEnter},
-      {0, "ip address 10.2.2.2 255.255.255.0" + kEnter},
-      {0, "no shutdown" + kEnter},
-      {0, "end" + kEnter, 15},
+      {0, "enable\nconfigure terminal\ninterface vlan 1\nip address 10.2.2.2 255.255.255.0\nno shutdown\nend\n", 15, 6},
       {0, "telnet 10.2.2.1" + kEnter},
       {0, "cisco" + kEnter, 0, 0, "R2>"},
       {0, "\x1e"},
@@ -670,13 +667,7 @@ TEST_P(Telnet_Client_Screen, ShowsWhatTheClientNeeds) {
     int number = 0;
     for (const Client_Step& step : c.steps) {
         ++number;
-        if (step.window != 0) {
-            net.device(step.window).Type_Text(step.keys);
-            net.settle();
-        } else if (!step.keys.empty()) {
-            net.type(step.keys, step.client);
-        }
-        if (step.seconds > 0) net.advance(step.seconds);
+        net.run_step(step.keys, step.window, step.client, step.seconds);
         const std::vector<std::string> rows = net.terminal_rows(step.client);
         const std::string screen = joined(rows);
         if (std::getenv("TERMINAL_SCREEN_DUMP")) std::cerr << "---- step " << number << "\n" << screen;
