@@ -325,10 +325,9 @@ void frmDocument::dispatch_key(int16_t& KeyAscii) {
             break;
         case kCtrlB:
             Cursor_Offset = static_cast<int16_t>(std::min(Cursor_Offset + 1, length));
-            if (state_.Current_Telnet_Slot > 0) {
-                if (Record.Telnet_Originator == 0) move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1D");
-                else Update_Telnet_Individual_Line(kEsc + "[1D");
-            }
+            // A telnet target's caret is drawn by its originator with the row.
+            if (state_.Current_Telnet_Slot > 0 && Record.Telnet_Originator == 0)
+                move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1D");
             break;
         case kCtrlC:
             leave_configuration(false);
@@ -338,10 +337,9 @@ void frmDocument::dispatch_key(int16_t& KeyAscii) {
             break;
         case kCtrlF:
             Cursor_Offset = static_cast<int16_t>(std::max(Cursor_Offset - 1, 0));
-            if (state_.Current_Telnet_Slot > 0) {
-                if (Record.Telnet_Originator == 0) move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1C");
-                else Update_Telnet_Individual_Line(kEsc + "[1C");
-            }
+            // A telnet target's caret is drawn by its originator with the row.
+            if (state_.Current_Telnet_Slot > 0 && Record.Telnet_Originator == 0)
+                move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1C");
             break;
         case kBackspace:
             backspace();

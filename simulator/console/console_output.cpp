@@ -89,8 +89,10 @@ void frmDocument::output_text(std::string_view text_in) {
         if (carriage_returns == lines - 1) page_length = i + 1 + 2;
     }
     // A text that ends with its first page has nothing to wait for: a pause
-    // there would only ask for one more key.
-    const bool paged = carriage_returns >= lines && page_length < text.size();
+    // there would only ask for one more key. A console telnetted into
+    // another shows that device's pages as they come: the keys answer the
+    // target's pause, not this one.
+    const bool paged = carriage_returns >= lines && page_length < text.size() && Record.Telnet_Target == 0;
 
     frmDocument* originator = nullptr;
     if (Record.Telnet_Originator != 0) {
@@ -124,15 +126,16 @@ void frmDocument::output_text(std::string_view text_in) {
     }
 
     Set_Input_Line("--MORE--");
+    const std::string first_page = text.substr(0, std::min(page_length, text.size()));
     if (originator) {
+        // The originator shows the page this console stops at.
         Strovan_State::Chain_Guard chain(state_.redirect_depth_);
         if (chain.too_deep()) {
             strovan_log::log_failure("Output Text", "frmDocument", 28, "Out of stack space");
         } else {
-            originator->output_text(text);
+            originator->output_text(first_page);
         }
     }
-    const std::string first_page = text.substr(0, std::min(page_length, text.size()));
     Append_Screen(first_page);
     Record.Paused = kTrue;
     Record.Pending_Output = page_length < text.size() ? text.substr(page_length) : std::string();
@@ -309,10 +312,6 @@ void frmDocument::continue_pause(int16_t key) {
 
     if (key == 32) {
         Record.Paused = kFalse;
-        if (Record.Telnet_Originator != 0) {
-            Update_Telnet_Individual_Line(kEsc + "[2K");
-            Update_Telnet_Individual_Line(kEsc + "[1A");
-        }
         const std::string rest = Record.Pending_Output;
         output_text(rest);
         // All printed: the prompt comes back, as after an unpaged display.
@@ -345,10 +344,14 @@ void frmDocument::continue_pause(int16_t key) {
 
 void frmDocument::Update_Telnet_Line(std::string line) {
     if (Record.Telnet_Originator != 0) {
+        // A telnet target's line reaches the clients through its originator,
+        // which draws its own clients' rows once the key is back there.
         line = without_line_ends(line);
         if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Update Telnet Line")) {
             originator->Update_Txtin_for_TElnet(line);
         }
+        notify_input();
+        return;
     }
     const int16_t slot = state_.Current_Telnet_Slot;
     if (slot > 0) {
@@ -372,10 +375,12 @@ void frmDocument::Update_Telnet_Line(std::string line) {
 
 void frmDocument::Update_Telnet_Individual_Line(std::string text) {
     if (Record.Telnet_Originator != 0) {
+        // As Update_Telnet_Line: the originator draws its clients' rows.
         text = without_line_ends(text);
         if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Update Telnet Line")) {
             originator->Update_Txtin_for_TElnet(text);
         }
+        return;
     }
     send_to_slot(state_.Current_Telnet_Slot, text);
 }
