@@ -557,6 +557,9 @@ std::ostream& operator<<(std::ostream& out, const Client_Case& c) { return out <
 const std::string kR2ReachableByTelnet =
     "\nenable\nconfigure terminal\nhostname R2\ninterface serial0\nip address 10.1.12.2 255.255.255.0\n"
     "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n";
+const std::string kR1SerialUp =
+    "enable\nconfigure terminal\ninterface serial0\nip address 10.1.12.1 255.255.255.0\nclock rate 64000\n"
+    "no shutdown\nend\n";
 const std::string kCtrlQ = "\x11";
 
 const Client_Case kClientCases[] = {
@@ -574,9 +577,7 @@ const Client_Case kClientCases[] = {
     {"ANewAndAResumedSessionEchoAndACommandShowsOnce",
      {1},
      {{0, kR2ReachableByTelnet, 5, 5},
-      {0, "enable\nconfigure terminal\ninterface serial0\nip address 10.1.12.1 255.255.255.0\nclock rate 64000\n"
-          "no shutdown\nend\n",
-       15, 1},
+      {0, kR1SerialUp, 15, 1},
       {0, "telnet 10.1.12.2" + kEnter},
       {0, "cisco" + kEnter, 0, 0, "R2>"},
       {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}},
@@ -589,6 +590,18 @@ const Client_Case kClientCases[] = {
       {0, "resume 1" + kEnter},
       {0, "exit", 0, 0, "R2>exit"},
       {0, kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}, {}, {"R2>exit"}}}},
+    {"ATelnetTargetsPagesShowTheirFirstLine",
+     {1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter},
+      {0, "enable" + kEnter},
+      {0, "show running-config" + kEnter, 0, 0, "--MORE--", {"R2#show running-config", "Building configuration..."}},
+      {0, " ", 0, 0, "--MORE--", {}, {}, {"--MORE--"}},
+      {0, "q", 0, 0, "R2#"},
+      {0, "exit" + kEnter, 0, 0, "Router#"},
+      {0, "show clock" + kEnter, 0, 0, "Router#", {"Router#show clock"}}}},
     {"ASwitchTakesUpItsSessionAgain",
      {6},
      {{0, "\nenable\nconfigure terminal\nhostname R2\ninterface ethernet0\nip address 10.2.2.1 255.255.255.0\n"
