@@ -6,8 +6,9 @@ menu and types lines at a steady pace: some pasted whole in one write, some
 key by key, some split across writes (with CR and LF apart). Every line is a
 token that names its client and its number, an invalid command the console
 echoes back. At the end each client's screen must show all of its own tokens
-whole and in order, and none of another client's; then a fresh client must
-still get the menu and an echo promptly.
+whole and in order, and none of a client at another device (clients at one
+device see its output, as people at one console would); then a fresh client
+must still get the menu and an echo promptly.
 
 With --hostile, hostile clients run alongside: one pastes a megabyte without
 Enter, one floods the device menu, one asks for help again and again and never
@@ -158,15 +159,17 @@ def run_client(client, args, start, errors):
         errors.append("client %d: %s" % (client.number, error))
 
 
-def check_screen(client, lines):
-    """Problems on one client's screen: lost, out of order, or foreign tokens."""
+def check_screen(client, lines, devices):
+    """Problems on one client's screen: lost, out of order, or tokens of
+    another device's clients. devices: each client's device by number."""
     problems = []
     screen = client.screen()
     seen = []
     for match in TOKEN.finditer(screen):
         owner, line = int(match.group(1)), int(match.group(2))
         if owner != client.number:
-            problems.append("client %d got client %d's line %d" % (client.number, owner, line))
+            if devices.get(owner) != client.device:
+                problems.append("client %d got client %d's line %d" % (client.number, owner, line))
         elif not seen or seen[-1] != line:
             seen.append(line)
     firsts = []
@@ -373,7 +376,7 @@ def main():
         helper.join(15)
 
     for client in clients:
-        errors.extend(check_screen(client, args.lines))
+        errors.extend(check_screen(client, args.lines, {c.number: c.device for c in clients}))
         client.close()
 
     answer = probe_responsive(args.host, args.port, 1, args.settle)

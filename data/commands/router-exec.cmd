@@ -162,7 +162,7 @@ traceroute WORD:word
 ? LINE               = Reason for reload
 ? undebug            = Disable debugging functions (see also 'debug')
 ? undebug all        = Disable all debugging
-? write              = Write running configuration to memory, network, or terminal
+? write              = Write running config to memory, network, or terminal
 ? write erase        = Erase NV memory
 ? memory             = Write to NV memory
 ? write terminal     = Write to terminal

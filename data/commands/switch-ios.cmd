@@ -7,6 +7,11 @@
 # are tried again in global configuration mode.
 
 [switch2900 usermode]
+? disconnect = Disconnect an existing network connection
+? disconnect WORD = The number or name of an active network connection
+? resume     = Resume an active network connection
+? resume WORD = The number or name of an active network connection
+? sessions   = Information about Telnet connections
 ? enable     = Turn on privileged commands
 ? exit       = Exit from the EXEC
 ? help       = Description of the interactive help system
@@ -56,11 +61,15 @@
 ? vtp                  = VTP information
 ? vtp status           = VTP domain status
 
+disconnect
+disconnect WORD:word
 enable
 exit
 help
 logout
 ping WORD:word
+resume
+resume WORD:word
 show cdp
 show cdp interface
 show cdp neighbors
@@ -84,6 +93,7 @@ show ip interface brief
 show mac-address-table
 show mac-address-table dynamic
 show mac-address-table static
+show sessions
 show spanning-tree
 show spanning-tree vlan <1-4094>:word
 show version
@@ -96,6 +106,11 @@ telnet WORD:word
 traceroute WORD:word
 
 [switch2900 privmode]
+? disconnect = Disconnect an existing network connection
+? disconnect WORD = The number or name of an active network connection
+? resume     = Resume an active network connection
+? resume WORD = The number or name of an active network connection
+? sessions   = Information about Telnet connections
 ? clear              = Reset functions
 ? clear mac-address-table = MAC forwarding table
 ? clear mac-address-table dynamic = dynamic entry type
@@ -171,7 +186,7 @@ traceroute WORD:word
 ? traceroute WORD    = Trace route to destination address or hostname
 ? vlan               = Configure VLAN database
 ? database           = Configure VLAN database
-? write              = Write running configuration to memory, network, or terminal
+? write              = Write running config to memory, network, or terminal
 ? write erase        = Erase NV memory
 ? memory             = Write to NV memory
 ? write terminal     = Write to terminal
@@ -186,6 +201,8 @@ copy running-config tftp
 copy startup-config running-config
 copy tftp running-config
 disable
+disconnect
+disconnect WORD:word
 enable
 erase startup-config
 exit
@@ -194,6 +211,8 @@ logout
 ping
 ping WORD:word
 reload
+resume
+resume WORD:word
 show cdp
 show cdp interface
 show cdp neighbors
@@ -217,6 +236,7 @@ show ip interface brief
 show mac-address-table
 show mac-address-table dynamic
 show mac-address-table static
+show sessions
 show running-config
 show spanning-tree
 show spanning-tree vlan <1-4094>:word
@@ -572,6 +592,11 @@ password LINE:line
 transport input none
 
 [switch3550 usermode]
+? disconnect = Disconnect an existing network connection
+? disconnect WORD = The number or name of an active network connection
+? resume     = Resume an active network connection
+? resume WORD = The number or name of an active network connection
+? sessions   = Information about Telnet connections
 ? enable     = Turn on privileged commands
 ? exit       = Exit from the EXEC
 ? help       = Description of the interactive help system
@@ -621,11 +646,15 @@ transport input none
 ? vtp                  = VTP information
 ? vtp status           = VTP domain status
 
+disconnect
+disconnect WORD:word
 enable
 exit
 help
 logout
 ping WORD:word
+resume
+resume WORD:word
 show cdp
 show cdp interface
 show cdp neighbors
@@ -649,6 +678,7 @@ show ip interface brief
 show mac-address-table
 show mac-address-table dynamic
 show mac-address-table static
+show sessions
 show spanning-tree
 show spanning-tree vlan <1-4094>:word
 show version
@@ -661,6 +691,11 @@ telnet WORD:word
 traceroute WORD:word
 
 [switch3550 privmode]
+? disconnect = Disconnect an existing network connection
+? disconnect WORD = The number or name of an active network connection
+? resume     = Resume an active network connection
+? resume WORD = The number or name of an active network connection
+? sessions   = Information about Telnet connections
 ? clear              = Reset functions
 ? clear mac-address-table = MAC forwarding table
 ? clear mac-address-table dynamic = dynamic entry type
@@ -736,7 +771,7 @@ traceroute WORD:word
 ? traceroute WORD    = Trace route to destination address or hostname
 ? vlan               = Configure VLAN database
 ? database           = Configure VLAN database
-? write              = Write running configuration to memory, network, or terminal
+? write              = Write running config to memory, network, or terminal
 ? write erase        = Erase NV memory
 ? memory             = Write to NV memory
 ? write terminal     = Write to terminal
@@ -751,6 +786,8 @@ copy running-config tftp
 copy startup-config running-config
 copy tftp running-config
 disable
+disconnect
+disconnect WORD:word
 enable
 erase startup-config
 exit
@@ -759,6 +796,8 @@ logout
 ping
 ping WORD:word
 reload
+resume
+resume WORD:word
 show cdp
 show cdp interface
 show cdp neighbors
@@ -782,6 +821,7 @@ show ip interface brief
 show mac-address-table
 show mac-address-table dynamic
 show mac-address-table static
+show sessions
 show running-config
 show spanning-tree
 show spanning-tree vlan <1-4094>:word

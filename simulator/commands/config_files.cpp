@@ -379,13 +379,34 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
     using platform::MessageResult;
     const std::string type = record.Device_Type;
     if (type == "Switch1900") {
-        window.output_text(kCrLf + "This command resets the switch.  All configured system parameters and" + kCrLf +
-                           "static addresses will be retained.  All dynamic addresses will be removed." + kCrLf +
-                           "Reset system, [Y]es or [N]o?" + kCrLf);
-        const MessageResult answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 286), Language_Text_Or_Empty(state, 286),
-                                                              platform::MessageIcon::None, MessageButtons::YesNo);
+        // A telnet client has no message box: the printed question waits for
+        // its answer at the console, and the reload goes on with it.
+        const bool at_client = state.Current_Telnet_Slot != 0;
+        if (at_client && window.Reload_Answer == 0) {
+            window.output_text(kCrLf + "This command resets the switch.  All configured system parameters and" +
+                               kCrLf + "static addresses will be retained.  All dynamic addresses will be removed." +
+                               kCrLf);
+            record.Console_State = frmDocument::kReloadQuestionState;
+            window.Set_Input_Line(frmDocument::kReloadQuestion);
+            return;
+        }
+        MessageResult answer = MessageResult::No;
+        if (at_client) {
+            answer = window.Reload_Answer == 'Y' ? MessageResult::Yes : MessageResult::No;
+            window.Reload_Answer = 0;
+        } else {
+            window.output_text(kCrLf + "This command resets the switch.  All configured system parameters and" +
+                               kCrLf + "static addresses will be retained.  All dynamic addresses will be removed." +
+                               kCrLf + frmDocument::kReloadQuestion + kCrLf);
+            answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 286), Language_Text_Or_Empty(state, 286),
+                                              platform::MessageIcon::None, MessageButtons::YesNo);
+        }
         record.Console_State.clear();
-        if (answer != MessageResult::Yes) return;
+        if (answer != MessageResult::Yes) {
+            // The client's "no" leaves it at its prompt.
+            if (at_client) window.Set_Input_Line(window.Prompt());
+            return;
+        }
         // The configuration is retained, as the question says.
         window.output_text(repeat(kCrLf, 18));
         window.output_text(
@@ -398,7 +419,10 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
     }
 
     MessageResult answer = MessageResult::No;
-    if (type == "Switch2900") {
+    // A reload typed by a telnet client is not asked (the box would stand on
+    // the simulator's screen, where the client cannot answer): the device
+    // restarts from its saved configuration.
+    if (type == "Switch2900" && state.Current_Telnet_Slot == 0) {
         answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 287), Language_Text_Or_Empty(state, 286),
                                           platform::MessageIcon::None, MessageButtons::YesNoCancel);
     } else if (state.Current_Telnet_Slot == 0) {

@@ -103,6 +103,13 @@ void Exit_Command(Command_Run& run) {
     Device_Record& device = run.device;
     if (device.Cli_Mode == global::Mode_User || device.Cli_Mode == global::Mode_Privileged) {
         if (device.Cli_Mode == global::Mode_Privileged) Set_Mode(device, global::Mode_User);
+        // Leaving a telnet session ends that session only: the device's own
+        // console line is not logged out, so it does not wait for Return
+        // when it is reached again.
+        if (device.Telnet_Originator != 0) {
+            close_incoming_telnet_session(run);
+            return;
+        }
         leave_for_console_login(device);
     }
     if (device.Cli_Mode == global::Mode_Global_Config) Set_Mode(device, global::Mode_Privileged);

@@ -60,7 +60,9 @@ bool frmDocument::copy_dialogue_answer() {
 bool frmDocument::enter_key(int16_t& KeyAscii) {
     if (Reload_Busy == kTrue) return false;
 
-    const std::string echo_prompt = Record.Prompt_Suffix == "Password:" ? std::string("Password:") : Prompt();
+    const std::string echo_prompt = Record.Prompt_Suffix == "Password:"            ? std::string("Password:")
+                                    : Record.Console_State == kReloadQuestionState ? std::string(kReloadQuestion)
+                                                                                   : Prompt();
     Set_Input_Line("");
 
     if (Record.Console_State == "DELETE-NVRAM") {
@@ -74,6 +76,19 @@ bool frmDocument::enter_key(int16_t& KeyAscii) {
             context.Command_Words[k] = at < words.size() ? words[at] : std::string();
         }
         context.Saved_Input_Lines[0].clear();
+        Cursor_Offset = 0;
+        Command_Line.clear();
+        return true;
+    }
+
+    if (Record.Console_State == kReloadQuestionState) {
+        // The line answers the reload's question; the reload goes on with it
+        // as the follow-up of this key.
+        output_text(kCrLf + echo_prompt + Command_Line);
+        const std::string answer = text::trim_blanks(Command_Line);
+        Reload_Answer = !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y') ? 'Y' : 'N';
+        Record.Console_State = "RELOAD";
+        state_.Current_Command_Context.Saved_Input_Lines[0].clear();
         Cursor_Offset = 0;
         Command_Line.clear();
         return true;

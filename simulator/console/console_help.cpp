@@ -169,12 +169,11 @@ bool Device_Console_Dialogues::Question_Help(frmDocument& window, int16_t& key) 
         return true;
     }
     if (is_cat(record)) {
-        // Typed into the line at its end; Enter answers it.
+        // Typed into the line at its end; Enter answers it. The redraw
+        // echoes it like any typed character.
         window.Command_Line += '?';
         store_pending_line(window);
-        key = 0;
-        window.Set_Input_Line(window.Prompt() + window.Command_Line);
-        return false;
+        return true;
     }
     window.Set_Input_Line(window.txtin().Text + "?");
     show_help(window);

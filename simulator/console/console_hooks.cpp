@@ -35,6 +35,7 @@ void Telnet_Links::Return_To_Telnet_Session(frmDocument&, std::string&) {}
 
 void Telnet_Server_Link::Send_To_Slot(int16_t, std::string_view) {}
 int Telnet_Server_Link::Slot_Terminal_Width(int16_t) const { return 80; }
+int Telnet_Server_Link::Slot_Terminal_Height(int16_t) const { return 24; }
 uint64_t Telnet_Server_Link::Slot_Send_Count(int16_t) const { return 0; }
 
 void Network_Services::ip_ping_execute(frmDocument&) {}

@@ -102,6 +102,8 @@ public:
     virtual void Send_To_Slot(int16_t slot, std::string_view text);
     // Columns of the slot's terminal: input lines wider than it are scrolled.
     virtual int Slot_Terminal_Width(int16_t slot) const;
+    // Rows of the slot's terminal: a page shown to it must fit them.
+    virtual int Slot_Terminal_Height(int16_t slot) const;
     // Texts sent to the slot so far: a console that drew the slot's input
     // line knows from it whether anything came after.
     virtual uint64_t Slot_Send_Count(int16_t slot) const;

@@ -119,8 +119,19 @@ void frmDocument::Type_Text(std::string_view text) {
     }
 }
 
+void frmDocument::Client_Joined() {
+    const int16_t slot = state_.Current_Telnet_Slot;
+    if (Record.Console_State == "WAITING-FOR-A-RETURN" || txtin_.Text.empty() || slot <= 0 ||
+        Record.Telnet_Target != 0) {
+        int16_t enter = kEnter;
+        PArse_KeySTroke(enter);
+        return;
+    }
+    draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
+}
+
 void frmDocument::Handle_Delete_Char() {
-    load_slot_caret();
+    load_pending_line();
     std::string& pending = state_.Current_Command_Context.Saved_Input_Lines[0];
     if (!pending.empty() && Cursor_Offset != 0) {
         auto cut = [this](std::string& s) {
@@ -137,25 +148,54 @@ void frmDocument::Handle_Delete_Char() {
         }
         --Cursor_Offset;
     }
-    store_slot_caret();
+    store_pending_line();
     if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
         const std::string prompt = Record.Hostname + Record.Prompt_Suffix;
         redraw_client_line(prompt + pending, prompt.size());
     }
 }
 
-// A client's caret belongs to its own line: clients sharing a console each
-// keep theirs. The window's keyboard keeps the window's caret.
-void frmDocument::load_slot_caret() {
-    if (state_.Current_Telnet_Slot <= 0 || state_.Telnet_Slot_Count <= 0 || Config_Replay_Active == kTrue) return;
-    const Command_Context& context = state_.Current_Command_Context;
-    const int length = static_cast<int>(context.Saved_Input_Lines[0].size());
-    Cursor_Offset = static_cast<int16_t>(std::clamp<int>(context.Saved_Cursor_Offset, 0, length));
+int16_t frmDocument::line_slot() const {
+    const int16_t slot = state_.Current_Telnet_Slot;
+    return state_.Telnet_Slot_Count > 0 && slot > 0 && slot <= Strovan_State::kLastTelnetSlot ? slot : int16_t{0};
 }
 
-void frmDocument::store_slot_caret() {
-    if (state_.Current_Telnet_Slot <= 0 || state_.Telnet_Slot_Count <= 0 || Config_Replay_Active == kTrue) return;
+std::size_t frmDocument::typed_line_index() {
+    const auto slot = static_cast<std::size_t>(line_slot());
+    if (typed_lines_.size() <= slot) {
+        typed_lines_.resize(slot + 1);
+        typed_carets_.resize(slot + 1, 0);
+    }
+    return slot;
+}
+
+void frmDocument::load_pending_line() {
+    if (Config_Replay_Active == kTrue) return;
+    const std::size_t slot = typed_line_index();
+    const std::string& line = typed_lines_[slot];
+    state_.Current_Command_Context.Saved_Input_Lines[0] = line;
+    // The window's own caret serves its keyboard; a client's is its own.
+    const int caret = slot > 0 ? typed_carets_[slot] : Cursor_Offset;
+    Cursor_Offset = static_cast<int16_t>(std::clamp<int>(caret, 0, static_cast<int>(line.size())));
+}
+
+void frmDocument::store_pending_line() {
+    if (Config_Replay_Active == kTrue) return;
+    const std::size_t slot = typed_line_index();
+    typed_lines_[slot] = state_.Current_Command_Context.Saved_Input_Lines[0];
+    typed_carets_[slot] = Cursor_Offset;
     state_.Current_Command_Context.Saved_Cursor_Offset = Cursor_Offset;
+}
+
+std::string frmDocument::Pending_Line(int16_t slot) const {
+    return slot >= 0 && static_cast<std::size_t>(slot) < typed_lines_.size() ? typed_lines_[static_cast<std::size_t>(slot)]
+                                                                             : std::string();
+}
+
+void frmDocument::Forget_Pending_Line(int16_t slot) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= typed_lines_.size()) return;
+    typed_lines_[static_cast<std::size_t>(slot)].clear();
+    typed_carets_[static_cast<std::size_t>(slot)] = 0;
 }
 
 // ---- One key ------------------------------------------------------------------------
@@ -201,14 +241,30 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
             KeyAscii = 0;
             return;
         }
+        const int16_t key = KeyAscii;
         target->PArse_KeySTroke(KeyAscii);
+        // This console shows the target's line, or its own again when the
+        // key ended the session; its clients see it drawn by this console
+        // alone, so their rows are never drawn twice.
+        for (const int16_t slot : client_slots()) {
+            if (key == kEnter || Record.Telnet_Target == 0) {
+                draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
+            } else {
+                mirror_input_line(key, slot);
+            }
+        }
         return;
     }
 
     if (state_.Telnet_Slot_Count > 0 && Config_Replay_Active != kTrue) {
         state_.Current_Command_Context = state_.Telnet_Session_Context(state_.Current_Telnet_Slot);
-        load_slot_caret();
     }
+    load_pending_line();
+    // However the key ends, what it left of the line stays with this console.
+    struct Pending_Keeper {
+        frmDocument& window;
+        ~Pending_Keeper() { window.store_pending_line(); }
+    } keeper{*this};
 
     if (Record.Console_State == "EXTENDED-PING") {
         state_.dialogues().Continue_Extended_Ping(*this, KeyAscii);
@@ -269,10 +325,9 @@ void frmDocument::dispatch_key(int16_t& KeyAscii) {
             break;
         case kCtrlB:
             Cursor_Offset = static_cast<int16_t>(std::min(Cursor_Offset + 1, length));
-            if (state_.Current_Telnet_Slot > 0) {
-                if (Record.Telnet_Originator == 0) move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1D");
-                else Update_Telnet_Individual_Line(kEsc + "[1D");
-            }
+            // A telnet target's caret is drawn by its originator with the row.
+            if (state_.Current_Telnet_Slot > 0 && Record.Telnet_Originator == 0)
+                move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1D");
             break;
         case kCtrlC:
             leave_configuration(false);
@@ -282,10 +337,9 @@ void frmDocument::dispatch_key(int16_t& KeyAscii) {
             break;
         case kCtrlF:
             Cursor_Offset = static_cast<int16_t>(std::max(Cursor_Offset - 1, 0));
-            if (state_.Current_Telnet_Slot > 0) {
-                if (Record.Telnet_Originator == 0) move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1C");
-                else Update_Telnet_Individual_Line(kEsc + "[1C");
-            }
+            // A telnet target's caret is drawn by its originator with the row.
+            if (state_.Current_Telnet_Slot > 0 && Record.Telnet_Originator == 0)
+                move_client_caret(state_.Current_Telnet_Slot, kEsc + "[1C");
             break;
         case kBackspace:
             backspace();
@@ -397,7 +451,9 @@ void frmDocument::redraw(int16_t& KeyAscii) {
     const Command_Context& context = state_.Current_Command_Context;
 
     std::string prompt = Prompt();
-    if (text::left(Record.Console_State, 11) == "SKIP-PROMPT") {
+    if (Record.Console_State == kReloadQuestionState) {
+        prompt = kReloadQuestion;
+    } else if (text::left(Record.Console_State, 11) == "SKIP-PROMPT") {
         if (context.Command_Words[4].empty()) {
             prompt = "Address or name of remote host []?";
         } else if (context.Command_Words[2] == "tftp") {
@@ -432,61 +488,62 @@ void frmDocument::redraw(int16_t& KeyAscii) {
         Set_Input_Caret(static_cast<int>(txtin_.Text.size()) - Cursor_Offset);
     }
 
-    if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
+    if (Record.Telnet_Originator != 0) {
+        // The target's line is shown by its originator, which draws it on
+        // its clients once the key is back there.
+        if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Update Telnet Line")) {
+            originator->Update_Txtin_for_TElnet(txtin_.Text);
+        }
+        notify_input();
+    } else if (client_bound_here(state_.Current_Telnet_Slot)) {
         if (key == kEnter) {
             redraw_client_line(txtin_.Text, prompt_length_of(txtin_.Text));
         } else {
-            mirror_input_line(key);
+            mirror_input_line(key, state_.Current_Telnet_Slot);
+            notify_input();
         }
     }
 
     state_.Current_Command_Context.Saved_Input_Lines[0] = Command_Line;
-    store_slot_caret();
+    store_pending_line();
     KeyAscii = 0;
     if (state_.Telnet_Slot_Count > 0) {
         state_.Telnet_Session_Context(state_.Current_Telnet_Slot) = state_.Current_Command_Context;
     }
 }
 
-void frmDocument::mirror_input_line(int16_t key) {
+void frmDocument::mirror_input_line(int16_t key, int16_t slot) {
     const std::string& shown = txtin_.Text;
     const std::size_t prompt_length = Record.Console_State != "BANNER" && shown.size() >= Command_Line.size() &&
                                               shown.compare(shown.size() - Command_Line.size(), Command_Line.size(),
                                                             Command_Line) == 0
                                           ? shown.size() - Command_Line.size()
                                           : 0;
-    const int16_t slot = state_.Current_Telnet_Slot;
-    if (slot <= 0 || Record.Telnet_Originator != 0) {
-        redraw_client_line(shown, prompt_length);
-        return;
-    }
     Telnet_Server_Link& server = state_.telnet_server();
     const bool unchanged_since = client_row_drawn(slot);
     const auto width = static_cast<std::size_t>(server.Slot_Terminal_Width(slot));
-    if (unchanged_since && key_refused_ && shown == client_line_) {
+    const std::string& client_line = client_row(slot).Line;
+    if (unchanged_since && key_refused_ && shown == client_line) {
         send_to_slot(slot, "\a");
         remember_client_line(slot, shown);
-        notify_input();
         return;
     }
     // One character added or erased at the end of a line that fits: the
     // echo is that character, or the erasing of it.
     if (unchanged_since && Cursor_Offset == 0 && printable(key) && shown.size() + 1 < width &&
-        shown.size() == client_line_.size() + 1 && shown.back() == static_cast<char>(key) &&
-        shown.compare(0, client_line_.size(), client_line_) == 0) {
+        shown.size() == client_line.size() + 1 && shown.back() == static_cast<char>(key) &&
+        shown.compare(0, client_line.size(), client_line) == 0) {
         send_to_slot(slot, shown.substr(shown.size() - 1));
         remember_client_line(slot, shown);
-        notify_input();
         return;
     }
-    if (unchanged_since && Cursor_Offset == 0 && key == kBackspace && client_line_.size() + 1 < width &&
-        client_line_.size() == shown.size() + 1 && client_line_.compare(0, shown.size(), shown) == 0) {
+    if (unchanged_since && Cursor_Offset == 0 && key == kBackspace && client_line.size() + 1 < width &&
+        client_line.size() == shown.size() + 1 && client_line.compare(0, shown.size(), shown) == 0) {
         send_to_slot(slot, "\b \b");
         remember_client_line(slot, shown);
-        notify_input();
         return;
     }
-    redraw_client_line(shown, prompt_length);
+    draw_client_row(slot, shown, prompt_length);
 }
 
 void frmDocument::redraw_client_line(const std::string& shown, std::size_t prompt_length) {
@@ -500,10 +557,11 @@ void frmDocument::redraw_client_line(const std::string& shown, std::size_t promp
 }
 
 void frmDocument::remember_client_line(int16_t slot, const std::string& shown) {
-    client_caret_left_ = 0;
-    client_line_slot_ = slot;
-    client_line_ = shown;
-    client_line_sends_ = slot > 0 ? state_.telnet_server().Slot_Send_Count(slot) : 0;
+    if (slot <= 0) return;
+    Telnet_Client_Row& row = client_row(slot);
+    row.Caret_Left = 0;
+    row.Line = shown;
+    row.Sends = state_.telnet_server().Slot_Send_Count(slot);
 }
 
 // The work an executor or dialogue named in Console_State, run at the end of

@@ -2,7 +2,9 @@
 // window of the device that telnetted in, and mirroring to a real telnet
 // client attached to the device.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
@@ -78,16 +80,19 @@ void frmDocument::output_text(std::string_view text_in) {
     const bool window_only = Mirror_Held;
     Mirror_Held = false;
 
-    // The first page ends with the 24th CR and the one character after it.
+    // The first page ends with its last CR and the one character after it.
+    const int lines = page_lines();
     int carriage_returns = 0;
     std::size_t page_length = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') ++carriage_returns;
-        if (carriage_returns == kPageLines - 1) page_length = i + 1 + 2;
+        if (carriage_returns == lines - 1) page_length = i + 1 + 2;
     }
     // A text that ends with its first page has nothing to wait for: a pause
-    // there would only ask for one more key.
-    const bool paged = carriage_returns >= kPageLines && page_length < text.size();
+    // there would only ask for one more key. A console telnetted into
+    // another shows that device's pages as they come: the keys answer the
+    // target's pause, not this one.
+    const bool paged = carriage_returns >= lines && page_length < text.size() && Record.Telnet_Target == 0;
 
     frmDocument* originator = nullptr;
     if (Record.Telnet_Originator != 0) {
@@ -110,62 +115,112 @@ void frmDocument::output_text(std::string_view text_in) {
         txtin_.SelStart = std::max(0, static_cast<int>(txtin_.Text.size()) - Cursor_Offset);
         notify_input();
         if (window_only) return;
-        const int16_t slot = output_slot();
-        send_screen_text(slot, text, screen_tail);
-        // Printed between keys (a timer, a message of another console): no
-        // key's end draws the input line again, so it is drawn now.
-        if (slot > 0 && keys_running_ == 0) draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
+        for (const int16_t slot : client_slots()) {
+            send_screen_text(slot, text, screen_tail);
+            // Printed between keys (a timer, a message of another console),
+            // or for a client whose key this is not: no key's end draws its
+            // input line again, so it is drawn now.
+            if (keys_running_ == 0 || slot != state_.Current_Telnet_Slot) draw_own_row(slot);
+        }
         return;
     }
 
     Set_Input_Line("--MORE--");
+    const std::string first_page = text.substr(0, std::min(page_length, text.size()));
     if (originator) {
+        // The originator shows the page this console stops at.
         Strovan_State::Chain_Guard chain(state_.redirect_depth_);
         if (chain.too_deep()) {
             strovan_log::log_failure("Output Text", "frmDocument", 28, "Out of stack space");
         } else {
-            originator->output_text(text);
+            originator->output_text(first_page);
         }
     }
-    const std::string first_page = text.substr(0, std::min(page_length, text.size()));
     Append_Screen(first_page);
     Record.Paused = kTrue;
     Record.Pending_Output = page_length < text.size() ? text.substr(page_length) : std::string();
     if (originator || window_only) return;
-    const int16_t slot = output_slot();
-    send_screen_text(slot, first_page, screen_tail);
-    if (slot > 0 && keys_running_ == 0) draw_client_row(slot, txtin_.Text, 0);
+    for (const int16_t slot : client_slots()) {
+        send_screen_text(slot, first_page, screen_tail);
+        if (keys_running_ == 0 || slot != state_.Current_Telnet_Slot) draw_client_row(slot, txtin_.Text, 0);
+    }
 }
+
+void frmDocument::draw_own_row(int16_t slot) {
+    // A client whose key this is not sees its own typed line after the
+    // prompt (also while a key of another client is running, which may have
+    // emptied the input line for a moment); while the console shows anything
+    // but the prompt and a line (a pause, a question) it sees that, as
+    // everyone at the console does.
+    const std::string prompt = Prompt();
+    const bool own_line = state_.Telnet_Slot_Count > 0 && (slot != line_slot() || keys_running_ == 0) &&
+                          Record.Paused != kTrue &&
+                          Record.Password_State <= 0 &&
+                          (txtin_.Text.compare(0, prompt.size(), prompt) == 0 ||
+                           (keys_running_ > 0 && Record.Console_State.empty()));
+    if (!own_line) {
+        draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
+        return;
+    }
+    const int16_t caret = Cursor_Offset;
+    const auto index = static_cast<std::size_t>(slot);
+    const std::string line = Pending_Line(slot);
+    Cursor_Offset = index < typed_carets_.size()
+                        ? static_cast<int16_t>(std::clamp<int>(typed_carets_[index], 0, static_cast<int>(line.size())))
+                        : int16_t{0};
+    draw_client_row(slot, prompt + line, prompt.size());
+    Cursor_Offset = caret;
+}
+
+int frmDocument::page_lines() const {
+    if (Record.Telnet_Originator != 0) {
+        // The originator's screen shows the target's pages.
+        const frmDocument* originator = state_.Device_Form(Record.Telnet_Originator);
+        return originator != nullptr && originator != this && originator->Record.Telnet_Originator == 0
+                   ? originator->page_lines()
+                   : kPageLines;
+    }
+    // A client shows a page, the empty row below it and "--MORE--".
+    int lines = kPageLines;
+    for (const int16_t slot : client_slots())
+        lines = std::min(lines, std::max(2, state_.telnet_server().Slot_Terminal_Height(slot) - 2));
+    return lines;
+}
+
+Telnet_Client_Row& frmDocument::client_row(int16_t slot) { return state_.Client_Row(slot); }
 
 bool frmDocument::client_row_drawn(int16_t slot) const {
     // Anything else sent to the client since (a menu, a dialogue's own text)
     // leaves the row unknown: the next row then starts below it.
-    return slot > 0 && client_row_drawn_ && client_line_slot_ == slot &&
-           client_line_sends_ == state_.telnet_server().Slot_Send_Count(slot);
+    if (slot <= 0) return false;
+    const Telnet_Client_Row& row = state_.Client_Row(slot);
+    return row.Drawn && row.Sends == state_.telnet_server().Slot_Send_Count(slot);
 }
 
 void frmDocument::move_client_caret(int16_t slot, const std::string& sequence) {
     const bool drawn = client_row_drawn(slot);
     send_to_slot(slot, sequence);
-    if (drawn) client_line_sends_ = state_.telnet_server().Slot_Send_Count(slot);
+    if (drawn) client_row(slot).Sends = state_.telnet_server().Slot_Send_Count(slot);
 }
 
-int16_t frmDocument::output_slot() const {
-    const int16_t slot = state_.Current_Telnet_Slot;
-    if (slot <= 0) return 0;
+bool frmDocument::client_bound_here(int16_t slot) const {
     int bound = 0;
-    if (slot <= Strovan_State::kLastTelnetSlot &&
-        bound_device_number(state_.Telnet_Sessions[slot].Bound_Device, bound) && bound == Record.Device_Number) {
-        return slot;
-    }
-    // The active client belongs to another device: this device's own client,
-    // if it has one, still sees its output.
+    return slot > 0 && slot <= Strovan_State::kLastTelnetSlot &&
+           bound_device_number(state_.Telnet_Sessions[slot].Bound_Device, bound) && bound == Record.Device_Number;
+}
+
+std::vector<int16_t> frmDocument::client_slots() const {
+    std::vector<int16_t> slots;
+    int bound = 0;
+    const int16_t current = state_.Current_Telnet_Slot;
+    if (client_bound_here(current)) slots.push_back(current);
     const int last = std::min<int>(state_.Telnet_Slot_Count, Strovan_State::kLastTelnetSlot);
     for (int other = 1; other <= last; ++other) {
-        if (bound_device_number(state_.Telnet_Sessions[other].Bound_Device, bound) && bound == Record.Device_Number)
-            return static_cast<int16_t>(other);
+        if (other != current && bound_device_number(state_.Telnet_Sessions[other].Bound_Device, bound) &&
+            bound == Record.Device_Number)
+            slots.push_back(static_cast<int16_t>(other));
     }
-    return 0;
+    return slots;
 }
 
 void frmDocument::send_screen_text(int16_t slot, const std::string& text, const std::string& screen_tail) {
@@ -173,19 +228,20 @@ void frmDocument::send_screen_text(int16_t slot, const std::string& text, const 
     std::string out;
     std::string_view rest = text;
     if (client_row_drawn(slot)) {
+        Telnet_Client_Row& row = client_row(slot);
         const int width = state_.telnet_server().Slot_Terminal_Width(slot);
-        const std::string echo = kCrLf + client_line_;
-        if (client_line_.size() + 1 < static_cast<std::size_t>(std::max(width, 1)) &&
+        const std::string echo = kCrLf + row.Line;
+        if (row.Line.size() + 1 < static_cast<std::size_t>(std::max(width, 1)) &&
             rest.substr(0, echo.size()) == echo) {
             // The text starts with the echo of the line the row shows: the
             // row is that line already, and the caret goes to its end.
             rest.remove_prefix(echo.size());
-            if (client_caret_left_ > 0) out = kEsc + "[" + std::to_string(client_caret_left_) + "C";
+            if (row.Caret_Left > 0) out = kEsc + "[" + std::to_string(row.Caret_Left) + "C";
         } else {
             // The row goes, and the caret back to the end of the screen text.
             out = kEsc + "[2K" + kEsc + "[1A" + caret_to_line_end(screen_tail, width);
         }
-        client_row_drawn_ = false;
+        row.Drawn = false;
     }
     out += rest;
     if (!out.empty()) send_to_slot(slot, out);
@@ -200,8 +256,9 @@ void frmDocument::draw_client_row(int16_t slot, const std::string& shown, std::s
     if (view.caret_left > 0) out += kEsc + "[" + std::to_string(view.caret_left) + "D";
     send_to_slot(slot, out);
     remember_client_line(slot, shown);
-    client_row_drawn_ = true;
-    client_caret_left_ = view.caret_left;
+    Telnet_Client_Row& row = client_row(slot);
+    row.Drawn = true;
+    row.Caret_Left = view.caret_left;
 }
 
 std::size_t frmDocument::prompt_length_of(const std::string& shown) const {
@@ -234,12 +291,13 @@ void frmDocument::continue_pause(int16_t key) {
                 rest.clear();
             }
             Record.Paused = kFalse;
-            Set_Input_Line(Prompt());
+            Set_Input_Line(Prompt() + Command_Line);
         }
         if (Record.Telnet_Originator == 0) {
-            const int16_t slot = output_slot();
-            send_screen_text(slot, line, screen_tail);
-            draw_client_row(slot, txtin_.Text, 0);
+            for (const int16_t slot : client_slots()) {
+                send_screen_text(slot, line, screen_tail);
+                draw_own_row(slot);
+            }
         } else if (attached) {
             Update_Telnet_Individual_Line(txtin_.Text);
             if (!line.empty()) {
@@ -254,29 +312,26 @@ void frmDocument::continue_pause(int16_t key) {
 
     if (key == 32) {
         Record.Paused = kFalse;
-        if (Record.Telnet_Originator != 0) {
-            Update_Telnet_Individual_Line(kEsc + "[2K");
-            Update_Telnet_Individual_Line(kEsc + "[1A");
-        }
         const std::string rest = Record.Pending_Output;
         output_text(rest);
         // All printed: the prompt comes back, as after an unpaged display.
-        if (Record.Paused == kFalse) Set_Input_Line(Prompt());
+        if (Record.Paused == kFalse) Set_Input_Line(Prompt() + Command_Line);
         if (Record.Telnet_Originator == 0) {
-            draw_client_row(output_slot(), txtin_.Text, prompt_length_of(txtin_.Text));
+            for (const int16_t slot : client_slots()) draw_own_row(slot);
         } else if (attached) {
             Update_Telnet_Individual_Line(txtin_.Text);
         }
         return;
     }
 
+    // The display ends; a line typed before it (a help list asked for in
+    // the middle of a command) stays and is shown again with the prompt.
     Record.Paused = kFalse;
     Record.Pending_Output.clear();
-    Command_Line.clear();
-    Set_Input_Line(Prompt());
+    Set_Input_Line(Prompt() + Command_Line);
     if (listener_) listener_->focus_requested(false);
     if (attached) {
-        Update_Telnet_Line(kCrLf + Prompt());
+        Update_Telnet_Line(kCrLf + Prompt() + Command_Line);
         if (Cursor_Offset >= 1) {
             if (Record.Telnet_Originator == 0) {
                 move_client_caret(state_.Current_Telnet_Slot, kEsc + "[" + std::to_string(Cursor_Offset) + "D");
@@ -289,10 +344,14 @@ void frmDocument::continue_pause(int16_t key) {
 
 void frmDocument::Update_Telnet_Line(std::string line) {
     if (Record.Telnet_Originator != 0) {
+        // A telnet target's line reaches the clients through its originator,
+        // which draws its own clients' rows once the key is back there.
         line = without_line_ends(line);
         if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Update Telnet Line")) {
             originator->Update_Txtin_for_TElnet(line);
         }
+        notify_input();
+        return;
     }
     const int16_t slot = state_.Current_Telnet_Slot;
     if (slot > 0) {
@@ -308,7 +367,7 @@ void frmDocument::Update_Telnet_Line(std::string line) {
         if (Output_Suppressed != -1) {
             const bool new_row = line.compare(0, kCrLf.size(), kCrLf) == 0;
             if (new_row) remember_client_line(slot, line.substr(kCrLf.size()));
-            client_row_drawn_ = new_row;
+            client_row(slot).Drawn = new_row;
         }
     }
     notify_input();
@@ -316,10 +375,12 @@ void frmDocument::Update_Telnet_Line(std::string line) {
 
 void frmDocument::Update_Telnet_Individual_Line(std::string text) {
     if (Record.Telnet_Originator != 0) {
+        // As Update_Telnet_Line: the originator draws its clients' rows.
         text = without_line_ends(text);
         if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Update Telnet Line")) {
             originator->Update_Txtin_for_TElnet(text);
         }
+        return;
     }
     send_to_slot(state_.Current_Telnet_Slot, text);
 }

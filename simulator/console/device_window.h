@@ -16,6 +16,7 @@
 #include "simulator/devices/device_record.h"
 
 class Strovan_State;
+struct Telnet_Client_Row;
 
 // A text box of the window: its text and the caret position (0 = before the
 // first character, length = after the last).
@@ -57,6 +58,10 @@ public:
     static constexpr int kPageLines = 24;
     // Characters an input line takes; more are refused with a bell.
     static constexpr std::size_t kMaxInputLine = 1024;
+    // The console state while a reload's question waits for its answer typed
+    // at the console, and that question (the 1900's).
+    static constexpr char kReloadQuestionState[] = "RELOAD-QUESTION";
+    static constexpr char kReloadQuestion[] = "Reset system, [Y]es or [N]o?";
 
     explicit frmDocument(Strovan_State& state);
     ~frmDocument();
@@ -83,6 +88,9 @@ public:
     std::string Banner_Line;
     std::string Typed_Text;
     int16_t Reload_Busy = 0;           // flag
+    // A reload question answered at the console itself (a telnet client has
+    // no message box to answer): 'Y' or 'N' once answered, 0 before.
+    char Reload_Answer = 0;
     int16_t Config_Replay_Active = 0;  // flag
     int16_t MyrouterNum = 0;
     int16_t Output_Suppressed = 0;     // flag: -1 prints nothing at all
@@ -163,6 +171,12 @@ public:
     void txtin_KeyUp(int16_t KeyCode, int16_t Shift);
     void txtin_GotFocus();
     void txtout_GotFocus();
+    // A telnet client has just been bound to this console (Current_Telnet_Slot
+    // names it): a console waiting for Return, or not yet showing anything,
+    // is woken with Enter; any other shows the client its input line as it
+    // stands (the prompt and a line typed before), so that joining neither
+    // runs that line nor prints another prompt.
+    void Client_Joined();
     // Types a whole text into the console key by key, as program code does.
     void Type_Text(std::string_view text);
 
@@ -180,6 +194,12 @@ public:
     int16_t Ten_Second_Counter = 0;
     int16_t Thirty_Second_Counter = 0;
     int16_t IGRP_Counter = 0;
+
+    // The line typed at this console by the client of a slot (0: the
+    // keyboard while no client is bound) and not yet entered.
+    std::string Pending_Line(int16_t slot) const;
+    // The client of the slot has gone: its lines go with it.
+    void Forget_Pending_Line(int16_t slot);
 
     // The prompt: Hostname & Prompt_Suffix.
     std::string Prompt() const { return Record.Hostname + Record.Prompt_Suffix; }
@@ -205,9 +225,14 @@ private:
     void run_the_command();
     void print_caret_message();
     bool copy_dialogue_answer();
-    // The slot of the client that sees this console's output: the current
-    // one when it is bound here, else the first bound here; 0 for none.
-    int16_t output_slot() const;
+    // The slots of the clients bound to this console, which all see its
+    // output and its input line: the current one first when it is bound here.
+    std::vector<int16_t> client_slots() const;
+    bool client_bound_here(int16_t slot) const;
+    // Line ends a page of output holds before "--MORE--": the window's own
+    // page, or less when a client's terminal (or the originator's, for a
+    // telnet target) could not show that page whole.
+    int page_lines() const;
     // The screen text just appended (screen_tail: the screen's last line
     // before it) on the client of the slot, after the input row.
     void send_screen_text(int16_t slot, const std::string& text, const std::string& screen_tail);
@@ -216,6 +241,8 @@ private:
     // row stands below the screen text, else on a new row.
     void draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length);
     std::size_t prompt_length_of(const std::string& shown) const;
+    // Draws on the slot's client its own view of the input line.
+    void draw_own_row(int16_t slot);
     // The input row stands drawn on the slot's client, and nothing else was
     // sent to it since.
     bool client_row_drawn(int16_t slot) const;
@@ -225,12 +252,22 @@ private:
     // originator) shows it after a key: only what changed when the key added
     // or erased one character at the end, else the whole line, scrolled to
     // the client's terminal width.
-    void mirror_input_line(int16_t key);
+    void mirror_input_line(int16_t key, int16_t slot);
     void redraw_client_line(const std::string& shown, std::size_t prompt_length);
     void remember_client_line(int16_t slot, const std::string& shown);
-    // The caret of the current slot's own line, kept in its saved context.
-    void load_slot_caret();
-    void store_slot_caret();
+    // A line typed and not yet entered belongs to the console it was typed
+    // at: each client (and slot 0, the keyboard while no client is bound)
+    // keeps its own line and caret here, so nothing typed at one console
+    // runs at another, and a client that comes back finds its line again.
+    // Loaded into the current command context when a key starts and kept
+    // when it ends (not while a configuration is replayed into the console,
+    // which types its own lines).
+    void load_pending_line();
+    void store_pending_line();
+    int16_t line_slot() const;
+    // line_slot() as an index of typed_lines_, which then has room for it.
+    std::size_t typed_line_index();
+    Telnet_Client_Row& client_row(int16_t slot);
 
     Strovan_State& state_;
     Text_Box txtout_;
@@ -242,20 +279,9 @@ private:
     bool in_timer_5second_ = false;
     bool in_timer_cdp_ = false;
     bool in_timer_layer2_ = false;
-    // What the client of client_line_slot_ last saw of the input line, and the
-    // server's count of texts sent to it then: when nothing came between, the
-    // next key's echo can build on it.
-    std::string client_line_;
-    int16_t client_line_slot_ = 0;
-    uint64_t client_line_sends_ = 0;
-    // The client of client_line_slot_ shows its screen as the window's
-    // screen text followed by the input line on a row of its own: true while
-    // that input row is drawn below the text. Printing takes it away first
-    // (or, when the text begins with the echo of the row, the row becomes
-    // that text), and the end of the key draws it again.
-    bool client_row_drawn_ = false;
-    int client_caret_left_ = 0;  // columns from the row's end back to its caret
     // Keys of this console being handled (one may wait inside another).
     int keys_running_ = 0;
+    std::vector<std::string> typed_lines_;  // by slot, 0..200
+    std::vector<int16_t> typed_carets_;
     bool key_refused_ = false;  // the key would have made the line too long
 };

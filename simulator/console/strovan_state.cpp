@@ -40,6 +40,7 @@ Strovan_State::Strovan_State(platform::TimerService& timers, platform::WallClock
       Message_Boxes(message_boxes),
       simulation_(std::make_unique<Simulation>()),
       telnet_contexts_(static_cast<std::size_t>(kLastTelnetSlot) + 1),
+      client_rows_(static_cast<std::size_t>(kLastTelnetSlot) + 1),
       executors_(&default_executors),
       dialogues_(&default_dialogues),
       telnet_links_(&default_telnet_links),
@@ -129,4 +130,13 @@ Command_Context& Strovan_State::Telnet_Session_Context(int slot) {
         return spare;
     }
     return telnet_contexts_[static_cast<std::size_t>(slot)];
+}
+
+Telnet_Client_Row& Strovan_State::Client_Row(int slot) {
+    if (slot < 0 || slot > kLastTelnetSlot) {
+        static Telnet_Client_Row spare;
+        spare = Telnet_Client_Row{};
+        return spare;
+    }
+    return client_rows_[static_cast<std::size_t>(slot)];
 }

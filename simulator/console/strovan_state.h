@@ -39,6 +39,16 @@ struct Telnet_Session {
     friend bool operator==(const Telnet_Session&, const Telnet_Session&) = default;
 };
 
+// What a telnet client's input row shows. It belongs to the client, not to
+// a console: consoles share it when one draws through another (a telnet
+// target through its originator's client).
+struct Telnet_Client_Row {
+    std::string Line;    // the row's text (prompt and typed line)
+    uint64_t Sends = 0;  // the server's count of texts sent to the client when it was drawn
+    bool Drawn = false;  // the row stands below the screen text
+    int Caret_Left = 0;  // columns from the row's end back to its caret
+};
+
 class Strovan_State {
 public:
     static constexpr int kMaxDevices = 200;
@@ -133,6 +143,8 @@ public:
     platform::FixedTable<Telnet_Session, kLastTelnetSlot, 0> Telnet_Sessions;
     // One saved command context per slot.
     Command_Context& Telnet_Session_Context(int slot);
+    // The input row of the client of a slot (1..200).
+    Telnet_Client_Row& Client_Row(int slot);
     int16_t Current_Telnet_Slot = 0;  // 0 = the local keyboard
     int16_t Telnet_Slot_Count = 0;
     int16_t Pending_Device = 0;
@@ -161,6 +173,7 @@ public:
 private:
     std::unique_ptr<Simulation> simulation_;
     std::vector<Command_Context> telnet_contexts_;  // slots 0..200
+    std::vector<Telnet_Client_Row> client_rows_;     // slots 0..200
     platform::FixedTable<std::unique_ptr<frmDocument>, kMaxDevices> device_forms_;
 
     Executors* executors_;

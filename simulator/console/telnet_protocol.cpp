@@ -198,9 +198,14 @@ struct Event_Bridge {
                 if (event->sub.telopt == TELNET_TELOPT_NAWS && event->sub.size >= 2) {
                     const auto* size = reinterpret_cast<const unsigned char*>(event->sub.buffer);
                     const int width = size[0] * 256 + size[1];
-                    // 0 means the client does not know its width.
+                    // 0 means the client does not know its width (or height).
                     connection.width_ = width == 0 ? Default_Terminal_Width
                                                    : std::clamp(width, Min_Terminal_Width, Max_Terminal_Width);
+                    if (event->sub.size >= 4) {
+                        const int height = size[2] * 256 + size[3];
+                        connection.height_ = height == 0 ? Default_Terminal_Height
+                                                         : std::clamp(height, Min_Terminal_Height, Max_Terminal_Height);
+                    }
                 }
                 break;
             default:

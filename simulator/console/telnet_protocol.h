@@ -53,6 +53,10 @@ inline constexpr int16_t Line_End_Key = 5;    // End: Ctrl-E
 inline constexpr int Default_Terminal_Width = 80;
 inline constexpr int Min_Terminal_Width = 20;
 inline constexpr int Max_Terminal_Width = 1000;
+// The rows assumed until the client tells its own, and the bounds of one it tells.
+inline constexpr int Default_Terminal_Height = 24;
+inline constexpr int Min_Terminal_Height = 4;
+inline constexpr int Max_Terminal_Height = 1000;
 
 // Turns the data bytes of a client (telnet commands already taken out) into
 // console keys. Keeps what an unfinished sequence has seen between calls.
@@ -100,12 +104,15 @@ public:
     void Send(std::string_view text);
     // Columns of the client's terminal (NAWS), or the default.
     int Terminal_Width() const { return width_; }
+    // Rows of the client's terminal (NAWS), or the default.
+    int Terminal_Height() const { return height_; }
 
 private:
     friend struct Event_Bridge;
     Writer writer_;
     codepage::Codepage codepage_;
     int width_ = Default_Terminal_Width;
+    int height_ = Default_Terminal_Height;
     telnet_t* telnet_ = nullptr;
     Key_Decoder decoder_;
     std::vector<Client_Key>* keys_ = nullptr;  // while Receive runs

@@ -375,6 +375,7 @@ void Telnet_Access_Server::Winsock1_ConnectionRequest(QTcpSocket* socket) {
     Command_Context& context = state_.Telnet_Session_Context(slot);
     context = state_.Current_Command_Context;
     context.Saved_Input_Lines[0].clear();
+    forget_client(slot);
 
     Connection& connection = connections_[static_cast<std::size_t>(slot)];
     if (connection.socket != nullptr) connection.socket->deleteLater();
@@ -423,11 +424,11 @@ void Telnet_Access_Server::Winsock1_ConnectionRequest(QTcpSocket* socket) {
         send(slot, language(Test_Session_Second_Text) + kCrLf);
     } else if (pending >= 1 && pending <= Strovan_State::kMaxDevices) {
         send(slot, language(Greeting_Text) + kCrLf + kCrLf);
-        // The console is woken before the slot is bound to it.
-        enter_to_device(pending);
-        if (connections_[static_cast<std::size_t>(slot)].generation != generation) return;
+        // Bound first, so the client sees the console it joins at once.
         bind(slot, std::to_string(pending));
         state_.Pending_Device = 0;
+        join_device(pending);
+        if (connections_[static_cast<std::size_t>(slot)].generation != generation) return;
     } else {
         send(slot, language(Greeting_Text) + kCrLf + kCrLf);
         if (Student_Rack_Mode == kTrue) {
@@ -615,13 +616,24 @@ void Telnet_Access_Server::delete_to_device(frmDocument& window) {
     if (own_context) state_.Telnet_Session_Context(slot) = state_.Current_Command_Context;
 }
 
-void Telnet_Access_Server::enter_to_device(int device) {
-    key_to_device(device, Client_Key{Client_Key::Kind::Key, telnet_protocol::Enter_Key});
+// What a client typed and did not enter, and what its screen shows, leave
+// with it: the next client of the slot starts afresh.
+void Telnet_Access_Server::forget_client(int16_t slot) {
+    state_.Client_Row(slot) = Telnet_Client_Row{};
+    for (int n = 1; n <= state_.Devices_Loaded && n <= Strovan_State::kMaxDevices; ++n) {
+        if (frmDocument* window = state_.Device_Form(n, "Winsock1 Close")) window->Forget_Pending_Line(slot);
+    }
+}
+
+void Telnet_Access_Server::join_device(int device) {
+    if (device < 1 || device > Strovan_State::kMaxDevices) return;
+    if (frmDocument* window = state_.Device_Form(device, "Winsock1 DataArrival")) window->Client_Joined();
 }
 
 void Telnet_Access_Server::Winsock1_Close(int16_t Index) {
     if (Index < 1 || Index > kLastSlot) return;
     state_.Telnet_Sessions[Index] = Telnet_Session{};
+    forget_client(Index);
     Connection& connection = connections_[static_cast<std::size_t>(Index)];
     ++connection.generation;
     connection.keys.clear();
@@ -680,6 +692,12 @@ int Telnet_Access_Server::Slot_Terminal_Width(int16_t slot) const {
     if (slot < 1 || slot > kLastSlot) return telnet_protocol::Default_Terminal_Width;
     const Connection& connection = connections_[static_cast<std::size_t>(slot)];
     return connection.protocol ? connection.protocol->Terminal_Width() : telnet_protocol::Default_Terminal_Width;
+}
+
+int Telnet_Access_Server::Slot_Terminal_Height(int16_t slot) const {
+    if (slot < 1 || slot > kLastSlot) return telnet_protocol::Default_Terminal_Height;
+    const Connection& connection = connections_[static_cast<std::size_t>(slot)];
+    return connection.protocol ? connection.protocol->Terminal_Height() : telnet_protocol::Default_Terminal_Height;
 }
 
 void Telnet_Access_Server::send(int16_t slot, std::string_view text) {
@@ -773,7 +791,7 @@ void Telnet_Access_Server::menu_input_device_mode(int16_t slot, int16_t key) {
     const std::optional<int16_t> device = text::to_i16(line);
     if (!device || *device < 1 || *device > Strovan_State::kMaxDevices || *device > state_.Devices_Loaded) return;
     bind(slot, line);
-    enter_to_device(*device);
+    join_device(*device);
 }
 
 void Telnet_Access_Server::menu_input_student_mode(int16_t slot, int16_t key) {
@@ -809,7 +827,7 @@ void Telnet_Access_Server::menu_input_student_mode(int16_t slot, int16_t key) {
     if (!position || *position < 1 || *position > Rack_Size) return;
     const int device = Rack_Size * (session.Student_Number - 1) + *position;
     bind(slot, std::to_string(device));
-    enter_to_device(device);
+    join_device(device);
 }
 
 // ---- The user's telnet program -----------------------------------------------------------

@@ -144,6 +144,7 @@ public:
     // ---- Telnet_Server_Link ---------------------------------------------------------
     void Send_To_Slot(int16_t slot, std::string_view text) override;
     int Slot_Terminal_Width(int16_t slot) const override;
+    int Slot_Terminal_Height(int16_t slot) const override;
     uint64_t Slot_Send_Count(int16_t slot) const override;
 
     // ---- Inspection -----------------------------------------------------------------
@@ -192,7 +193,9 @@ private:
     void menu_input_device_mode(int16_t slot, int16_t key);
     void menu_input_student_mode(int16_t slot, int16_t key);
     void bind(int16_t slot, const std::string& device_text);
-    void enter_to_device(int device);
+    // The client of the current slot, just bound, joins the device's console.
+    void join_device(int device);
+    void forget_client(int16_t slot);
     void delete_to_device(frmDocument& window);
     void key_to_device(int device, const telnet_protocol::Client_Key& key);
     void redraw_prompt_line(int16_t slot);

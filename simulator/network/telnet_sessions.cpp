@@ -42,6 +42,9 @@ void remove_session_with(Device_Record& device, int16_t peer) {
 }
 
 void Start_Telnet_Session(frmDocument& target, int16_t originator_number) {
+    // A session starts at a live prompt, even where the device's own console
+    // was logged out and waits for Return.
+    if (target.Record.Console_State == "WAITING-FOR-A-RETURN") target.Record.Console_State.clear();
     target.Record.Cli_Mode = global::Mode_User;
     target.Record.Prompt_Suffix = global::prompt_suffix_for(global::Mode_User);
     target.Record.Telnet_Originator = originator_number;

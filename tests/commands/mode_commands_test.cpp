@@ -286,7 +286,10 @@ TEST_F(Telnet_Exit_Test, ExitAtTheUserPromptClosesTheSession) {
     add_session("10.1.1.2", 1);
     in_mode(3);
     const std::size_t before = originator->txtout().Text.size();
-    EXPECT_EQ(run("exit"), kLogin);
+    // The session ends, not the device's own console line: no logout text,
+    // and no wait for Return that a later session would land in.
+    EXPECT_EQ(run("exit"), "");
+    EXPECT_EQ(device().Console_State, "");
     EXPECT_EQ(device().Cli_Mode, 2);
     EXPECT_EQ(device().Telnet_Originator, 0);
     EXPECT_EQ(device().Open_Telnet_Count, 0);

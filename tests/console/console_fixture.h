@@ -126,7 +126,12 @@ public:
         const auto found = sends.find(slot);
         return found == sends.end() ? 0 : found->second;
     }
+    int Slot_Terminal_Height(int16_t slot) const override {
+        const auto found = heights.find(slot);
+        return found == heights.end() ? 24 : found->second;
+    }
     std::map<int16_t, uint64_t> sends;
+    std::map<int16_t, int> heights;  // rows of a slot's terminal; 24 when not set
 };
 
 class Console_Test : public ::testing::Test {

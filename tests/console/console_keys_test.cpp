@@ -275,14 +275,20 @@ TEST_F(KeysTest, DeleteRemovesTheCharacterRightOfTheCaret) {
     EXPECT_EQ(input(router), "Router>abXd");
 }
 
-TEST_F(KeysTest, APendingLineGoesOnInTheNextWindow) {
+// Nothing typed at one console runs at another: a line left unfinished in
+// one window waits there, and the next window starts with its own.
+TEST_F(KeysTest, APendingLineStaysWithItsWindow) {
     frmDocument& a = woken_router();
     frmDocument& b = woken_router();
     type(a, "sho");
     type(b, "w version");
-    EXPECT_EQ(input(b), "Router>show version");
-    const std::string shown = printed(b, [&] { key(b, kEnter); });
+    EXPECT_EQ(input(b), "Router>w version");
+    EXPECT_EQ(b.Pending_Line(0), "w version");
+    type(a, "w version");
+    EXPECT_EQ(input(a), "Router>show version");
+    const std::string shown = printed(a, [&] { key(a, kEnter); });
     EXPECT_EQ(shown, "\r\nRouter>show version\r\nTesselt IOS Software, Version 12.1\r\n");
+    EXPECT_EQ(b.Pending_Line(0), "w version");
 }
 
 TEST_F(KeysTest, EnterWhileAReloadRunsDoesNothing) {
@@ -514,7 +520,9 @@ TEST_F(KeysWithRecorder, KeysOfATelnetSessionGoToTheTarget) {
     key(a, 'x');
     EXPECT_EQ(follow_ups(), std::vector<std::string>{"Suspend_Telnet_Session"});
     EXPECT_EQ(a.Record.Telnet_Target, 0);
-    EXPECT_EQ(input(a), "Router>sh ");
+    // What was typed at the target stays there.
+    EXPECT_EQ(input(a), "Router> ");
+    EXPECT_EQ(b.Pending_Line(0), "sh");
 }
 
 TEST_F(KeysTest, ACircleOfTelnetTargetsEnds) {

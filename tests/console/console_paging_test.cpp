@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/strovan_log.h"
 #include "tests/console/console_fixture.h"
@@ -25,6 +26,42 @@ std::string log_text() {
     all << in.rdbuf();
     return all.str();
 }
+
+// A page fits the window, and every client at the console: a client's page
+// leaves room for the empty row and "--MORE--" below it.
+struct Page_Fit_Case {
+    const char* name;
+    std::vector<int> client_heights;  // one client per entry, bound to the console
+    int page_lines;
+};
+
+class PageFitTest : public Console_Test, public ::testing::WithParamInterface<Page_Fit_Case> {};
+
+TEST_P(PageFitTest, APageFitsEveryScreenShowingIt) {
+    const Page_Fit_Case& c = GetParam();
+    Recording_Telnet_Server server;
+    state.set_telnet_server(&server);
+    frmDocument& router = woken_router();
+    for (std::size_t k = 0; k < c.client_heights.size(); ++k) {
+        const auto slot = static_cast<int16_t>(k + 1);
+        state.Telnet_Sessions[slot].Bound_Device = "1";
+        state.Telnet_Sessions[slot].Socket_Index = slot;
+        server.heights[slot] = c.client_heights[k];
+    }
+    state.Telnet_Slot_Count = static_cast<int16_t>(c.client_heights.size());
+    executor.route_output = lines(1, 60);
+    const std::string shown = printed(router, [&] { type(router, "show ip route\n"); });
+    EXPECT_EQ(shown, "\r\nRouter>show ip route" + lines(1, c.page_lines));
+    EXPECT_EQ(input(router), "--MORE--");
+    state.set_telnet_server(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, PageFitTest,
+                         ::testing::Values(Page_Fit_Case{"WindowAlone", {}, 24},
+                                           Page_Fit_Case{"ClientOf24Rows", {24}, 22},
+                                           Page_Fit_Case{"TallClient", {50}, 24},
+                                           Page_Fit_Case{"SmallestClientOfTwo", {40, 12}, 10}),
+                         [](const ::testing::TestParamInfo<Page_Fit_Case>& info) { return std::string(info.param.name); });
 
 TEST_F(PagingTest, LongOutputPagesAtMore) {
     frmDocument& router = woken_router();
@@ -131,14 +168,19 @@ TEST_F(PagingTest, TelnetTargetPrintsOnItsOriginator) {
     });
     EXPECT_EQ(on_b, "");
 
-    // A paged text is shown on both; each pauses on its own copy.
+    // A paged text: the target pauses, and its originator shows the page it
+    // stops at; the keys, forwarded to the target, answer that one pause.
+    a.Record.Telnet_Target = 2;
     on_b = printed(b, [&] {
         const std::string on_a = printed(a, [&] { b.output_text(lines(1, 30)); });
         EXPECT_EQ(on_a, lines(1, 24));
     });
     EXPECT_EQ(on_b, lines(1, 24));
-    EXPECT_EQ(a.Record.Paused, -1);
+    EXPECT_EQ(a.Record.Paused, 0);
     EXPECT_EQ(b.Record.Paused, -1);
+    const std::string rest = printed(a, [&] { key(a, ' '); });
+    EXPECT_EQ(rest, lines(25, 30));
+    EXPECT_EQ(b.Record.Paused, 0);
 }
 
 TEST_F(PagingTest, ACircleOfOriginatorsEnds) {

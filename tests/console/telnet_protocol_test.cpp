@@ -115,14 +115,18 @@ TEST_F(ConnectionTest, DoubledIacIsTheByte255) {
     EXPECT_EQ(receive(bytes({IAC, IAC})), (std::vector<Client_Key>{key('?')}));
 }
 
-TEST_F(ConnectionTest, TheWindowSizeGivesTheTerminalWidth) {
+TEST_F(ConnectionTest, TheWindowSizeGivesTheTerminalWidthAndHeight) {
     EXPECT_EQ(connection.Terminal_Width(), 80);
+    EXPECT_EQ(connection.Terminal_Height(), 24);
     receive(bytes({IAC, SB, NAWS, 0, 132, 0, 50, IAC, SE}));
     EXPECT_EQ(connection.Terminal_Width(), 132);
+    EXPECT_EQ(connection.Terminal_Height(), 50);
     receive(bytes({IAC, SB, NAWS, 0, 0, 0, 0, IAC, SE}));
     EXPECT_EQ(connection.Terminal_Width(), 80);
-    receive(bytes({IAC, SB, NAWS, 0, 5, 0, 5, IAC, SE}));
+    EXPECT_EQ(connection.Terminal_Height(), 24);
+    receive(bytes({IAC, SB, NAWS, 0, 5, 0, 2, IAC, SE}));
     EXPECT_EQ(connection.Terminal_Width(), 20);
+    EXPECT_EQ(connection.Terminal_Height(), 4);
 }
 
 TEST_F(ConnectionTest, AnUnendedSubnegotiationIsNotKeptWithoutBound) {

@@ -225,9 +225,11 @@ TEST_F(TelnetServerTest, ANewClientDoesNotInheritAnotherClientsHalfTypedLine) {
     a->send("\r\n");
     ASSERT_TRUE(a->wait_for("Tesselt IOS Software")) << a->since_mark();
     ASSERT_EQ(executor.runs.size(), 1u);
+    // b, at the same console, sees what the command printed.
     b->send("\x11");
     ASSERT_TRUE(b->wait_for("Pick one."));
-    EXPECT_EQ(b->since_mark(), return_menu(2));
+    EXPECT_NE(b->since_mark().find("Tesselt IOS Software"), std::string::npos) << b->since_mark();
+    EXPECT_TRUE(b->since_mark().ends_with(return_menu(2))) << b->since_mark();
 }
 
 TEST_F(TelnetServerTest, OutputGoesOnlyToTheClientOfThatDevice) {

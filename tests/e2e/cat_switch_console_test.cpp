@@ -92,7 +92,8 @@ TEST_F(CatSwitchConsole, LevelsManagementPingVlansTrunksSpanningTreeAndClearing)
         auto pc = console_of(n);
         e2e::Type_Line(*pc, "ipconfig /ip 10.1.1." + std::to_string(7 + n) + " 255.255.255.0");
     }
-    // The device menu's choice wakes the console past its empty log-in password.
+    // Joining shows the console as it stands, at its log-in password; the
+    // password is empty.
     auto sw = console_of(1);
     const std::string user = "Console>";
     const std::string enabled = "Console> (enable) ";

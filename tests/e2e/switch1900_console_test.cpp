@@ -134,14 +134,16 @@ TEST_F(Switch1900Console, VlansSeparateTheStationsAndTheDisplaysShowIt) {
     EXPECT_TRUE(holds(version, "14 Fixed Ethernet/IEEE 802.3 interface(s)")) << version;
 }
 
-// The reload is typed like any command; without a user at the screen its
-// question is answered Yes: the banner, and the configuration retained.
+// The reload is typed like any command; its question waits for the telnet
+// client's answer: Yes gives the banner, and the configuration is retained.
 TEST_F(Switch1900Console, ReloadAsksItsQuestionAndKeepsTheConfiguration) {
     start_switch();
     configure_switch();
     run(*sw, "end", "SW1#");
     sw->mark();
     sw->send("reload\r\n");
+    EXPECT_TRUE(sw->wait_for("Reset system, [Y]es or [N]o?")) << sw->since_mark();
+    sw->send("y\r\n");
     EXPECT_TRUE(sw->wait_for("      To end the CLI session, enter [Exit].")) << sw->since_mark();
     const std::string shown = sw->since_mark();
     EXPECT_FALSE(holds(shown, "% Invalid input")) << shown;

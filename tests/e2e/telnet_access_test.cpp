@@ -35,7 +35,7 @@ constexpr int wait_ms = e2e::end_timeout_ms;
 // The English language texts of the server.
 const char kGreeting[] = "Welcome to the Tesselt Strovan telnet access server.";
 const char kMenuHeading[] = "Tesselt Strovan Device Menu";
-const char kMenuEnd[] = "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
+const char kMenuEnd[] = "Type a device number and press Enter. Ctrl-Q brings you back to this menu.";
 
 class Client {
 public:

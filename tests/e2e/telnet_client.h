@@ -101,7 +101,7 @@ private:
 // may hand it a topology through the suite data folder before start().
 // The last line of the server's device menu (English texts).
 inline constexpr char kDeviceMenuEnd[] =
-    "Type the number of a device and press Enter. Ctrl-Q brings you back to this menu.";
+    "Type a device number and press Enter. Ctrl-Q brings you back to this menu.";
 
 // True once the started program takes telnet clients on the port; false when it ends first.
 inline bool Wait_For_Telnet_Port(QProcess& program, int port) {
@@ -136,14 +136,21 @@ inline std::unique_ptr<Telnet_Client> Wait_For_Device_Menu(int port, int timeout
     return nullptr;
 }
 
-// A client bound to device n of the program on that port, at its first prompt.
+// A client bound to device n of the program on that port, at its first prompt
+// (or at the password prompt of a console that asks for one first).
 inline std::unique_ptr<Telnet_Client> Open_Device_Console(int port, int n, int wait_ms) {
     auto client = std::make_unique<Telnet_Client>(port, wait_ms);
     EXPECT_TRUE(client->connected());
     EXPECT_TRUE(client->wait_for(kDeviceMenuEnd)) << client->screen();
     client->mark();
     client->send(std::to_string(n) + "\r\n");
-    EXPECT_TRUE(client->wait_for(">")) << client->since_mark();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::string seen = client->since_mark();
+            return seen.find('>') != std::string::npos || seen.find("assword:") != std::string::npos;
+        },
+        wait_ms))
+        << client->since_mark();
     client->mark();
     return client;
 }

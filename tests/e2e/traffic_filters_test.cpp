@@ -111,7 +111,11 @@ TEST_F(TrafficFilters, TranslationListsAndPoolsOverTelnet) {
     for (const std::string line : {"access-list 101 deny   icmp any host 172.16.2.10 echo",
                                    "ip nat inside source static 10.1.1.10 200.0.0.10", " ip nat inside",
                                    " ip access-group 101 out"}) {
-        EXPECT_NE(config.find(kCrLf + line + kCrLf), std::string::npos) << line << config;
+        // A line that begins a page follows the erased "--MORE--" row
+        // (erase, up, first column) instead of a line end.
+        EXPECT_TRUE(config.find(kCrLf + line + kCrLf) != std::string::npos ||
+                    config.find("\x1b[1G" + line + kCrLf) != std::string::npos)
+            << line << config;
     }
 
     run(*r1, "configure terminal", "R1(config)#");

@@ -408,7 +408,10 @@ TEST_F(Tutorial, TheDemonstrationTypesBothConfigurationsThroughItsOwnSessions) {
     EXPECT_TRUE(holds(screen(2), "ping 1.1.1.1"));
     EXPECT_EQ(wizard->Demo_Session[1], 2);
     EXPECT_EQ(wizard->Demo_Session[2], 3);
-    EXPECT_EQ(server.sent[other_user], "");
+    // The user already at the console sees what the demonstration typed
+    // there, as everyone at a console does; nothing went through its session.
+    EXPECT_TRUE(holds(server.sent[other_user], "hostname Router1"));
+    EXPECT_EQ(state.Device_Form(1)->Pending_Line(other_user), "");
     EXPECT_EQ(wizard->Page(), 7);
     EXPECT_EQ(wizard->Next_Caption, "T499");
     EXPECT_TRUE(wizard->Next_Enabled);

@@ -155,8 +155,9 @@ std::string joined(const std::vector<std::string>& rows) {
 
 // 1: R1, a 2501, Ethernet0 cabled to 2: PC1 (10.1.1.10, gateway 10.1.1.1);
 // 3: a 5000-style switch; 4: a 1900-style switch; 5: R2, a 2501, whose
-// Serial0 is cabled to R1's (R1 the DCE end). The telnet access server
-// listens on a free loopback port.
+// Serial0 is cabled to R1's (R1 the DCE end); 6: a 2950 whose FastEthernet0/1
+// is cabled to R2's Ethernet0. The telnet access server listens on a free
+// loopback port.
 class Screen_Network : public network_test::Network_Fixture {
 public:
     Screen_Network() {
@@ -187,6 +188,7 @@ public:
         add_switch("1912");
         frmDocument& r2 = add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
         cable(r1, "Serial0", r2, "Serial0", "Serial");
+        cable(add_switch("2950"), "FastEthernet0/1", r2, "Ethernet0", "Ethernet");
         for (int n = 1; n <= state.Devices_Loaded; ++n) {
             frmDocument* w = state.Device_Form(n);
             if (w->Record.Model == "5002" || w->Record.Model == "1912")
@@ -214,7 +216,7 @@ public:
         EXPECT_TRUE(server->Enable_Telnet_Access());
     }
     ~Screen_Network() {
-        client_.reset();
+        clients_.clear();
         server.reset();
         timers.stop(seconds_timer_);
         state.Unload_Device_Windows();
@@ -229,27 +231,50 @@ public:
     // A client at device n's console, after the device's first prompt.
     void connect_to(int n) {
         device_ = n;
-        client_ = std::make_unique<QTcpSocket>();
-        QObject::connect(client_.get(), &QIODevice::readyRead, client_.get(), [this] {
-            const QByteArray bytes = client_->readAll();
-            received_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        });
-        client_->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
-        ASSERT_TRUE(client_->waitForConnected(kWaitMs));
-        settle();
-        type(std::to_string(n) + "\r\n");
+        ASSERT_NO_FATAL_FAILURE(add_client(n));
         // From here on the window's rows and the terminal's are compared.
         first_row_ = static_cast<int>(window_rows(window()).size()) - 1;
     }
 
+    // One more client, at device n's console; its number (0 for the first).
+    int add_client(int n) {
+        auto client = std::make_unique<Client>();
+        client->socket = std::make_unique<QTcpSocket>();
+        Client* raw = client.get();
+        QObject::connect(raw->socket.get(), &QIODevice::readyRead, raw->socket.get(), [raw] {
+            const QByteArray bytes = raw->socket->readAll();
+            raw->received.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        });
+        raw->socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
+        EXPECT_TRUE(raw->socket->waitForConnected(kWaitMs));
+        clients_.push_back(std::move(client));
+        settle();
+        const int number = static_cast<int>(clients_.size()) - 1;
+        type(std::to_string(n) + "\r\n", number);
+        return number;
+    }
+
     frmDocument& window() { return *state.Device_Form(device_); }
 
-    // Keys as the client sends them, then the events run until the client
-    // has had nothing new for a moment.
-    void type(const std::string& keys) {
-        client_->write(keys.data(), static_cast<qint64>(keys.size()));
-        client_->flush();
+    // Keys as the client sends them, then the events run until the clients
+    // have had nothing new for a moment.
+    void type(const std::string& keys, int client = 0) {
+        QTcpSocket& socket = *clients_.at(static_cast<std::size_t>(client))->socket;
+        socket.write(keys.data(), static_cast<qint64>(keys.size()));
+        socket.flush();
         settle();
+    }
+
+    // Keys of one step: typed by the client, or in a device's window when
+    // window is not 0 ("\n" for Enter); then the seconds pass.
+    void run_step(const std::string& keys, int window, int client, int seconds) {
+        if (window != 0) {
+            device(window).Type_Text(keys);
+            settle();
+        } else if (!keys.empty()) {
+            type(keys, client);
+        }
+        if (seconds > 0) advance(seconds);
     }
 
     void advance(int seconds) {
@@ -259,15 +284,15 @@ public:
 
     void settle() {
         QDeadlineTimer deadline(kWaitMs);
-        std::size_t seen = received_.size();
+        std::size_t seen = received_total();
         QElapsedTimer quiet;
         quiet.start();
         while (!deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (received_.size() != seen) {
-                seen = received_.size();
+            if (received_total() != seen) {
+                seen = received_total();
                 quiet.restart();
-            } else if (quiet.elapsed() >= 80 && !client_busy()) {
+            } else if (quiet.elapsed() >= 80 && !clients_busy()) {
                 return;
             }
         }
@@ -275,8 +300,8 @@ public:
 
     // The rows of the terminal and the window since the client's first
     // prompt, at most one screen.
-    std::vector<std::string> terminal_rows() const {
-        return Vterm_Screen(without_telnet_commands(received_)).rows();
+    std::vector<std::string> terminal_rows(int client = 0) const {
+        return Vterm_Screen(without_telnet_commands(clients_.at(static_cast<std::size_t>(client))->received)).rows();
     }
     std::pair<std::vector<std::string>, std::vector<std::string>> compared_rows() {
         std::vector<std::string> terminal = terminal_rows();
@@ -296,15 +321,26 @@ public:
     std::unique_ptr<Telnet_Access_Server> server;
 
 private:
-    bool client_busy() const { return client_ && client_->bytesToWrite() > 0; }
+    struct Client {
+        std::unique_ptr<QTcpSocket> socket;
+        std::string received;
+    };
+    bool clients_busy() const {
+        return std::any_of(clients_.begin(), clients_.end(),
+                           [](const auto& c) { return c->socket->bytesToWrite() > 0; });
+    }
+    std::size_t received_total() const {
+        std::size_t total = 0;
+        for (const auto& c : clients_) total += c->received.size();
+        return total;
+    }
 
     platform::testing::ScopedSuiteFolders folders_;
     int seconds_timer_ = 0;
     int port_ = 0;
     int device_ = 0;
     int first_row_ = 0;
-    std::unique_ptr<QTcpSocket> client_;
-    std::string received_;
+    std::vector<std::unique_ptr<Client>> clients_;
 };
 
 // ---- The sessions --------------------------------------------------------------------
@@ -469,13 +505,7 @@ TEST_P(Terminal_Screen, ShowsWhatTheDeviceWindowShows) {
     std::vector<std::string> seen;
     for (const Step& step : c.steps) {
         ++number;
-        if (step.window != 0) {
-            net.device(step.window).Type_Text(step.keys);
-            net.settle();
-        } else {
-            net.type(step.keys);
-        }
-        if (step.seconds > 0) net.advance(step.seconds);
+        net.run_step(step.keys, step.window, 0, step.seconds);
         const auto [terminal, shown] = net.compared_rows();
         if (std::getenv("TERMINAL_SCREEN_DUMP")) std::cerr << "---- step " << number << "\n" << joined(terminal);
         seen.insert(seen.end(), terminal.begin(), terminal.end());
@@ -492,5 +522,183 @@ TEST_P(Terminal_Screen, ShowsWhatTheDeviceWindowShows) {
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Terminal_Screen, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Screen_Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// ---- What a telnet client can rely on --------------------------------------------------
+//
+// Each case judged on the rendered 24 x 80 screens of its clients: nothing
+// typed at one device runs at another; a new or resumed session echoes; at
+// every "--MORE--" the page's first line is on the screen; a command typed
+// at a telnet target shows once; clients at one console all see its output;
+// a reload typed over telnet is answered there (no message box at all).
+
+namespace {
+
+struct Client_Step {
+    int client = 0;        // which client types (an index into Client_Case::devices)
+    std::string keys;      // what it sends
+    int seconds = 0;       // simulated seconds to let pass afterwards
+    int window = 0;        // not 0: the keys are typed in that device's window instead ("\n" for Enter)
+    std::string last_row = {};              // not empty: the client's caret row shows exactly this
+    std::vector<std::string> shown = {};    // rows on the client's screen now
+    std::vector<std::string> hidden = {};   // texts on no row of the client's screen now
+    std::vector<std::string> once = {};     // rows on the client's screen exactly once
+};
+
+struct Client_Case {
+    const char* name;
+    std::vector<int> devices;  // the device each client chooses, in order
+    std::vector<Client_Step> steps;
+};
+
+std::ostream& operator<<(std::ostream& out, const Client_Case& c) { return out << c.name; }
+
+const std::string kR2ReachableByTelnet =
+    "\nenable\nconfigure terminal\nhostname R2\ninterface serial0\nip address 10.1.12.2 255.255.255.0\n"
+    "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n";
+const std::string kR1SerialUp =
+    "enable\nconfigure terminal\ninterface serial0\nip address 10.1.12.1 255.255.255.0\nclock rate 64000\n"
+    "no shutdown\nend\n";
+const std::string kCtrlQ = "\x11";
+
+const Client_Case kClientCases[] = {
+    {"AHalfTypedLineRunsNowhereElse",
+     {1},
+     {{0, "enable" + kEnter},
+      {0, "configure terminal" + kEnter},
+      {0, "hostname WRONG", 0, 0, "Router(config)#hostname WRONG"},
+      {0, kCtrlQ},
+      {0, "5" + kEnter, 0, 0, "Router>"},
+      {0, kEnter, 0, 0, "Router>", {}, {"WRONG", "% Invalid input"}},
+      // Back at the first device the line waits where it was typed.
+      {0, kCtrlQ},
+      {0, "1" + kEnter, 0, 0, "Router(config)#hostname WRONG"}}},
+    {"ANewAndAResumedSessionEchoAndACommandShowsOnce",
+     {1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter},
+      {0, "show users", 0, 0, "R2>show users"},
+      {0, kEnter, 0, 0, "R2>", {}, {}, {"R2>show users"}},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {0, "resume 1" + kEnter},
+      {0, "exit", 0, 0, "R2>exit"},
+      {0, kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}, {}, {"R2>exit"}}}},
+    {"ATelnetTargetsPagesShowTheirFirstLine",
+     {1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter},
+      {0, "enable" + kEnter},
+      {0, "show running-config" + kEnter, 0, 0, "--MORE--", {"R2#show running-config", "Building configuration..."}},
+      {0, " ", 0, 0, "--MORE--", {}, {}, {"--MORE--"}},
+      {0, "q", 0, 0, "R2#"},
+      {0, "exit" + kEnter, 0, 0, "Router#"},
+      {0, "show clock" + kEnter, 0, 0, "Router#", {"Router#show clock"}}}},
+    {"ASwitchTakesUpItsSessionAgain",
+     {6},
+     {{0, "\nenable\nconfigure terminal\nhostname R2\ninterface ethernet0\nip address 10.2.2.1 255.255.255.0\n"
+          "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n",
+       5, 5},
+      {0, "enable\nconfigure terminal\ninterface vlan 1\nip address 10.2.2.2 255.255.255.0\nno shutdown\nend\n", 15, 6},
+      {0, "telnet 10.2.2.1" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Switch#"},
+      {0, kEnter},
+      {0, "show sessions" + kEnter, 0, 0, "Switch#", {}, {"% Invalid input"}},
+      {0, "resume 1" + kEnter, 0, 0, "", {"Resuming connection 1 to 10.2.2.1"}, {"% Invalid input"}},
+      {0, "show users", 0, 0, "R2>show users"}}},
+    {"TheQuestionMarkAndItsPagedHelpKeepTheLine",
+     {3, 1},
+     {{0, kEnter},
+      {0, "show ", 0, 0, "Console>show"},
+      {0, "?", 0, 0, "Console>show ?"},
+      {1, "show ?", 0, 0, "--MORE--"},
+      {1, " ", 0, 0, "Router>show"},
+      {1, "v", 0, 0, "Router>show v"}}},
+    {"EveryPageShowsItsFirstLine",
+     {1, 6, 4, 3},
+     {{0, "enable" + kEnter},
+      {0, "show running-config" + kEnter, 0, 0, "--MORE--", {"Router#show running-config", "Building configuration..."}},
+      {0, "q"},
+      {0, "show interfaces" + kEnter, 0, 0, "--MORE--",
+       {"Router#show interfaces", "Serial0 is administratively down, line protocol is down"}},
+      {1, "enable" + kEnter},
+      {1, "show running-config" + kEnter, 0, 0, "--MORE--", {"Switch#show running-config"}},
+      {2, kEnter},
+      {2, "enable" + kEnter},
+      {2, "show running-config" + kEnter, 0, 0, "--MORE--", {"#show running-config", "Building configuration..."}},
+      {3, kEnter},
+      {3, "enable" + kEnter},
+      {3, kEnter},
+      {3, "show config" + kEnter, 0, 0, "--MORE--", {"Console> (enable) show config", "begin"}}}},
+    {"ClientsAtOneConsoleSeeItsMessagesAndTheirLines",
+     {1, 1},
+     {{1, "show ip int", 0, 0, "Router>show ip int"},
+      {0, "enable" + kEnter},
+      {0, "configure terminal" + kEnter},
+      {0, "interface ethernet0" + kEnter},
+      {0, "no shutdown" + kEnter, 12, 0, "Router(config-if)#",
+       {"%LINK-3-UPDOWN: Interface Ethernet0, changed state to up"}},
+      {1, "", 0, 0, "Router(config-if)#show ip int", {"%LINK-3-UPDOWN: Interface Ethernet0, changed state to up"}}}},
+    {"AReloadTypedOverTelnetIsAnsweredThere",
+     {6, 4},
+     {{0, "enable" + kEnter},
+      {0, "configure terminal" + kEnter},
+      {0, "hostname SAVED" + kEnter},
+      {0, "end" + kEnter},
+      {0, "write memory" + kEnter},
+      {0, "configure terminal" + kEnter},
+      {0, "hostname UNSAVED" + kEnter},
+      {0, "end" + kEnter},
+      {0, "reload" + kEnter, 5, 0, "SAVED>"},
+      {1, kEnter},
+      {1, "enable" + kEnter},
+      {1, "reload" + kEnter, 0, 0, "Reset system, [Y]es or [N]o?"},
+      {1, "n", 0, 0, "Reset system, [Y]es or [N]o?n"},
+      {1, kEnter, 0, 0, ">"},
+      {1, "enable" + kEnter},
+      {1, "reload" + kEnter},
+      {1, "y" + kEnter, 0, 0, "", {"      CLI session with the switch is open."}}}},
+};
+
+class Telnet_Client_Screen : public ::testing::TestWithParam<Client_Case> {};
+
+TEST_P(Telnet_Client_Screen, ShowsWhatTheClientNeeds) {
+    const Client_Case& c = GetParam();
+    Screen_Network net;
+    ASSERT_NO_FATAL_FAILURE(net.connect_to(c.devices.front()));
+    for (std::size_t k = 1; k < c.devices.size(); ++k) net.add_client(c.devices[k]);
+    int number = 0;
+    for (const Client_Step& step : c.steps) {
+        ++number;
+        net.run_step(step.keys, step.window, step.client, step.seconds);
+        const std::vector<std::string> rows = net.terminal_rows(step.client);
+        const std::string screen = joined(rows);
+        if (std::getenv("TERMINAL_SCREEN_DUMP")) std::cerr << "---- step " << number << "\n" << screen;
+        if (!step.last_row.empty()) EXPECT_EQ(rows.back(), step.last_row) << "step " << number << "\n" << screen;
+        for (const std::string& row : step.shown)
+            EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end())
+                << "step " << number << ": not on the screen: " << row << "\n" << screen;
+        for (const std::string& text : step.hidden)
+            EXPECT_EQ(screen.find(text), std::string::npos) << "step " << number << ": on the screen: " << text;
+        for (const std::string& row : step.once)
+            EXPECT_EQ(std::count(rows.begin(), rows.end(), row), 1)
+                << "step " << number << ": not once on the screen: " << row << "\n" << screen;
+    }
+    EXPECT_TRUE(net.boxes.shown().empty()) << "a message box stood on the simulator's screen: "
+                                           << net.boxes.shown().front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Telnet_Client_Screen, ::testing::ValuesIn(kClientCases),
+                         [](const ::testing::TestParamInfo<Client_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
