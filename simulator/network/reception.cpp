@@ -26,7 +26,8 @@ int topology_interfaces(const Device_Record& device) {
 }
 
 // The peer's name must hold a user's name, and its response that user's
-// password (or equal the stored enable secret), without regard to case.
+// password without regard to case, or be exactly the kept text of this
+// device's enable secret (the peer keeps the same secret).
 bool chap_passes(const Device_Record& device, const Packet_Record& packet) {
     const std::string name = text::lcase(packet.CHAP_Name);
     const std::string response = text::lcase(packet.CHAP_Response);
