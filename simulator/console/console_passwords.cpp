@@ -207,9 +207,10 @@ void Device_Console_Dialogues::Set_Cat_Password(frmDocument& window, int16_t key
             } else {
                 if (login_password) {
                     record.Enable_Password = window.Cat_New_Password;
+                } else if (window.Cat_New_Password.empty()) {
+                    record.Enable_Secret.clear();
                 } else {
-                    record.Enable_Secret =
-                        window.Cat_New_Password.empty() ? std::string() : enable_secret::Kept_Text(window.Cat_New_Password);
+                    record.Enable_Secret = enable_secret::Kept_Text(window.Cat_New_Password);
                 }
                 set_mode(record, 28);
                 show_prompt(window);

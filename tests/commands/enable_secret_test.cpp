@@ -105,7 +105,8 @@ TEST_F(Enable_Secret_Test, EverySecretFormOnEveryKind) {
         frmDocument& reference = factory(kind);
         configure(reference, {kind.set_clear + kSecret});
         const std::string shown_line = secret_line(reference.Record);
-        ASSERT_TRUE(enable_secret::Is_Kept_Text(shown_line.substr(std::string("enable secret 5 ").size()))) << shown_line;
+        const std::string shown_prefix = "enable secret 5 ";
+        ASSERT_TRUE(enable_secret::Is_Kept_Text(shown_line.substr(shown_prefix.size()))) << shown_line;
         EXPECT_EQ(shown_line.find(kSecret), std::string::npos);
 
         for (const Form& form : forms) {

@@ -192,7 +192,8 @@ TEST_F(Replay_Test, ARouterSetByEveryCommandComesBackFromItsSavedForm) {
     const Device_Record configured = device();
     const std::string script = save_form();
     for (const std::string& expected : std::vector<std::string>{
-             "enable secret 5 " + enable_secret::Kept_Text("s3cret") + "\r\n", " ip access-group 10 in\r\n ip access-group 20 out\r\n",
+             "enable secret 5 " + enable_secret::Kept_Text("s3cret") + "\r\n",
+             " ip access-group 10 in\r\n ip access-group 20 out\r\n",
           " ipx network 1a encapsulation SAP\r\n", "interface FastEthernet0/0.10\r\n description VLAN ten\r\n bandwidth 64\r\n",
           "ntp master 3\r\nntp authenticate\r\nntp authentication-key 1 md5 keytext\r\nntp trusted-key 1\r\n",
           "config-register 0x2142\r\nno scheduler allocate\r\n", " clock rate 64000\r\n",
