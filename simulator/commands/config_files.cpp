@@ -161,7 +161,7 @@ std::string Save_Form_Text(const Device_Record& record) {
     // The 5000 family saves its own set commands; the 1900 its own text.
     if (copy.Device_Type == "Switch5000") return Cat_Commands::Build_Cat_Config_Commands(copy);
     if (copy.Device_Type == "Switch1900") {
-        std::string text = Switch_commands::Build_Switch_Running_Config(copy, 0);
+        std::string text = Switch_commands::Build_Switch_Running_Config(copy);
         std::erase(text, '"');
         return text;
     }
@@ -172,7 +172,7 @@ std::string Grading_Dump_Text(const Device_Record& record) {
     Device_Record copy = record;
     copy.Console_State = "SAVING";
     // The grader reads the 1912's own text with its quotes.
-    if (copy.Model == "1912") return Switch_commands::Build_Switch_Running_Config(copy, 0);
+    if (copy.Model == "1912") return Switch_commands::Build_Switch_Running_Config(copy);
     return global::Build_Running_Config(copy);
 }
 

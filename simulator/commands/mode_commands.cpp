@@ -6,8 +6,8 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/command_helpers.h"
-#include "simulator/console/console_dialogues.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/enable_secret.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
 #include "simulator/show/interface_displays.h"
@@ -211,17 +211,17 @@ void Enable_Commands(Command_Run& run) {
             }
         } else if (keyword == "secret") {
             if (!negated) {
-                // "enable secret 5 ..." is the line the display form shows:
-                // its text gives the secret back. A text of another kind
-                // (an older display's fixed one) says nothing about the
-                // secret, so the secret there is stays.
-                const bool display_line = word == "5" && !context.Typed_Words[4].empty();
-                if (!display_line) {
-                    device.Enable_Secret = console_passwords::Scramble_Secret(word);
-                } else if (const auto shown = console_passwords::Secret_From_Display_Text(context.Typed_Words[4])) {
-                    device.Enable_Secret = *shown;
+                // "enable secret 5 ..." is the line the device shows: its
+                // text is the kept form of a secret, taken as it is. A text
+                // of another kind (an older display's fixed one) says
+                // nothing about any secret, so the secret there is stays.
+                const bool shown_line = word == "5" && !context.Typed_Words[4].empty();
+                if (!shown_line) {
+                    device.Enable_Secret = enable_secret::Kept_Text(word);
+                } else if (enable_secret::Is_Kept_Text(context.Typed_Words[4])) {
+                    device.Enable_Secret = context.Typed_Words[4];
                 }
-            } else if (console_passwords::Unscramble_Secret(device.Enable_Secret) == word) {
+            } else if (enable_secret::Matches(device.Enable_Secret, word)) {
                 device.Enable_Secret.clear();
             }
         }

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/enable_secret.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/devices/modes.h"
@@ -33,7 +34,6 @@ constexpr int kFirstInterfaceStep = 80;
 constexpr int kStepsPerInterface = 6;
 constexpr int kMenuStep = 21;
 constexpr int kStartedStep = 22;
-constexpr char kShownSecret[] = "5 $1$Wd7m$Tq2VxLb9sKeHu4NzGa6Pcy";
 
 using Setup_State = frmDocument::Setup_Dialogue_State;
 
@@ -259,7 +259,7 @@ void leave(frmDocument& window) {
     setup.Answer_Index = 0;
     setup.Started = false;
     setup.Answer_Buffer.clear();
-    // The script holds the typed secret in the clear.
+    // A script that was not applied is not left behind.
     remove_file(script_file(window).string());
     set_prompt(window, window.Prompt());
 }
@@ -290,7 +290,9 @@ void Setup_Output_Conf_Script(frmDocument& window, const std::string& answers_fi
     std::string script = kCrLf + kCrLf + "The following configuration command script was created:" + kCrLf + kCrLf + kCrLf;
     const auto add = [&script](const std::string& item) { script += item + kCrLf; };
     add("hostname " + line(1));
-    add(std::string("enable secret ") + kShownSecret);
+    // The secret in its kept one-way form: the screen and the script file
+    // show the same line, which keeps the typed secret when replayed.
+    add("enable secret 5 " + enable_secret::Kept_Text(line(2)));
     add("enable password " + line(3));
     add("line vty 0 4");
     add("login");
@@ -335,12 +337,8 @@ void Setup_Output_Conf_Script(frmDocument& window, const std::string& answers_fi
     window.Last_Key = 0;
     print(window, kCrLf);
 
-    // The file holds the typed secret where the screen shows the scrambled one.
-    std::string file_text = script;
-    const std::size_t at = file_text.find(kShownSecret);
-    if (at != std::string::npos) file_text.replace(at, std::string(kShownSecret).size(), line(2));
     const fs::path path = script_file(window);
-    if (!platform::write_file_replacing(path, text::trim_blanks(file_text))) {
+    if (!platform::write_file_replacing(path, text::trim_blanks(script))) {
         strovan_log::log_failure("Setup Output Conf Script", "frmDocument", 75, "Path/File access error");
         return;
     }

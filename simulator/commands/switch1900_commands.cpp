@@ -9,7 +9,7 @@
 #include "simulator/commands/cat_commands.h"
 #include "simulator/commands/switch_commands.h"
 #include "simulator/commands/vlan_table.h"
-#include "simulator/console/console_dialogues.h"
+#include "simulator/console/enable_secret.h"
 #include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/show/cdp_module.h"
@@ -67,10 +67,18 @@ void copy_command(Line& line) {
         return;
     }
     std::string host = line.word(4);
-    std::string data = line.word(5) + "$" + Build_Switch_Running_Config(line.device, line.state.Tick_Count);
+    std::string data = line.word(5) + "$" + Build_Switch_Running_Config(line.device);
     line.state.executors().Do_Ping(line.state, host, data);
     // Only a copy whose server was taken marks the next exchange as a transfer.
     if (line.state.Current_Device_Record().Console_State == "PINGING") line.state.Tftp_Copy_Out = kTrue;
+}
+
+// Files saved by earlier versions hold the secret with every character code
+// one higher than typed.
+std::string older_saved_secret(std::string_view saved) {
+    std::string typed(saved);
+    for (char& c : typed) c = static_cast<char>(static_cast<unsigned char>(c) - 1);
+    return typed;
 }
 
 bool enable_command(Line& line) {
@@ -78,10 +86,17 @@ bool enable_command(Line& line) {
     const std::string& kind = line.keyword(2);
     if (kind != "password" && kind != "secret") return false;
     if (line.keyword(3) != "level") {
-        // The secret as the saved form writes it, replayed or typed back,
-        // gives back the same stored secret.
+        // The secret as the device shows it, replayed or typed back, is the
+        // kept form of the same secret.
         if (kind == "secret" && line.word(3) == "5" && !line.typed(4).empty()) {
-            device.Enable_Secret = line.typed(4);
+            const std::string& text = line.typed(4);
+            if (enable_secret::Is_Kept_Text(text)) {
+                device.Enable_Secret = text;
+            } else if (line.state.Copy_To_Running == kTrue) {
+                device.Enable_Secret = enable_secret::Kept_Text(older_saved_secret(text));
+            }
+            // Typed, any other text (an older display's fixed one) says
+            // nothing about a secret: the secret there is stays.
             return true;
         }
         line.caret();
@@ -93,7 +108,7 @@ bool enable_command(Line& line) {
         device.Enable_Password = line.typed(5);
         device.Enable_Password_Level = *level;
     } else {
-        device.Enable_Secret = console_passwords::Scramble_Secret(line.typed(5));
+        device.Enable_Secret = enable_secret::Kept_Text(line.typed(5));
         device.Enable_Secret_Level = *level;
     }
     return true;
@@ -169,7 +184,7 @@ bool show_command(Line& line) {
         line.context.Action_Argument.clear();
         device.Console_State = "MAC-TABLE";
     } else if (kind == "running-config") {
-        line.show(Build_Switch_Running_Config(device, line.state.Tick_Count));
+        line.show(Build_Switch_Running_Config(device));
     } else if (kind == "spantree") {
         line.show(Show_Switch_Spantree(device));
     } else if (kind == "trunk") {

@@ -14,7 +14,6 @@
 // the history or left behind once the entry has been checked.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,24 +37,6 @@ public:
     bool Question_Help(frmDocument& window, int16_t& key) override;
     void Cat_Enter_Help(frmDocument& window) override;
 };
-
-namespace console_passwords {
-
-// A router keeps its enable secret with every character code moved up by
-// this much (modulo 256); the command that sets it, the password check and
-// the saved configuration all use these two.
-inline constexpr int kSecretShift = 1;
-std::string Scramble_Secret(std::string_view typed);
-std::string Unscramble_Secret(std::string_view stored);
-
-// What "enable secret 5" shows and takes: "$1$" and, for each kept
-// character, two characters of the crypt alphabet ("./0-9A-Za-z"). It reads
-// like the hash a real device shows, and typed back it gives the same secret.
-std::string Secret_Display_Text(std::string_view stored);
-// The kept secret a shown text stands for; nothing for any other text.
-std::optional<std::string> Secret_From_Display_Text(std::string_view shown);
-
-}  // namespace console_passwords
 
 namespace console_dialogues {
 

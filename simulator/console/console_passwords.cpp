@@ -13,6 +13,7 @@
 
 #include "simulator/console/console_dialogues.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/enable_secret.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/modes.h"
 
@@ -52,13 +53,19 @@ void append_key(std::string& entry, int16_t key) {
 
 bool is_cat_family(const Device_Record& record) { return record.Series == "5000"; }
 
+// The 5000 family's enable password, kept one-way like a router's secret; an
+// empty one (none set) takes an empty entry.
+bool cat_enable_matches(const Device_Record& record, const std::string& entry) {
+    return record.Enable_Secret.empty() ? entry.empty() : enable_secret::Matches(record.Enable_Secret, entry);
+}
+
 void check_router_rules(frmDocument& window) {
     Device_Record& record = window.Record;
     const std::string& entry = window.Typed_Text;
 
     bool right = false;
     if (!record.Enable_Secret.empty()) {
-        right = entry == console_passwords::Unscramble_Secret(record.Enable_Secret);
+        right = enable_secret::Matches(record.Enable_Secret, entry);
     } else {
         right = !record.Enable_Password.empty() && entry == record.Enable_Password;
     }
@@ -109,7 +116,7 @@ void check_cat_rules(frmDocument& window) {
 
     // The enable prompt: one try.
     record.Password_State = 0;
-    if (entry == record.Enable_Secret) {
+    if (cat_enable_matches(record, entry)) {
         set_mode(record, 28);
         // Taken: a later log-in after "quit" must not read it as a pending enable.
         if (record.Console_State == "Enable-Password") record.Console_State.clear();
@@ -126,57 +133,6 @@ void check_cat_rules(frmDocument& window) {
 }
 
 }  // namespace
-
-namespace console_passwords {
-
-std::string Scramble_Secret(std::string_view typed) {
-    std::string stored(typed);
-    for (char& c : stored) c = static_cast<char>(static_cast<unsigned char>(c) + kSecretShift);
-    return stored;
-}
-
-std::string Unscramble_Secret(std::string_view stored) {
-    std::string typed(stored);
-    for (char& c : typed) c = static_cast<char>(static_cast<unsigned char>(c) - kSecretShift);
-    return typed;
-}
-
-namespace {
-
-constexpr std::string_view kCryptAlphabet = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr std::string_view kDisplayPrefix = "$1$";
-
-// Each character is mixed with its position first, so that the text does not
-// show the secret's letters through their codes.
-unsigned char position_mix(std::size_t position) { return static_cast<unsigned char>(0x5A + 37 * position); }
-
-}  // namespace
-
-std::string Secret_Display_Text(std::string_view stored) {
-    std::string shown(kDisplayPrefix);
-    for (std::size_t at = 0; at < stored.size(); ++at) {
-        const auto code = static_cast<unsigned char>(static_cast<unsigned char>(stored[at]) ^ position_mix(at));
-        shown += kCryptAlphabet[code >> 6];
-        shown += kCryptAlphabet[code & 63];
-    }
-    return shown;
-}
-
-std::optional<std::string> Secret_From_Display_Text(std::string_view shown) {
-    if (shown.substr(0, kDisplayPrefix.size()) != kDisplayPrefix) return std::nullopt;
-    const std::string_view pairs = shown.substr(kDisplayPrefix.size());
-    if (pairs.empty() || pairs.size() % 2 != 0) return std::nullopt;
-    std::string stored;
-    for (std::size_t at = 0; at < pairs.size(); at += 2) {
-        const std::size_t high = kCryptAlphabet.find(pairs[at]);
-        const std::size_t low = kCryptAlphabet.find(pairs[at + 1]);
-        if (high > 3 || low == std::string_view::npos) return std::nullopt;
-        stored += static_cast<char>(static_cast<unsigned char>(high * 64 + low) ^ position_mix(at / 2));
-    }
-    return stored;
-}
-
-}  // namespace console_passwords
 
 void Device_Console_Dialogues::password_handle(frmDocument& window, int16_t key) {
     Device_Record& record = window.Record;
@@ -216,8 +172,9 @@ void Device_Console_Dialogues::Set_Cat_Password(frmDocument& window, int16_t key
 
     switch (window.Cat_Password_Step) {
         case 0: {
-            const std::string& old_password = login_password ? record.Enable_Password : record.Enable_Secret;
-            if (window.Typed_Text == old_password) {
+            const bool right = login_password ? window.Typed_Text == record.Enable_Password
+                                              : cat_enable_matches(record, window.Typed_Text);
+            if (right) {
                 window.Set_Input_Line("Enter new password:");
                 window.output_text(kCrLf + (login_password ? "Enter old password" : "Enter old password:"));
                 window.Cat_Password_Step = 1;
@@ -248,7 +205,13 @@ void Device_Console_Dialogues::Set_Cat_Password(frmDocument& window, int16_t key
                 window.Cat_Password_Step = 0;
                 wipe(window.Typed_Text);
             } else {
-                (login_password ? record.Enable_Password : record.Enable_Secret) = window.Cat_New_Password;
+                if (login_password) {
+                    record.Enable_Password = window.Cat_New_Password;
+                } else if (window.Cat_New_Password.empty()) {
+                    record.Enable_Secret.clear();
+                } else {
+                    record.Enable_Secret = enable_secret::Kept_Text(window.Cat_New_Password);
+                }
                 set_mode(record, 28);
                 show_prompt(window);
                 window.Cat_Password_Step = 0;

@@ -332,7 +332,9 @@ struct Device_Record {
     int16_t Current_Route_Map = 0;
     int16_t Current_Route_Map_Entry = 0;
     Routing_Record Routing;
-    std::string Enable_Secret;  // routers: every character code +1; the 5000-style switch: the enable password
+    // MD5-crypt text, never the clear secret (the 5000 family keeps its
+    // enable password here, alike).
+    std::string Enable_Secret;
     int16_t Enable_Secret_Level = 0;
     std::string Series;
     std::string Output_Text;

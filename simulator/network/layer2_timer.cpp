@@ -151,7 +151,8 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         k.L2_Encapsulation = port->Layer2_Type;
         if (text::ucase(port->Layer2_Type) == "PPP") {
             k.PPP_Auth = port->Ppp_Authentication;
-            k.CHAP_Response = Decoded_Enable_Secret(device.Enable_Secret) + device.User_Passwords[1];
+            // The enable secret's kept text, never the secret itself.
+            k.CHAP_Response = device.Enable_Secret + device.User_Passwords[1];
             k.CHAP_Name = device.User_Names[1] + device.Hostname;
             k.PPP_Authenticated = port->Ppp_Authenticated == kFalse ? kFalse : kTrue;
         } else {

@@ -252,8 +252,6 @@ int16_t Find_Interface_For_Address(const Device_Record& device, const std::strin
 // True when a PPP interface's last CHAP check of its peer failed: a call
 // over it cannot complete, so no traffic passes.
 bool Ppp_Authentication_Failed(const Interface_Record& port);
-// The enable secret in clear: it is stored with every character code raised by 1.
-std::string Decoded_Enable_Secret(const std::string& stored);
 // "h:m:s:day:month:year" of a clock running since its stamp.
 std::string Running_Clock_Text(const Clock_Record& clock, int16_t tick_count);
 // The ARP learning rule: a new entry for (address, MAC) heard on interface k,

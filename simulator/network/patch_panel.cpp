@@ -17,12 +17,6 @@ constexpr char kPanelForm[] = "frmPatchPanel";
 
 }  // namespace
 
-std::string Decoded_Enable_Secret(const std::string& stored) {
-    std::string plain = stored;
-    for (char& c : plain) c = static_cast<char>(c - 1);
-    return plain;
-}
-
 Network_Part::Network_Part(Strovan_State& state, Cable_View cables)
     : state_(state),
       cables_(cables),
@@ -178,7 +172,9 @@ void Network_Part::Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_
             current.L2_Encapsulation = dialer.Layer2_Type;
             current.PPP_Auth = dialer.Ppp_Authentication;
             current.CHAP_Name = device.Hostname;
-            current.CHAP_Response = Decoded_Enable_Secret(device.Enable_Secret);
+            // The secret is kept one-way: its kept text goes on the line,
+            // never the secret itself.
+            current.CHAP_Response = device.Enable_Secret;
             current.PPP_Authenticated = dialer.Ppp_Authenticated == kFalse ? kFalse : kTrue;
         }
         if (!dialer.Dialer.Dialer_String.empty() && current.ISDN_Info.Dialed_Number.empty())

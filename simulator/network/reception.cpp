@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "platform/timer_service.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/enable_secret.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
 #include "simulator/network/cdp_table.h"
@@ -26,14 +27,19 @@ int topology_interfaces(const Device_Record& device) {
 }
 
 // The peer's name must hold a user's name, and its response that user's
-// password (or equal the stored enable secret), without regard to case.
+// password without regard to case, or be exactly the kept text of this
+// device's enable secret (the peer keeps the same secret). A response that
+// begins with the peer's kept secret also passes when that secret is the
+// user's password: the secret itself never goes on the line.
 bool chap_passes(const Device_Record& device, const Packet_Record& packet) {
     const std::string name = text::lcase(packet.CHAP_Name);
     const std::string response = text::lcase(packet.CHAP_Response);
+    const std::string_view peer_secret = enable_secret::Leading_Kept_Text(packet.CHAP_Response);
     for (int i = 1; i <= std::min<int>(device.User_Count, Device_Record::kMaxUsers); ++i) {
         if (name.find(text::lcase(device.User_Names[i])) == std::string::npos) continue;
         if (response.find(text::lcase(device.User_Passwords[i])) != std::string::npos ||
-            packet.CHAP_Response == device.Enable_Secret)
+            packet.CHAP_Response == device.Enable_Secret ||
+            (!peer_secret.empty() && enable_secret::Matches(peer_secret, device.User_Passwords[i])))
             return true;
     }
     return false;

@@ -1,7 +1,6 @@
 #include "simulator/show/running_config.h"
 
 #include "platform/strovan_log.h"
-#include "simulator/console/console_dialogues.h"
 
 namespace running_config {
 
@@ -28,8 +27,6 @@ void bangs(Config_Text& out, int count) {
 
 }  // namespace
 
-bool Is_Save_Form(const Device_Record& device) { return device.Console_State == "SAVING"; }
-
 void Append_Header(const Device_Record& device, Config_Text& out) {
     out.line("!");
     out.line("Version 12.1");
@@ -44,13 +41,9 @@ void Append_Global_Lines(const Device_Record& device, Config_Text& out) {
     if (const std::string servers = name_server_list(device.Switch_Settings); !servers.empty()) {
         out.line("ip name-server " + servers);
     }
-    if (!device.Enable_Secret.empty()) {
-        if (Is_Save_Form(device)) {
-            out.line("enable secret " + console_passwords::Unscramble_Secret(device.Enable_Secret));
-        } else {
-            out.line("enable secret 5 " + console_passwords::Secret_Display_Text(device.Enable_Secret));
-        }
-    }
+    // The secret is kept one-way: the display, the saved file and the grading
+    // dump all show the kept text, which typed back keeps the same secret.
+    if (!device.Enable_Secret.empty()) out.line("enable secret 5 " + device.Enable_Secret);
     if (!device.Enable_Password.empty()) out.line("enable password " + device.Enable_Password);
     if (device.User_Count > 0) {
         out.line("!");

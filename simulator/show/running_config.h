@@ -40,9 +40,6 @@ private:
     std::string text_;
 };
 
-// True while the text is built for a saved file or a grading dump.
-bool Is_Save_Form(const Device_Record& device);
-
 // The header and the global lines, up to the "!" before the loopback blocks.
 void Append_Header(const Device_Record& device, Config_Text& out);
 void Append_Global_Lines(const Device_Record& device, Config_Text& out);

@@ -153,7 +153,7 @@ std::string port_block(Interface_Record& port, bool full_list) {
 
 }  // namespace
 
-std::string Build_Switch_Running_Config(const Device_Record& device, int16_t tick_count) {
+std::string Build_Switch_Running_Config(const Device_Record& device) {
     const Switch_Settings& settings = device.Switch_Settings;
     std::string out = kCrLf + line("Building configuration...") + line("Current configuration:") + repeat_line("!", 2);
     if (!settings.Vtp_Domain.empty()) out += line("vtp domain \"" + settings.Vtp_Domain + "\"");
@@ -175,12 +175,9 @@ std::string Build_Switch_Running_Config(const Device_Record& device, int16_t tic
     for (const std::string* server : {&settings.Name_Server_1, &settings.Name_Server_2})
         if (!server->empty() && *server != "0.0.0.0") out += line("ip name-server " + *server);
     out += repeat_line("!", 5);
-    if (!device.Enable_Secret.empty()) {
-        // Only a saved file carries the stored secret; a display never shows it.
-        out += line("enable secret 5 " + (device.Console_State == "SAVING"
-                                              ? device.Enable_Secret
-                                              : "47K$$5128R$mwq6150TX" + std::to_string(tick_count)));
-    }
+    // The secret is kept one-way: shown and saved alike, typed back it keeps
+    // the same secret.
+    if (!device.Enable_Secret.empty()) out += line("enable secret 5 " + device.Enable_Secret);
     if (!device.Enable_Password.empty()) out += line("enable password level 15 \"" + device.Enable_Password + "\"");
     // The banner is a global command: written before the port blocks, so
     // typed back it is not taken in a port's configuration mode. Its text

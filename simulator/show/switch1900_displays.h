@@ -13,9 +13,9 @@ struct Device_Record;
 
 namespace Switch_commands {
 
-// The configuration text. With Console_State "SAVING" the enable secret is
-// written as stored; otherwise a fixed text and the seconds counter stand for it.
-std::string Build_Switch_Running_Config(const Device_Record& device, int16_t tick_count);
+// The configuration text "show running-config" prints; the enable secret is
+// written as its kept one-way text.
+std::string Build_Switch_Running_Config(const Device_Record& device);
 
 std::string Show_Version_Switch(const Device_Record& device, int32_t seconds);
 // Both fill an empty duplex setting of the ports shown ("Full" on the fast

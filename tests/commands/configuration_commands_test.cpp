@@ -6,6 +6,7 @@
 
 #include "simulator/commands/ip_commands.h"
 #include "simulator/commands/storage_commands.h"
+#include "simulator/console/enable_secret.h"
 #include "simulator/show/running_config.h"
 #include "tests/commands/command_fixture.h"
 
@@ -584,20 +585,20 @@ TEST_F(Configuration_Test, TheAboutWindowAnswersOnlyTheLocalKeyboard) {
     state.set_shell(nullptr);
 }
 
-TEST_F(Configuration_Test, EnableSecretIsKeptShiftedWhateverTheSource) {
+TEST_F(Configuration_Test, EnableSecretIsKeptOneWayWhateverTheSource) {
     typed({"enable secret s3cret"});
-    EXPECT_EQ(device().Enable_Secret, "t4dsfu");
+    const std::string kept = enable_secret::Kept_Text("s3cret");
+    EXPECT_EQ(device().Enable_Secret, kept);
     // An older display's fixed text, and texts of other kinds, say nothing
     // of the secret.
-    typed({"enable secret 5 $kqw$2314prt$mvc93xz", "enable secret 5 $1$Wd7m$Tq2VxLb9sKeHu4NzGa6Pcy",
-           "enable secret 5 $1$.i/"});
-    EXPECT_EQ(device().Enable_Secret, "t4dsfu");
+    typed({"enable secret 5 $kqw$2314prt$mvc93xz", "enable secret 5 $1$.i/", "enable secret 5 $1$.i/91.0u06/a"});
+    EXPECT_EQ(device().Enable_Secret, kept);
     const std::string shown = config();
-    EXPECT_TRUE(holds(shown, "enable secret 5 $1$.i/91.0u06/a\r\n"));
+    EXPECT_TRUE(holds(shown, "enable secret 5 " + kept + "\r\n"));
     EXPECT_FALSE(holds(shown, "s3cret"));
     // The line shown, typed back, gives the same secret.
-    typed({"enable secret other", "enable secret 5 $1$.i/91.0u06/a"});
-    EXPECT_EQ(device().Enable_Secret, "t4dsfu");
+    typed({"enable secret other", "enable secret 5 " + kept});
+    EXPECT_EQ(device().Enable_Secret, kept);
     EXPECT_EQ(config(), shown);
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "simulator/console/device_window.h"
+#include "simulator/console/enable_secret.h"
 #include "tests/commands/command_fixture.h"
 
 namespace commands_test {
@@ -217,10 +218,11 @@ TEST_F(Mode_Commands_Test, EnableInUserModeAsksForAPasswordWhenOneIsSet) {
 
 TEST_F(Mode_Commands_Test, EnablePasswordAndSecret) {
     in_mode(4);
+    const std::string kept = enable_secret::Kept_Text("Cisco");
     run("enable secret Cisco");
-    EXPECT_EQ(device().Enable_Secret, "Djtdp");
+    EXPECT_EQ(device().Enable_Secret, kept);
     run("no enable secret other");
-    EXPECT_EQ(device().Enable_Secret, "Djtdp");
+    EXPECT_EQ(device().Enable_Secret, kept);
     run("no enable secret Cisco");
     EXPECT_EQ(device().Enable_Secret, "");
 
@@ -228,10 +230,10 @@ TEST_F(Mode_Commands_Test, EnablePasswordAndSecret) {
     // display form's fixed line changes nothing.
     state.Copy_To_Running = kTrue;
     run("enable secret Cisco");
-    EXPECT_EQ(device().Enable_Secret, "Djtdp");
+    EXPECT_EQ(device().Enable_Secret, kept);
     state.Copy_To_Running = kFalse;
     run("enable secret 5 $kqw$2314prt$mvc93xz");
-    EXPECT_EQ(device().Enable_Secret, "Djtdp");
+    EXPECT_EQ(device().Enable_Secret, kept);
 
     run("enable password Pass");
     EXPECT_EQ(device().Enable_Password, "Pass");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "simulator/commands/setup_dialogue.h"
+#include "simulator/console/enable_secret.h"
 #include "simulator/show/running_config.h"
 #include "tests/commands/config_files_fixture.h"
 
@@ -69,7 +70,9 @@ TEST_F(Setup_Dialogue_Test, WholeDialogueAppliesAndSavesTheScript) {
     }
     EXPECT_TRUE(holds(shown, "    Class A network is 10.0.0.0, 24 subnet bits; mask is /24"));
     EXPECT_TRUE(holds(shown, "Do you want to configure Serial1  interface? [yes]: no"));
-    const std::string script = "hostname R1\r\nenable secret 5 $1$Wd7m$Tq2VxLb9sKeHu4NzGa6Pcy\r\n"
+    // The secret is shown in its kept one-way form.
+    const std::string script = "hostname R1\r\nenable secret 5 " + enable_secret::Kept_Text("sesame") +
+                               "\r\n"
                                "enable password plain\r\nline vty 0 4\r\nlogin\r\npassword vtypass\r\n"
                                "no snmp - server\r\n!\r\nno ip routing\r\n!\r\nInterface Ethernet0\r\n"
                                "ip address 10.1.1.1 255.255.255.0\r\n!\r\nInterface Serial0\r\nshutdown\r\n"

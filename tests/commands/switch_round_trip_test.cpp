@@ -272,7 +272,7 @@ protected:
     // configuration, the 5002's "show config".
     static std::string shown_configuration(const Device_Record& record) {
         if (record.Device_Type == "Switch5000") return Cat_Commands::Show_Cat_Config(record);
-        return Switch_commands::Build_Switch_Running_Config(record, 0);
+        return Switch_commands::Build_Switch_Running_Config(record);
     }
 };
 
@@ -357,7 +357,7 @@ TEST_F(Switch_Round_Trip_Test, The1912ComesBackFromItsSavedFileExactly) {
     type_lines(sw, k1912Configuration);
     ASSERT_TRUE(config_files::SaveRouterConfig(sw, file("floor2")));
     const std::string saved = config_files::Save_Form_Text(sw.Record);
-    const std::string shown = Switch_commands::Build_Switch_Running_Config(sw.Record, 0);
+    const std::string shown = Switch_commands::Build_Switch_Running_Config(sw.Record);
     for (const char* part : {"hostname Floor2", "vlan 10 name Sales", "vlan-membership static 20", "trunk On",
                              "ip default-gateway 10.7.7.1"}) {
         EXPECT_TRUE(holds(saved, part)) << part;
@@ -368,14 +368,14 @@ TEST_F(Switch_Round_Trip_Test, The1912ComesBackFromItsSavedFileExactly) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(config_files::LoadRouterConfigFromFile(sw, file("floor2"), true));
         EXPECT_EQ(config_files::Save_Form_Text(sw.Record), saved);
-        EXPECT_EQ(Switch_commands::Build_Switch_Running_Config(sw.Record, 0), shown);
+        EXPECT_EQ(Switch_commands::Build_Switch_Running_Config(sw.Record), shown);
         ASSERT_TRUE(config_files::SaveRouterConfig(sw, file("floor2")));
     }
 
     frmDocument& fresh = woken("1912");
     ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file("floor2"), false));
     EXPECT_EQ(config_files::Save_Form_Text(fresh.Record), saved);
-    EXPECT_EQ(Switch_commands::Build_Switch_Running_Config(fresh.Record, 0), shown);
+    EXPECT_EQ(Switch_commands::Build_Switch_Running_Config(fresh.Record), shown);
 }
 
 // The 5002 has no reload of its own: its saved set commands are what an
@@ -462,8 +462,8 @@ TEST_F(Switch_Round_Trip_Test, TheSavedFormTypedBackMakesTheSameSwitch) {
 }
 
 // The 1912's running configuration as "show running-config" shows it, names
-// in double quotes, typed back makes the same switch too; only the enable
-// secret, which the display never shows, cannot come back from it.
+// in double quotes, typed back makes the same switch too, its enable secret
+// included.
 TEST_F(Switch_Round_Trip_Test, The1912ShownConfigurationTypedBackMakesTheSameSwitch) {
     frmDocument& sw = woken("1912");
     typed(sw, "enable\n");
@@ -477,6 +477,9 @@ TEST_F(Switch_Round_Trip_Test, The1912ShownConfigurationTypedBackMakesTheSameSwi
     EXPECT_EQ(fresh.Record.Hostname, "Floor2");
     EXPECT_EQ(fresh.Record.Switch_Settings.Vtp_Domain, "Lab");
     EXPECT_EQ(fresh.Record.Enable_Password, "Plain1");
+    EXPECT_FALSE(holds(shown, "Sekr1t"));
+    typed(fresh, "end\ndisable\nenable\nSekr1t\n");
+    EXPECT_EQ(fresh.Record.Cli_Mode, global::Mode_Privileged);
 }
 
 // The 5002 has no save command: it keeps each set command as it is typed,

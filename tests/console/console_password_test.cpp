@@ -3,12 +3,14 @@
 // login and enable prompts and its "set password" dialogue; and that an
 // entry never shows up anywhere.
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/console/console_dialogues.h"
+#include "simulator/console/enable_secret.h"
 #include "tests/console/console_fixture.h"
 
 namespace console_test {
@@ -56,7 +58,7 @@ protected:
     // A router with an enable secret and/or password, at its enable prompt.
     frmDocument& router_at_enable_prompt(const std::string& secret, const std::string& password) {
         frmDocument& router = woken_router();
-        if (!secret.empty()) router.Record.Enable_Secret = console_passwords::Scramble_Secret(secret);
+        if (!secret.empty()) router.Record.Enable_Secret = enable_secret::Kept_Text(secret);
         router.Record.Enable_Password = password;
         type(router, "enable\n");
         EXPECT_EQ(router.Record.Password_State, 1);
@@ -75,15 +77,77 @@ protected:
     Enable_Executor enable_executor;
 };
 
-TEST_F(PasswordTest, SecretIsStoredShiftedAndReadBack) {
-    EXPECT_EQ(console_passwords::Scramble_Secret("cisco"), "djtdp");
-    EXPECT_EQ(console_passwords::Unscramble_Secret("djtdp"), "cisco");
-    const std::string every_byte = [] {
-        std::string all;
-        for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
-        return all;
-    }();
-    EXPECT_EQ(console_passwords::Unscramble_Secret(console_passwords::Scramble_Secret(every_byte)), every_byte);
+TEST(EnableSecretText, Md5CryptGivesTheKnownTexts) {
+    struct Case {
+        std::string password;
+        std::string salt;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"Hello world!", "saltstring", "$1$saltstri$YMyguxXMBpd2TEZ.vS/3q1"},  // only 8 salt characters count
+        {"password", "saltsalt", "$1$saltsalt$qjXMvbEw8oaL.CzflDtaK/"},
+        {"cisco", "abcd", "$1$abcd$2hDGYdE0UrwK2pqoiF6BB1"},
+        {"cisco", "abcd$ignored", "$1$abcd$2hDGYdE0UrwK2pqoiF6BB1"},
+        {"", "abcd", "$1$abcd$CwbBDotm4UoKv5fATTtzT."},
+        {"p", "x", "$1$x$hiN0EG1U2OVhvWQBid7j81"},
+        {"a much longer secret of 40 characters!!", "a.b/", "$1$a.b/$DAjZWKlIzq059eBdPEhxF/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password);
+        EXPECT_EQ(enable_secret::Md5_Crypt(c.password, c.salt), c.text);
+        EXPECT_TRUE(enable_secret::Matches(c.text, c.password));
+        EXPECT_FALSE(enable_secret::Matches(c.text, c.password + "x"));
+    }
+}
+
+TEST(EnableSecretText, KeptTextIsOneWaySaltedFromTheSecretAndShapedLikeMd5Crypt) {
+    const std::vector<std::string> secrets = {"cisco", "Cisco", "s3cret", "class", "a", "x y", std::string(40, 'z')};
+    std::vector<std::string> texts;
+    for (const std::string& secret : secrets) {
+        SCOPED_TRACE(secret);
+        const std::string kept = enable_secret::Kept_Text(secret);
+        EXPECT_EQ(kept, enable_secret::Kept_Text(secret));  // the same on every device
+        ASSERT_EQ(kept.size(), 3u + 4u + 1u + 22u);
+        EXPECT_EQ(kept.substr(0, 3), "$1$");
+        EXPECT_EQ(kept[7], '$');
+        EXPECT_EQ(kept, enable_secret::Md5_Crypt(secret, kept.substr(3, 4)));
+        EXPECT_TRUE(enable_secret::Is_Kept_Text(kept));
+        EXPECT_TRUE(enable_secret::Matches(kept, secret));
+        EXPECT_EQ(kept.find(secret), std::string::npos);
+        for (const std::string& other : secrets)
+            if (other != secret) EXPECT_FALSE(enable_secret::Matches(kept, other)) << other;
+        texts.push_back(kept);
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(std::unique(texts.begin(), texts.end()), texts.end());
+}
+
+TEST(EnableSecretText, OnlyTheMd5CryptShapeIsAKeptText) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"$1$abcd$2hDGYdE0UrwK2pqoiF6BB1", true},
+        {"$1$saltsalt$qjXMvbEw8oaL.CzflDtaK/", true},
+        {"$1$x$hiN0EG1U2OVhvWQBid7j81", true},
+        {"$1$saltsalty$qjXMvbEw8oaL.CzflDtaK/", false},  // salt too long
+        {"$1$$2hDGYdE0UrwK2pqoiF6BB1", false},           // no salt
+        {"$1$abcd$2hDGYdE0UrwK2pqoiF6BB", false},        // digest too short
+        {"$1$abcd$2hDGYdE0UrwK2pqoiF6BB12", false},      // digest too long
+        {"$1$ab!d$2hDGYdE0UrwK2pqoiF6BB1", false},       // not the crypt alphabet
+        {"$1$abcd$2hDGYdE0UrwK2pqoiF6B-1", false},
+        {"$5$abcd$2hDGYdE0UrwK2pqoiF6BB1", false},
+        {"$kqw$2314prt$mvc93xz", false},  // an older display's fixed text
+        {"$1$Lwq.", false},
+        {"cisco", false},
+        {"", false},
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(enable_secret::Is_Kept_Text(text), kept) << text;
+        if (!kept) EXPECT_FALSE(enable_secret::Matches(text, "cisco")) << text;
+        // Followed by a password, as a CHAP response carries it, a kept
+        // text is still found at its head.
+        if (kept) EXPECT_EQ(enable_secret::Leading_Kept_Text(text + "class"), text) << text;
+    }
+    for (const std::string head : {"", "cisco", "class$1$abcd$2hDGYdE0UrwK2pqoiF6BB1", "$1$abcd$2hDG", "$kqw$2314prt$mvc93xz"})
+        EXPECT_EQ(enable_secret::Leading_Kept_Text(head), "") << head;
 }
 
 TEST_F(PasswordTest, RouterEnablePromptAcceptsTheSecretFirst) {
@@ -143,7 +207,7 @@ TEST_F(PasswordTest, ThreeWrongEnableEntriesEndThePrompt) {
         std::string type_word = c.device_type;
         device.set_device_type(type_word);
         key(device, kEnter);
-        device.Record.Enable_Secret = console_passwords::Scramble_Secret("s3cret");
+        device.Record.Enable_Secret = enable_secret::Kept_Text("s3cret");
         type(device, "enable\n");
         ASSERT_EQ(device.Record.Password_State, 1);
 
@@ -191,7 +255,7 @@ TEST_F(PasswordTest, AnEntryIsNeverShownStoredOrLogged) {
     state.Telnet_Sessions[1].Bound_Device = std::to_string(router.Record.Device_Number);
     state.Telnet_Sessions[1].Socket_Index = 1;
 
-    router.Record.Enable_Secret = console_passwords::Scramble_Secret(secret);
+    router.Record.Enable_Secret = enable_secret::Kept_Text(secret);
     type(router, "enable\n");
     for (char ch : secret) {
         key(router, static_cast<int16_t>(ch));
@@ -243,7 +307,7 @@ TEST_F(PasswordTest, HelpKeysAtATelnetLoginAreJustCharacters) {
 TEST_F(PasswordTest, CatSwitchLoginAndEnable) {
     frmDocument& cat = cat_switch();
     cat.Record.Enable_Password = "log";
-    cat.Record.Enable_Secret = "ena";  // the 5000 style keeps it as typed
+    cat.Record.Enable_Secret = enable_secret::Kept_Text("ena");  // kept one-way like a router's secret
     ASSERT_EQ(cat.Record.Password_State, 1);
 
     EXPECT_EQ(printed(cat, [&] { type(cat, "nope\n"); }), "\r\nEnter password:\r\nSorry. Try again.\r\n");
@@ -283,7 +347,7 @@ TEST_F(PasswordTest, CatSwitchRefusedEnableDoesNotOpenTheEnableModeOnTheNextLogi
     frmDocument& cat = cat_switch();
     key(cat, kEnter);  // empty login password
     ASSERT_EQ(cat.Record.Cli_Mode, 27);
-    cat.Record.Enable_Secret = "ena";
+    cat.Record.Enable_Secret = enable_secret::Kept_Text("ena");
     cat.Record.Password_State = 2;
     cat.Record.Console_State = "Enable-Password";
     type(cat, "wrong\n");
@@ -318,7 +382,7 @@ TEST_F(PasswordTest, CatSwitchPasswordChange) {
         SCOPED_TRACE(c.state + " " + c.keys);
         frmDocument& cat = cat_switch();
         cat.Record.Enable_Password = "old";
-        cat.Record.Enable_Secret = "oldena";
+        cat.Record.Enable_Secret = enable_secret::Kept_Text("oldena");
         type(cat, "old\n");
         ASSERT_EQ(cat.Record.Cli_Mode, 27);
         cat.Record.Console_State = c.state;
@@ -330,7 +394,8 @@ TEST_F(PasswordTest, CatSwitchPasswordChange) {
         cat.Typed_Text.clear();
         EXPECT_EQ(printed(cat, [&] { type(cat, c.keys); }), c.printed);
         EXPECT_EQ(cat.Record.Enable_Password, c.login_after);
-        EXPECT_EQ(cat.Record.Enable_Secret, c.enable_after);
+        EXPECT_TRUE(enable_secret::Matches(cat.Record.Enable_Secret, c.enable_after));
+        EXPECT_EQ(cat.Record.Enable_Secret.find(c.enable_after), std::string::npos);
         EXPECT_EQ(cat.Record.Cli_Mode, c.mode_after);
         EXPECT_EQ(cat.Record.Console_State, "");
         EXPECT_EQ(cat.Cat_Password_Step, 0);

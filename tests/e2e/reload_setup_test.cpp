@@ -106,7 +106,7 @@ TEST_F(Reload_Setup, TheLabsFirstRouterRunsTheSetupDialogue) {
         }
     }
     const std::string shown = client->screen();
-    for (const char* part : {"hostname R1", "enable secret 5 $1$Wd7m$Tq2VxLb9sKeHu4NzGa6Pcy", "Interface Ethernet0",
+    for (const char* part : {"hostname R1", "enable secret 5 $1$B06W$muzo8DGCrG0O1NmKN6nHP0", "Interface Ethernet0",
                              "ip address 10.1.1.1 255.255.255.0", "End"}) {
         EXPECT_NE(shown.find(part), std::string::npos) << part << shown;
     }

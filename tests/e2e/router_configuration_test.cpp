@@ -128,7 +128,7 @@ TEST_F(RouterConfiguration, SettingsShowReadBackIntoAnotherRouterAndStayOutOfThe
 
     const std::vector<std::string> r1_config = show_running_config(*r1);
     const std::vector<std::string> in_order = {
-        "hostname R1", "enable secret 5 $1$.i/91.0u06/a", "enable password plainpw",
+        "hostname R1", "enable secret 5 $1$n90.$3e1VveLyBjzQjrQw/fu5P/", "enable password plainpw",
         "username admin password userpw", "ip host branch 10.0.0.2", "interface Loopback0",
         " no ip directed-broadcast", "interface Serial0", " description Link to R2",
         " ip address 10.0.0.1 255.255.255.252", " no ip directed-broadcast", " clock rate 64000",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "simulator/commands/mode_commands.h"
+#include "simulator/console/enable_secret.h"
 #include "simulator/show/running_config.h"
 #include "tests/commands/command_fixture.h"
 
@@ -18,7 +19,7 @@ protected:
     void make_configured_router() {
         make_2600();
         Device_Record& d = device();
-        d.Enable_Secret = "Djtdp";
+        d.Enable_Secret = enable_secret::Kept_Text("Cisco");
         d.Enable_Password = "pass";
         d.User_Count = 2;
         d.User_Names[1] = "alice";
@@ -190,8 +191,9 @@ TEST_F(Replay_Test, ARouterSetByEveryCommandComesBackFromItsSavedForm) {
     }
     const Device_Record configured = device();
     const std::string script = save_form();
-    for (const char* expected :
-         {"enable secret s3cret\r\n", " ip access-group 10 in\r\n ip access-group 20 out\r\n",
+    for (const std::string& expected : std::vector<std::string>{
+             "enable secret 5 " + enable_secret::Kept_Text("s3cret") + "\r\n",
+             " ip access-group 10 in\r\n ip access-group 20 out\r\n",
           " ipx network 1a encapsulation SAP\r\n", "interface FastEthernet0/0.10\r\n description VLAN ten\r\n bandwidth 64\r\n",
           "ntp master 3\r\nntp authenticate\r\nntp authentication-key 1 md5 keytext\r\nntp trusted-key 1\r\n",
           "config-register 0x2142\r\nno scheduler allocate\r\n", " clock rate 64000\r\n",
@@ -216,7 +218,7 @@ TEST_F(Replay_Test, EveryLineOfAFreshRoutersSaveFormParses) {
 TEST_F(Replay_Test, EveryGlobalLineOfAConfiguredRouterParses) {
     make_configured_router();
     const std::string script = save_form();
-    ASSERT_NE(script.find("enable secret Cisco\r\n"), std::string::npos);
+    ASSERT_NE(script.find("enable secret 5 " + enable_secret::Kept_Text("Cisco") + "\r\n"), std::string::npos);
     ASSERT_NE(script.find(" pri-group timeslots 1-24\r\n"), std::string::npos);
     make_2600();
     replay_expecting_every_line_to_parse(script);
@@ -224,12 +226,13 @@ TEST_F(Replay_Test, EveryGlobalLineOfAConfiguredRouterParses) {
 
 TEST_F(Replay_Test, EnableSecretAndPasswordSurviveASaveAndReplay) {
     make_2600();
-    device().Enable_Secret = "Djtdp";
+    device().Enable_Secret = enable_secret::Kept_Text("Cisco");
     device().Enable_Password = "pass";
     const std::string script = save_form();
+    EXPECT_EQ(script.find("Cisco"), std::string::npos);
     make_2600();
     replay_expecting_every_line_to_parse(script);
-    EXPECT_EQ(device().Enable_Secret, "Djtdp");
+    EXPECT_EQ(device().Enable_Secret, enable_secret::Kept_Text("Cisco"));
     EXPECT_EQ(device().Enable_Password, "pass");
     EXPECT_EQ(save_form(), script);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "simulator/console/enable_secret.h"
 #include "simulator/show/show_command.h"
 #include "tests/commands/command_fixture.h"
 
@@ -70,23 +71,17 @@ TEST_F(Running_Config_Test, FreshRouterGivesTheHeaderAndTheFixedGlobalLines) {
     EXPECT_NE(built(device(), false).find("\r\nhostname \r\n"), std::string::npos);
 }
 
-TEST_F(Running_Config_Test, EnableSecretIsTheOnlyDifferenceBetweenTheForms) {
-    device().Enable_Secret = "Djtdp";  // "Cisco" as typed
+TEST_F(Running_Config_Test, EnableSecretShowsItsKeptTextInBothForms) {
     device().Enable_Password = "pass";
-    const std::string display = built(device(), false);
-    const std::string save = built(device(), true);
-    const std::string display_line = "enable secret 5 $1$.S.J1E0h0S\r\n";
-    const std::string save_line = "enable secret Cisco\r\n";
-    ASSERT_NE(display.find(display_line), std::string::npos);
-    ASSERT_NE(save.find(save_line), std::string::npos);
-    std::string display_as_save = display;
-    display_as_save.replace(display.find(display_line), display_line.size(), save_line);
-    EXPECT_EQ(display_as_save, save);
-    EXPECT_NE(save.find(save_line + "enable password pass\r\n!\r\n"), std::string::npos);
-
-    // Each secret shows its own text.
-    device().Enable_Secret = "other";
-    EXPECT_NE(built(device(), false).find("enable secret 5 $1$.p.91A0g0Q\r\n"), std::string::npos);
+    for (const std::string secret : {"Cisco", "other"}) {
+        SCOPED_TRACE(secret);
+        device().Enable_Secret = enable_secret::Kept_Text(secret);
+        const std::string line = "enable secret 5 " + device().Enable_Secret + "\r\n";
+        const std::string display = built(device(), false);
+        EXPECT_EQ(display, built(device(), true));
+        EXPECT_NE(display.find(line + "enable password pass\r\n!\r\n"), std::string::npos) << display;
+        EXPECT_EQ(display.find(secret), std::string::npos);
+    }
     device().Enable_Secret.clear();
     EXPECT_EQ(built(device(), false).find("enable secret"), std::string::npos);
     EXPECT_EQ(built(device(), true).find("enable secret"), std::string::npos);
@@ -177,7 +172,7 @@ TEST_F(Running_Config_Test, CountsPastTheirTablesWriteWhatExistsAndLogTheRest) {
 }
 
 TEST_F(Running_Config_Test, ShowRunningConfigBuildsTheDisplayForm) {
-    device().Enable_Secret = "Djtdp";
+    device().Enable_Secret = enable_secret::Kept_Text("Cisco");
     struct Case {
         int16_t mode;
         std::string keyword;

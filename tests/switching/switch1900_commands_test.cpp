@@ -14,6 +14,7 @@
 #include "simulator/commands/config_files.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/console/command_parser.h"
+#include "simulator/console/enable_secret.h"
 #include "simulator/console/parser_class.h"
 #include "simulator/show/switch1900_displays.h"
 #include "tests/switching/switch_fixture.h"
@@ -52,7 +53,7 @@ protected:
         const std::string& screen = window.txtout().Text;
         return screen.size() >= before ? screen.substr(before) : screen;
     }
-    std::string running() { return Switch_commands::Build_Switch_Running_Config(sw1.Record, state.Tick_Count); }
+    std::string running() { return Switch_commands::Build_Switch_Running_Config(sw1.Record); }
 
     Router_Executors executors;
     frmDocument& sw1;
@@ -151,23 +152,25 @@ TEST_F(Switch1900, ThreeVlansCountEightInVtp) {
     EXPECT_TRUE(holds(type(sw1, {"show vtp"}), "     Number of existing VLANs: 8" + kCrLf));
 }
 
-TEST_F(Switch1900, EnableSecretIsStoredShiftedAndShownHidden) {
+TEST_F(Switch1900, EnableSecretIsKeptOneWayAndShownAsItsKeptText) {
     type(sw1, {"enable secret level 15 ab", "enable password level 1 Pw"});
-    EXPECT_EQ(sw1.Record.Enable_Secret, "bc");
+    const std::string kept = enable_secret::Kept_Text("ab");
+    EXPECT_EQ(sw1.Record.Enable_Secret, kept);
     EXPECT_EQ(sw1.Record.Enable_Password, "Pw");
-    EXPECT_TRUE(holds(config_files::Save_Form_Text(sw1.Record), "enable secret 5 bc" + kCrLf));
+    EXPECT_TRUE(holds(config_files::Save_Form_Text(sw1.Record), "enable secret 5 " + kept + kCrLf));
     EXPECT_TRUE(holds(config_files::Save_Form_Text(sw1.Record), "enable password level 15 Pw" + kCrLf));
-    state.Tick_Count = 321;
     const std::string shown = type(sw1, {"end", "show running-config"});
-    EXPECT_TRUE(holds(shown, "enable secret 5 47K$$5128R$mwq6150TX321" + kCrLf)) << shown;
+    EXPECT_TRUE(holds(shown, "enable secret 5 " + kept + kCrLf)) << shown;
     EXPECT_TRUE(holds(shown, "enable password level 15 \"Pw\"" + kCrLf)) << shown;
-    // Typed back on a switch without a secret, the saved line gives the
-    // same stored secret, which the console's enable check takes as it was
-    // first typed.
+    // Typed back on a switch without a secret, the shown line gives the
+    // same secret, which the console's enable check takes as it was first
+    // typed; an older save's form is taken only from a replayed file.
     sw1.Record.Enable_Secret.clear();
     type(sw1, {"configure terminal"});
     EXPECT_FALSE(holds(type(sw1, {"enable secret 5 bc"}), "% Invalid input"));
-    EXPECT_EQ(sw1.Record.Enable_Secret, "bc");
+    EXPECT_EQ(sw1.Record.Enable_Secret, "");
+    EXPECT_FALSE(holds(type(sw1, {"enable secret 5 " + kept}), "% Invalid input"));
+    EXPECT_EQ(sw1.Record.Enable_Secret, kept);
     type(sw1, {"end", "disable", "enable", "ab"});
     EXPECT_EQ(sw1.Prompt(), "#");
 }
@@ -240,7 +243,7 @@ TEST_F(Switch1900, SavedFormReplaysToTheSameSwitch) {
     state.set_dialogues(nullptr);
     config_files::LoadRouterConfigFromText(copy, saved, config_files::Presentation::Quiet);
     EXPECT_EQ(config_files::Save_Form_Text(copy.Record), saved);
-    EXPECT_EQ(copy.Record.Enable_Secret, "bc");
+    EXPECT_EQ(copy.Record.Enable_Secret, enable_secret::Kept_Text("ab"));
     EXPECT_EQ(copy.Record.Switch_Settings, sw1.Record.Switch_Settings);
 }
 

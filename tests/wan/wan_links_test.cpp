@@ -104,17 +104,26 @@ TEST_F(Wan_Links, PppAndChapDecideWhichEndKeepsItsLine) {
     struct Case {
         std::vector<std::string> r2_lines, r3_lines;
         bool r2_up, r3_up;
+        std::string r3_secret = {};
     };
     const Case cases[] = {
         {{"encapsulation ppp"}, {}, false, false},
         {{"encapsulation ppp", "ppp authentication chap"}, {"encapsulation ppp", "ppp authentication chap"}, true, true},
         // R3's password is not the one R2 holds for it: R2, which checks it, goes down.
         {{"encapsulation ppp", "ppp authentication chap"}, {"encapsulation ppp", "ppp authentication chap"}, false, true},
+        // R3's enable secret is the password R2 holds for it: it answers for
+        // R3 though only its kept text goes on the line.
+        {{"encapsulation ppp", "ppp authentication chap"},
+         {"encapsulation ppp", "ppp authentication chap"},
+         true,
+         true,
+         "cisco2"},
     };
     int n = 0;
     for (const Case& c : cases) {
         Wan_Network w;
-        w.type_all(w.r2, {"username R3 password " + std::string(n == 2 ? "cisco2" : "cisco"), "interface serial 1"});
+        w.type_all(w.r2, {"username R3 password " + std::string(n >= 2 ? "cisco2" : "cisco"), "interface serial 1"});
+        if (!c.r3_secret.empty()) w.type(w.r3, "enable secret " + c.r3_secret);
         w.type_all(w.r3, {"username R2 password cisco", "interface serial 1"});
         w.type_all(w.r2, c.r2_lines);
         w.type_all(w.r3, c.r3_lines);
