@@ -1,0 +1,222 @@
+#pragma once
+// Fault injection on small converged labs. A row of the table builds a lab
+// in code (devices, cables, lines typed at the consoles), then runs its
+// steps: the first lets the lab converge, the next inject a fault (a link
+// shut, a router cut off) and repair it. Each step waits its simulated
+// seconds on the manual clock and then names what must hold. After every
+// step of every row no device may hold a route whose next hop is one of its
+// own addresses.
+//
+// Rows of other kinds (switches, VTP, WAN links) take the same shape: a
+// builder that returns a Lab (a subclass when it needs other seams or
+// fixtures) and steps whose expectations are plain functions of the lab.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "simulator/commands/execute_cmd.h"
+#include "simulator/console/command_parser.h"
+#include "simulator/console/parser_class.h"
+#include "simulator/engine/engine_seams.h"
+#include "simulator/routing/routing_services.h"
+#include "tests/network/network_fixture.h"
+
+namespace fault_injection {
+
+inline bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A lab run as the program runs it: the command table, the engine's seams,
+// the routing services and the one-second counter, all on the manual clock.
+// Devices are known by the host names the row gives them.
+class Lab : public network_test::Network_Fixture {
+public:
+    Lab() {
+        Install_Command_Parser(std::make_unique<Parser_Class>(std::filesystem::path(TESSELT_PROGRAM_DIR) / "mscon43.dll"));
+        state.set_executors(&executors);
+        state.set_routing(&routing);
+        panel.set_seams(&seams);
+        seconds_timer_ = timers.start(1000, [this] { ++state.Seconds_Count; });
+    }
+    virtual ~Lab() {
+        timers.stop(seconds_timer_);
+        state.Unload_Device_Windows();
+        panel.set_seams(nullptr);
+        state.set_executors(nullptr);
+        state.set_routing(nullptr);
+        Install_Command_Parser(nullptr);
+    }
+    Lab(const Lab&) = delete;
+    Lab& operator=(const Lab&) = delete;
+
+    // A router whose console is woken and left in configuration mode under
+    // the host name.
+    frmDocument& add_named_router(const std::string& host, const std::string& model = "2501",
+                                  const std::vector<std::pair<std::string, std::string>>& ports = {{"ETHERNET", "1"},
+                                                                                                   {"SERIAL", "2"}},
+                                  const std::string& dce = "") {
+        frmDocument& window = add_router(model, ports, dce);
+        name(host, window);
+        type(host, {"", "enable", "configure terminal", "hostname " + host});
+        return window;
+    }
+    void name(const std::string& host, frmDocument& window) { devices_[host] = &window; }
+    frmDocument& operator[](const std::string& host) { return *devices_.at(host); }
+    const std::map<std::string, frmDocument*>& devices() const { return devices_; }
+
+    // Each line and Enter at the console; the screen text they added.
+    std::string type(const std::string& host, std::initializer_list<std::string> lines) {
+        frmDocument& window = (*this)[host];
+        const std::size_t before = window.txtout().Text.size();
+        for (const std::string& line : lines) {
+            window.Type_Text(line);
+            int16_t enter = 13;
+            window.txtin_KeyPress(enter);
+        }
+        return window.txtout().Text.substr(before);
+    }
+    // A privileged command typed from configuration mode, its pages turned;
+    // the console goes back to configuration mode.
+    std::string exec(const std::string& host, const std::string& line) {
+        frmDocument& window = (*this)[host];
+        type(host, {"end"});
+        const std::size_t before = window.txtout().Text.size();
+        type(host, {line});
+        for (int page = 0; page < 40 && is_true(window.Record.Paused); ++page) {
+            int16_t space = 32;
+            window.txtin_KeyPress(space);
+        }
+        std::string text = window.txtout().Text.substr(before);
+        type(host, {"configure terminal"});
+        return text;
+    }
+
+    // Lines typed under one interface of a router in configuration mode.
+    void on_interface(const std::string& host, const std::string& interface, std::initializer_list<std::string> lines) {
+        type(host, {"interface " + interface});
+        for (const std::string& line : lines) type(host, {line});
+        type(host, {"exit"});
+    }
+
+    Router_Executors executors;
+    Routing_Table_Services routing;
+    engine::Engine_Seams seams;
+
+private:
+    std::map<std::string, frmDocument*> devices_;
+    int seconds_timer_ = 0;
+};
+
+// What must hold after a step: empty when it does, else what was found.
+using Expectation = std::function<std::string(Lab&)>;
+
+struct Step {
+    std::string what;                     // "R2 Serial1 shut", named in failures
+    std::function<void(Lab&)> act;        // the change; empty for waiting only
+    int wait_seconds = 0;                 // simulated time before the expectations
+    std::vector<Expectation> expect;
+};
+
+struct Row {
+    std::string name;
+    std::function<std::unique_ptr<Lab>()> build;  // cabled and configured
+    std::vector<Step> steps;                      // converge, fault, repair ...
+};
+
+// ---- The invariant ------------------------------------------------------------------
+
+// The routes of one device whose next hop is one of its own addresses, one
+// line each; empty when there are none.
+inline std::string routes_through_own_addresses(const std::string& host, const Device_Record& device) {
+    std::string found;
+    const int interfaces = std::min(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
+    const int routes = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+    for (int r = 1; r <= routes; ++r) {
+        const Route_Entry& route = device.Routing_Table[r];
+        if (route.next_hop.empty()) continue;
+        for (int i = 1; i <= interfaces; ++i) {
+            if (device.Interfaces[i].Ip_Address != route.next_hop) continue;
+            found += host + ": " + route.Route_Type + " " + route.NET_PORTION + "/" + route.Slash_Mask + " via " +
+                     route.next_hop + " (its own " + device.Interfaces[i].Interface_Name + ")\n";
+        }
+    }
+    return found;
+}
+
+inline std::string routes_through_own_addresses(Lab& lab) {
+    std::string found;
+    for (const auto& [host, window] : lab.devices()) found += routes_through_own_addresses(host, window->Record);
+    return found;
+}
+
+// ---- Expectations -------------------------------------------------------------------
+
+// The routing-table entry of the network, or null.
+inline const Route_Entry* table_route(Lab& lab, const std::string& host, const std::string& network) {
+    const Device_Record& device = lab[host].Record;
+    const int routes = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+    for (int r = 1; r <= routes; ++r)
+        if (device.Routing_Table[r].NET_PORTION == network) return &device.Routing_Table[r];
+    return nullptr;
+}
+
+// The host holds a route to the network, of the code and through the next
+// hop when they are given.
+inline Expectation holds(const std::string& host, const std::string& network, const std::string& code = "",
+                         const std::string& next_hop = "") {
+    return [=](Lab& lab) -> std::string {
+        const Route_Entry* route = table_route(lab, host, network);
+        if (route == nullptr) return host + " holds no route to " + network;
+        if (!code.empty() && route->Route_Type != code)
+            return host + " holds " + network + " as " + route->Route_Type + ", not " + code;
+        if (!next_hop.empty() && route->next_hop != next_hop)
+            return host + " reaches " + network + " via " + route->next_hop + ", not " + next_hop;
+        return {};
+    };
+}
+
+inline Expectation lacks(const std::string& host, const std::string& network) {
+    return [=](Lab& lab) -> std::string {
+        const Route_Entry* route = table_route(lab, host, network);
+        if (route == nullptr) return {};
+        return host + " still holds " + route->Route_Type + " " + network + " via " + route->next_hop;
+    };
+}
+
+// A router's ping: some replies, or none at all.
+inline Expectation pings(const std::string& host, const std::string& address, bool answered = true) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.exec(host, "ping " + address);
+        const bool none = has(shown, "Success rate is 0 percent");
+        if (!has(shown, "Success rate is ")) return host + " ping " + address + " printed no result:" + shown;
+        if (answered == !none) return {};
+        return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
+    };
+}
+
+// ---- Running a row ------------------------------------------------------------------
+
+// Builds the lab and runs every step; each failure is reported with the row
+// and the step it came after.
+inline void run_row(const Row& row) {
+    SCOPED_TRACE(row.name);
+    std::unique_ptr<Lab> lab = row.build();
+    for (const Step& step : row.steps) {
+        if (step.act) step.act(*lab);
+        lab->advance_seconds(step.wait_seconds);
+        for (const Expectation& expectation : step.expect) {
+            const std::string failure = expectation(*lab);
+            EXPECT_TRUE(failure.empty()) << "after \"" << step.what << "\": " << failure;
+        }
+        const std::string own = routes_through_own_addresses(*lab);
+        EXPECT_TRUE(own.empty()) << "after \"" << step.what << "\", routes through own addresses:\n" << own;
+    }
+}
+
+}  // namespace fault_injection
