@@ -23,6 +23,7 @@ namespace {
 constexpr int16_t kNeighbourSilenceLimit = 35;  // seconds; a 36th silent second removes
 constexpr int kHelloDeferral = 3;
 constexpr int kLsaDeferral = 5;
+constexpr int16_t kOspfDistance = 110;
 const std::string kAllOspfRouters = "224.0.0.5";
 
 // Bits of Window_Tables::Ospf_Full_Logged.
@@ -239,6 +240,31 @@ void network_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
     own_copy(window, packet, n);
 }
 
+// Stub areas (and totally stubby NSSAs) get a default route from their
+// border router; plain stub areas get the summaries besides.
+bool gets_default(const std::string& area_type) {
+    return area_type == "STUB" || area_type == "STUBNO-SUMMARY" || area_type == "NSSANO-SUMMARY";
+}
+bool takes_summaries(const std::string& area_type) { return area_type.find("NO-SUMMARY") == std::string::npos; }
+
+bool is_default_summary(const Ospf_Lsa_Record& entry) {
+    return entry.Lsa_Type == 3 && entry.Link_Network == "0.0.0.0" && entry.Mask == "0.0.0.0";
+}
+
+Ospf_Lsa_Record default_summary(const Device_Record& device, const Interface_Record& port) {
+    Ospf_Lsa_Record entry;
+    entry.Lsa_Type = 3;
+    entry.Area = port.Ospf_Area;
+    entry.Link_ID = "0.0.0.0";
+    entry.Link_Network = "0.0.0.0";
+    entry.Mask = "0.0.0.0";
+    entry.DR = device.Ospf_Router_Id;
+    entry.Link_Router_ID = device.Ospf_Router_Id;
+    entry.Adv_Router = port.Ip_Address;
+    entry.Cost = 1;
+    return entry;
+}
+
 void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const std::string& area) {
     Device_Record& device = window.Record;
     if (!is_true(device.Ospf_Area_Border)) return;
@@ -248,6 +274,11 @@ void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
     for (int d = 1; d <= stored; ++d) {
         Ospf_Lsa_Record entry = device.Routing.Ospf_Database[d];
         if (entry.Area != area || entry.Lsa_Type < 1 || entry.Lsa_Type > 3) continue;
+        // A stub area's default stays in that area, and the router's own
+        // summaries, copied into its database, stand for no path: they are
+        // not summarised again (back into the area they came from).
+        if (is_default_summary(entry)) continue;
+        if (entry.Lsa_Type == 3 && Is_Own_Address(device, entry.Adv_Router)) continue;
         entry.Lsa_Type = 3;
         bool cheaper_known = false;
         int dearer = 0;
@@ -278,6 +309,7 @@ void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
     }
     packet.LSA_Count = static_cast<int16_t>(entries);
     stamp_flood(window, packet);
+    const auto stub_copy = std::make_unique<Packet_Record>();
     for (int k = 1; k <= interface_total(device); ++k) {
         const Interface_Record& port = device.Interfaces[k];
         if (!is_true(port.Ospf_Enabled) || port.Ospf_Area == area) continue;
@@ -287,7 +319,17 @@ void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
             if (entry.Link_Router_ID != "SUMMARY") entry.Area = port.Ospf_Area;
             entry.Adv_Router = port.Ip_Address;
         }
-        send_out(window, packet, static_cast<int16_t>(k));
+        if (!gets_default(port.Ospf_Area_Type)) {
+            send_out(window, packet, static_cast<int16_t>(k));
+            continue;
+        }
+        // A stub area reaches everything outside through its border
+        // router's default; a totally stubby one gets nothing else.
+        *stub_copy = packet;
+        int stub_entries = takes_summaries(port.Ospf_Area_Type) ? entries : 0;
+        append_entry(window, *stub_copy, stub_entries, default_summary(device, port));
+        stub_copy->LSA_Count = static_cast<int16_t>(stub_entries);
+        send_out(window, *stub_copy, static_cast<int16_t>(k));
     }
     Route_Summarization::Remove_Summary_LSAs(packet);
     own_copy(window, packet, n, Copy_Source::last_sent);
@@ -307,16 +349,31 @@ bool address_in_network(const std::string& address, const std::string& network, 
     return network_of(address, mask) == network_of(network, mask);
 }
 
+// Whether a neighbour with the address is heard on interface n.
+bool neighbour_heard_on(const Device_Record& device, const std::string& address, const Interface_Record& port) {
+    const Routing_Record& r = device.Routing;
+    const int count = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
+    for (int j = 1; j <= count; ++j) {
+        const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
+        if (nb.Interface_Address == address && nb.Interface_Name == port.Interface_Name) return true;
+    }
+    return false;
+}
+
+// An entry stands for a path only while the neighbour it came from is
+// heard: its routes leave with that neighbour and come back with it. The
+// router's own entries never stand for one.
 void install_entry(frmDocument& window, const Ospf_Lsa_Record& entry) {
     Device_Record& device = window.Record;
     if (!device.Interfaces.in_range(entry.In_Interface) || entry.In_Interface < 1) return;
     const Interface_Record& port = device.Interfaces[entry.In_Interface];
+    if (!neighbour_heard_on(device, entry.Adv_Router, port)) return;
     Route_Offer offer;
     offer.NET_PORTION = network_of(entry.Link_ID, entry.Mask);
     offer.Out_Interface = port.Interface_Name;
     offer.next_hop = entry.Adv_Router;
     offer.Slash_Mask = ip_routines::Return_Subnet_Slash(std::string_view(entry.Mask));
-    offer.Admin_Dist = 110;
+    offer.Admin_Dist = kOspfDistance;
     offer.Route_Type = entry.Lsa_Type == 3 ? "O IA" : "O";
     offer.metric = entry.Cost;
     offer.out_interface_IP = port.Ip_Address;
@@ -448,7 +505,13 @@ void Maintain_Ospf_Neighbors(frmDocument& window) {
     const int count = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
     int kept = 0;
     for (int j = 1; j <= count; ++j) {
-        if (platform::elapsed_ticks(r.Ospf_Neighbors[j].Last_Heard, now) > kNeighbourSilenceLimit) continue;
+        const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
+        if (platform::elapsed_ticks(nb.Last_Heard, now) > kNeighbourSilenceLimit) {
+            // Nothing leads through a neighbour that is gone: its routes
+            // leave at the next calculation.
+            Withdraw_Routes_Via(window.Record, nb.Interface_Address, nb.Interface_Name, kOspfDistance);
+            continue;
+        }
         ++kept;
         if (kept != j) r.Ospf_Neighbors[kept] = r.Ospf_Neighbors[j];
     }
@@ -566,11 +629,16 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
     const auto packet = std::make_unique<Packet_Record>(window.State().Current_Packet());
     const int count = std::clamp<int>(packet->LSA_Count, 0, Packet_Record::kMaxLsas);
     const int16_t first_type = count >= 1 ? packet->LSA_Entries[1].Lsa_Type : 0;
-    if (area_refuses(device.Interfaces[n].Ospf_Area_Type, first_type)) return;
+    // An area that refuses summaries still takes its border router's default.
+    const bool refused = area_refuses(device.Interfaces[n].Ospf_Area_Type, first_type);
+    bool holds_default = false;
+    for (int e = 1; e <= count; ++e) holds_default = holds_default || is_default_summary(packet->LSA_Entries[e]);
+    if (refused && !holds_default) return;
 
     Routing_Record& r = device.Routing;
     for (int e = 1; e <= count; ++e) {
         const Ospf_Lsa_Record& entry = packet->LSA_Entries[e];
+        if (refused && !is_default_summary(entry)) continue;
         const int stored = std::clamp<int>(r.Ospf_Lsa_Count, 0, Routing_Record::kMaxLsas);
         bool known = false;
         for (int d = 1; d <= stored; ++d) {
