@@ -24,6 +24,13 @@ constexpr int16_t kNeighbourSilenceLimit = 35;  // seconds; a 36th silent second
 constexpr int kHelloDeferral = 3;
 constexpr int kLsaDeferral = 5;
 constexpr int16_t kOspfDistance = 110;
+// The age of an entry whose path is gone: it stays in the database and
+// stands for no route until the path comes back or the entry arrives again.
+constexpr int16_t kMaxAge = 3600;
+// Subtypes of the packets that tell neighbours a set of entries lost or
+// regained their path through the sender.
+const std::string kWithdrawn = "WITHDRAWN";
+const std::string kRegained = "REGAINED";
 const std::string kAllOspfRouters = "224.0.0.5";
 
 // Bits of Window_Tables::Ospf_Full_Logged.
@@ -277,7 +284,7 @@ void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
         // A stub area's default stays in that area, and the router's own
         // summaries, copied into its database, stand for no path: they are
         // not summarised again (back into the area they came from).
-        if (is_default_summary(entry)) continue;
+        if (is_default_summary(entry) || entry.Age == kMaxAge) continue;
         if (entry.Lsa_Type == 3 && Is_Own_Address(device, entry.Adv_Router)) continue;
         entry.Lsa_Type = 3;
         bool cheaper_known = false;
@@ -367,7 +374,7 @@ void install_entry(frmDocument& window, const Ospf_Lsa_Record& entry) {
     Device_Record& device = window.Record;
     if (!device.Interfaces.in_range(entry.In_Interface) || entry.In_Interface < 1) return;
     const Interface_Record& port = device.Interfaces[entry.In_Interface];
-    if (!neighbour_heard_on(device, entry.Adv_Router, port)) return;
+    if (entry.Age == kMaxAge || !neighbour_heard_on(device, entry.Adv_Router, port)) return;
     Route_Offer offer;
     offer.NET_PORTION = network_of(entry.Link_ID, entry.Mask);
     offer.Out_Interface = port.Interface_Name;
@@ -379,6 +386,93 @@ void install_entry(frmDocument& window, const Ospf_Lsa_Record& entry) {
     offer.out_interface_IP = port.Ip_Address;
     offer.interface_number = entry.In_Interface;
     update_routes(device, offer, window.State().Seconds_Count);
+}
+
+// ---- Paths lost and regained -----------------------------------------------------------
+//
+// A router that loses a neighbour marks the entries it holds through that
+// neighbour with the maximum age and tells its other neighbours; each
+// neighbour that holds the same entries through it marks them too and passes
+// the word on, into the router's other areas as summaries. When the
+// neighbour comes back the same walk gives the entries their path again. Only
+// entries held through the sender change, so the word stops where another
+// path (or the router's own link) holds.
+
+int16_t interface_named(const Device_Record& device, const std::string& name) {
+    for (int k = 1; k <= interface_total(device); ++k)
+        if (device.Interfaces[k].Interface_Name == name) return static_cast<int16_t>(k);
+    return 0;
+}
+
+bool same_key(const Ospf_Lsa_Record& a, const Ospf_Lsa_Record& b) {
+    return a.Area == b.Area && a.Lsa_Type == b.Lsa_Type && a.Link_Network == b.Link_Network;
+}
+
+// Marks the entries held through the address on interface n (all of them,
+// or those named in `only`) lost or regained; the ones that changed.
+std::vector<Ospf_Lsa_Record> mark_path(frmDocument& window, const std::string& address, int16_t n, bool lost,
+                                       const Packet_Record* only) {
+    Device_Record& device = window.Record;
+    Routing_Record& r = device.Routing;
+    std::vector<Ospf_Lsa_Record> changed;
+    const int stored = std::clamp<int>(r.Ospf_Lsa_Count, 0, Routing_Record::kMaxLsas);
+    const int named = only == nullptr ? 0 : std::clamp<int>(only->LSA_Count, 0, Packet_Record::kMaxLsas);
+    for (int d = 1; d <= stored; ++d) {
+        Ospf_Lsa_Record& held = r.Ospf_Database[d];
+        if (held.Adv_Router != address || held.In_Interface != n || (held.Age == kMaxAge) == lost) continue;
+        bool wanted = only == nullptr;
+        for (int e = 1; e <= named && !wanted; ++e) wanted = same_key(held, only->LSA_Entries[e]);
+        if (!wanted) continue;
+        held.Age = lost ? kMaxAge : 0;
+        changed.push_back(held);
+        if (lost) {
+            Withdraw_Routes_Via(device, address, device.Interfaces[n].Interface_Name, kOspfDistance,
+                                network_of(held.Link_ID, held.Mask));
+        }
+    }
+    return changed;
+}
+
+// Tells every OSPF neighbour but those on interface `except` that the
+// entries lost (or regained) their path through this router; into another
+// area they go as that area's summaries.
+void tell_neighbours(frmDocument& window, const std::vector<Ospf_Lsa_Record>& entries, int16_t except, bool lost) {
+    if (entries.empty()) return;
+    Device_Record& device = window.Record;
+    const auto packet = std::make_unique<Packet_Record>();
+    packet->Destination_IP = kAllOspfRouters;
+    packet->L2_Encapsulation = "LSA1";
+    packet->Protocol = "IP";
+    packet->Packet_Kind = "LSA";
+    packet->OSPF_Router_ID = device.Ospf_Router_Id;
+    packet->OSPF_Hello[Packet_Record::kHelloSubtype] = lost ? kWithdrawn : kRegained;
+    for (int k = 1; k <= topology_total(device); ++k) {
+        const Interface_Record& port = device.Interfaces[k];
+        if (k == except || !is_true(port.Ospf_Enabled)) continue;
+        for (std::size_t first = 0; first < entries.size(); first += Packet_Record::kMaxLsas) {
+            int count = 0;
+            for (std::size_t e = first; e < entries.size() && count < Packet_Record::kMaxLsas; ++e) {
+                Ospf_Lsa_Record entry = entries[e];
+                if (entry.Area != port.Ospf_Area) {
+                    entry.Area = port.Ospf_Area;
+                    entry.Lsa_Type = 3;
+                }
+                packet->LSA_Entries[++count] = entry;
+            }
+            packet->LSA_Count = static_cast<int16_t>(count);
+            packet->Source_IP = port.Ip_Address;
+            packet->Source_MAC = port.Mac_Address;
+            packet->OSPF_Hello[Packet_Record::kHelloArea] = port.Ospf_Area;
+            send_out(window, *packet, static_cast<int16_t>(k));
+        }
+    }
+}
+
+// A neighbour's word that entries lost or regained their path through it.
+void receive_path_change(frmDocument& window, int16_t n, const Packet_Record& packet, bool lost) {
+    const std::vector<Ospf_Lsa_Record> changed = mark_path(window, packet.Source_IP, n, lost, &packet);
+    if (!lost && !changed.empty()) Add_OSPF_Routes(window);
+    tell_neighbours(window, changed, n, lost);
 }
 
 struct Nesting {
@@ -445,6 +539,8 @@ void Add_Ospf_Neighbors(frmDocument& window, const Packet_Record& hello, int16_t
         k = ++count;
         r.Ospf_Neighbor_Count = static_cast<int16_t>(count);
         r.Ospf_Neighbors[k] = Ospf_Neighbor_Record{};
+        // A neighbour that comes back gives its entries their path again.
+        tell_neighbours(window, mark_path(window, hello.Source_IP, n, false, nullptr), n, false);
     }
     Ospf_Neighbor_Record& entry = r.Ospf_Neighbors[k];
     const int16_t priority =
@@ -504,12 +600,10 @@ void Maintain_Ospf_Neighbors(frmDocument& window) {
     const int16_t now = window.State().Tick_Count;
     const int count = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
     int kept = 0;
+    std::vector<Ospf_Neighbor_Record> gone;
     for (int j = 1; j <= count; ++j) {
-        const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
-        if (platform::elapsed_ticks(nb.Last_Heard, now) > kNeighbourSilenceLimit) {
-            // Nothing leads through a neighbour that is gone: its routes
-            // leave at the next calculation.
-            Withdraw_Routes_Via(window.Record, nb.Interface_Address, nb.Interface_Name, kOspfDistance);
+        if (platform::elapsed_ticks(r.Ospf_Neighbors[j].Last_Heard, now) > kNeighbourSilenceLimit) {
+            gone.push_back(r.Ospf_Neighbors[j]);
             continue;
         }
         ++kept;
@@ -517,6 +611,14 @@ void Maintain_Ospf_Neighbors(frmDocument& window) {
     }
     for (int j = kept + 1; j <= count; ++j) r.Ospf_Neighbors[j] = Ospf_Neighbor_Record{};
     r.Ospf_Neighbor_Count = static_cast<int16_t>(kept);
+    // Nothing leads through a neighbour that is gone: its routes leave at
+    // the next calculation, here and at the routers that reach them
+    // through this one.
+    for (const Ospf_Neighbor_Record& nb : gone) {
+        Withdraw_Routes_Via(window.Record, nb.Interface_Address, nb.Interface_Name, kOspfDistance);
+        const int16_t n = interface_named(window.Record, nb.Interface_Name);
+        if (n != 0) tell_neighbours(window, mark_path(window, nb.Interface_Address, n, true, nullptr), n, true);
+    }
 }
 
 // ---- Usability and deferred sends ----------------------------------------------------
@@ -737,6 +839,11 @@ void Receive_OSPF_Hello(frmDocument& window, int16_t r, Packet_Record& packet) {
 void Receive_OSPF_LSA(frmDocument& window, int16_t r, Packet_Record& packet) {
     const Nesting nesting;
     const auto received = std::make_unique<Packet_Record>(packet);
+    const std::string& subtype = received->OSPF_Hello[Packet_Record::kHelloSubtype];
+    if (subtype == kWithdrawn || subtype == kRegained) {
+        if (window.Record.Interfaces.in_range(r) && r >= 1) receive_path_change(window, r, *received, subtype == kWithdrawn);
+        return;
+    }
     window.State().Current_Packet() = *received;
     Process_OSPF_LSAs(window, r);
 

@@ -163,11 +163,12 @@ void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now) {
 }
 
 void Withdraw_Routes_Via(Device_Record& device, const std::string& next_hop, const std::string& out_interface,
-                         int16_t admin_dist) {
+                         int16_t admin_dist, const std::string& network) {
     int i = 1;
     while (i <= device.Candidate_Route_Count && i <= device.Candidate_Routes.last()) {
         const Route_Entry& route = device.Candidate_Routes[i];
-        if (route.Admin_Dist == admin_dist && route.next_hop == next_hop && route.Out_Interface == out_interface) {
+        if (route.Admin_Dist == admin_dist && route.next_hop == next_hop && route.Out_Interface == out_interface &&
+            (network.empty() || route.NET_PORTION == network)) {
             remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
             continue;
         }

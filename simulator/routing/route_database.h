@@ -51,10 +51,11 @@ void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now)
 void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now);
 
 // Removes at once every candidate of the distance that leads through the
-// next hop on the interface: the protocol knows that neighbour is gone, and
-// its routes leave at the next calculation instead of ageing out.
+// next hop on the interface (to the network, when one is named): the
+// protocol knows that path is gone, and its routes leave at the next
+// calculation instead of ageing out.
 void Withdraw_Routes_Via(Device_Record& device, const std::string& next_hop, const std::string& out_interface,
-                         int16_t admin_dist);
+                         int16_t admin_dist, const std::string& network = {});
 
 // One ageing pass: removes at most one expired or marked candidate, then
 // re-applies the summaries.

@@ -89,6 +89,13 @@ std::unique_ptr<Lab> ospf_three_areas(bool stub = false) {
     return lab;
 }
 
+// Four routers of a serial chain in area 0 alone.
+std::unique_ptr<Lab> ospf_one_area_chain() {
+    auto lab = serial_chain(4);
+    for (int k = 1; k <= 4; ++k) lab->type(host(k), {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+    return lab;
+}
+
 // Four 2501s on one 2950 (Ethernet0 to FastEthernet0/k), 10.1.1.k/24, each
 // with Loopback0 10.0.k.1/24, all in area 0.
 std::unique_ptr<Lab> ospf_on_a_switch() {
@@ -160,8 +167,23 @@ std::vector<Row> routed_rows() {
                       {lacks("R3", loopback_network(4)), lacks("R3", loopback_network(5)), lacks("R3", link_network(4)),
                        lacks("R4", loopback_network(3)), lacks("R4", loopback_network(1)),
                        holds("R3", loopback_network(1), "O IA", link_address(2, 2)),
+                       // Further away too: the routers past the cut drop what they reached through it.
+                       lacks("R2", loopback_network(5)), lacks("R1", loopback_network(5)), lacks("R1", link_network(4)),
+                       lacks("R5", loopback_network(1)), lacks("R5", loopback_network(3)),
+                       holds("R1", loopback_network(3), "O IA", link_address(1, 2)),
+                       holds("R5", loopback_network(4), "O IA", link_address(4, 4)),
                        pings("R1", loopback_address(5), false)}},
                      {"R3 Serial1 opened", typing("R3", "serial1", "no shutdown"), 60, ospf_converged.expect}}});
+
+    rows.push_back({"OSPF one area, the chain cut in the middle", ospf_one_area_chain,
+                    {{"converged", nullptr, 60, whole_chain(4)},
+                     {"R2 Serial1 shut", typing("R2", "serial1", "shutdown"), 50,
+                      {lacks("R1", loopback_network(3)), lacks("R1", loopback_network(4)), lacks("R1", link_network(3)),
+                       lacks("R4", loopback_network(1)), lacks("R4", loopback_network(2)),
+                       holds("R1", loopback_network(2), "O", link_address(1, 2)),
+                       holds("R4", loopback_network(3), "O", link_address(3, 3))}},
+                     // R4 sends nothing new: its entries come back through R3 and R2.
+                     {"R2 Serial1 opened", typing("R2", "serial1", "no shutdown"), 60, whole_chain(4)}}});
 
     rows.push_back({"OSPF four routers on a 2950, R1 cut off", ospf_on_a_switch,
                     {{"converged", nullptr, 60,
