@@ -1,6 +1,7 @@
 #include "simulator/routing/ospf.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,12 @@ int interface_total(const Device_Record& device) {
 
 int topology_total(const Device_Record& device) {
     return std::min<int>(device.Interface_Count, device.Interfaces.last());
+}
+
+int16_t interface_named(const Device_Record& device, const std::string& name) {
+    for (int k = 1; k <= interface_total(device); ++k)
+        if (device.Interfaces[k].Interface_Name == name) return static_cast<int16_t>(k);
+    return 0;
 }
 
 // A table found full leaves the entry out; the router says so once per table.
@@ -173,9 +180,13 @@ void router_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const std
     packet.Advertising_Router = device.Ospf_Router_Id;
     int entries = 0;
     const int neighbours = std::min<int>(device.Routing.Ospf_Neighbor_Count, Routing_Record::kMaxOspfNeighbors);
+    // A link whose line is down leads nowhere: neither it nor the
+    // neighbours heard on it are listed.
     for (int j = 1; j <= neighbours; ++j) {
         const Ospf_Neighbor_Record& nb = device.Routing.Ospf_Neighbors[j];
         if (nb.Area != area) continue;
+        const int16_t heard_on = interface_named(device, nb.Interface_Name);
+        if (heard_on != 0 && device.Interfaces[heard_on].Line_Protocol != "up") continue;
         Ospf_Lsa_Record entry;
         entry.Lsa_Type = 1;
         entry.Area = area;
@@ -189,7 +200,7 @@ void router_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const std
     }
     for (int k = 1; k <= interface_total(device); ++k) {
         const Interface_Record& port = device.Interfaces[k];
-        if (!ospf_in_area(port, area)) continue;
+        if (!ospf_in_area(port, area) || port.Line_Protocol != "up") continue;
         Ospf_Lsa_Record entry = own_link_entry(device, port, 1, area);
         entry.Adv_Router = port.Ip_Address;
         append_entry(window, packet, entries, entry);
@@ -398,39 +409,63 @@ void install_entry(frmDocument& window, const Ospf_Lsa_Record& entry) {
 // entries held through the sender change, so the word stops where another
 // path (or the router's own link) holds.
 
-int16_t interface_named(const Device_Record& device, const std::string& name) {
-    for (int k = 1; k <= interface_total(device); ++k)
-        if (device.Interfaces[k].Interface_Name == name) return static_cast<int16_t>(k);
-    return 0;
-}
-
 bool same_key(const Ospf_Lsa_Record& a, const Ospf_Lsa_Record& b) {
     return a.Area == b.Area && a.Lsa_Type == b.Lsa_Type && a.Link_Network == b.Link_Network;
 }
 
-// Marks the entries held through the address on interface n (all of them,
-// or those named in `only`) lost or regained; the ones that changed.
-std::vector<Ospf_Lsa_Record> mark_path(frmDocument& window, const std::string& address, int16_t n, bool lost,
-                                       const Packet_Record* only) {
+// Marks the entries that `wanted` picks lost or regained; the ones that
+// changed. The routes of a lost entry leave at once.
+std::vector<Ospf_Lsa_Record> mark_entries(frmDocument& window, bool lost,
+                                          const std::function<bool(const Ospf_Lsa_Record&)>& wanted) {
     Device_Record& device = window.Record;
     Routing_Record& r = device.Routing;
     std::vector<Ospf_Lsa_Record> changed;
     const int stored = std::clamp<int>(r.Ospf_Lsa_Count, 0, Routing_Record::kMaxLsas);
-    const int named = only == nullptr ? 0 : std::clamp<int>(only->LSA_Count, 0, Packet_Record::kMaxLsas);
     for (int d = 1; d <= stored; ++d) {
         Ospf_Lsa_Record& held = r.Ospf_Database[d];
-        if (held.Adv_Router != address || held.In_Interface != n || (held.Age == kMaxAge) == lost) continue;
-        bool wanted = only == nullptr;
-        for (int e = 1; e <= named && !wanted; ++e) wanted = same_key(held, only->LSA_Entries[e]);
-        if (!wanted) continue;
+        if ((held.Age == kMaxAge) == lost || !wanted(held)) continue;
         held.Age = lost ? kMaxAge : 0;
         changed.push_back(held);
-        if (lost) {
-            Withdraw_Routes_Via(device, address, device.Interfaces[n].Interface_Name, kOspfDistance,
-                                network_of(held.Link_ID, held.Mask));
+        if (lost && device.Interfaces.in_range(held.In_Interface) && held.In_Interface >= 1) {
+            Withdraw_Routes_Via(device, held.Adv_Router, device.Interfaces[held.In_Interface].Interface_Name,
+                                kOspfDistance, network_of(held.Link_ID, held.Mask));
         }
     }
     return changed;
+}
+
+// The entries held through the address on interface n (all of them, or
+// those named in `only`).
+std::vector<Ospf_Lsa_Record> mark_path(frmDocument& window, const std::string& address, int16_t n, bool lost,
+                                       const Packet_Record* only) {
+    const int named = only == nullptr ? 0 : std::clamp<int>(only->LSA_Count, 0, Packet_Record::kMaxLsas);
+    return mark_entries(window, lost, [&](const Ospf_Lsa_Record& held) {
+        if (held.Adv_Router != address || held.In_Interface != n) return false;
+        bool wanted = only == nullptr;
+        for (int e = 1; e <= named && !wanted; ++e) wanted = same_key(held, only->LSA_Entries[e]);
+        return wanted;
+    });
+}
+
+// The router's own entries for the link of an OSPF interface: lost while its
+// line is down.
+std::vector<Ospf_Lsa_Record> mark_own_link(frmDocument& window, const Interface_Record& port, bool lost) {
+    const Device_Record& device = window.Record;
+    const std::string network = network_of(port.Ip_Address, port.Subnet_Mask);
+    return mark_entries(window, lost, [&](const Ospf_Lsa_Record& held) {
+        return held.Link_Network == network && Is_Own_Address(device, held.Adv_Router);
+    });
+}
+
+bool database_holds_link(const Device_Record& device, const Interface_Record& port) {
+    const std::string network = network_of(port.Ip_Address, port.Subnet_Mask);
+    const Routing_Record& r = device.Routing;
+    const int stored = std::clamp<int>(r.Ospf_Lsa_Count, 0, Routing_Record::kMaxLsas);
+    for (int d = 1; d <= stored; ++d) {
+        const Ospf_Lsa_Record& held = r.Ospf_Database[d];
+        if (held.Area == port.Ospf_Area && held.Link_Network == network) return true;
+    }
+    return false;
 }
 
 // Tells every OSPF neighbour but those on interface `except` that the
@@ -673,6 +708,18 @@ void OSPF_USABILITY_Function(frmDocument& window) {
     }
     device.Ospf_Area_Border = several_areas ? kTrue : kFalse;
     device.Ospf_As_Boundary = redistributes ? kTrue : kFalse;
+
+    // A link whose line is down leads nowhere, at the neighbours either.
+    for (int i = 1; i <= interface_total(device); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        // (The OSPF sender's own pass clears Ospf_Enabled of a down line.)
+        if (text::trim_blanks(port.Ip_Address).empty()) continue;
+        const bool down = port.Line_Protocol != "up";
+        tell_neighbours(window, mark_own_link(window, port, down), 0, down);
+        // A line that came up after the router last described its links.
+        if (!down && is_true(port.Ospf_Enabled) && !database_holds_link(device, port))
+            Send_OSPF_LSA(window, 1, static_cast<int16_t>(i));
+    }
 }
 
 void Execute_Wait_Timer(frmDocument& window, const std::string& request) {

@@ -170,6 +170,8 @@ std::vector<Row> routed_rows() {
                        // Further away too: the routers past the cut drop what they reached through it.
                        lacks("R2", loopback_network(5)), lacks("R1", loopback_network(5)), lacks("R1", link_network(4)),
                        lacks("R5", loopback_network(1)), lacks("R5", loopback_network(3)),
+                       // The shut link itself is gone on both sides.
+                       lacks("R2", link_network(3)), lacks("R1", link_network(3)), lacks("R5", link_network(3)),
                        holds("R1", loopback_network(3), "O IA", link_address(1, 2)),
                        holds("R5", loopback_network(4), "O IA", link_address(4, 4)),
                        pings("R1", loopback_address(5), false)}},
@@ -179,6 +181,7 @@ std::vector<Row> routed_rows() {
                     {{"converged", nullptr, 60, whole_chain(4)},
                      {"R2 Serial1 shut", typing("R2", "serial1", "shutdown"), 50,
                       {lacks("R1", loopback_network(3)), lacks("R1", loopback_network(4)), lacks("R1", link_network(3)),
+                       lacks("R1", link_network(2)), lacks("R4", link_network(2)),
                        lacks("R4", loopback_network(1)), lacks("R4", loopback_network(2)),
                        holds("R1", loopback_network(2), "O", link_address(1, 2)),
                        holds("R4", loopback_network(3), "O", link_address(3, 3))}},
