@@ -40,27 +40,23 @@ std::unique_ptr<Lab> serial_chain(int routers) {
     return lab;
 }
 
-std::unique_ptr<Lab> rip_chain() {
-    auto lab = serial_chain(3);
-    for (int k = 1; k <= 3; ++k) lab->type(host(k), {"router rip", "network 10.0.0.0", "exit"});
-    return lab;
-}
-
-std::unique_ptr<Lab> eigrp_chain() {
-    auto lab = serial_chain(3);
-    for (int k = 1; k <= 3; ++k) lab->type(host(k), {"router eigrp 10", "network 10.0.0.0", "exit"});
-    return lab;
+// A chain whose routers all type the same routing lines.
+std::function<std::unique_ptr<Lab>()> chain_running(int routers, const std::vector<std::string>& lines) {
+    return [=] {
+        auto lab = serial_chain(routers);
+        for (int k = 1; k <= routers; ++k)
+            for (const std::string& line : lines) lab->type(host(k), {line});
+        return lab;
+    };
 }
 
 std::unique_ptr<Lab> isis_chain() {
     auto lab = serial_chain(3);
     for (int k = 1; k <= 3; ++k) {
         lab->type(host(k), {"router isis", "net 49.0001.0000.0000.000" + std::to_string(k) + ".00", "exit"});
-        for (const char* interface : {"serial0", "serial1", "loopback0"}) {
-            if (k == 1 && std::string(interface) == "serial1") continue;
-            if (k == 3 && std::string(interface) == "serial1") continue;
-            lab->on_interface(host(k), interface, {"ip router isis"});
-        }
+        if (k > 1) lab->on_interface(host(k), "serial0", {"ip router isis"});
+        if (k < 3) lab->on_interface(host(k), right_serial(k), {"ip router isis"});
+        lab->on_interface(host(k), "loopback0", {"ip router isis"});
     }
     return lab;
 }
@@ -86,13 +82,6 @@ std::unique_ptr<Lab> ospf_three_areas(bool stub = false) {
         lab->type("R4", {"router ospf 1", "area 2 stub no-summary", "exit"});
         lab->type("R5", {"router ospf 1", "area 2 stub", "exit"});
     }
-    return lab;
-}
-
-// Four routers of a serial chain in area 0 alone.
-std::unique_ptr<Lab> ospf_one_area_chain() {
-    auto lab = serial_chain(4);
-    for (int k = 1; k <= 4; ++k) lab->type(host(k), {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
     return lab;
 }
 
@@ -150,8 +139,8 @@ std::vector<Step> chain_cut_and_mended(const std::string& code, int converge, in
 
 std::vector<Row> routed_rows() {
     std::vector<Row> rows;
-    rows.push_back({"RIP chain", rip_chain, chain_cut_and_mended("R", 120, 400, 120)});
-    rows.push_back({"EIGRP chain", eigrp_chain, chain_cut_and_mended("D", 60, 400, 60)});
+    rows.push_back({"RIP chain", chain_running(3, {"router rip", "network 10.0.0.0", "exit"}), chain_cut_and_mended("R", 120, 400, 120)});
+    rows.push_back({"EIGRP chain", chain_running(3, {"router eigrp 10", "network 10.0.0.0", "exit"}), chain_cut_and_mended("D", 60, 400, 60)});
     rows.push_back({"IS-IS chain", isis_chain, chain_cut_and_mended("i L2", 120, 400, 120)});
 
     Step ospf_converged{"converged", nullptr, 90, whole_chain(5)};
@@ -177,7 +166,8 @@ std::vector<Row> routed_rows() {
                        pings("R1", loopback_address(5), false)}},
                      {"R3 Serial1 opened", typing("R3", "serial1", "no shutdown"), 60, ospf_converged.expect}}});
 
-    rows.push_back({"OSPF one area, the chain cut in the middle", ospf_one_area_chain,
+    rows.push_back({"OSPF one area, the chain cut in the middle",
+                    chain_running(4, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"}),
                     {{"converged", nullptr, 60, whole_chain(4)},
                      {"R2 Serial1 shut", typing("R2", "serial1", "shutdown"), 50,
                       {lacks("R1", loopback_network(3)), lacks("R1", loopback_network(4)), lacks("R1", link_network(3)),
