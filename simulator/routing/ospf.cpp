@@ -1,6 +1,7 @@
 #include "simulator/routing/ospf.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,14 @@ namespace {
 constexpr int16_t kNeighbourSilenceLimit = 35;  // seconds; a 36th silent second removes
 constexpr int kHelloDeferral = 3;
 constexpr int kLsaDeferral = 5;
+constexpr int16_t kOspfDistance = 110;
+// The age of an entry whose path is gone: it stays in the database and
+// stands for no route until the path comes back or the entry arrives again.
+constexpr int16_t kMaxAge = 3600;
+// Subtypes of the packets that tell neighbours a set of entries lost or
+// regained their path through the sender.
+const std::string kWithdrawn = "WITHDRAWN";
+const std::string kRegained = "REGAINED";
 const std::string kAllOspfRouters = "224.0.0.5";
 
 // Bits of Window_Tables::Ospf_Full_Logged.
@@ -42,6 +51,12 @@ int interface_total(const Device_Record& device) {
 
 int topology_total(const Device_Record& device) {
     return std::min<int>(device.Interface_Count, device.Interfaces.last());
+}
+
+int16_t interface_named(const Device_Record& device, const std::string& name) {
+    for (int k = 1; k <= interface_total(device); ++k)
+        if (device.Interfaces[k].Interface_Name == name) return static_cast<int16_t>(k);
+    return 0;
 }
 
 // A table found full leaves the entry out; the router says so once per table.
@@ -165,9 +180,13 @@ void router_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const std
     packet.Advertising_Router = device.Ospf_Router_Id;
     int entries = 0;
     const int neighbours = std::min<int>(device.Routing.Ospf_Neighbor_Count, Routing_Record::kMaxOspfNeighbors);
+    // A link whose line is down leads nowhere: neither it nor the
+    // neighbours heard on it are listed.
     for (int j = 1; j <= neighbours; ++j) {
         const Ospf_Neighbor_Record& nb = device.Routing.Ospf_Neighbors[j];
         if (nb.Area != area) continue;
+        const int16_t heard_on = interface_named(device, nb.Interface_Name);
+        if (heard_on != 0 && device.Interfaces[heard_on].Line_Protocol != "up") continue;
         Ospf_Lsa_Record entry;
         entry.Lsa_Type = 1;
         entry.Area = area;
@@ -181,7 +200,7 @@ void router_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const std
     }
     for (int k = 1; k <= interface_total(device); ++k) {
         const Interface_Record& port = device.Interfaces[k];
-        if (!ospf_in_area(port, area)) continue;
+        if (!ospf_in_area(port, area) || port.Line_Protocol != "up") continue;
         Ospf_Lsa_Record entry = own_link_entry(device, port, 1, area);
         entry.Adv_Router = port.Ip_Address;
         append_entry(window, packet, entries, entry);
@@ -239,6 +258,31 @@ void network_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
     own_copy(window, packet, n);
 }
 
+// Stub areas (and totally stubby NSSAs) get a default route from their
+// border router; plain stub areas get the summaries besides.
+bool gets_default(const std::string& area_type) {
+    return area_type == "STUB" || area_type == "STUBNO-SUMMARY" || area_type == "NSSANO-SUMMARY";
+}
+bool takes_summaries(const std::string& area_type) { return area_type.find("NO-SUMMARY") == std::string::npos; }
+
+bool is_default_summary(const Ospf_Lsa_Record& entry) {
+    return entry.Lsa_Type == 3 && entry.Link_Network == "0.0.0.0" && entry.Mask == "0.0.0.0";
+}
+
+Ospf_Lsa_Record default_summary(const Device_Record& device, const Interface_Record& port) {
+    Ospf_Lsa_Record entry;
+    entry.Lsa_Type = 3;
+    entry.Area = port.Ospf_Area;
+    entry.Link_ID = "0.0.0.0";
+    entry.Link_Network = "0.0.0.0";
+    entry.Mask = "0.0.0.0";
+    entry.DR = device.Ospf_Router_Id;
+    entry.Link_Router_ID = device.Ospf_Router_Id;
+    entry.Adv_Router = port.Ip_Address;
+    entry.Cost = 1;
+    return entry;
+}
+
 void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const std::string& area) {
     Device_Record& device = window.Record;
     if (!is_true(device.Ospf_Area_Border)) return;
@@ -248,6 +292,11 @@ void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
     for (int d = 1; d <= stored; ++d) {
         Ospf_Lsa_Record entry = device.Routing.Ospf_Database[d];
         if (entry.Area != area || entry.Lsa_Type < 1 || entry.Lsa_Type > 3) continue;
+        // A stub area's default stays in that area, and the router's own
+        // summaries, copied into its database, stand for no path: they are
+        // not summarised again (back into the area they came from).
+        if (is_default_summary(entry) || entry.Age == kMaxAge) continue;
+        if (entry.Lsa_Type == 3 && Is_Own_Address(device, entry.Adv_Router)) continue;
         entry.Lsa_Type = 3;
         bool cheaper_known = false;
         int dearer = 0;
@@ -278,6 +327,7 @@ void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
     }
     packet.LSA_Count = static_cast<int16_t>(entries);
     stamp_flood(window, packet);
+    const auto stub_copy = std::make_unique<Packet_Record>();
     for (int k = 1; k <= interface_total(device); ++k) {
         const Interface_Record& port = device.Interfaces[k];
         if (!is_true(port.Ospf_Enabled) || port.Ospf_Area == area) continue;
@@ -287,7 +337,17 @@ void summary_lsa(frmDocument& window, Packet_Record& packet, int16_t n, const st
             if (entry.Link_Router_ID != "SUMMARY") entry.Area = port.Ospf_Area;
             entry.Adv_Router = port.Ip_Address;
         }
-        send_out(window, packet, static_cast<int16_t>(k));
+        if (!gets_default(port.Ospf_Area_Type)) {
+            send_out(window, packet, static_cast<int16_t>(k));
+            continue;
+        }
+        // A stub area reaches everything outside through its border
+        // router's default; a totally stubby one gets nothing else.
+        *stub_copy = packet;
+        int stub_entries = takes_summaries(port.Ospf_Area_Type) ? entries : 0;
+        append_entry(window, *stub_copy, stub_entries, default_summary(device, port));
+        stub_copy->LSA_Count = static_cast<int16_t>(stub_entries);
+        send_out(window, *stub_copy, static_cast<int16_t>(k));
     }
     Route_Summarization::Remove_Summary_LSAs(packet);
     own_copy(window, packet, n, Copy_Source::last_sent);
@@ -307,21 +367,147 @@ bool address_in_network(const std::string& address, const std::string& network, 
     return network_of(address, mask) == network_of(network, mask);
 }
 
+// Whether a neighbour with the address is heard on interface n.
+bool neighbour_heard_on(const Device_Record& device, const std::string& address, const Interface_Record& port) {
+    const Routing_Record& r = device.Routing;
+    const int count = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
+    for (int j = 1; j <= count; ++j) {
+        const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
+        if (nb.Interface_Address == address && nb.Interface_Name == port.Interface_Name) return true;
+    }
+    return false;
+}
+
+// An entry stands for a path only while the neighbour it came from is
+// heard: its routes leave with that neighbour and come back with it. The
+// router's own entries never stand for one.
 void install_entry(frmDocument& window, const Ospf_Lsa_Record& entry) {
     Device_Record& device = window.Record;
     if (!device.Interfaces.in_range(entry.In_Interface) || entry.In_Interface < 1) return;
     const Interface_Record& port = device.Interfaces[entry.In_Interface];
+    if (entry.Age == kMaxAge || !neighbour_heard_on(device, entry.Adv_Router, port)) return;
     Route_Offer offer;
     offer.NET_PORTION = network_of(entry.Link_ID, entry.Mask);
     offer.Out_Interface = port.Interface_Name;
     offer.next_hop = entry.Adv_Router;
     offer.Slash_Mask = ip_routines::Return_Subnet_Slash(std::string_view(entry.Mask));
-    offer.Admin_Dist = 110;
+    offer.Admin_Dist = kOspfDistance;
     offer.Route_Type = entry.Lsa_Type == 3 ? "O IA" : "O";
     offer.metric = entry.Cost;
     offer.out_interface_IP = port.Ip_Address;
     offer.interface_number = entry.In_Interface;
     update_routes(device, offer, window.State().Seconds_Count);
+}
+
+// ---- Paths lost and regained -----------------------------------------------------------
+//
+// A router that loses a neighbour marks the entries it holds through that
+// neighbour with the maximum age and tells its other neighbours; each
+// neighbour that holds the same entries through it marks them too and passes
+// the word on, into the router's other areas as summaries. When the
+// neighbour comes back the same walk gives the entries their path again. Only
+// entries held through the sender change, so the word stops where another
+// path (or the router's own link) holds.
+
+bool same_key(const Ospf_Lsa_Record& a, const Ospf_Lsa_Record& b) {
+    return a.Area == b.Area && a.Lsa_Type == b.Lsa_Type && a.Link_Network == b.Link_Network;
+}
+
+// Marks the entries that `wanted` picks lost or regained; the ones that
+// changed. The routes of a lost entry leave at once.
+std::vector<Ospf_Lsa_Record> mark_entries(frmDocument& window, bool lost,
+                                          const std::function<bool(const Ospf_Lsa_Record&)>& wanted) {
+    Device_Record& device = window.Record;
+    Routing_Record& r = device.Routing;
+    std::vector<Ospf_Lsa_Record> changed;
+    const int stored = std::clamp<int>(r.Ospf_Lsa_Count, 0, Routing_Record::kMaxLsas);
+    for (int d = 1; d <= stored; ++d) {
+        Ospf_Lsa_Record& held = r.Ospf_Database[d];
+        if ((held.Age == kMaxAge) == lost || !wanted(held)) continue;
+        held.Age = lost ? kMaxAge : 0;
+        changed.push_back(held);
+        if (lost && device.Interfaces.in_range(held.In_Interface) && held.In_Interface >= 1) {
+            Withdraw_Routes_Via(device, held.Adv_Router, device.Interfaces[held.In_Interface].Interface_Name,
+                                kOspfDistance, network_of(held.Link_ID, held.Mask));
+        }
+    }
+    return changed;
+}
+
+// The entries held through the address on interface n (all of them, or
+// those named in `only`).
+std::vector<Ospf_Lsa_Record> mark_path(frmDocument& window, const std::string& address, int16_t n, bool lost,
+                                       const Packet_Record* only) {
+    const int named = only == nullptr ? 0 : std::clamp<int>(only->LSA_Count, 0, Packet_Record::kMaxLsas);
+    return mark_entries(window, lost, [&](const Ospf_Lsa_Record& held) {
+        if (held.Adv_Router != address || held.In_Interface != n) return false;
+        bool wanted = only == nullptr;
+        for (int e = 1; e <= named && !wanted; ++e) wanted = same_key(held, only->LSA_Entries[e]);
+        return wanted;
+    });
+}
+
+// The router's own entries for the link of an OSPF interface: lost while its
+// line is down.
+std::vector<Ospf_Lsa_Record> mark_own_link(frmDocument& window, const Interface_Record& port, bool lost) {
+    const Device_Record& device = window.Record;
+    const std::string network = network_of(port.Ip_Address, port.Subnet_Mask);
+    return mark_entries(window, lost, [&](const Ospf_Lsa_Record& held) {
+        return held.Link_Network == network && Is_Own_Address(device, held.Adv_Router);
+    });
+}
+
+bool database_holds_link(const Device_Record& device, const Interface_Record& port) {
+    const std::string network = network_of(port.Ip_Address, port.Subnet_Mask);
+    const Routing_Record& r = device.Routing;
+    const int stored = std::clamp<int>(r.Ospf_Lsa_Count, 0, Routing_Record::kMaxLsas);
+    for (int d = 1; d <= stored; ++d) {
+        const Ospf_Lsa_Record& held = r.Ospf_Database[d];
+        if (held.Area == port.Ospf_Area && held.Link_Network == network) return true;
+    }
+    return false;
+}
+
+// Tells every OSPF neighbour but those on interface `except` that the
+// entries lost (or regained) their path through this router; into another
+// area they go as that area's summaries.
+void tell_neighbours(frmDocument& window, const std::vector<Ospf_Lsa_Record>& entries, int16_t except, bool lost) {
+    if (entries.empty()) return;
+    Device_Record& device = window.Record;
+    const auto packet = std::make_unique<Packet_Record>();
+    packet->Destination_IP = kAllOspfRouters;
+    packet->L2_Encapsulation = "LSA1";
+    packet->Protocol = "IP";
+    packet->Packet_Kind = "LSA";
+    packet->OSPF_Router_ID = device.Ospf_Router_Id;
+    packet->OSPF_Hello[Packet_Record::kHelloSubtype] = lost ? kWithdrawn : kRegained;
+    for (int k = 1; k <= topology_total(device); ++k) {
+        const Interface_Record& port = device.Interfaces[k];
+        if (k == except || !is_true(port.Ospf_Enabled)) continue;
+        for (std::size_t first = 0; first < entries.size(); first += Packet_Record::kMaxLsas) {
+            int count = 0;
+            for (std::size_t e = first; e < entries.size() && count < Packet_Record::kMaxLsas; ++e) {
+                Ospf_Lsa_Record entry = entries[e];
+                if (entry.Area != port.Ospf_Area) {
+                    entry.Area = port.Ospf_Area;
+                    entry.Lsa_Type = 3;
+                }
+                packet->LSA_Entries[++count] = entry;
+            }
+            packet->LSA_Count = static_cast<int16_t>(count);
+            packet->Source_IP = port.Ip_Address;
+            packet->Source_MAC = port.Mac_Address;
+            packet->OSPF_Hello[Packet_Record::kHelloArea] = port.Ospf_Area;
+            send_out(window, *packet, static_cast<int16_t>(k));
+        }
+    }
+}
+
+// A neighbour's word that entries lost or regained their path through it.
+void receive_path_change(frmDocument& window, int16_t n, const Packet_Record& packet, bool lost) {
+    const std::vector<Ospf_Lsa_Record> changed = mark_path(window, packet.Source_IP, n, lost, &packet);
+    if (!lost && !changed.empty()) Add_OSPF_Routes(window);
+    tell_neighbours(window, changed, n, lost);
 }
 
 struct Nesting {
@@ -388,6 +574,8 @@ void Add_Ospf_Neighbors(frmDocument& window, const Packet_Record& hello, int16_t
         k = ++count;
         r.Ospf_Neighbor_Count = static_cast<int16_t>(count);
         r.Ospf_Neighbors[k] = Ospf_Neighbor_Record{};
+        // A neighbour that comes back gives its entries their path again.
+        tell_neighbours(window, mark_path(window, hello.Source_IP, n, false, nullptr), n, false);
     }
     Ospf_Neighbor_Record& entry = r.Ospf_Neighbors[k];
     const int16_t priority =
@@ -447,13 +635,25 @@ void Maintain_Ospf_Neighbors(frmDocument& window) {
     const int16_t now = window.State().Tick_Count;
     const int count = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
     int kept = 0;
+    std::vector<Ospf_Neighbor_Record> gone;
     for (int j = 1; j <= count; ++j) {
-        if (platform::elapsed_ticks(r.Ospf_Neighbors[j].Last_Heard, now) > kNeighbourSilenceLimit) continue;
+        if (platform::elapsed_ticks(r.Ospf_Neighbors[j].Last_Heard, now) > kNeighbourSilenceLimit) {
+            gone.push_back(r.Ospf_Neighbors[j]);
+            continue;
+        }
         ++kept;
         if (kept != j) r.Ospf_Neighbors[kept] = r.Ospf_Neighbors[j];
     }
     for (int j = kept + 1; j <= count; ++j) r.Ospf_Neighbors[j] = Ospf_Neighbor_Record{};
     r.Ospf_Neighbor_Count = static_cast<int16_t>(kept);
+    // Nothing leads through a neighbour that is gone: its routes leave at
+    // the next calculation, here and at the routers that reach them
+    // through this one.
+    for (const Ospf_Neighbor_Record& nb : gone) {
+        Withdraw_Routes_Via(window.Record, nb.Interface_Address, nb.Interface_Name, kOspfDistance);
+        const int16_t n = interface_named(window.Record, nb.Interface_Name);
+        if (n != 0) tell_neighbours(window, mark_path(window, nb.Interface_Address, n, true, nullptr), n, true);
+    }
 }
 
 // ---- Usability and deferred sends ----------------------------------------------------
@@ -508,6 +708,18 @@ void OSPF_USABILITY_Function(frmDocument& window) {
     }
     device.Ospf_Area_Border = several_areas ? kTrue : kFalse;
     device.Ospf_As_Boundary = redistributes ? kTrue : kFalse;
+
+    // A link whose line is down leads nowhere, at the neighbours either.
+    for (int i = 1; i <= interface_total(device); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        // (The OSPF sender's own pass clears Ospf_Enabled of a down line.)
+        if (text::trim_blanks(port.Ip_Address).empty()) continue;
+        const bool down = port.Line_Protocol != "up";
+        tell_neighbours(window, mark_own_link(window, port, down), 0, down);
+        // A line that came up after the router last described its links.
+        if (!down && is_true(port.Ospf_Enabled) && !database_holds_link(device, port))
+            Send_OSPF_LSA(window, 1, static_cast<int16_t>(i));
+    }
 }
 
 void Execute_Wait_Timer(frmDocument& window, const std::string& request) {
@@ -566,11 +778,16 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
     const auto packet = std::make_unique<Packet_Record>(window.State().Current_Packet());
     const int count = std::clamp<int>(packet->LSA_Count, 0, Packet_Record::kMaxLsas);
     const int16_t first_type = count >= 1 ? packet->LSA_Entries[1].Lsa_Type : 0;
-    if (area_refuses(device.Interfaces[n].Ospf_Area_Type, first_type)) return;
+    // An area that refuses summaries still takes its border router's default.
+    const bool refused = area_refuses(device.Interfaces[n].Ospf_Area_Type, first_type);
+    bool holds_default = false;
+    for (int e = 1; e <= count; ++e) holds_default = holds_default || is_default_summary(packet->LSA_Entries[e]);
+    if (refused && !holds_default) return;
 
     Routing_Record& r = device.Routing;
     for (int e = 1; e <= count; ++e) {
         const Ospf_Lsa_Record& entry = packet->LSA_Entries[e];
+        if (refused && !is_default_summary(entry)) continue;
         const int stored = std::clamp<int>(r.Ospf_Lsa_Count, 0, Routing_Record::kMaxLsas);
         bool known = false;
         for (int d = 1; d <= stored; ++d) {
@@ -669,6 +886,11 @@ void Receive_OSPF_Hello(frmDocument& window, int16_t r, Packet_Record& packet) {
 void Receive_OSPF_LSA(frmDocument& window, int16_t r, Packet_Record& packet) {
     const Nesting nesting;
     const auto received = std::make_unique<Packet_Record>(packet);
+    const std::string& subtype = received->OSPF_Hello[Packet_Record::kHelloSubtype];
+    if (subtype == kWithdrawn || subtype == kRegained) {
+        if (window.Record.Interfaces.in_range(r) && r >= 1) receive_path_change(window, r, *received, subtype == kWithdrawn);
+        return;
+    }
     window.State().Current_Packet() = *received;
     Process_OSPF_LSAs(window, r);
 

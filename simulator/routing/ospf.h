@@ -9,6 +9,13 @@
 // receiver merges the entries it gets (the first copy of an entry wins) and
 // passes the packet on within the area. Every flood carries its origin, and a
 // router passes a flood on only once, so a loop of routers ends the flood.
+//
+// An entry stands for a route only while the neighbour it came through is
+// heard. A router that loses a neighbour marks the entries held through it
+// with the maximum age and tells its other neighbours, who do the same for
+// the entries they hold through it; the neighbour's return gives them their
+// path back the same way. Stub areas get a default route from their border
+// router.
 
 #include <cstdint>
 #include <string>
@@ -23,7 +30,8 @@ void Send_OSPF_HELLO(frmDocument& window);
 // A hello received on interface n: the neighbour entry, the DR/BDR choice on
 // multi-access links, and the router LSA (deferred network LSA on the DR).
 void Add_Ospf_Neighbors(frmDocument& window, const Packet_Record& hello, int16_t n);
-// Drops neighbours silent for more than 35 seconds.
+// Drops neighbours silent for more than 35 seconds, and with them the
+// routes through them.
 void Maintain_Ospf_Neighbors(frmDocument& window);
 
 // Which interfaces run OSPF and in which area, the area types, the router ID

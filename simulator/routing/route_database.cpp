@@ -1,5 +1,6 @@
 #include "simulator/routing/route_database.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -16,6 +17,7 @@ namespace routing {
 namespace {
 
 constexpr int16_t kCountLimit = std::numeric_limits<int16_t>::max();
+constexpr std::size_t kNoSlot = std::numeric_limits<std::size_t>::max();
 
 // Stores entry at slot count + 1, growing the table when its bound is
 // reached. False (and one log line) only when the 16-bit count is full.
@@ -64,6 +66,14 @@ private:
 
 }  // namespace
 
+bool Is_Own_Address(const Device_Record& device, const std::string& address) {
+    if (address.empty()) return false;
+    const int last = std::min(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
+    for (int i = 1; i <= last; ++i)
+        if (device.Interfaces[i].Ip_Address == address) return true;
+    return false;
+}
+
 void Reapply_Summaries(Device_Record& device) {
     const int last = device.Interface_Count < device.Interfaces.last() ? device.Interface_Count
                                                                           : device.Interfaces.last();
@@ -94,6 +104,13 @@ Route_Entry New_Route_Entry(const Route_Offer& offer) {
 
 void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now) {
     strovan_log::Procedure procedure("Update Routes()", "frmDocument");
+    // A path whose next hop is the router itself leads nowhere: whatever
+    // source offers it (a protocol's copy of the router's own
+    // advertisements among them), it never becomes a candidate.
+    if (Is_Own_Address(device, offer.next_hop)) {
+        Reapply_Summaries(device);
+        return;
+    }
     const std::string key =
         Candidate_Route_Index::key(offer.Admin_Dist, offer.NET_PORTION, offer.Slash_Mask, offer.Out_Interface);
     const std::vector<int>& matches =
@@ -101,6 +118,13 @@ void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now)
     if (!matches.empty()) {
         for (const int index : matches) {
             Route_Entry& route = device.Candidate_Routes[index];
+            // One that leads through an address the router has taken since
+            // takes the offer's path.
+            if (Is_Own_Address(device, route.next_hop)) {
+                const int32_t created = route.Created_Time;
+                route = New_Route_Entry(offer);
+                route.Created_Time = created;
+            }
             route.Age = 0;
             route.Router_ID = offer.Router_ID;
         }
@@ -159,6 +183,20 @@ void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now) {
     if (device.Device_Type == "router") Offer_Reachable_Static_Routes(device, now);
 }
 
+void Withdraw_Routes_Via(Device_Record& device, const std::string& next_hop, const std::string& out_interface,
+                         int16_t admin_dist, const std::string& network) {
+    int i = 1;
+    while (i <= device.Candidate_Route_Count && i <= device.Candidate_Routes.last()) {
+        const Route_Entry& route = device.Candidate_Routes[i];
+        if (route.Admin_Dist == admin_dist && route.next_hop == next_hop && route.Out_Interface == out_interface &&
+            (network.empty() || route.NET_PORTION == network)) {
+            remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
+            continue;
+        }
+        ++i;
+    }
+}
+
 void Maintain_Routing_Table(Device_Record& device) {
     strovan_log::Procedure procedure("Maintain Routing Table()", "frmDocument");
     const int16_t count = device.Candidate_Route_Count;
@@ -196,6 +234,12 @@ void Calculate_Routing_Table(Device_Record& device) {
     for (int i = 1; i <= count; ++i) {
         Route_Entry& route = device.Candidate_Routes[i];
         route.Superseded = kFalse;
+        // A candidate through an address the router has taken since it was
+        // offered stands for no path.
+        if (Is_Own_Address(device, route.next_hop)) {
+            slot_of[i] = kNoSlot;
+            continue;
+        }
         slot_of[i] = best.find(device.Candidate_Routes, route.NET_PORTION);
         Best_By_Network::Best& b = best[slot_of[i]];
         if (b.index != 0 && (b.dist < route.Admin_Dist || (b.dist == route.Admin_Dist && b.metric < route.metric))) {
@@ -206,7 +250,7 @@ void Calculate_Routing_Table(Device_Record& device) {
     }
     for (int i = 1; i <= count; ++i) {
         const Route_Entry& route = device.Candidate_Routes[i];
-        if (best[slot_of[i]].index != i) continue;
+        if (slot_of[i] == kNoSlot || best[slot_of[i]].index != i) continue;
         append_counted(device.Routing_Table, device.Routing_Table_Count, route, "Calculate Routing Table()");
     }
 }

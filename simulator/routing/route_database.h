@@ -40,7 +40,8 @@ inline constexpr int16_t kAgeLimit = 24;
 inline constexpr int16_t kMarkedStaticAge = 103;
 
 // Refreshes every candidate with the offer's identity (Age 0, Router_ID) or
-// appends it (Age 1, Created_Time = now), then re-applies the summaries.
+// appends it (Age 1, Created_Time = now), then re-applies the summaries. An
+// offer through one of the device's own addresses changes nothing.
 void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now);
 
 // Removes every connected candidate whose interface no longer holds the
@@ -53,14 +54,26 @@ void Withdraw_Unaddressed_Connected_Routes(Device_Record& device);
 // static_routes.h). A "Switch1900" gets nothing.
 void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now);
 
+// Removes at once every candidate of the distance that leads through the
+// next hop on the interface (to the network, when one is named): the
+// protocol knows that path is gone, and its routes leave at the next
+// calculation instead of ageing out.
+void Withdraw_Routes_Via(Device_Record& device, const std::string& next_hop, const std::string& out_interface,
+                         int16_t admin_dist, const std::string& network = {});
+
 // One ageing pass: removes at most one expired or marked candidate, then
 // re-applies the summaries.
 void Maintain_Routing_Table(Device_Record& device);
 
 // Rebuilds the routing table: per network the candidate with the lowest
 // distance, then metric, the later of equals; Superseded marks every
-// candidate beaten by an earlier one. Linear in the candidates.
+// candidate beaten by an earlier one. A candidate through one of the
+// device's own addresses takes no part. Linear in the candidates.
 void Calculate_Routing_Table(Device_Record& device);
+
+// Whether the address is one of the device's own interface addresses. No
+// route through such a next hop is ever a candidate or a winner.
+bool Is_Own_Address(const Device_Record& device, const std::string& address);
 
 // The summaries of the topology interfaces, recomputed against the table.
 void Reapply_Summaries(Device_Record& device);

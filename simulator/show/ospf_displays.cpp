@@ -97,6 +97,12 @@ std::string interface_state(const Interface_Record& port) {
     return port.Ospf_Network_Type;
 }
 
+// The area an OSPF interface is in; another interface shows the area of the
+// first network statement.
+std::string interface_area(const Device_Record& device, const Interface_Record& port) {
+    return is_true(port.Ospf_Enabled) ? port.Ospf_Area : device.Routing.Ospf_Networks[1].Area;
+}
+
 std::string database_row(const Ospf_Lsa_Record& entry, platform::RandomSource& random) {
     const std::string& link = entry.Lsa_Type == 3 ? entry.Link_Network : entry.Link_ID;
     const std::string age = "     " + std::to_string(entry.Age);
@@ -192,7 +198,6 @@ std::string Build_Show_IP_OSPF_Interface(Device_Record& device) {
     if (!is_true(device.Routing.Ospf_Enabled)) return {};
     const std::string router_id = Find_Router_ID(device);
     const std::string p = process_number(device);
-    const std::string a1 = device.Routing.Ospf_Networks[1].Area;
     const Routing_Record& r = device.Routing;
     const int neighbours = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
     std::string out = kCrLf;
@@ -214,7 +219,7 @@ std::string Build_Show_IP_OSPF_Interface(Device_Record& device) {
             adjacent.push_back(text);
         }
         line(port.Interface_Name + " is " + port.Status + ", line protocol is " + port.Line_Protocol);
-        line("  Internet Address " + port.Ip_Address + "/" + std::to_string(port.Prefix_Length) + " , Area " + a1);
+        line("  Internet Address " + port.Ip_Address + "/" + std::to_string(port.Prefix_Length) + " , Area " + interface_area(device, port));
         line("  Process ID " + p + ", Router ID " + router_id + ", Network Type " + state +
              ", Cost: " + std::to_string(port.Ospf_Cost));
         line("  Transmit Delay is 1 sec, State " + state + ", Priority " + std::to_string(port.Ospf_Priority));
@@ -250,7 +255,7 @@ std::string Build_Show_IP_OSPF_Interface_Specific(Device_Record& device, Command
     auto line = [&out](const std::string& text) { out += text + kCrLf; };
     line(port.Interface_Name + " is " + port.Status + ", line protocol is " + port.Line_Protocol);
     line("  Internet Address " + port.Ip_Address + "/" + std::to_string(port.Prefix_Length) + " , Area " +
-         device.Routing.Ospf_Networks[1].Area);
+         interface_area(device, port));
     line("  Process ID " + process_number(device) + ", Router ID " + router_id +
          ", Network Type BROADCAST, Cost: " + std::to_string(port.Ospf_Cost));
     line("  Transmit Delay is 1 sec, State DR, Priority " + std::to_string(port.Ospf_Priority));

@@ -153,10 +153,12 @@ std::string legend() {
            "       U - per-user static route" + kCrLf;
 }
 
+// The first default route in table order, whatever its source (a static
+// one, or the default a stub area's border router announces).
 std::string gateway_line(const Device_Record& device) {
     for (int i = 1; i <= device.Routing_Table_Count && i <= device.Routing_Table.last(); ++i) {
         const Route_Entry& route = device.Routing_Table[i];
-        if (route.Route_Type == "S" && route.NET_PORTION == "0.0.0.0") {
+        if (route.NET_PORTION == "0.0.0.0") {
             return kCrLf + "Gateway of last resort is " + route.next_hop + " to network " + route.NET_PORTION +
                    kCrLf + kCrLf;
         }

@@ -122,10 +122,14 @@ TEST_F(Ospf_Border, TheAreasKeepTheirSummaryRules) {
     configure_all();
     net.advance_seconds(60);
     const std::string r4_routes = show(net.router(4), "show ip route");
-    EXPECT_FALSE(has(r4_routes, "O IA")) << r4_routes;  // totally stubby
+    // Totally stubby: the border router's default alone.
+    EXPECT_FALSE(has(r4_routes, "O IA ")) << r4_routes;
+    EXPECT_TRUE(has(r4_routes, "O IA*0.0.0.0 [110/65] via 10.34.0.3, ")) << r4_routes;
     const std::string r5_routes = show(net.router(5), "show ip route");
     EXPECT_TRUE(has(r5_routes, "O IA    10.0.0.0 [110/")) << r5_routes;
     EXPECT_TRUE(has(r5_routes, "O IA    10.44.4.0 [110/")) << r5_routes;
+    // A stub area takes the summaries and the default.
+    EXPECT_TRUE(has(r5_routes, "O IA*0.0.0.0 [110/65] via 10.35.0.3, ")) << r5_routes;
     const std::string r1_routes = show(net.router(1), "show ip route");
     EXPECT_TRUE(has(r1_routes, "O IA    10.55.5.0 [110/")) << r1_routes;
     EXPECT_TRUE(has(r1_routes, "O IA    10.35.0.0 [110/")) << r1_routes;

@@ -117,18 +117,28 @@ TEST_F(Ospf_T3, AreaOneReachesTheBackboneThroughTheBorderRouter) {
     EXPECT_FALSE(has(process, "autonomous system boundary")) << process;
     EXPECT_TRUE(has(process, "2 normal 0 stub 0 nssa")) << process;
     EXPECT_TRUE(has(process, "    Area 1\r\n        Number of interfaces in this area is 1\r\n")) << process;
+    // Each interface shows its own area, not the first statement's.
+    const std::string interfaces = show(r2, "show ip ospf interface");
+    EXPECT_TRUE(has(interfaces, "Internet Address 10.12.12.2/24 , Area 0\r\n")) << interfaces;
+    EXPECT_TRUE(has(interfaces, "Internet Address 10.23.23.2/24 , Area 1\r\n")) << interfaces;
+    EXPECT_TRUE(has(show(r2, "show ip ospf interface serial 0"), "Internet Address 10.12.12.2/24 , Area 0\r\n"));
 }
 
-TEST_F(Ospf_T3, ATotallyStubbyAreaTakesNoSummaries) {
+TEST_F(Ospf_T3, ATotallyStubbyAreaTakesNoSummariesButTheDefault) {
     type(r1, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
     type(r2, {"router ospf 1", "network 10.23.23.0 0.0.0.255 area 1", "network 10.0.0.0 0.255.255.255 area 0",
               "area 1 stub no-summary", "exit"});
     type(r3, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 1", "area 1 stub no-summary", "exit"});
     advance_seconds(90);
     const std::string r3_routes = show(r3, "show ip route");
-    EXPECT_FALSE(has(r3_routes, "O IA")) << r3_routes;
-    for (int d = 1; d <= r3.Record.Routing.Ospf_Lsa_Count; ++d)
-        EXPECT_NE(r3.Record.Routing.Ospf_Database[d].Lsa_Type, 3);
+    EXPECT_FALSE(has(r3_routes, "O IA ")) << r3_routes;
+    EXPECT_TRUE(has(r3_routes, "O IA*0.0.0.0 [110/65] via 10.23.23.2, ")) << r3_routes;
+    for (int d = 1; d <= r3.Record.Routing.Ospf_Lsa_Count; ++d) {
+        const Ospf_Lsa_Record& entry = r3.Record.Routing.Ospf_Database[d];
+        if (entry.Lsa_Type == 3) {
+            EXPECT_EQ(entry.Link_Network + "/" + entry.Mask, "0.0.0.0/0.0.0.0");
+        }
+    }
     EXPECT_GT(r3.Record.Routing.Ospf_Lsa_Count, 0);
     EXPECT_EQ(r3.Record.Interfaces[2].Ospf_Area_Type, "STUBNO-SUMMARY");
 }

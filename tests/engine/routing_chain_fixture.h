@@ -1,25 +1,18 @@
 #pragma once
-// A chain of routers run as the program runs them: real consoles reading the
-// command table, the panel with the simulation's engine seams, the routing
-// services, and the main window's one-second counters, all on the manual
-// clock.
+// A chain of routers run as the program runs them (a fault-injection lab):
+// real consoles reading the command table, the panel with the simulation's
+// engine seams, the routing services, and the main window's one-second
+// counters, all on the manual clock.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "platform/strovan_log.h"
 #include "platform/test_support.h"
 
-#include "simulator/commands/execute_cmd.h"
-#include "simulator/console/command_parser.h"
-#include "simulator/console/parser_class.h"
-#include "simulator/engine/engine_seams.h"
-#include "simulator/routing/routing_services.h"
-#include "tests/network/network_fixture.h"
+#include "tests/network/fault_injection.h"
 
 namespace engine_test {
 
@@ -39,22 +32,8 @@ struct Own_Log {
     platform::testing::ScopedSuiteFolders folders;
 };
 
-class Routing_Chain : public ::testing::Test, public network_test::Network_Fixture {
+class Routing_Chain : public ::testing::Test, public fault_injection::Lab {
 public:
-    Routing_Chain() {
-        Install_Command_Parser(std::make_unique<Parser_Class>(std::filesystem::path(TESSELT_PROGRAM_DIR) / "mscon43.dll"));
-        state.set_executors(&executors);
-        state.set_routing(&routing);
-        panel.set_seams(&seams);
-        seconds_timer_ = timers.start(1000, [this] { ++state.Seconds_Count; });
-    }
-    ~Routing_Chain() {
-        timers.stop(seconds_timer_);
-        state.Unload_Device_Windows();
-        panel.set_seams(nullptr);
-        Install_Command_Parser(nullptr);
-    }
-
     // Types each line and Enter at the window's console.
     static void type(frmDocument& window, std::initializer_list<std::string> lines) {
         for (const std::string& line : lines) {
@@ -75,13 +54,6 @@ public:
         window.txtin_KeyPress(enter);
         type(window, {"enable", "configure terminal", "hostname " + host});
     }
-
-    Router_Executors executors;
-    Routing_Table_Services routing;
-    engine::Engine_Seams seams;
-
-private:
-    int seconds_timer_ = 0;
 };
 
 // A display typed in privileged mode with its pages turned by the space bar;

@@ -234,6 +234,75 @@ TEST(Route_Offers, KeyRefreshAndAppend) {
     EXPECT_EQ(device.Candidate_Route_Count, 5);
 }
 
+// A device whose Serial0 is 10.0.0.1 and whose Loopback0 (added by
+// configuration) is 10.9.9.9.
+Device_Record with_own_addresses() {
+    Device_Record device;
+    device.Interface_Count = 1;
+    device.Logical_Interface_Count = 1;
+    device.Interfaces.redim(2);
+    device.Interfaces[1].Interface_Name = "Serial0";
+    device.Interfaces[1].Ip_Address = "10.0.0.1";
+    device.Interfaces[2].Interface_Name = "Loopback0";
+    device.Interfaces[2].Ip_Address = "10.9.9.9";
+    return device;
+}
+
+TEST(Route_Offers, NoPathRunsThroughTheDevicesOwnAddress) {
+    struct Case {
+        const char* what;
+        std::vector<Route_Offer> offers;
+        int candidates;
+        std::string winner_next_hop;  // of 10.5.0.0; empty: not in the table
+    };
+    const std::vector<Case> cases = {
+        {"through its interface's address", {offer("10.5.0.0", 16, 110, "Serial0", "10.0.0.1")}, 0, ""},
+        {"through its loopback's address", {offer("10.5.0.0", 16, 110, "Loopback0", "10.9.9.9")}, 0, ""},
+        {"a cheaper own copy beside a neighbour's path",
+         {offer("10.5.0.0", 16, 110, "Serial0", "10.0.0.2", 128), offer("10.5.0.0", 16, 110, "Loopback0", "10.9.9.9", 64)},
+         1,
+         "10.0.0.2"},
+        {"a neighbour's path", {offer("10.5.0.0", 16, 110, "Serial0", "10.0.0.2")}, 1, "10.0.0.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Device_Record device = with_own_addresses();
+        for (const Route_Offer& o : c.offers) routing::update_routes(device, o, 0);
+        EXPECT_EQ(device.Candidate_Route_Count, c.candidates);
+        routing::Calculate_Routing_Table(device);
+        const Route_Entry* winner = nullptr;
+        for (int r = 1; r <= device.Routing_Table_Count; ++r)
+            if (device.Routing_Table[r].NET_PORTION == "10.5.0.0") winner = &device.Routing_Table[r];
+        EXPECT_EQ(winner == nullptr ? std::string() : winner->next_hop, c.winner_next_hop);
+    }
+
+    // A candidate through an address the device took after it was offered
+    // stands for nothing, and the next offer of its identity takes its place.
+    Device_Record device = with_own_addresses();
+    routing::update_routes(device, offer("10.5.0.0", 16, 110, "Serial0", "10.0.0.7", 64), 0);
+    device.Interfaces[2].Ip_Address = "10.0.0.7";
+    routing::Calculate_Routing_Table(device);
+    EXPECT_EQ(device.Routing_Table_Count, 0);
+    routing::update_routes(device, offer("10.5.0.0", 16, 110, "Serial0", "10.0.0.2", 128), 5);
+    routing::Calculate_Routing_Table(device);
+    ASSERT_EQ(device.Routing_Table_Count, 1);
+    EXPECT_EQ(device.Routing_Table[1].next_hop, "10.0.0.2");
+    EXPECT_EQ(device.Routing_Table[1].metric, 128);
+}
+
+TEST(Route_Offers, AWithdrawnNeighbourTakesItsRoutesOfThatDistanceAtOnce) {
+    Device_Record device;
+    routing::update_routes(device, offer("10.5.0.0", 16, 110, "Ethernet0", "10.1.1.1"), 0);
+    routing::update_routes(device, offer("10.6.0.0", 16, 110, "Ethernet0", "10.1.1.3"), 0);
+    routing::update_routes(device, offer("10.7.0.0", 16, 120, "Ethernet0", "10.1.1.1"), 0);
+    routing::update_routes(device, offer("10.8.0.0", 16, 110, "Serial0", "10.1.1.1"), 0);
+    routing::update_routes(device, offer("10.9.0.0", 16, 110, "Ethernet0", "10.1.1.1"), 0);
+    routing::Withdraw_Routes_Via(device, "10.1.1.1", "Ethernet0", 110);
+    std::vector<std::string> left;
+    for (int i = 1; i <= device.Candidate_Route_Count; ++i) left.push_back(device.Candidate_Routes[i].NET_PORTION);
+    EXPECT_EQ(left, (std::vector<std::string>{"10.6.0.0", "10.7.0.0", "10.8.0.0"}));
+}
+
 TEST(Route_Offers, NoRouteIsLostPastTheFirstBounds) {
     Device_Record device;
     for (int k = 0; k < 300; ++k) routing::update_routes(device, offer("10." + std::to_string(k / 250) + "." +

@@ -108,6 +108,10 @@ TEST_F(Show_IP_Test, RouteListingLines) {
     table({route("S", "0.0.0.0", "0", 1, 1, "10.23.23.2", "Serial0"), route("S", "0.0.0.0", "0", 5, 1, "10.9.9.9", "Serial1")});
     EXPECT_EQ(route_display(), kLegend + "\r\nGateway of last resort is 10.23.23.2 to network 0.0.0.0\r\n\r\n" +
                                    "S*   0.0.0.0 [1/0] via 10.23.23.2\r\nS*   0.0.0.0 [5/0] via 10.9.9.9\r\n");
+    // So does a default learnt from a protocol.
+    table({route("O IA", "0.0.0.0", "0", 110, 65, "10.45.0.4", "Serial0")});
+    EXPECT_EQ(route_display().find(kLegend + "\r\nGateway of last resort is 10.45.0.4 to network 0.0.0.0\r\n\r\nO IA*0.0.0.0 [110/65] via 10.45.0.4, "),
+              0u);
 
     // RIP-style ages are drawn at random.
     table({route("R", "10.2.2.0", "24", 120, 1, "10.12.12.2", "Serial0")});
