@@ -17,21 +17,10 @@
 
 #include "platform/ui/caption_fit.h"
 #include "platform/ui/fonts.h"
+#include "tests/platform/ui/widgets_app.h"
 #include "tests/platform/window_fit.h"
 
 namespace {
-
-QApplication& widgets_app() {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "platform_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        new QApplication(argc, argv);
-        platform::qt::install_font_substitutions();
-    }
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
 
 QStringList failures_of(QWidget& window, const QString& control) {
     QStringList mine;
