@@ -16,9 +16,8 @@
 #include <memory>
 
 #include "platform/ui/caption_fit.h"
-#include "platform/ui/fonts.h"
-#include "tests/platform/ui/widgets_app.h"
 #include "tests/platform/window_fit.h"
+#include "tests/ui/widgets_app.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ struct Window {
 };
 
 TEST(CaptionFit, ComboBoxGrowsIntoFreeRoomAndItsListShowsEveryEntry) {
-    widgets_app();
+    ui_test::widgets_app();
     List_At_Box_Width narrow_lists;
     struct Case {
         const char* what;
@@ -115,7 +114,7 @@ TEST(CaptionFit, ComboBoxGrowsIntoFreeRoomAndItsListShowsEveryEntry) {
 }
 
 TEST(CaptionFit, ComboBoxWhoseEntriesFitKeepsItsWidth) {
-    widgets_app();
+    ui_test::widgets_app();
     Window w(300, nullptr);
     w.box->addItems({"1912", "2950", "3550"});
     w.box->setCurrentIndex(0);
@@ -207,7 +206,7 @@ const Fit_Case cases[] = {
 };
 
 TEST(CaptionFit, CaptionsThatNeedMoreRoomGetItAndKeepTheirPlace) {
-    widgets_app();
+    ui_test::widgets_app();
     for (const Fit_Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto window = std::make_unique<QWidget>();

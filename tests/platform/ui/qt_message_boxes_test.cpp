@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/ui/qt_message_boxes.h"
-#include "tests/platform/ui/widgets_app.h"
+#include "tests/ui/widgets_app.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ QString shown_title(platform::qt::Qt_Message_Boxes& boxes, const std::string& ti
 }
 
 TEST(QtMessageBoxes, ABoxWithoutATitleShowsTheProgramsTitle) {
-    widgets_app();
+    ui_test::widgets_app();
     struct Case {
         const char* program_title;
         std::string title;
