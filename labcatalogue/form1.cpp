@@ -40,10 +40,14 @@ Branding_Settings read_branding(const std::string& program_folder) {
             ini.Read_INI("General", "LabGraphic"), ini.Read_INI("General", "GradeMeGraphic")};
 }
 
+std::string program_title(const Branding_Settings& branding) {
+    return branding.Caption.empty() ? "Drillbook" : branding.Caption;
+}
+
 void Form1::Load_Branding_Setup(const std::string& program_folder) {
     branding_ = read_branding(program_folder);
     branding_folder_ = with_slash(program_folder);
-    caption_ = branding_.Caption.empty() ? "Drillbook" : branding_.Caption;
+    caption_ = program_title(branding_);
     view_.set_caption(caption_);
     // A picture that fails ends the branding at that step.
     if (!branding_.Logo.empty() && !view_.set_logo(branding_file(branding_.Logo))) return;

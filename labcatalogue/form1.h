@@ -25,6 +25,9 @@ struct Branding_Settings {
     std::string Caption, Logo, Icon, LabGraphic, GradeMeGraphic;
 };
 Branding_Settings read_branding(const std::string& program_folder);
+// The program's title: the branding's caption, "Drillbook" without one. Message
+// boxes that name no title of their own show it.
+std::string program_title(const Branding_Settings& branding);
 
 struct Tab_Entry {
     std::string name;     // "Tab<n>", its section in the tab list

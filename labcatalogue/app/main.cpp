@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     app.setQuitOnLastWindowClosed(false);
 
     platform::qt::Qt_Message_Boxes qt_boxes;
+    qt_boxes.set_program_title(drillbook::program_title(drillbook::read_branding(platform::program_folder().string())));
     // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
     if (!platform::qt::runs_without_user()) platform::set_message_boxes(&qt_boxes);
     // Without a user every file dialog is cancelled.

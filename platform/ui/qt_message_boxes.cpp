@@ -63,7 +63,8 @@ QString window_text(const std::string& bytes, codepage::Codepage codepage) {
 
 platform::MessageResult Qt_Message_Boxes::show(const std::string& text, const std::string& title,
                                                platform::MessageIcon icon, platform::MessageButtons buttons) {
-    QMessageBox box(qt_icon(icon), window_text(title, codepage_), window_text(text, codepage_));
+    QMessageBox box(qt_icon(icon), window_text(title.empty() ? program_title_ : title, codepage_),
+                    window_text(text, codepage_));
     const auto choices = qt_buttons(buttons);
     QMessageBox::StandardButtons standard;
     for (const auto& [button, result] : choices) standard |= button;

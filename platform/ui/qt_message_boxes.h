@@ -15,9 +15,13 @@ public:
                                  platform::MessageButtons buttons) override;
     // The code page of the run's language, once it is settled.
     void set_codepage(codepage::Codepage codepage) { codepage_ = codepage; }
+    // A box that names no title of its own shows the program's title, not the
+    // executable's file name the window system would put there.
+    void set_program_title(const std::string& title) { program_title_ = title; }
 
 private:
     codepage::Codepage codepage_ = codepage::Codepage::Cp1252;
+    std::string program_title_;
 };
 
 // A window text from the program's bytes: code page to Unicode, CR LF to LF.

@@ -54,6 +54,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
     ui::Qt_Message_Boxes qt_boxes;
+    qt_boxes.set_program_title(shell::Program_Title);
     // Nobody can answer a dialog in an offscreen run: boxes go to stderr and take their first button.
     if (!ui::runs_without_user()) platform::set_message_boxes(&qt_boxes);
     platform::qt::Qt_Desktop_Opener opener;

@@ -149,6 +149,8 @@ public:
     int16_t Telnet_Slot_Count = 0;
     int16_t Pending_Device = 0;
     std::string Telnet_Command;
+    // The load's telnet search has said what is missing in this run.
+    bool Telnet_Missing_Told = false;
 
     // ---- Re-entrancy -------------------------------------------------------------
     // True while a console key is being handled (possibly inside a wait); the

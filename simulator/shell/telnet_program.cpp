@@ -81,6 +81,14 @@ void Find_Telnet_Program(std::string& Telnet_Command, platform::MessageBoxServic
                        platform::MessageButtons::Ok);
 }
 
+void Find_Telnet_Program_At_Load(std::string& Telnet_Command, bool& missing_told,
+                                 platform::MessageBoxService& message_boxes, bool has_user,
+                                 const std::string& path_list) {
+    const bool tell_user = has_user && !missing_told;
+    Find_Telnet_Program(Telnet_Command, message_boxes, path_list, tell_user);
+    if (tell_user && Telnet_Command.empty()) missing_told = true;
+}
+
 frmChangeTelnet::frmChangeTelnet(std::string& telnet_command, Services services)
     : telnet_command_(telnet_command), services_(std::move(services)) {}
 

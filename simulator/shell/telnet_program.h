@@ -51,6 +51,13 @@ std::string Default_Telnet_Command(const std::string& path_list = {});
 void Find_Telnet_Program(std::string& Telnet_Command, platform::MessageBoxService& message_boxes,
                          const std::string& path_list = {}, bool tell_user = true);
 
+// The search of every main window load, a topology reload's too: it runs each
+// time, so a program installed meanwhile is found, but what is missing is said
+// only once a run (missing_told remembers it), not again at every lab loaded.
+void Find_Telnet_Program_At_Load(std::string& Telnet_Command, bool& missing_told,
+                                 platform::MessageBoxService& message_boxes, bool has_user,
+                                 const std::string& path_list = {});
+
 // frmChangeTelnet without its window.
 class frmChangeTelnet {
 public:

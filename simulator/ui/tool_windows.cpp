@@ -690,7 +690,8 @@ void Tool_Windows_Part::Load_Patch_Panel() {
 }
 void Tool_Windows_Part::Find_Telnet_Program(Strovan_State& state) {
     // Without a display there is no telnet program to start and nobody to tell.
-    shell::Find_Telnet_Program(state.Telnet_Command, state.Message_Boxes, {}, !platform::qt::runs_without_user());
+    shell::Find_Telnet_Program_At_Load(state.Telnet_Command, state.Telnet_Missing_Told, state.Message_Boxes,
+                                       !platform::qt::runs_without_user());
 }
 void Tool_Windows_Part::Enable_Telnet_Access(Strovan_State& state) {
     if (others_) others_->Enable_Telnet_Access(state);

@@ -208,6 +208,8 @@ TEST_F(DrillbookMainWindow, BrandingStopsAtAPictureThatFails) {
     Form1 form(view);
     form.Load_Branding_Setup(program.string());
     EXPECT_EQ(view.caption, "Tesselt Strovan Drillbook");
+    // The caption is the program's title, which message boxes without a title show.
+    EXPECT_EQ(program_title(read_branding(program.string())), "Tesselt Strovan Drillbook");
     EXPECT_EQ(view.logos.size(), 1u);
     EXPECT_TRUE(view.icons.empty());
     write_file(program / "none.gif", "x");
@@ -222,6 +224,7 @@ TEST_F(DrillbookMainWindow, BrandingStopsAtAPictureThatFails) {
     Form1 unbranded(plain);
     unbranded.Load_Branding_Setup(program.string());
     EXPECT_EQ(plain.caption, "Drillbook");
+    EXPECT_EQ(program_title(read_branding(program.string())), "Drillbook");
     EXPECT_TRUE(plain.logos.empty() && plain.icons.empty());
 }
 

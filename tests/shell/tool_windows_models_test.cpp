@@ -195,6 +195,38 @@ TEST_F(Tool_Models, TheSearchAtLoadSaysWhatIsMissingAndNothingWithoutAUser) {
     }
 }
 
+// Every main window load searches, a reload for the next lab too; what is missing
+// is said at the first load of the run only, and a program found later is taken.
+TEST_F(Tool_Models, TheLoadsOfOneRunSayWhatIsMissingOnce) {
+    const fs::path only_telnet = folders.root() / "only";
+    make_program(only_telnet / "telnet");
+    const fs::path both = folders.root() / "both";
+    make_program(both / "xterm");
+    make_program(both / "telnet");
+    struct Load {
+        std::string path;
+        bool has_user;
+        size_t boxes;  // boxes shown so far in the run
+        std::string command;
+    };
+    const Load loads[] = {
+        {only_telnet.string(), false, 0, ""},  // a run without a display never tells
+        {only_telnet.string(), true, 1, ""},
+        {only_telnet.string(), true, 1, ""},
+        {(folders.root() / "none").string(), true, 1, ""},
+        {both.string(), true, 1, (both / "xterm").string() + " -e " + (both / "telnet").string()},
+    };
+    std::string command;
+    bool told = false;
+    for (size_t n = 0; n < std::size(loads); ++n) {
+        SCOPED_TRACE("load " + std::to_string(n + 1));
+        shell::Find_Telnet_Program_At_Load(command, told, boxes, loads[n].has_user, loads[n].path);
+        EXPECT_EQ(boxes.shown().size(), loads[n].boxes);
+        EXPECT_EQ(command, loads[n].command);
+    }
+    EXPECT_EQ(boxes.shown()[0].text, "T597 " + (only_telnet / "telnet").string());
+}
+
 TEST_F(Tool_Models, TheChooserStoresTheBrowsedProgramWithItsPortOrTheDefault) {
     platform::ScriptedFileDialogs dialogs;
     std::string command = "old";

@@ -16,22 +16,10 @@
 #include <memory>
 
 #include "platform/ui/caption_fit.h"
-#include "platform/ui/fonts.h"
 #include "tests/platform/window_fit.h"
+#include "tests/ui/widgets_app.h"
 
 namespace {
-
-QApplication& widgets_app() {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "platform_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        new QApplication(argc, argv);
-        platform::qt::install_font_substitutions();
-    }
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
 
 QStringList failures_of(QWidget& window, const QString& control) {
     QStringList mine;
@@ -72,7 +60,7 @@ struct Window {
 };
 
 TEST(CaptionFit, ComboBoxGrowsIntoFreeRoomAndItsListShowsEveryEntry) {
-    widgets_app();
+    ui_test::widgets_app();
     List_At_Box_Width narrow_lists;
     struct Case {
         const char* what;
@@ -126,7 +114,7 @@ TEST(CaptionFit, ComboBoxGrowsIntoFreeRoomAndItsListShowsEveryEntry) {
 }
 
 TEST(CaptionFit, ComboBoxWhoseEntriesFitKeepsItsWidth) {
-    widgets_app();
+    ui_test::widgets_app();
     Window w(300, nullptr);
     w.box->addItems({"1912", "2950", "3550"});
     w.box->setCurrentIndex(0);
@@ -218,7 +206,7 @@ const Fit_Case cases[] = {
 };
 
 TEST(CaptionFit, CaptionsThatNeedMoreRoomGetItAndKeepTheirPlace) {
-    widgets_app();
+    ui_test::widgets_app();
     for (const Fit_Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto window = std::make_unique<QWidget>();
