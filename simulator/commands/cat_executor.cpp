@@ -375,7 +375,8 @@ bool Set_Cat_Command(Strovan_State& state, Command_Context& context) {
         // "set prompt <name>>" names the system as "set system name" does.
         std::string name = context.Typed_Words[3];
         if (!name.empty() && name.back() == '>') name.pop_back();
-        device.Hostname = name;
+        // A prompt of the suffix alone names nothing: the system keeps its name.
+        if (!name.empty()) device.Hostname = name;
     } else if (key == "password") {
         device.Console_State = "Switch-Password";
     } else if (key == "enablepass") {

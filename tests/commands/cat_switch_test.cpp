@@ -440,6 +440,10 @@ TEST_F(Cat_Switch_Test, EverySettingIsSavedAsTheLineThatSetsIt) {
     EXPECT_EQ(sw.Record.Banner_Motd, "");
     EXPECT_TRUE(holds(line(sw, "set interface sl0 10.1.1.1"), kCrLf + "% Incomplete command."));
     EXPECT_EQ(sw.Record.Switch_Settings.Sl0_Address, "0.0.0.0");
+    // A prompt of the suffix alone leaves the system its name.
+    line(sw, "set prompt Edge>");
+    line(sw, "set prompt >");
+    EXPECT_EQ(sw.Record.Hostname, "Edge");
 }
 
 }  // namespace
