@@ -69,8 +69,11 @@ std::string swap_list_text(const std::vector<Swap_File>& files, const std::vecto
 // A new folder whose main file is there holds a complete group: its files take
 // their places (the main file last) and the retired names go. Without the main
 // file it is either incomplete or already emptied: it goes.
-void mend_new_folder(const fs::path& folder, const fs::path& staged, const std::string& main) {
+// False when a file could not be put in place: the folder then stays, so
+// the next start can try again and nothing of the new group is lost.
+bool mend_new_folder(const fs::path& folder, const fs::path& staged, const std::string& main) {
     std::error_code error;
+    bool placed = true;
     if (exists_here(staged / main)) {
         std::vector<std::string> names, retired;
         if (std::optional<std::string> list = read_whole_file(staged / Swap_List)) {
@@ -91,11 +94,12 @@ void mend_new_folder(const fs::path& folder, const fs::path& staged, const std::
             if (is_bare_name(name) && name != main) ::unlink((folder / name).c_str());
         for (const std::string& name : names) {
             if (!is_bare_name(name) || name == main || !exists_here(staged / name)) continue;
-            rename_path(staged / name, folder / name);
+            placed = rename_path(staged / name, folder / name) && placed;
         }
-        rename_path(staged / main, folder / main);
+        placed = placed && rename_path(staged / main, folder / main);
     }
-    fs::remove_all(staged, error);
+    if (placed) fs::remove_all(staged, error);
+    return placed;
 }
 
 }  // namespace
@@ -155,10 +159,15 @@ Swap_Result Swap_File_Set(const fs::path& folder, const std::vector<Swap_File>& 
     std::vector<std::string> moved_aside, placed;
     const auto undo = [&] {
         const int saved = errno;
-        for (auto it = placed.rbegin(); it != placed.rend(); ++it) rename_path(folder / *it, *staged / *it);
-        for (const std::string& name : moved_aside) rename_path(*aside / name, folder / name);
+        bool restored = true;
+        for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+            restored = rename_path(folder / *it, *staged / *it) && restored;
+        for (const std::string& name : moved_aside) restored = rename_path(*aside / name, folder / name) && restored;
         remove_named(*aside, {});
         errno = saved;
+        // An old file that cannot go back keeps the note and the complete new
+        // group, so the next start puts the new set in place whole.
+        if (!restored) return Swap_Result::Failed;
         drop_staged();
         return fail();
     };
@@ -204,12 +213,17 @@ int Finish_Interrupted_Swaps(const fs::path& journal_folder) {
                 nl == std::string::npos ? std::string() : text->substr(nl + 1, text->find('\n', nl + 1) - nl - 1);
             if (!folder.empty() && is_bare_name(main)) {
                 std::vector<fs::path> staged, aside;
+                error.clear();
                 for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
                     const std::string name = entry.path().filename().string();
                     if (name.rfind(new_prefix(main), 0) == 0) staged.push_back(entry.path());
                     if (name.rfind(old_prefix(main), 0) == 0) aside.push_back(entry.path());
                 }
-                for (const fs::path& path : staged) mend_new_folder(folder, path, main);
+                // A folder that cannot be read now (not mounted, say) keeps its
+                // note for the next start.
+                bool whole = !error || error == std::errc::no_such_file_or_directory;
+                for (const fs::path& path : staged) whole = mend_new_folder(folder, path, main) && whole;
+                if (!whole) continue;
                 // The old files were replaced, or were never moved (the swap
                 // stopped before its new group was complete).
                 for (const fs::path& path : aside) fs::remove_all(path, error);

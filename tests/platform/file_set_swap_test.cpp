@@ -122,7 +122,35 @@ TEST_F(File_Set_Swap, AFailedSwapLeavesTheOldGroupAndNothingElse) {
     }
     EXPECT_EQ(folder_files(folder), old_set);
     EXPECT_TRUE(folder_files(journal).empty());
+}
 
+// A start that cannot put the new group in place keeps it and its note for
+// the next start, instead of dropping both; a note whose folder is gone goes.
+TEST_F(File_Set_Swap, AMendThatCannotFinishKeepsTheNewGroupForTheNextStart) {
+    const Files old_set = {{"lab.nwc", "old header"}, {"lab1.rtr", "old 1"}};
+    const Files new_set = {{"lab.nwc", "new header"}, {"lab1.rtr", "new 1"}};
+    put(old_set);
+    int steps = 0;
+    // Stopped with the old files aside and nothing new placed yet.
+    EXPECT_EQ(swap(new_set, {}, [&steps] { return ++steps < 9; }), platform::Swap_Result::Stopped);
+    ASSERT_FALSE(fs::exists(folder / "lab1.rtr"));
+    ASSERT_FALSE(fs::exists(folder / "lab.nwc"));
+    // Something in the way of one new file.
+    fs::create_directories(folder / "lab1.rtr");
+    ASSERT_TRUE(platform::write_file_replacing(folder / "lab1.rtr" / "in the way", "x"));
+    platform::Finish_Interrupted_Swaps(journal);
+    EXPECT_EQ(folder_files(journal).size(), 1u);
+    EXPECT_FALSE(fs::exists(folder / "lab.nwc"));  // the main file waits for the whole group
+    fs::remove_all(folder / "lab1.rtr");
+    platform::Finish_Interrupted_Swaps(journal);
+    EXPECT_EQ(folder_files(folder), new_set);
+    EXPECT_TRUE(folder_files(journal).empty());
+
+    // The next swap's folder is removed before the start that would mend it.
+    EXPECT_EQ(swap(old_set, {}, [&steps] { return ++steps < 9 + 9; }), platform::Swap_Result::Stopped);
+    fs::remove_all(folder);
+    platform::Finish_Interrupted_Swaps(journal);
+    EXPECT_TRUE(folder_files(journal).empty());
 }
 
 }  // namespace
