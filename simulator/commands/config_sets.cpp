@@ -1,5 +1,6 @@
 #include "simulator/commands/config_sets.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/config_files.h"
+#include "simulator/shell/cable_table.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 
@@ -58,7 +60,9 @@ std::vector<std::string> Retired_Device_Files(const std::string& set_path, int d
         const std::string line = text->substr(start, end - start);
         if (line.rfind("Number of Devices", 0) == 0) {
             const std::optional<int16_t> older = count_after(line, 19);
-            for (int n = devices + 1; older && n <= *older; ++n)
+            // A damaged count names no more files than a lab can have devices.
+            const int last = older ? std::min<int>(*older, shell::Max_Device_Windows) : 0;
+            for (int n = devices + 1; n <= last; ++n)
                 retired.push_back(std::filesystem::path(Device_File_Path(set_path, n)).filename().string());
             break;
         }
