@@ -380,31 +380,32 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
     const std::string type = record.Device_Type;
     if (type == "Switch1900") {
         // A telnet client has no message box: the printed question waits for
-        // its answer at the console, and the reload goes on with it.
+        // its answer at the console, and the reload goes on with it. The
+        // answer is taken once, whoever typed it, so none is left for a later
+        // reload.
         const bool at_client = state.Current_Telnet_Slot != 0;
-        if (at_client && window.Reload_Answer == 0) {
-            window.output_text(kCrLf + "This command resets the switch.  All configured system parameters and" +
-                               kCrLf + "static addresses will be retained.  All dynamic addresses will be removed." +
-                               kCrLf);
+        const std::string notice = kCrLf + "This command resets the switch.  All configured system parameters and" +
+                                   kCrLf +
+                                   "static addresses will be retained.  All dynamic addresses will be removed." + kCrLf;
+        MessageResult answer = MessageResult::No;
+        const bool answered_at_console = window.Reload_Answer != 0;
+        if (answered_at_console) {
+            answer = window.Reload_Answer == 'Y' ? MessageResult::Yes : MessageResult::No;
+            window.Reload_Answer = 0;
+        } else if (at_client) {
+            window.output_text(notice);
             record.Console_State = frmDocument::kReloadQuestionState;
             window.Set_Input_Line(frmDocument::kReloadQuestion);
             return;
-        }
-        MessageResult answer = MessageResult::No;
-        if (at_client) {
-            answer = window.Reload_Answer == 'Y' ? MessageResult::Yes : MessageResult::No;
-            window.Reload_Answer = 0;
         } else {
-            window.output_text(kCrLf + "This command resets the switch.  All configured system parameters and" +
-                               kCrLf + "static addresses will be retained.  All dynamic addresses will be removed." +
-                               kCrLf + frmDocument::kReloadQuestion + kCrLf);
+            window.output_text(notice + frmDocument::kReloadQuestion + kCrLf);
             answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 286), Language_Text_Or_Empty(state, 286),
                                               platform::MessageIcon::None, MessageButtons::YesNo);
         }
         record.Console_State.clear();
         if (answer != MessageResult::Yes) {
-            // The client's "no" leaves it at its prompt.
-            if (at_client) window.Set_Input_Line(window.Prompt());
+            // A "no" typed at the console's question leaves it at its prompt.
+            if (answered_at_console) window.Set_Input_Line(window.Prompt());
             return;
         }
         // The configuration is retained, as the question says.
