@@ -54,10 +54,15 @@ Default_Telnet_Parts Find_Default_Telnet_Parts(const std::string& path_list) {
     return parts;
 }
 
-std::string Default_Telnet_Command(const std::string& path_list) {
-    const Default_Telnet_Parts parts = Find_Default_Telnet_Parts(path_list);
+namespace {
+std::string command_of(const Default_Telnet_Parts& parts) {
     if (parts.terminal.empty() || parts.telnet.empty()) return {};
     return parts.terminal + " -e " + parts.telnet;
+}
+}  // namespace
+
+std::string Default_Telnet_Command(const std::string& path_list) {
+    return command_of(Find_Default_Telnet_Parts(path_list));
 }
 
 void Find_Telnet_Program(std::string& Telnet_Command, platform::MessageBoxService& message_boxes,
@@ -68,7 +73,7 @@ void Find_Telnet_Program(std::string& Telnet_Command, platform::MessageBoxServic
         return;
     }
     const Default_Telnet_Parts parts = Find_Default_Telnet_Parts(path_list);
-    Telnet_Command = Default_Telnet_Command(path_list);
+    Telnet_Command = command_of(parts);
     if (!Telnet_Command.empty()) {
         platform::SaveSetting(Telnet_Home_App, Telnet_Home_Section, Telnet_Home_Key, Telnet_Command);
         return;
