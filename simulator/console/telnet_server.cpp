@@ -676,9 +676,15 @@ void Telnet_Access_Server::Tell_Every_Session(std::string_view text) {
     for (int16_t slot = 1; slot <= kLastSlot; ++slot) {
         if (!slot_open(slot)) continue;
         send(slot, kCrLf + std::string(text) + kCrLf);
-        if (state_.Telnet_Sessions[slot].Active != kTrue)
-            send(slot, kCrLf + "Device Number?" + connections_[static_cast<std::size_t>(slot)].menu_input);
+        if (state_.Telnet_Sessions[slot].Active != kTrue) send(slot, kCrLf + menu_prompt(slot));
     }
+}
+
+// The question a client at a menu is answering, with what it has typed: a
+// student still choosing a rack is asked for the student number.
+std::string Telnet_Access_Server::menu_prompt(int16_t slot) const {
+    if (Student_Rack_Mode == kTrue && state_.Telnet_Sessions[slot].Student_Mode != kTrue) return "Student number?";
+    return "Device Number?" + connections_[static_cast<std::size_t>(slot)].menu_input;
 }
 
 void Telnet_Access_Server::Send_To_Slot(int16_t slot, std::string_view text) { send(slot, text); }
@@ -748,7 +754,7 @@ void Telnet_Access_Server::Display_Student_Menu(int16_t Index) {
 void Telnet_Access_Server::redraw_prompt_line(int16_t slot) {
     send(slot, kEsc + "[2K");
     send(slot, kEsc + "[1A");
-    send(slot, kCrLf + "Device Number?" + connections_[static_cast<std::size_t>(slot)].menu_input);
+    send(slot, kCrLf + menu_prompt(slot));
 }
 
 void Telnet_Access_Server::Get_Student_Connected(int16_t key, int16_t Index) {

@@ -119,6 +119,7 @@ public:
     void Display_Telnet_Menu(int16_t Index);
     void Display_Router_Menu(int16_t Index);
     void Display_Student_Menu(int16_t Index);
+    std::string menu_prompt(int16_t slot) const;
     // One key typed at a menu by the client of the slot (not bound).
     void Get_Student_Connected(int16_t key, int16_t Index);
 
