@@ -6,10 +6,15 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/fixed_table.h"
+
+namespace routing {
+struct Ospf_Process;
+}
 
 struct Arp_Entry {
     int16_t Age = 0;
@@ -72,9 +77,11 @@ struct Window_Tables {
     int32_t CDP_Counter = 0;
     int16_t Ntp_Send_Count = 0;
     int16_t Last_Bgp_Update_Time = 0;
-    // Link-state floods: per origin (device number) the last flood number
-    // this router passed on.
-    std::map<int16_t, int32_t> Lsa_Floods_Passed;
+    // The OSPF process of the window: its link-state database, the
+    // advertisements it originates and its last route calculation. Kept
+    // beside the record, so that a command's copy of the record never
+    // overwrites what flooding brought in meanwhile.
+    std::shared_ptr<routing::Ospf_Process> Ospf;
     // OSPF tables found full (bit per table), logged once each.
     uint8_t Ospf_Full_Logged = 0;
 };

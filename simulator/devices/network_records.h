@@ -5,6 +5,7 @@
 // device.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/fixed_table.h"
@@ -131,6 +132,10 @@ struct Vtp_Info_Record {
     friend bool operator==(const Vtp_Info_Record&, const Vtp_Info_Record&) = default;
 };
 
+namespace routing {
+struct Ospf_Lsa_Bundle;
+}
+
 // The simulated packet. A fresh record is all empty text and zero. It is
 // large: keep copies off the stack where they can nest (packet delivery).
 struct Packet_Record {
@@ -209,10 +214,9 @@ struct Packet_Record {
     std::string VLAN_List;
     int16_t TTL = 0;
     Vtp_Info_Record VTP_Info;
-    // A link-state flood's origin (the originating router's device number)
-    // and that router's flood number: each router passes a flood on once.
-    int16_t Flood_Origin = 0;
-    int32_t Flood_Sequence = 0;
+    // The link-state advertisements an OSPF packet carries (whole
+    // advertisements, shared by every copy of the packet; none on others).
+    std::shared_ptr<const routing::Ospf_Lsa_Bundle> Ospf_Lsas;
 
     friend bool operator==(const Packet_Record&, const Packet_Record&) = default;
 };

@@ -1,21 +1,30 @@
 #pragma once
 // The simulated OSPF of a router, on its window's own record: hellos and the
 // neighbour table with the DR/BDR choice, the usability pass that decides the
-// OSPF interfaces and areas, link-state packets (router, network and summary
-// entries), their processing into the link-state database, and the "O",
-// "O IA" and "O E2" candidate routes taken straight from that database.
+// OSPF interfaces and areas, and a link-state protocol proper:
 //
-// The model has no adjacency states and no shortest-path calculation: each
-// receiver merges the entries it gets (the first copy of an entry wins) and
-// passes the packet on within the area. Every flood carries its origin, and a
-// router passes a flood on only once, so a loop of routers ends the flood.
+// - every router originates, per area it is in, one router advertisement
+//   that lists its links that are up (point-to-point links to neighbours,
+//   links to the designated router of a multi-access network, stub
+//   networks); a designated router originates a network advertisement with
+//   the routers on its link; an area border router originates summaries of
+//   each area into the others (a default alone into a totally stubby area);
+//   a router that redistributes into OSPF originates external
+//   advertisements;
+// - advertisements carry sequence numbers and ages; a router takes a copy
+//   that is newer than the one it holds, passes it on within its flooding
+//   scope and never passes on one it holds already; one that reaches the
+//   maximum age leaves the databases;
+// - a new neighbour gets the router's whole database and answers with what
+//   the router lacks, so a router that restarts relearns everything;
+// - the routes are the shortest paths (Dijkstra) over the two-way links of
+//   each area, with every equal-cost next hop; inter-area routes go through
+//   the border routers' summaries, external routes through the boundary
+//   router that announced them.
 //
-// An entry stands for a route only while the neighbour it came through is
-// heard. A router that loses a neighbour marks the entries held through it
-// with the maximum age and tells its other neighbours, who do the same for
-// the entries they hold through it; the neighbour's return gives them their
-// path back the same way. Stub areas get a default route from their border
-// router.
+// The database lives in the window's tables (Window_Tables::Ospf); the
+// record's Ospf_Database holds its rows as "show ip ospf database" shows
+// them.
 
 #include <cstdint>
 #include <string>
@@ -28,24 +37,28 @@ namespace routing {
 // Hellos every ten seconds on each OSPF interface.
 void Send_OSPF_HELLO(frmDocument& window);
 // A hello received on interface n: the neighbour entry, the DR/BDR choice on
-// multi-access links, and the router LSA (deferred network LSA on the DR).
+// multi-access links, and the router's advertisements brought up to date.
 void Add_Ospf_Neighbors(frmDocument& window, const Packet_Record& hello, int16_t n);
-// Drops neighbours silent for more than 35 seconds, and with them the
-// routes through them.
+// Drops neighbours silent for more than 35 seconds; the routes through them
+// leave with the next calculation, which runs at once.
 void Maintain_Ospf_Neighbors(frmDocument& window);
 
 // Which interfaces run OSPF and in which area, the area types, the router ID
-// and the area-border and AS-boundary flags.
+// and the area-border and AS-boundary flags; then the advertisements, their
+// ageing and the routes brought up to date. Without OSPF configured, a
+// process that ran is taken down: its advertisements are withdrawn and its
+// routes leave.
 void OSPF_USABILITY_Function(frmDocument& window);
 // A deferred request ("LSA2:" .. "LSA5:" and an interface number).
 void Execute_Wait_Timer(frmDocument& window, const std::string& request);
 
-// Builds and floods one link-state packet of type 1, 2 or 3 for interface n
-// and hands the router's own copy to its database.
+// Brings the router's own advertisements up to date (the type and interface
+// name what asked for it) and floods those that changed.
 void Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t n);
-// Merges the link-state packet in Current_Packet, received on interface n.
+// The link-state packet in Current_Packet, received on interface n.
 void Process_OSPF_LSAs(frmDocument& window, int16_t n);
-// The database and the redistribution into OSPF as candidate routes.
+// The routes of the last calculation offered again (they never age out
+// while they hold), after a calculation when the database changed.
 void Add_OSPF_Routes(frmDocument& window);
 
 // The reception rows of "OSPFHELLO" and "LSA".
@@ -53,11 +66,12 @@ void Receive_OSPF_Hello(frmDocument& window, int16_t r, Packet_Record& packet);
 void Receive_OSPF_LSA(frmDocument& window, int16_t r, Packet_Record& packet);
 
 // Figures of the link-state flooding since the program started: the deepest
-// nesting of link-state receptions, and how many received copies a router
-// did not pass on because it had passed that flood on already.
+// nesting of link-state receptions, and how many flooded copies a router
+// received that were no newer than the one it held (and so went no further).
 struct Lsa_Flood_Figures {
     int deepest_nesting = 0;
     long held_back = 0;
+    long calculations = 0;  // shortest-path calculations run
 };
 Lsa_Flood_Figures Flood_Figures();
 void Reset_Flood_Figures();

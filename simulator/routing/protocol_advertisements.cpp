@@ -93,7 +93,10 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
     strovan_log::Procedure procedure("Routes for Ospf", "frmDocument");
     Device_Record& device = window.Record;
     const bool rip = protocol == "RIP";
-    if (!rip && protocol != "OSPF") return;
+    // OSPF describes its links in its own advertisements and takes its
+    // interfaces from its usability pass (ospf.cpp): it sends no updates of
+    // this kind and offers no routes for its own networks.
+    if (!rip) return;
     const std::string code = rip ? "R" : "O";
     const int16_t admin = text::to_i16(distance).value_or(rip ? 120 : 110);
     const int total = interface_total(device);

@@ -112,20 +112,21 @@ std::string database_row(const Ospf_Lsa_Record& entry, platform::RandomSource& r
 }
 
 std::string database_sections(const Device_Record& device, const std::string& area, platform::RandomSource& random) {
-    std::string rows[4];
+    std::string rows[5];
     for (int d = 1; d <= database_size(device); ++d) {
         const Ospf_Lsa_Record& entry = device.Routing.Ospf_Database[d];
-        if (entry.Area != area || entry.Lsa_Type < 1 || entry.Lsa_Type > 3) continue;
+        if (entry.Area != area || entry.Lsa_Type < 1 || entry.Lsa_Type > 4) continue;
         rows[entry.Lsa_Type] += database_row(entry, random);
     }
     const bool backbone = area == "0";
     const std::string header = "Link ID         ADV Router      Age         Seq#       Checksum";
-    const std::string titles[4] = {"", "         Router Link States (Area " + area + (backbone ? ") " : ")"),
+    const std::string titles[5] = {"", "         Router Link States (Area " + area + (backbone ? ") " : ")"),
                                    "         Net Link States (Area " + area + ")",
-                                   "         Summary Net Link States (Area " + area + ")"};
-    const std::string headers[4] = {"", header + " Link count", backbone ? header + " " : header, header};
+                                   "         Summary Net Link States (Area " + area + ")",
+                                   "         Summary ASB Link States (Area " + area + ")"};
+    const std::string headers[5] = {"", header + " Link count", backbone ? header + " " : header, header, header};
     std::string out;
-    for (int type = 1; type <= 3; ++type) {
+    for (int type = 1; type <= 4; ++type) {
         if (rows[type].empty()) continue;
         out += kCrLf + kCrLf + titles[type] + kCrLf + kCrLf + headers[type] + kCrLf + rows[type];
     }
@@ -277,6 +278,19 @@ std::string Build_Show_OSPF_Database(Device_Record& device, platform::RandomSour
     out += database_sections(device, "0", random);
     for (const std::string& area : areas) {
         if (area != "0") out += database_sections(device, area, random);
+    }
+    // The externals belong to no area: one section after the areas, each
+    // row with its tag.
+    std::string externals;
+    for (int d = 1; d <= database_size(device); ++d) {
+        const Ospf_Lsa_Record& entry = device.Routing.Ospf_Database[d];
+        if (entry.Lsa_Type != 5) continue;
+        std::string row = database_row(entry, random);
+        externals += row.substr(0, row.size() - kCrLf.size()) + "0" + kCrLf;
+    }
+    if (!externals.empty()) {
+        out += kCrLf + kCrLf + "                Type-5 AS External Link States" + kCrLf + kCrLf +
+               "Link ID         ADV Router      Age         Seq#       Checksum Tag" + kCrLf + externals;
     }
     return out;
 }

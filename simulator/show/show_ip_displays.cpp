@@ -141,6 +141,24 @@ std::string route_tail(const Device_Record& device, const Route_Entry& route, co
            random_between(how, 12, 44) + ", " + route.Out_Interface;
 }
 
+// The other equal-cost paths of an OSPF route: its protocol keeps a
+// candidate per next hop, of one distance and metric; the table holds one.
+std::vector<const Route_Entry*> equal_cost_paths(const Device_Record& device, const Route_Entry& route) {
+    std::vector<const Route_Entry*> paths;
+    if (route.Route_Type.empty() || route.Route_Type[0] != 'O' || route.Area_Range_Mark == 3) return paths;
+    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int i = 1; i <= count; ++i) {
+        const Route_Entry& other = device.Candidate_Routes[i];
+        if (other.NET_PORTION != route.NET_PORTION || other.Slash_Mask != route.Slash_Mask ||
+            other.Route_Type != route.Route_Type || other.Admin_Dist != route.Admin_Dist ||
+            other.metric != route.metric)
+            continue;
+        if (other.next_hop == route.next_hop && other.Out_Interface == route.Out_Interface) continue;
+        paths.push_back(&other);
+    }
+    return paths;
+}
+
 std::string code_and_marker(const Route_Entry& route) {
     return route.Route_Type + (route.NET_PORTION == "0.0.0.0" ? "*" : " ");
 }
@@ -386,9 +404,14 @@ std::string Build_Routing_Table(Device_Record& device, const std::string& addres
             const bool one_character = route.Route_Type.size() == 1;
             const std::string filler = subnetted ? std::string(one_character ? 6 : 3, ' ')
                                                  : std::string(one_character ? 3 : 0, ' ');
-            out += code_and_marker(route) + filler + route.NET_PORTION;
-            if (group.Mask_Count > 1) out += "/" + route.Slash_Mask;
-            out += route_tail(device, route, how) + kCrLf;
+            std::string head = code_and_marker(route) + filler + route.NET_PORTION;
+            if (group.Mask_Count > 1) head += "/" + route.Slash_Mask;
+            out += head + route_tail(device, route, how) + kCrLf;
+            // Each further path on a line of its own, under the first one's
+            // bracket.
+            for (const Route_Entry* other : equal_cost_paths(device, route)) {
+                out += std::string(head.size(), ' ') + route_tail(device, *other, how) + kCrLf;
+            }
         }
     }
     return out;
