@@ -215,6 +215,17 @@ bool point_to_point(const Interface_Record& port) {
 
 bool loopback(const Interface_Record& port) { return port.Media == "LOOPBACK"; }
 
+// A frame-relay interface (or a sub-interface of one) reaches each
+// neighbour over its own circuit: spokes hear the hub but not one another,
+// so no designated router serves them all. Its router advertisement lists a
+// point-to-point link to each neighbour.
+bool frame_relay(const Device_Record& device, const Interface_Record& port) {
+    if (port.Encapsulation == "FRAME-RELAY") return true;
+    const Interface_Record* parent =
+        is_true(port.Is_Subinterface) ? device.Interfaces.find(port.Parent_Interface) : nullptr;
+    return parent != nullptr && parent != &port && parent->Encapsulation == "FRAME-RELAY";
+}
+
 int32_t link_cost(const Interface_Record& port) { return std::max<int32_t>(1, port.Ospf_Cost); }
 
 // Stub areas (and totally stubby NSSAs) get a default route from their
@@ -459,7 +470,7 @@ void originate_link_states(frmDocument& window) {
                 router.links.push_back({Ospf_Link::kStub, network, port.Subnet_Mask, cost});
                 continue;
             }
-            if (point_to_point(port)) {
+            if (point_to_point(port) || frame_relay(device, port)) {
                 for (const Ospf_Neighbor_Record* nb : neighbours)
                     router.links.push_back({Ospf_Link::kPointToPoint, nb->Neighbor_Id, port.Ip_Address, cost});
                 router.links.push_back({Ospf_Link::kStub, network, port.Subnet_Mask, cost});
@@ -1043,6 +1054,21 @@ void teardown(frmDocument& window) {
     window.Tables.Ospf.reset();
 }
 
+// The router ID of a running process stays while it is still one of the
+// router's addresses, whatever the lines do: a link going down does not
+// rename the router to its neighbours.
+void settle_router_id(Device_Record& device, const Ospf_Process& p) {
+    if (!p.router_id.empty()) {
+        for (int i = 1; i <= interface_total(device); ++i) {
+            if (device.Interfaces[i].Ip_Address == p.router_id) {
+                device.Ospf_Router_Id = p.router_id;
+                return;
+            }
+        }
+    }
+    Find_Ospf_Router_ID(device);
+}
+
 // Neighbours, own advertisements, the calculation and the routes, until
 // nothing the flooding brought back asks for another round. A call made
 // while a round runs (from a packet that came back meanwhile) only asks for
@@ -1064,6 +1090,7 @@ void bring_up_to_date(frmDocument& window) {
     p.busy = true;
     for (int round = 0; round < kMaxRounds; ++round) {
         p.again = false;
+        settle_router_id(device, p);
         if (device.Ospf_Router_Id != p.router_id) {
             // A new router ID: what was originated under the old one goes.
             std::vector<Lsa_Key> old;
@@ -1296,7 +1323,11 @@ void OSPF_USABILITY_Function(frmDocument& window) {
         teardown(window);
         return;
     }
-    Find_Ospf_Router_ID(device);
+    if (window.Tables.Ospf) {
+        settle_router_id(device, *window.Tables.Ospf);
+    } else {
+        Find_Ospf_Router_ID(device);
+    }
     const int statements = std::clamp<int>(r.Ospf_Network_Count, 0, Routing_Record::kMaxNetworks);
     for (int i = 1; i <= interface_total(device); ++i) {
         Interface_Record& port = device.Interfaces[i];

@@ -1,6 +1,6 @@
 // OSPF in three areas with an area border router: every order of
 // configuring the five routers converges, the border router queues every
-// deferred send, and its summaries name the interface they last went out of.
+// deferred send, and its summaries name it and keep to their areas' rules.
 
 #include <gtest/gtest.h>
 
@@ -104,18 +104,26 @@ TEST_F(Ospf_Border, EverySummaryRequestOfTheBorderRouterWaitsItsTurn) {
     EXPECT_LE(waited, 12);
 }
 
-TEST_F(Ospf_Border, OwnSummariesCarryTheAddressTheyLastLeftBy) {
+TEST_F(Ospf_Border, SummariesNameTheBorderRouterAndKeepToTheirAreas) {
     configure_all();
     const std::string database = show(r3(), "show ip ospf database");
-    // Area 0's networks went out to area 1 and then area 2; area 2's to
-    // area 0 and then area 1.
-    const std::size_t area2 = database.find("Summary Net Link States (Area 2)");
+    const std::size_t area0 = database.find("Summary Net Link States (Area 0)");
     const std::size_t area1 = database.find("Summary Net Link States (Area 1)");
-    ASSERT_NE(area2, std::string::npos) << database;
+    const std::size_t area2 = database.find("Summary Net Link States (Area 2)");
+    ASSERT_NE(area0, std::string::npos) << database;
     ASSERT_NE(area1, std::string::npos) << database;
+    ASSERT_NE(area2, std::string::npos) << database;
+    // Each summary is advertised by the border router's ID (10.35.0.3): the
+    // stub areas' networks into the backbone, the backbone's and area 1's
+    // into the stub area 2, the default alone into the totally stubby area 1.
+    EXPECT_NE(database.find("10.55.5.0       10.35.0.3", area0), std::string::npos) << database;
+    EXPECT_NE(database.find("10.44.4.0       10.35.0.3", area0), std::string::npos) << database;
     EXPECT_NE(database.find("10.0.0.0        10.35.0.3", area2), std::string::npos) << database;
-    EXPECT_NE(database.find("10.55.5.0       10.34.0.3", area1), std::string::npos) << database;
-    EXPECT_EQ(database.find("10.0.0.0        10.0.0.3"), std::string::npos) << database;
+    EXPECT_NE(database.find("10.44.4.0       10.35.0.3", area2), std::string::npos) << database;
+    EXPECT_NE(database.find("0.0.0.0        10.35.0.3", area1), std::string::npos) << database;
+    const std::string in_area1 = database.substr(area1, area2 > area1 ? area2 - area1 : std::string::npos);
+    EXPECT_EQ(in_area1.find("10.55.5.0"), std::string::npos) << database;
+    EXPECT_EQ(in_area1.find("10.0.0.0 "), std::string::npos) << database;
 }
 
 TEST_F(Ospf_Border, TheAreasKeepTheirSummaryRules) {

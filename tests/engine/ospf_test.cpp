@@ -31,10 +31,10 @@ TEST_F(Ospf_T3, NeighboursFormAndRoutesArriveAlongTheChain) {
     advance_seconds(60);
     const std::string r3_routes = show(r3, "show ip route");
     EXPECT_TRUE(std::regex_search(
-        r3_routes, std::regex(R"(O       10\.1\.1\.0 \[110/192\] via 10\.23\.23\.2, \d\d:\d\d:\d\d, Serial0)")))
+        r3_routes, std::regex(R"(O       10\.1\.1\.0 \[110/129\] via 10\.23\.23\.2, \d\d:\d\d:\d\d, Serial0)")))
         << r3_routes;
-    EXPECT_TRUE(has(show(r2, "show ip route"), "O       10.1.1.0 [110/64] via 10.12.12.1")) << show(r2, "show ip route");
-    EXPECT_TRUE(has(show(r1, "show ip route"), "O       10.3.3.0 [110/192] via 10.12.12.2")) << show(r1, "show ip route");
+    EXPECT_TRUE(has(show(r2, "show ip route"), "O       10.1.1.0 [110/65] via 10.12.12.1")) << show(r2, "show ip route");
+    EXPECT_TRUE(has(show(r1, "show ip route"), "O       10.3.3.0 [110/129] via 10.12.12.2")) << show(r1, "show ip route");
 
     const std::string neighbours = show(r2, "show ip ospf neighbor");
     EXPECT_TRUE(has(neighbours, "\r\nNeighbor ID     Pri   State           Dead Time   Address         Interface\r\n"));
@@ -55,8 +55,11 @@ TEST_F(Ospf_T3, NeighboursFormAndRoutesArriveAlongTheChain) {
     EXPECT_TRUE(has(database, "\r\n\r\n       OSPF Router with ID (10.23.23.2) (Process ID 1)")) << database;
     EXPECT_TRUE(has(database, "         Router Link States (Area 0) \r\n\r\nLink ID         ADV Router      Age"))
         << database;
-    EXPECT_TRUE(std::regex_search(database, std::regex(R"(\r\n10\.1\.1\.1        10\.12\.12\.1         0   0x8000000[1-9]    0x\d{4} \r\n)")))
-        << database;
+    // One router row per router, named by its router ID.
+    for (const char* id : {"10\\.12\\.12\\.1", "10\\.23\\.23\\.2", "10\\.23\\.23\\.3"}) {
+        const std::string row = std::string("\r\n") + id + "      " + id + " +\\d+   0x8000000[1-9]    0x\\d{4} \r\n";
+        EXPECT_TRUE(std::regex_search(database, std::regex(row))) << id << database;
+    }
 
     const std::string detail = show(r2, "show ip ospf neighbor detail");
     EXPECT_TRUE(has(detail, " Neighbor 10.12.12.1, interface address 10.12.12.1\r\n    In the area 0 via interface Serial0\r\n"))
@@ -111,7 +114,7 @@ TEST_F(Ospf_T3, AreaOneReachesTheBackboneThroughTheBorderRouter) {
     type(r3, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 1", "exit"});
     advance_seconds(60);
     const std::string r3_routes = show(r3, "show ip route");
-    EXPECT_TRUE(has(r3_routes, "O IA    10.1.1.0 [110/128] via 10.23.23.2")) << r3_routes;
+    EXPECT_TRUE(has(r3_routes, "O IA    10.1.1.0 [110/129] via 10.23.23.2")) << r3_routes;
     const std::string process = show(r2, "show ip ospf");
     EXPECT_TRUE(has(process, " It is an area border router\r\n")) << process;
     EXPECT_FALSE(has(process, "autonomous system boundary")) << process;

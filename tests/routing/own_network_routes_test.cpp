@@ -66,7 +66,9 @@ TEST_F(Own_Network_Routes, ASubInterfaceIsNamedOnceByEverySender) {
              r.Ospf_Networks[1] = {"10.0.0.0", "0.255.255.255", "0", ""};
              r.Ospf_Network_Count = 1;
          },
-         [](frmDocument& w) { routing::Routes_For_Protocols(w, "OSPF", "110"); }, "O"},
+         // OSPF describes its networks in its link-state advertisements:
+         // its sender offers no route for a network of its own.
+         [](frmDocument& w) { routing::Routes_For_Protocols(w, "OSPF", "110"); }, ""},
         {"IGRP", [](Routing_Record& r) { r.Igrp_Enabled = kTrue; r.Igrp_Networks[1] = "10.0.0.0"; r.Igrp_Network_Count = 1; },
          [](frmDocument& w) { routing::Routes_For_IGRP(w); }, "I"},
         {"EIGRP",
@@ -86,7 +88,12 @@ TEST_F(Own_Network_Routes, ASubInterfaceIsNamedOnceByEverySender) {
         const Route_Entry* own = nullptr;
         for (int k = 1; k <= d.Candidate_Route_Count; ++k) {
             const Route_Entry& route = d.Candidate_Routes[k];
-            if (route.NET_PORTION == "10.5.5.0" && route.Route_Type == c.code) own = &route;
+            if (route.NET_PORTION == "10.5.5.0" && (route.Route_Type == c.code || std::string(c.code).empty()))
+                own = &route;
+        }
+        if (std::string(c.code).empty()) {
+            EXPECT_EQ(own, nullptr);
+            continue;
         }
         ASSERT_NE(own, nullptr);
         EXPECT_EQ(own->Out_Interface, "Serial0.1");
