@@ -95,12 +95,23 @@ Lsa_Flood_Figures g_figures;
 int32_t g_sequence = 0;
 int g_nesting = 0;
 
+// Routers whose database changed while a delivery was under way: their
+// calculation runs once the outermost delivery has returned, so that a
+// flood travels as deep as the area is wide and no deeper, and each router
+// calculates once per burst.
+std::vector<frmDocument*> g_waiting;
+bool g_draining = false;
+void drain_waiting();
+
 struct Nesting {
     Nesting() {
         ++g_nesting;
         g_figures.deepest_nesting = std::max(g_figures.deepest_nesting, g_nesting);
     }
-    ~Nesting() { --g_nesting; }
+    ~Nesting() {
+        --g_nesting;
+        if (g_nesting == 0) drain_waiting();
+    }
     Nesting(const Nesting&) = delete;
     Nesting& operator=(const Nesting&) = delete;
 };
@@ -1435,6 +1446,12 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
 
     Ospf_Process& p = process_of(window);
     const std::shared_ptr<Ospf_Process> hold = window.Tables.Ospf;
+    // A process that has not run yet still knows its own advertisements by
+    // the router's ID.
+    if (p.router_id.empty()) {
+        settle_router_id(device, p);
+        p.router_id = device.Ospf_Router_Id;
+    }
     const int32_t now = now_seconds(window);
     std::vector<Ospf_Lsa> onward;       // newer: flood on
     std::vector<Ospf_Lsa> back;         // older than held: the sender gets ours
@@ -1500,7 +1517,12 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
         const auto found = p.lsdb.find(key);
         if (found != p.lsdb.end()) originate(window, Ospf_Lsa(found->second.lsa), true);
     }
-    if (p.calculate) bring_up_to_date(window);
+    if (!p.calculate) return;
+    if (g_nesting > 0) {
+        if (std::find(g_waiting.begin(), g_waiting.end(), &window) == g_waiting.end()) g_waiting.push_back(&window);
+        return;
+    }
+    bring_up_to_date(window);
 }
 
 void Add_OSPF_Routes(frmDocument& window) {
@@ -1525,6 +1547,21 @@ void Receive_OSPF_LSA(frmDocument& window, int16_t r, Packet_Record& packet) {
     window.State().Current_Packet() = packet;
     Process_OSPF_LSAs(window, r);
 }
+
+namespace {
+
+void drain_waiting() {
+    if (g_draining) return;
+    g_draining = true;
+    while (!g_waiting.empty()) {
+        frmDocument* window = g_waiting.front();
+        g_waiting.erase(g_waiting.begin());
+        bring_up_to_date(*window);
+    }
+    g_draining = false;
+}
+
+}  // namespace
 
 Lsa_Flood_Figures Flood_Figures() { return g_figures; }
 void Reset_Flood_Figures() { g_figures = {}; }
