@@ -181,13 +181,19 @@ Row triangle_row() {
         route_is("R1", "10.2.2.0", "O", "10.31.31.3", 129), route_is("R2", "10.1.1.0", "O", "10.23.23.3", 129),
         route_is("R3", "10.1.1.0", "O", "10.31.31.1", 65), route_is("R3", "10.2.2.0", "O", "10.23.23.2", 65),
         pings("R1", "10.2.2.2"), pings("R2", "10.1.1.1")};
-    return {"OSPF triangle: the shortest paths, the way round while R1 Serial0 is shut, back after",
+    return {"OSPF triangle: the shortest paths, the way round while R1 Serial0 is shut, back after, R3 leaving OSPF",
             [] { return ospf_triangle(false); },
             {{"converged", nullptr, 60, direct},
              {"R1 Serial0 shut", on_interface("R1", "serial0", "shutdown"), 10, round},
              // Hellos every 10 seconds: both ends hear each other within two
              // rounds of them once the line is up.
-             {"R1 Serial0 opened", on_interface("R1", "serial0", "no shutdown"), 30, direct}}};
+             {"R1 Serial0 opened", on_interface("R1", "serial0", "no shutdown"), 30, direct},
+             // A router that stops running OSPF withdraws its advertisements:
+             // its networks leave everywhere at once, and so do its routes.
+             {"R3 no router ospf 1", typing("R3", {"no router ospf 1"}), 10,
+              {lacks("R1", "10.3.3.0"), lacks("R2", "10.3.3.0"), lacks("R3", "10.1.1.0"), lacks("R3", "10.2.2.0"),
+               route_is("R1", "10.2.2.0", "O", "10.12.12.2", 65),
+               route_is("R2", "10.1.1.0", "O", "10.12.12.1", 65)}}}};
 }
 
 Row triangle_stations_row() {
