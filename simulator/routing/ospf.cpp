@@ -77,6 +77,7 @@ constexpr int32_t kRefreshAge = 1800;
 constexpr int32_t kUnreachable = 0xFFFFFF;
 constexpr int32_t kDefaultSeedMetric = 20;
 constexpr int kMaxRounds = 8;
+constexpr int32_t kMinOwnAnswerInterval = 5;  // seconds
 
 const std::string kAllOspfRouters = "224.0.0.5";
 const std::string kUpdate = "UPDATE";
@@ -185,6 +186,10 @@ struct Ospf_Process {
     std::map<Net_Key, Destination> inter_area;
     std::map<std::string, Reach> boundary_routers;  // reached through summaries
     std::vector<Planned_Route> routes;
+    // When the router last answered a copy of its own advertisement (by
+    // renewing or withdrawing it): two routers that share a router ID
+    // would otherwise answer each other without end.
+    std::map<Lsa_Key, int32_t> answered_own;
 };
 
 namespace {
@@ -1478,7 +1483,11 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
         if (lsa.adv == p.router_id) {
             // A copy of its own from before (a restart, or a flood still
             // travelling): an advertisement the router still makes goes out
-            // again past it; one it no longer makes is withdrawn.
+            // again past it; one it no longer makes is withdrawn. Once in a
+            // while at most, for each advertisement.
+            const auto last = p.answered_own.find(key);
+            if (last != p.answered_own.end() && now - last->second < kMinOwnAnswerInterval) continue;
+            p.answered_own[key] = now;
             if (held) {
                 renew.push_back(key);
             } else if (age < kMaxAge) {
