@@ -194,6 +194,29 @@ TEST_F(Ospf_T3, ARequestPlacedJustBeforeTheWrapRunsThreeToFiveSecondsLater) {
     EXPECT_GE(r1.Record.Routing.Ospf_Lsa_Count, stored_before);
 }
 
+// A typing slip gives two routers one address, and so one router ID: each
+// takes the other's advertisements for copies of its own. They answer each
+// other at most once in a while; the program runs on.
+class Ospf_Shared_Router_Id : private Own_Log, public Routing_Chain {};
+
+TEST_F(Ospf_Shared_Router_Id, TwoRoutersWithOneAddressDoNotAnswerEachOtherWithoutEnd) {
+    frmDocument& a = add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    frmDocument& b = add_router();
+    cable(a, "Serial0", b, "Serial0", "Serial");
+    configure(a, "A");
+    configure(b, "B");
+    type(a, {"interface serial0", "ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown",
+             "interface loopback0", "ip address 10.1.1.1 255.255.255.0", "exit"});
+    type(b, {"interface serial0", "ip address 10.12.12.1 255.255.255.0", "no shutdown", "interface loopback0",
+             "ip address 10.2.2.2 255.255.255.0", "exit"});
+    routing::Reset_Flood_Figures();
+    for (frmDocument* w : {&a, &b}) type(*w, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+    advance_seconds(120);
+    EXPECT_EQ(a.Record.Ospf_Router_Id, b.Record.Ospf_Router_Id);
+    EXPECT_LT(routing::Flood_Figures().deepest_nesting, 10);
+    EXPECT_TRUE(has(show(a, "show ip ospf"), "Routing Process \"ospf 1\" with ID 10.12.12.1")) << show(a, "show ip ospf");
+}
+
 // Two routers on one Ethernet: the text-wise higher address is the DR.
 class Ospf_Ethernet : private Own_Log, public Routing_Chain {
 public:
