@@ -947,9 +947,8 @@ void originate_externals(frmDocument& window) {
 bool is_ospf_code(const std::string& code) { return !code.empty() && code[0] == 'O'; }
 
 // The candidate list holds exactly the planned OSPF routes: others leave,
-// missing ones are offered; with `refresh` every planned one is offered (and
-// so keeps its age young).
-void install_routes(frmDocument& window, bool refresh = true) {
+// the planned ones are offered (and so keep their age young).
+void install_routes(frmDocument& window) {
     Device_Record& device = window.Record;
     const Ospf_Process& p = process_of(window);
     std::set<std::string> planned;
@@ -965,16 +964,12 @@ void install_routes(frmDocument& window, bool refresh = true) {
                                 route.hop.address));
     }
     bool changed = false;
-    std::set<std::string> present;
     for (int i = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last()); i >= 1; --i) {
         const Route_Entry& route = device.Candidate_Routes[i];
         if (!is_ospf_code(route.Route_Type)) continue;
         const std::string id =
             identity(route.NET_PORTION, route.Slash_Mask, route.Route_Type, route.metric, route.Out_Interface, route.next_hop);
-        if (planned.count(id) != 0) {
-            present.insert(id);
-            continue;
-        }
+        if (planned.count(id) != 0) continue;
         remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
         changed = true;
     }
@@ -983,9 +978,6 @@ void install_routes(frmDocument& window, bool refresh = true) {
     for (const Planned_Route& route : p.routes) {
         if (!device.Interfaces.in_range(route.hop.interface)) continue;
         const Interface_Record& port = device.Interfaces[route.hop.interface];
-        if (!refresh && present.count(identity(route.network, std::to_string(route.slash), route.code, route.metric,
-                                               port.Interface_Name, route.hop.address)) != 0)
-            continue;
         Route_Offer offer;
         offer.NET_PORTION = route.network;
         offer.Out_Interface = port.Interface_Name;
