@@ -218,7 +218,14 @@ std::string Grading_Dump_Text(const Device_Record& record) {
     copy.Console_State = "SAVING";
     // The grader reads the 1912's own text with its quotes.
     if (copy.Model == "1912") return Switch_commands::Build_Switch_Running_Config(copy);
-    return global::Build_Running_Config(copy);
+    std::string text = global::Build_Running_Config(copy);
+    // The grader looks for each line of a lab's expected file in the dump: a
+    // station's, saved in its shell's lines, finds them after the builder's.
+    if (copy.Device_Type == "pc") {
+        const std::string lines = station_save_form(copy).substr(kCrLf.size());
+        if (!lines.empty()) text += kCrLf + lines.substr(0, lines.size() - kCrLf.size());
+    }
+    return text;
 }
 
 bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path) {

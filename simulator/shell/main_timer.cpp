@@ -57,12 +57,17 @@ std::optional<std::filesystem::path> Strovan_Shell::Save_At_Stop() {
     if (state_.Devices_Loaded <= 0) return std::nullopt;
     std::optional<std::filesystem::path> set = write_day_set();
     if (!set) return std::nullopt;
-    // Written whole or not at all: a start never reads half a note.
-    const std::string note = "[General]\r\nTop=" + state_.Topology_File + "\r\nLoadNWC=" + set->string() + "\r\n";
+    // Whole paths (the next start may run in another folder), written whole
+    // or not at all: a start never reads half a note.
+    std::error_code error;
+    const std::filesystem::path topology = std::filesystem::absolute(platform::native_path(state_.Topology_File), error);
+    const std::filesystem::path whole_set = std::filesystem::absolute(*set, error);
+    const std::string note =
+        "[General]\r\nTop=" + topology.string() + "\r\nLoadNWC=" + whole_set.string() + "\r\n";
     if (!platform::write_file_replacing(resume_file_path(), note)) {
         strovan_log::log_failure("Timer1", "frmMain", 75, "Path/File access error (" + resume_file_path().string() + ")");
     }
-    return set;
+    return whole_set;
 }
 
 std::string Save_At_Stop_Report(Strovan_Shell& shell) {

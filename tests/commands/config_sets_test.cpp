@@ -154,8 +154,7 @@ TEST_F(Config_Sets_Test, TheGradingDumpWritesEveryDeviceThenTellsTheGrader) {
 
     shell.MDIForm_LinkExecute("QDump");
     ASSERT_EQ(companions.sent, (std::vector<std::string>{"Tesselt Drillbook|tessgrader|qtmpdone|4"}));
-    // The grader reads a station's dump in the builder's layout, which its
-    // saved file (its shell's own lines) no longer has.
+    // A station's dump is the builder's text with its saved file's lines.
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(platform::read_whole_file(folder / ("temp" + std::to_string(n) + ".rtr")).value_or(""),
                   config_files::Grading_Dump_Text(state.Device_Form(n)->Record) + "\r\n")

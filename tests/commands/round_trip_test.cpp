@@ -533,6 +533,14 @@ TEST_F(Station_Round_Trip_Test, AStationComesBackFromItsFileItsMenusAndItsSet) {
         const std::string configured = station_state(station.Record);
         ASSERT_EQ(configured.substr(0, configured.find(' ')), c.shown);
         const std::string saved = config_files::Save_Form_Text(station.Record);
+        // A lab's expected file saved from the station grades: the grader
+        // finds each of its lines in the station's dump.
+        const std::string dump = config_files::Grading_Dump_Text(station.Record);
+        for (std::size_t at = 0, end; at < saved.size(); at = end + 2) {
+            end = saved.find("\r\n", at);
+            if (end == std::string::npos) end = saved.size();
+            EXPECT_NE(dump.find(saved.substr(at, end - at)), std::string::npos) << saved.substr(at, end - at);
+        }
 
         // Typed back at a factory station's prompt, every line is taken.
         frmDocument& typed = new_station();
