@@ -11,6 +11,20 @@ if [ -x "$bin/strovan" ]; then
   # Hand Strovan the bundled sample topology, as Topocraft and Drillbook hand
   # theirs (load.txt in the suite data folder), unless something else is handed in.
   suite="${TESSELT_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tesselt}"
+  # --resume: start again from what the last stop (Ctrl-C) kept, by handing its
+  # topology and configuration set to this start as a lab is handed in.
+  if [ "${1:-}" = "--resume" ]; then
+    shift
+    resume="$suite/autosave/resume.ini"
+    if [ ! -f "$resume" ]; then
+      echo "Nothing to resume: no stop has kept the devices yet ($resume is missing)." >&2
+      exit 1
+    fi
+    top="$(sed -n 's/^Top=//p' "$resume" | tr -d '\r')"
+    [ -n "$top" ] && printf '%s\n' "$top" > "$suite/load.txt"
+    cp "$resume" "$suite/load.ini"
+    echo "Starting again from $(sed -n 's/^LoadNWC=//p' "$resume" | tr -d '\r')"
+  fi
   if [ -f "$bin/sample.top" ] && [ ! -e "$suite/load.txt" ]; then
     mkdir -p "$suite" && printf '%s\n' "$(pwd)/$bin/sample.top" > "$suite/load.txt"
   fi

@@ -4,19 +4,22 @@
 // leaves the folder holding exactly the old group or exactly the new one.
 //
 // A swap, step by step:
-//   1. a note in the journal folder names the folder and the group's main file,
-//      so that the next start can find what this swap leaves behind;
+//   1. a note in the journal folder names the folder, the group's main file and
+//      the swap's own two hidden folders (after the note's own name), so that
+//      the next start can find what this swap, and only this swap, leaves behind;
 //   2. the hidden folder ".<main>.new-XXXXXX" beside the group receives the list
 //      of the swap's names, then every new file, the main file last: a main file
 //      in there means the new group is complete;
 //   3. the hidden folder ".<main>.old-XXXXXX" receives the files that will be
 //      replaced or retired (names of the old group the new one does not have);
 //   4. the new files take their places, the main file last;
-//   5. the hidden folders and the note go.
+//   5. the hidden folders and the note go, and so does whatever an earlier swap
+//      of the same group left waiting: the group just saved is newer.
 // Only renames touch the visible folder (they need no room on the disk). A
 // failure before the main file is in place puts everything back; the end of
 // the program at any step is mended by Finish_Interrupted_Swaps at the next
-// start: a complete new group is put in place, an incomplete one is dropped.
+// start: a complete new group is put in place when its main file is newer than
+// the one standing in the folder, an incomplete or older one is dropped.
 // Removing what a swap made needs no file descriptor, so neither does a
 // failure caused by their shortage leave a hidden folder behind.
 
@@ -40,6 +43,10 @@ enum class Swap_Result {
     Done,     // the new group is in place
     Failed,   // nothing changed (the old group is whole); errno tells why
     Stopped,  // the gate ended it: what was done stays for the next start
+    Pending,  // an old file could not be put back after a failure: the folder
+              // holds neither group whole; the new group waits with its note,
+              // and the next start puts it in place unless a group saved later
+              // stands by then. errno tells why the swap failed.
 };
 
 // files: the new group, its main file first. retired: names of the old group

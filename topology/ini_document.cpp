@@ -37,13 +37,15 @@ IniDocument IniDocument::parse(std::string_view bytes) {
     int line_number = 0;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        std::size_t nl = bytes.find('\n', pos);
-        std::string_view line = bytes.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
-        pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
+        // A line ends at LF, at CR LF, at several CRs before an LF (a CR LF
+        // file passed once more through a converter) and at a CR alone (an old
+        // Mac's line end): each is one line end.
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        std::string_view line = bytes.substr(pos, end == std::string_view::npos ? end : end - pos);
+        pos = end == std::string_view::npos ? bytes.size() : end;
+        while (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
         ++line_number;
-        // A line end of several CRs before the LF (a CR LF file passed once
-        // more through a converter) is still one line end.
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         std::string_view t = trim_space(line);
         if (t.empty() || t.front() == ';') continue;

@@ -365,6 +365,17 @@ TopologyFile read_topology_text(std::string_view bytes, const ReadOptions& optio
     TopologyFile file;
     file.file_read = true;
     file.document = IniDocument::parse(bytes);
+    // What no writer of topologies leaves: a NUL byte, and a last line
+    // without its line end (a file cut off while it was copied or written).
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+        const std::string_view before = bytes.substr(0, nul);
+        const int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+        file.problems.push_back(make_problem("", "", line, "the file holds a NUL byte; it is no text file"));
+    }
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r' &&
+        bytes.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+        file.problems.push_back(make_problem("", "", 0, "the last line has no line end: the file is cut off"));
+    }
     Reader(file, options).run();
     return file;
 }

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QtGlobal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -102,5 +103,11 @@ int main(int argc, char* argv[]) {
         QObject::connect(main, &QWidget::windowTitleChanged, main,
                          [&presence](const QString& title) { presence.announce(title.toStdString()); });
     }
-    return app.exec();
+    const int code = app.exec();
+    // Stopped from outside: the devices' configurations are kept, and the
+    // user is told where (the event loop has ended, so no command runs).
+    if (platform::qt::termination_requested()) {
+        if (ui::frmMain* main = windows.main_window()) std::fputs(shell::Save_At_Stop_Report(main->Shell()).c_str(), stderr);
+    }
+    return code;
 }

@@ -146,6 +146,50 @@ void restart_from_saved(frmDocument& window) {
     window.Reload_Busy = busy;
 }
 
+// A station keeps its address, mask and gateway in lines its own shell takes
+// at its prompt: a router's configuration text would be refused there and
+// rebuild nothing of it.
+std::string station_save_form(const Device_Record& record) {
+    const std::string factory_gateway = "172.16.1.1";
+    std::string text = kCrLf;
+    const Interface_Record* port = record.Interfaces.find(1);
+    if (port != nullptr && !port->Ip_Address.empty()) {
+        text += "ipconfig /ip " + port->Ip_Address + " " + port->Subnet_Mask + kCrLf;
+    }
+    const std::string& gateway = record.Pc_Ip_Config.Default_Gateway;
+    bool default_route = false;
+    const int routes = std::min<int>(record.Static_Route_Count, Device_Record::kMaxStaticRoutes);
+    for (int k = 1; k <= routes; ++k) {
+        const Static_Route_Entry& route = record.Static_Routes[k];
+        if (route.Network == "0.0.0.0" && route.Mask == "0.0.0.0" && route.Next_Hop == gateway) {
+            default_route = true;
+            continue;
+        }
+        text += "ip route " + route.Network + " " + route.Mask + " " + route.Next_Hop + kCrLf;
+    }
+    // The gateway line last: a route line names the gateway too.
+    if (!gateway.empty() && (default_route || gateway != factory_gateway)) {
+        text += "ipconfig /dg " + gateway + kCrLf;
+    }
+    return text;
+}
+
+// Where a device stands after a replay, whatever the text's last line left:
+// a station at its own prompt, a 5000-style switch in its enable mode, any
+// other device in privileged mode, as "end" leaves it.
+void return_to_exec_prompt(Device_Record& record) {
+    int16_t mode = record.Cli_Mode;
+    if (record.Device_Type == "pc") {
+        mode = global::Mode_User;
+    } else if (record.Device_Type == "Switch5000") {
+        if (mode != global::Mode_Switch_User && mode != global::Mode_Switch_Enable) mode = global::Mode_Switch_Enable;
+    } else if (mode != global::Mode_User && mode != global::Mode_Privileged) {
+        mode = global::Mode_Privileged;
+    }
+    record.Cli_Mode = mode;
+    record.Prompt_Suffix = global::prompt_suffix_for(mode);
+}
+
 }  // namespace
 
 std::string Language_Text_Or_Empty(Strovan_State& state, int number) {
@@ -165,6 +209,7 @@ std::string Save_Form_Text(const Device_Record& record) {
         std::erase(text, '"');
         return text;
     }
+    if (copy.Device_Type == "pc") return station_save_form(copy);
     return global::Build_Running_Config(copy);
 }
 
@@ -173,7 +218,14 @@ std::string Grading_Dump_Text(const Device_Record& record) {
     copy.Console_State = "SAVING";
     // The grader reads the 1912's own text with its quotes.
     if (copy.Model == "1912") return Switch_commands::Build_Switch_Running_Config(copy);
-    return global::Build_Running_Config(copy);
+    std::string text = global::Build_Running_Config(copy);
+    // The grader looks for each line of a lab's expected file in the dump: a
+    // station's, saved in its shell's lines, finds them after the builder's.
+    if (copy.Device_Type == "pc") {
+        const std::string lines = station_save_form(copy).substr(kCrLf.size());
+        if (!lines.empty()) text += kCrLf + lines.substr(0, lines.size() - kCrLf.size());
+    }
+    return text;
 }
 
 bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path) {
@@ -265,7 +317,10 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
                                                record.Interfaces.last());
         for (int slot = std::max(last, 0) + 1; slot <= logical_last; ++slot) record.Interfaces[slot].Shutdown = kFalse;
     }
-    const int16_t mode = record.Device_Type == "Switch5000" ? int16_t{28} : global::Mode_Global_Config;
+    // A station's lines are its shell's, typed at its own prompt.
+    const int16_t mode = record.Device_Type == "Switch5000" ? global::Mode_Switch_Enable
+                         : record.Device_Type == "pc"       ? global::Mode_User
+                                                            : global::Mode_Global_Config;
     record.Cli_Mode = mode;
     record.Prompt_Suffix = global::prompt_suffix_for(mode);
 
@@ -324,6 +379,7 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
         window.Command_Line.clear();
         state.Current_Command_Context.Saved_Input_Lines[0].clear();
     }
+    return_to_exec_prompt(record);
     window.Output_Suppressed = 0;
 
     // Left set, the consoles would hide their input line and telnet clients

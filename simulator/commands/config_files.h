@@ -37,7 +37,8 @@ std::string Language_Text_Or_Empty(Strovan_State& state, int number);
 // The save form of a device's configuration, built from a copy of the record
 // (the record itself is left alone).
 std::string Save_Form_Text(const Device_Record& record);
-// What the grading dump writes for the device (a 1912 keeps its quotes).
+// What the grading dump writes for the device (a 1912 keeps its quotes; a
+// station's holds the lines of its saved file after the builder's text).
 std::string Grading_Dump_Text(const Device_Record& record);
 
 // Writes the window's configuration in its save form and one CR LF. False

@@ -87,11 +87,16 @@ bool Configuration_Set_Files::Write_Set(const std::string& path) {
     const std::filesystem::path folder = set_path.has_parent_path() ? set_path.parent_path() : ".";
     const platform::Swap_Result result = platform::Swap_File_Set(folder, files, Retired_Device_Files(path, count),
                                                                  platform::Set_Swap_Journal(), gate_);
-    if (result == platform::Swap_Result::Failed) {
+    if (result == platform::Swap_Result::Failed || result == platform::Swap_Result::Pending) {
         const int error = errno;
+        // Pending: neither the old set nor the new one is whole until the
+        // next start puts the new one in place.
+        const std::string what = result == platform::Swap_Result::Pending
+                                     ? "; the set is incomplete until the next start puts the new one in place"
+                                     : "";
         const auto report = [&] {
             strovan_log::log_failure("Save Entire Config", "frmMain", 75,
-                                     "Path/File access error (" + path + ": " + std::strerror(error) + ")");
+                                     "Path/File access error (" + path + ": " + std::strerror(error) + ")" + what);
         };
         if (platform::Descriptor_Shortage::is_shortage(error)) {
             shortage_.began(report);

@@ -32,7 +32,9 @@ public:
     // device files as a whole (platform::Swap_File_Set; device files of the
     // older set that the new one has no device for go with it); false (with
     // one log line) when any file failed, and then the set that was there is
-    // untouched and nothing of the attempt is left.
+    // untouched and nothing of the attempt is left, except when an old file
+    // could not be put back: the log line then says that the new set waits
+    // for the next start.
     bool Write_Set(const std::string& path);
     // Reads and checks the set, asks for confirmation and merges each device
     // file into its device. False when it was not loaded (missing or

@@ -21,6 +21,12 @@ inline constexpr char Load_File_Name[] = "load.ini";
 std::filesystem::path connect_file_path();  // <suite data folder>/connect.txt
 std::filesystem::path load_file_path();     // <suite data folder>/load.ini
 
+// What a stop from outside leaves for starting again: a load.ini naming the
+// topology that ran and the set of its devices, saved at the stop. Copied to
+// load_file_path(), it hands both to the next start.
+inline constexpr char Resume_File_Name[] = "resume.ini";
+std::filesystem::path resume_file_path();   // <suite data folder>/autosave/resume.ini
+
 // The first line of connect.txt as the timer reads it.
 struct Connect_Request {
     std::string line;                // the first line, without its line end

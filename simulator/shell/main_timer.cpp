@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/folders.h"
+#include "platform/safe_path.h"
 #include "platform/strovan_log.h"
 #include "platform/timer_service.h"
 #include "simulator/shell/handoff_files.h"
@@ -50,13 +51,43 @@ void Strovan_Shell::Timer1_Timer() {
     read_load_handoff();
 }
 
-void Strovan_Shell::write_autosave() {
+void Strovan_Shell::write_autosave() { write_day_set(); }
+
+std::optional<std::filesystem::path> Strovan_Shell::Save_At_Stop() {
+    if (state_.Devices_Loaded <= 0) return std::nullopt;
+    std::optional<std::filesystem::path> set = write_day_set();
+    if (!set) return std::nullopt;
+    // Whole paths (the next start may run in another folder), written whole
+    // or not at all: a start never reads half a note.
+    std::error_code error;
+    const std::filesystem::path topology = std::filesystem::absolute(platform::native_path(state_.Topology_File), error);
+    const std::filesystem::path whole_set = std::filesystem::absolute(*set, error);
+    const std::string note =
+        "[General]\r\nTop=" + topology.string() + "\r\nLoadNWC=" + whole_set.string() + "\r\n";
+    if (!platform::write_file_replacing(resume_file_path(), note)) {
+        strovan_log::log_failure("Timer1", "frmMain", 75, "Path/File access error (" + resume_file_path().string() + ")");
+    }
+    return whole_set;
+}
+
+std::string Save_At_Stop_Report(Strovan_Shell& shell) {
+    if (shell.State().Devices_Loaded <= 0) return {};
+    const std::optional<std::filesystem::path> set = shell.Save_At_Stop();
+    if (!set) return "Strovan stopped: the configuration of the devices could not be saved (Strovan.log says why).\n";
+    return "Strovan stopped: the configuration of every device is saved in " + set->string() +
+           ".\nTo start again from it: ./run.sh --resume (it copies " + resume_file_path().string() + " to " +
+           load_file_path().string() + ", which hands the topology and that set to the next start).\n";
+}
+
+std::optional<std::filesystem::path> Strovan_Shell::write_day_set() {
     std::error_code error;
     const std::filesystem::path autosave = platform::suite_data_folder() / "autosave";
     // A save that cannot be made says why, once; the next due tick tries again.
-    const auto failed = [](const std::filesystem::path& folder, const std::error_code& why) {
+    const auto failed = [](const std::filesystem::path& folder,
+                           const std::error_code& why) -> std::optional<std::filesystem::path> {
         strovan_log::log_failure("Timer1", "frmMain", 75,
                                  "Path/File access error (" + folder.string() + ": " + why.message() + ")");
+        return std::nullopt;
     };
     std::filesystem::create_directories(autosave, error);
     if (error) return failed(autosave, error);
@@ -80,7 +111,9 @@ void Strovan_Shell::write_autosave() {
     std::filesystem::create_directories(day, error);
     if (error) return failed(day, error);
     autosave_day_written_ = day;
-    configuration_sets_->Save_Entire_Config((day / "r.nwc").string());
+    const std::filesystem::path set = day / "r.nwc";
+    if (!configuration_sets_->Save_Entire_Config(set.string())) return std::nullopt;
+    return set;
 }
 
 void Strovan_Shell::read_connect_handoff() {

@@ -204,12 +204,28 @@ bool Strovan_Shell::Accept_Topology(const std::string& path) {
     if (path.empty()) return true;
     topology::TopologyFile file =
         topology::read_topology_file(platform::native_path(path), topology::ReadOptions::simulator());
-    const std::optional<std::string> refusal = topology_refusal(file);
+    std::optional<std::string> refusal = topology_refusal(file);
+    // A lab runs: a file the reader finds damaged would replace it with
+    // something else than its design.
+    if (!refusal && state_.Devices_Loaded > 0) {
+        const std::vector<std::string> damage = topology_damage(file);
+        constexpr std::size_t Shown = 12;
+        if (!damage.empty()) {
+            std::string named = "the file is damaged:";
+            for (std::size_t i = 0; i < damage.size() && i < Shown; ++i) named += "\r\n" + damage[i];
+            if (damage.size() > Shown) named += "\r\n(and " + std::to_string(damage.size() - Shown) + " more)";
+            refusal = named;
+        }
+    }
     if (!refusal) {
         accepted_.emplace(path, std::move(file));
         return true;
     }
-    strovan_log::log_failure("load topology", Form_Name, 0, "\"" + path + "\" not loaded: " + *refusal);
+    // One log line: the problems one after the other.
+    std::string logged = *refusal;
+    for (std::size_t at = logged.find("\r\n"); at != std::string::npos; at = logged.find("\r\n", at))
+        logged.replace(at, 2, at > 0 && logged[at - 1] == ':' ? " " : "; ");
+    strovan_log::log_failure("load topology", Form_Name, 0, "\"" + path + "\" not loaded: " + logged);
     view_->Topology_Refused(global::Language_Text(Topology_Refused_Text) + "\r\n\r\n" + path + "\r\n" + *refusal,
                              global::Language_Text(Topology_Refused_Title));
     return false;

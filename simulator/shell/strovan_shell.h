@@ -199,6 +199,12 @@ public:
     // deleted once acted on. A reload waits while Busy().
     void Timer1_Timer();
 
+    // A stop from outside (Ctrl-C, SIGTERM): the set of every device, written
+    // where and as the autosave writes it, and resume_file_path() naming the
+    // topology and that set for the next start. The set's path; nothing when
+    // no device runs or the set could not be written whole.
+    std::optional<std::filesystem::path> Save_At_Stop();
+
     // Marks the shell busy for its lifetime (a wait, a load): no reload and no
     // autosave run meanwhile.
     class Busy_Guard {
@@ -241,6 +247,7 @@ private:
     void create_new_pc(const std::vector<Device_Plan>& plans);
     void drop_device_windows();
     void write_autosave();
+    std::optional<std::filesystem::path> write_day_set();
     void read_connect_handoff();
     void read_load_handoff();
 
@@ -261,6 +268,10 @@ private:
     std::filesystem::path autosave_day_written_;  // the day folder this run's autosave writes
     int busy_depth_ = 0;
 };
+
+// Save_At_Stop, and what the user is told of it (for a terminal): where the
+// devices are kept and the one step that starts again from them.
+std::string Save_At_Stop_Report(Strovan_Shell& shell);
 
 // The text of a single-precision window coordinate as the settings keep it:
 // "50", "8150", "1234.5".

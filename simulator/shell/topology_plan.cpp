@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "platform/text.h"
+#include "simulator/shell/cable_table.h"
+#include "simulator/shell/shell_routines.h"
 
 namespace shell {
 namespace {
@@ -165,6 +167,54 @@ std::optional<std::string> topology_refusal(const topology::TopologyFile& topolo
     if (!topology.document.has_section("General"))
         return std::string("the file holds no [General] section: it is no topology file");
     return std::nullopt;
+}
+
+std::vector<std::string> topology_damage(const topology::TopologyFile& topology) {
+    std::vector<std::string> damage;
+    for (const topology::Problem& p : topology.problems) {
+        if (p.text.find("designer") != std::string::npos) continue;
+        const bool look_only = text::equals_ignore_case(p.section, "Colors") ||
+                               text::equals_ignore_case(p.section, "ColorCode") ||
+                               text::equals_ignore_case(p.section, "BackGroundImage");
+        if (!look_only) damage.push_back(p.text);
+    }
+
+    // Each cable end and cloud member names a device the file makes, as the
+    // cable table will look it up.
+    const Topology_Plan plan = plan_topology(topology);
+    const int devices = std::min(plan.device_count(), Max_Device_Windows);
+    Device_Names_Table names;
+    int number = 0;
+    for (const std::vector<Device_Plan>* kind : {&plan.routers, &plan.switches, &plan.pcs}) {
+        for (const Device_Plan& d : *kind) {
+            if (++number > devices) break;
+            names[number] = d.name;
+        }
+    }
+    const Various_Functions::Device_Naming naming{plan.Number_Of_Routers, plan.Number_Of_Switches,
+                                                  plan.Number_Of_PCs, static_cast<int16_t>(devices), &names};
+    const auto names_a_device = [&](const std::string& name) {
+        std::string found = name;
+        Various_Functions::Normalize_Device_Name(found, naming);
+        if (found.rfind("Router", 0) != 0) return false;
+        const std::optional<int16_t> n = text::to_i16(found.substr(6));
+        if (!n || *n < 1 || *n > devices) return false;
+        // A name left as it was is a device only as a router's own number.
+        return found != name || *n <= plan.Number_Of_Routers;
+    };
+    for (const topology::ConnectorSection& c : topology.Connectors) {
+        if (!c.present) continue;
+        const int ends = c.kind == topology::ConnectorKind::FrameRelay ? c.member_count() : c.is_link() ? 2 : 0;
+        for (int k = 1; k <= ends; ++k) {
+            const std::string& name = c.dev[k].name;
+            if (name.empty() || names_a_device(name)) continue;
+            damage.push_back(topology::make_problem(topology::connector_section_name(c.number),
+                                                    "dev" + std::to_string(k) + "name", 0,
+                                                    topology::in_quotes(name) + " names no device of the file")
+                                 .text);
+        }
+    }
+    return damage;
 }
 
 Topology_Plan plan_topology(const topology::TopologyFile& topology) {

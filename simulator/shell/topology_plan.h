@@ -69,6 +69,12 @@ Topology_Plan plan_topology(const topology::TopologyFile& topology);
 // that names no device is an empty design and is taken.
 std::optional<std::string> topology_refusal(const topology::TopologyFile& topology);
 
+// What a running lab must not be replaced by: every problem the reader found
+// in what the simulator reads (the designer's own rules and the colours
+// aside), and every connector end that names no device of the file. Empty
+// when the file loads as it was designed.
+std::vector<std::string> topology_damage(const topology::TopologyFile& topology);
+
 // The defaults that replace a series and a model read back from a missing key as
 // a drive-relative path (second character ":").
 bool reads_as_missing(const std::string& value);

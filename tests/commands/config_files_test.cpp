@@ -302,7 +302,9 @@ TEST_F(Config_Files_Test, ATextEndingInsideABannerLeavesTheBannerState) {
     EXPECT_EQ(router.Record.Console_State, "");
     EXPECT_EQ(router.Record.Banner_Motd, "");
     EXPECT_EQ(router.Typed_Text, "");
-    typed(router, "hostname Next\n");
+    // Left at its privileged prompt, like any replay.
+    EXPECT_EQ(router.Prompt(), "Cut#");
+    typed(router, "configure terminal\nhostname Next\n");
     EXPECT_EQ(router.Record.Hostname, "Next");
 }
 

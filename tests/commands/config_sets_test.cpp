@@ -154,9 +154,10 @@ TEST_F(Config_Sets_Test, TheGradingDumpWritesEveryDeviceThenTellsTheGrader) {
 
     shell.MDIForm_LinkExecute("QDump");
     ASSERT_EQ(companions.sent, (std::vector<std::string>{"Tesselt Drillbook|tessgrader|qtmpdone|4"}));
+    // A station's dump is the builder's text with its saved file's lines.
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(platform::read_whole_file(folder / ("temp" + std::to_string(n) + ".rtr")).value_or(""),
-                  config_files::Save_Form_Text(state.Device_Form(n)->Record) + "\r\n")
+                  config_files::Grading_Dump_Text(state.Device_Form(n)->Record) + "\r\n")
             << n;
     }
     const std::string router = platform::read_whole_file(folder / "temp1.rtr").value_or("");

@@ -231,6 +231,9 @@ protected:
     platform::ScriptedFileDialogs dialogs;
     config_menus::Config_Menus menus{shell};
 
+    // The device the File menu's commands work on.
+    void focus(frmDocument& window) { state.Current_Device_Record().Device_Number = window.Record.Device_Number; }
+
 private:
     std::string running(const Round_Trip_Kind& kind, frmDocument& window) {
         if (kind.running) return kind.running(*this, window);
@@ -259,8 +262,6 @@ private:
         window.Type_Text(kind.reload_keys);
         window.Type_Text(kind.reloaded_privileged_keys);
     }
-
-    void focus(frmDocument& window) { state.Current_Device_Record().Device_Number = window.Record.Device_Number; }
 };
 
 }  // namespace commands_test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/commands/round_trip_fixture.h"
+#include "simulator/shell/handoff_files.h"
 
 namespace commands_test {
 namespace {
@@ -465,6 +466,199 @@ TEST_F(Round_Trip_Test, AFileLoadShowsThePromptItLeaves) {
         else menus.mnu_load_config_merge_Click();
         EXPECT_NE(router.txtout().Text.find("Press Enter to Start"), std::string::npos);
         EXPECT_EQ(router.txtin().Text, "Loaded#");
+    }
+}
+
+}  // namespace
+}  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+// A station keeps its address, mask and gateway through every way its
+// configuration is kept: its saved file typed back at a factory station, the
+// File menu's save and load, and a configuration set loaded after a restart
+// with the set handed in through load.ini, as a lab hands its starting set.
+// After each load the station stands at its own prompt.
+struct Station_Case {
+    std::string what;
+    std::vector<std::string> typed;  // at the station's prompt
+    std::string shown;               // what "ipconfig" shows afterwards (the three values)
+};
+
+const std::vector<Station_Case> kStationCases = {
+    {"address, mask and gateway",
+     {"ipconfig /ip 192.168.1.50 255.255.255.0", "ipconfig /dg 192.168.1.1"},
+     "192.168.1.50|255.255.255.0|192.168.1.1"},
+    {"a gateway given twice", {"ipconfig /ip 10.1.1.5 255.255.0.0", "ipconfig /dg 10.1.1.9", "ipconfig /dg 10.1.1.1"},
+     "10.1.1.5|255.255.0.0|10.1.1.1"},
+    {"the gateway alone", {"ipconfig /dg 172.16.1.254"}, "172.16.1.2|255.255.255.0|172.16.1.254"},
+    {"the address alone", {"ipconfig /ip 192.168.7.7 255.255.255.128"}, "192.168.7.7|255.255.255.128|172.16.1.1"},
+    {"the shell's ip words", {"ip address 10.9.9.9 255.0.0.0", "ip route 0.0.0.0 0.0.0.0 10.9.9.1"},
+     "10.9.9.9|255.0.0.0|10.9.9.1"},
+    {"as built", {}, "172.16.1.2|255.255.255.0|172.16.1.1"},
+};
+
+// What a station's configuration is: its shell's three values, its
+// interface's address and its static routes.
+std::string station_state(const Device_Record& record) {
+    const Pc_Config_Record& ip = record.Pc_Ip_Config;
+    std::string text = ip.Ip_Address + "|" + ip.Subnet_Mask + "|" + ip.Default_Gateway;
+    if (const Interface_Record* port = record.Interfaces.find(1))
+        text += " interface " + port->Ip_Address + " " + port->Subnet_Mask;
+    for (int k = 1; k <= std::min<int>(record.Static_Route_Count, Device_Record::kMaxStaticRoutes); ++k) {
+        const Static_Route_Entry& route = record.Static_Routes[k];
+        text += " route " + route.Network + " " + route.Mask + " " + route.Next_Hop;
+    }
+    return text;
+}
+
+class Station_Round_Trip_Test : public Round_Trip_Test {
+protected:
+    frmDocument& new_station() {
+        frmDocument& station = add_device_window("PC", "PC", {{"ETHERNET", "1"}}, "pc");
+        station.Type_Text("\n");
+        return station;
+    }
+    void write(const std::filesystem::path& path, const std::string& bytes) {
+        ASSERT_TRUE(platform::write_file_replacing(path, bytes));
+    }
+};
+
+TEST_F(Station_Round_Trip_Test, AStationComesBackFromItsFileItsMenusAndItsSet) {
+    for (const Station_Case& c : kStationCases) {
+        SCOPED_TRACE(c.what);
+        frmDocument& station = new_station();
+        for (const std::string& line : c.typed) station.Type_Text(line + "\n");
+        const std::string configured = station_state(station.Record);
+        ASSERT_EQ(configured.substr(0, configured.find(' ')), c.shown);
+        const std::string saved = config_files::Save_Form_Text(station.Record);
+        // A lab's expected file saved from the station grades: the grader
+        // finds each of its lines in the station's dump.
+        const std::string dump = config_files::Grading_Dump_Text(station.Record);
+        for (std::size_t at = 0, end; at < saved.size(); at = end + 2) {
+            end = saved.find("\r\n", at);
+            if (end == std::string::npos) end = saved.size();
+            EXPECT_NE(dump.find(saved.substr(at, end - at)), std::string::npos) << saved.substr(at, end - at);
+        }
+
+        // Typed back at a factory station's prompt, every line is taken.
+        frmDocument& typed = new_station();
+        for (const std::string& refusal : typed_back_refusals(typed, saved, "")) ADD_FAILURE() << "refused " << refusal;
+        EXPECT_EQ(station_state(typed.Record), configured);
+        EXPECT_EQ(typed.Prompt(), "C:>");
+
+        // Saved and loaded (merge and overwrite) through the File menu.
+        const std::filesystem::path file = folders.home() / "station.rtr";
+        focus(station);
+        dialogs.queue_answer(file.string());
+        menus.mnu_save_router_config_Click();
+        for (const bool overwrite : {false, true}) {
+            frmDocument& fresh = new_station();
+            focus(fresh);
+            dialogs.queue_answer(file.string());
+            if (overwrite) menus.mnu_load_router_config_Click();
+            else menus.mnu_load_config_merge_Click();
+            EXPECT_EQ(station_state(fresh.Record), configured) << "overwrite " << overwrite;
+            EXPECT_EQ(fresh.Prompt(), "C:>");
+            EXPECT_EQ(fresh.txtin().Text, "C:>");
+            fresh.Type_Text("\nipconfig\n");
+            EXPECT_NE(fresh.txtout().Text.find("IP Address. . . . . . . . . . . . : " +
+                                               c.shown.substr(0, c.shown.find('|'))),
+                      std::string::npos);
+        }
+    }
+}
+
+// Whatever a device file's last line leaves, a loaded device stands at its
+// own exec prompt: a station's older file (a router's text ending in "end"
+// and "exit"), a router's file without "end".
+TEST_F(Station_Round_Trip_Test, ALoadLeavesEveryDeviceAtItsOwnPrompt) {
+    struct Case {
+        std::string what;
+        bool station;
+        std::string text;
+        std::string prompt;
+    };
+    const std::vector<Case> cases = {
+        {"a station's older file", true,
+         "\r\n!\r\nVersion 12.1\r\nhostname C:\r\n!\r\ninterface Ethernet0\r\n no ip address\r\n!\r\nip route 0.0.0.0 "
+         "0.0.0.0 10.0.0.1\r\nend\r\nexit\r\n",
+         "C:>"},
+        {"a router's file without end", false, "hostname Cut\r\ninterface Ethernet0\r\n ip address 10.0.0.1 255.0.0.0\r\n",
+         "Cut#"},
+        {"a router's file ending in a routing process", false, "hostname Rip\r\nrouter rip\r\n network 10.0.0.0\r\n",
+         "Rip#"},
+        {"a router's file ending in end", false, "hostname Ended\r\nend\r\n", "Ended#"},
+    };
+    const std::filesystem::path file = folders.home() / "device.rtr";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(file, c.text);
+        frmDocument& device = c.station ? new_station() : build_2501();
+        if (!c.station) device.Type_Text("\n");
+        focus(device);
+        dialogs.queue_answer(file.string());
+        menus.mnu_load_router_config_Click();
+        EXPECT_EQ(device.Prompt(), c.prompt);
+        EXPECT_EQ(device.txtin().Text, c.prompt);
+        if (c.station) {
+            EXPECT_EQ(device.Record.Pc_Ip_Config.Default_Gateway, "10.0.0.1");
+            device.Type_Text("\nipconfig /dg 10.0.0.9\n");
+            EXPECT_EQ(device.Record.Pc_Ip_Config.Default_Gateway, "10.0.0.9") << "the shell takes its commands";
+        }
+    }
+}
+
+// A set saved from a running lab and handed in again with its topology
+// through load.ini, as after a restart: every station has its address, mask
+// and gateway back and stands at its prompt, every router at its own.
+TEST_F(Station_Round_Trip_Test, ASetHandedInWithItsTopologyBringsEveryStationBack) {
+    const std::filesystem::path lab = folders.home() / "lab";
+    std::filesystem::create_directories(lab);
+    std::string topology =
+        "[General]\r\nNumberOfRouters= 1\r\nNumberOfSwitches= 0\r\nNumberOfPCs= " + std::to_string(kStationCases.size()) +
+        "\r\nNumberOfConnectors= 0\r\n[Router1]\r\nHostname=Router 1\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\n"
+        "Serial= 2\r\n";
+    for (std::size_t n = 1; n <= kStationCases.size(); ++n)
+        topology += "[PC" + std::to_string(n) + "]\r\nName=PC " + std::to_string(n) + "\r\n";
+    write(lab / "lab.top", topology);
+    state.Topology_File = (lab / "lab.top").string();
+    shell.Load_Simulation();
+    ASSERT_EQ(state.Devices_Loaded, static_cast<int>(kStationCases.size()) + 1);
+
+    frmDocument& router = *state.Device_Form(1);
+    router.Type_Text("\nenable\nconfigure terminal\nhostname R1\ninterface ethernet 0\nip address 192.168.1.1 255.255.255.0\nend\n");
+    std::vector<std::string> configured;
+    for (std::size_t n = 1; n <= kStationCases.size(); ++n) {
+        frmDocument& station = *state.Device_Form(static_cast<int>(n) + 1);
+        station.Type_Text("\n");
+        for (const std::string& line : kStationCases[n - 1].typed) station.Type_Text(line + "\n");
+        configured.push_back(station_state(station.Record));
+    }
+    const std::filesystem::path set = lab / "saved.nwc";
+    ASSERT_TRUE(sets.Write_Set(set.string()));
+    // The router's file cut before its "end": it still ends at its prompt.
+    const std::string router_file = platform::read_whole_file(lab / "saved1.rtr").value_or("");
+    const std::size_t cut = router_file.find("\r\n!\r\nip classless");
+    ASSERT_NE(cut, std::string::npos) << router_file;
+    write(lab / "saved1.rtr", router_file.substr(0, cut + 2));
+
+    // The restart: the topology and its set handed in.
+    write(shell::load_file_path(), "[General]\r\nTop=" + (lab / "lab.top").string() + "\r\nLoadNWC=" + set.string() + "\r\n");
+    shell.Timer1_Timer();
+    ASSERT_FALSE(std::filesystem::exists(shell::load_file_path()));
+    ASSERT_EQ(state.Devices_Loaded, static_cast<int>(kStationCases.size()) + 1);
+    EXPECT_EQ(state.Device_Form(1)->Prompt(), "R1#");
+    EXPECT_NE(global::Build_Running_Config(state.Device_Form(1)->Record).find(" ip address 192.168.1.1 255.255.255.0\r\n"),
+              std::string::npos);
+    for (std::size_t n = 1; n <= kStationCases.size(); ++n) {
+        SCOPED_TRACE(kStationCases[n - 1].what);
+        frmDocument& station = *state.Device_Form(static_cast<int>(n) + 1);
+        EXPECT_EQ(station_state(station.Record), configured[n - 1]);
+        EXPECT_EQ(station.Prompt(), "C:>");
+        station.Type_Text("\nipconfig /dg 192.168.1.254\n");
+        EXPECT_EQ(station.Record.Pc_Ip_Config.Default_Gateway, "192.168.1.254") << "the shell takes its commands";
     }
 }
 

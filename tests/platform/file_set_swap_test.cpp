@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -151,6 +152,57 @@ TEST_F(File_Set_Swap, AMendThatCannotFinishKeepsTheNewGroupForTheNextStart) {
     fs::remove_all(folder);
     platform::Finish_Interrupted_Swaps(journal);
     EXPECT_TRUE(folder_files(journal).empty());
+}
+
+// A save whose undo cannot put an old file back says so (its new group waits
+// for the next start), and what comes after decides which group stands at the
+// next start: the newer one, never the stale group over a later save.
+TEST_F(File_Set_Swap, AFailedUndoNeverPutsItsGroupOverALaterSave) {
+    const Files old_set = {{"lab.nwc", "old header"}, {"lab1.rtr", "old 1"}};
+    const Files failed_set = {{"lab.nwc", "failed header"}, {"lab1.rtr", "failed 1"}};
+    const Files later_set = {{"lab.nwc", "later header"}, {"lab1.rtr", "later 1"}, {"lab2.rtr", "later 2"}};
+    struct Case {
+        const char* name;
+        std::function<void()> after;  // between the failed save and the next start
+        Files standing;               // the folder after the next start
+    };
+    const std::vector<Case> cases = {
+        {"a good save follows", [&] { EXPECT_EQ(swap(later_set, {}), platform::Swap_Result::Done); }, later_set},
+        {"a good save of fewer devices follows",
+         [&] { EXPECT_EQ(swap(old_set, {}), platform::Swap_Result::Done); }, old_set},
+        {"the set is written by another hand",
+         [&] {
+             for (const auto& [name, text] : later_set) ASSERT_TRUE(platform::write_file_replacing(folder / name, text));
+         },
+         later_set},
+        {"nothing follows", [] {}, failed_set},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::remove_all(journal);
+        fs::create_directories(folder);
+        put(old_set);
+        // Once the old files are aside, something takes lab1.rtr's place: the
+        // new file cannot go there, and neither can the old one go back.
+        bool blocked = false;
+        const platform::Swap_Result result = swap(failed_set, {}, [&] {
+            if (!blocked && !fs::exists(folder / "lab.nwc") && !fs::exists(folder / "lab1.rtr")) {
+                fs::create_directories(folder / "lab1.rtr");
+                blocked = platform::write_file_replacing(folder / "lab1.rtr" / "in the way", "x");
+            }
+            return true;
+        });
+        ASSERT_TRUE(blocked);
+        EXPECT_EQ(result, platform::Swap_Result::Pending) << "the old set is not whole: no \"nothing changed\"";
+        EXPECT_EQ(folder_files(journal).size(), 1u);
+        fs::remove_all(folder / "lab1.rtr");  // what was in the way goes
+
+        c.after();
+        platform::Finish_Interrupted_Swaps(journal);  // the next start
+        EXPECT_EQ(folder_files(folder), c.standing);
+        EXPECT_TRUE(folder_files(journal).empty());
+    }
 }
 
 }  // namespace

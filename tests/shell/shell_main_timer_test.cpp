@@ -191,9 +191,10 @@ TEST_F(ShellMainTimer, LoadFileNamingAMissingTopologyOnlyKeepsTheSet) {
 }
 
 // Damaged topologies handed to a running lab through load.ini: what holds no
-// topology leaves the six devices and their set, and says why (on the screen,
-// to the telnet clients through the view, and in the log); what the reader can
-// take is loaded.
+// topology, and what the reader finds damaged (cut off, a section or a device
+// missing, a count out of range, NUL bytes), leaves the six devices and their
+// set, and says why (on the screen, to the telnet clients through the view,
+// and in the log); a sound file with any line ends is loaded.
 TEST_F(ShellMainTimer, LoadFileWithADamagedTopologyKeepsTheRunningLab) {
     std::string random_bytes;
     uint32_t x = 12345;
@@ -204,6 +205,13 @@ TEST_F(ShellMainTimer, LoadFileWithADamagedTopologyKeepsTheRunningLab) {
     std::string crcrlf = Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501", {{"Ethernet", " 2"}}).str();
     for (std::size_t at = crcrlf.find("\r\n"); at != std::string::npos; at = crcrlf.find("\r\n", at + 3))
         crcrlf.insert(at, "\r");
+    std::string cr_only = Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501", {{"Ethernet", " 2"}}).str();
+    for (std::size_t at = cr_only.find("\r\n"); at != std::string::npos; at = cr_only.find("\r\n", at + 1))
+        cr_only.erase(at + 1, 1);
+    const std::string sound = Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501", {{"Ethernet", " 2"}}).str();
+    std::string with_nul = sound;
+    with_nul.insert(with_nul.find("2501") + 2, std::string(3, '\0'));
+    const std::string without_router1 = Topology_Text().general(2, 0, 0, 0).router(2, "2500", "2501").str();
     struct Case {
         const char* name;
         std::string bytes;
@@ -216,11 +224,33 @@ TEST_F(ShellMainTimer, LoadFileWithADamagedTopologyKeepsTheRunningLab) {
         {"another kind of file", "[Settings]\r\nlanguage=English\r\n", "no [General] section"},
         {"too large", "[General]\r\n" + std::string(topology::Max_Topology_Bytes, ';'), "more than the"},
         {"CR CR LF line ends", crcrlf, ""},
+        {"CR line ends", cr_only, ""},
+        {"cut off in [General]", "[General]\r\nNumberOfRouters= 2\r\nNumberOf", "the file is cut off"},
+        {"cut off in a router", sound.substr(0, sound.find("Model=") + 8), "the file is cut off"},
+        {"a router's section missing", without_router1, "[Router1] section missing"},
+        {"a negative count", Topology_Text().general(-2, 0, 1, 0).pc(1).str(), "is below 0"},
+        {"a count out of range", Topology_Text().general(300, 0, 0, 0).router(1, "2500", "2501").str(),
+         "above the limit"},
+        {"a count that is no number",
+         Topology_Text()
+             .section("General", {{"NumberOfRouters", " two"}, {"NumberOfSwitches", " 0"}, {"NumberOfPCs", " 0"}})
+             .str(),
+         "\"two\" is not a plain number"},
+        {"a connector to a missing device",
+         Topology_Text()
+             .general(1, 0, 1, 1)
+             .router(1, "2500", "2501", {{"Ethernet", " 1"}})
+             .pc(1)
+             .cable(1, "Ethernet", "Router 1", "Ethernet 0", "PC 9", "Ethernet 0")
+             .str(),
+         "\"PC 9\" names no device"},
+        {"NUL bytes", with_nul, "NUL byte"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         shell.Lab_Config_Set = "/labs/running.nwc";
         ASSERT_TRUE(Various_Functions::Reload_Topology(shell, write_topology(five_devices())));
+        window(1).Record.Hostname = "KEEPME";
         view = shell_test::Recording_View{};
         const std::string damaged = write_topology(Topology_Text().raw(c.bytes), "damaged.top");
         write_file(shell::load_file_path(), "[General]\r\nTop=" + damaged + "\r\nLoadNWC=/labs/damaged.nwc\r\n");
@@ -235,6 +265,7 @@ TEST_F(ShellMainTimer, LoadFileWithADamagedTopologyKeepsTheRunningLab) {
         }
         EXPECT_EQ(view.reloads, 0);
         EXPECT_EQ(state.Devices_Loaded, 6);
+        EXPECT_EQ(window(1).Record.Hostname, "KEEPME");
         EXPECT_EQ(shell.Number_Of_Routers, 3);
         EXPECT_NE(shell.Device_Window(6), nullptr);
         EXPECT_NE(state.Topology_File, damaged);
@@ -308,6 +339,21 @@ TEST_F(ShellMainTimer, NoReloadFromInsideALoad) {
     busy_shell.Timer1_Timer();
     EXPECT_EQ(view.reloads, 1);
     EXPECT_EQ(other.Devices_Loaded, 1);
+}
+
+// The topologies the suite ships replace a running lab: none of them holds
+// anything the damage check refuses.
+TEST_F(ShellMainTimer, TheShippedTopologiesReplaceARunningLab) {
+    const std::filesystem::path data = std::filesystem::path(TESSELT_SOURCE_DIR) / "data/topologies";
+    for (const std::filesystem::path& file :
+         {data / "sample.top", data / "fixtures/wan.top", data / "fixtures/cloud.top", data / "fixtures/spaced.top"}) {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(Various_Functions::Reload_Topology(shell, write_topology(five_devices())));
+        view = shell_test::Recording_View{};
+        EXPECT_TRUE(Various_Functions::Reload_Topology(shell, file.string()));
+        EXPECT_TRUE(view.refused.empty()) << (view.refused.empty() ? "" : view.refused[0]);
+        EXPECT_EQ(state.Topology_File, file.string());
+    }
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(ShellTopologyLoading, AnotherTopologyLeavesNoCableOfTheFirst) {
                                                                  .general(1, 1, 0, 1)
                                                                  .router(1, "2500", "2501", {{"Ethernet", " 1"}})
                                                                  .switch_(1, "1900", "1912")
-                                                                 .cable(1, "FrameRelay", "", "", "", ""),
+                                                                 .cable(1, "FrameRelay", "", "", "", "", {{"NumOfDevices", " 0"}}),
                                                              "second.top"));
     EXPECT_EQ(shell.Cable_Count, 1);
     EXPECT_EQ(shell.Cable_Table[1].dev1name, "");
