@@ -4,10 +4,14 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QtGlobal>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "platform/folders.h"
+#include "platform/local_channel.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/timer_service.h"
@@ -43,6 +47,47 @@ void schedule_screenshot(ui::Startup_Windows& windows) {
     });
 }
 
+// Without a display nobody sees a window come forward: the second start says
+// where the running one can be reached.
+void report_other_instance() {
+    const std::string folder = platform::suite_data_folder().string();
+    const int port = shell::Channel_Instance_Guard::running_port();
+    if (port > 0) {
+        std::fprintf(stderr,
+                     "Another Strovan is already running for the data folder %s and serving on port %d: reach its "
+                     "consoles with 'telnet 127.0.0.1 %d'. This start ends.\n",
+                     folder.c_str(), port, port);
+    } else {
+        std::fprintf(stderr,
+                     "Another Strovan is already running for the data folder %s; its telnet server does not listen "
+                     "yet. This start ends.\n",
+                     folder.c_str());
+    }
+}
+
+// False when the telnet access server could not listen (its reason is already said).
+bool report_headless_port(int port) {
+    if (port <= 0) {
+        std::fprintf(stderr,
+                     "Strovan ends: without a display its consoles are reached only by telnet, and its telnet server "
+                     "could not listen.\n");
+        return false;
+    }
+    std::fprintf(stderr,
+                 "Strovan runs without a display, serving on port %d. Reach the device consoles with "
+                 "'telnet 127.0.0.1 %d'. Ctrl-C stops it.\n",
+                 port, port);
+    return true;
+}
+
+// Drillbook takes a moment to answer after it was started.
+void close_drillbook() {
+    for (int waited = 0; waited < 5000; waited += 250) {
+        if (platform::local_channel::execute("Tesselt Drillbook", "tessdrillbook", "qexit", 1000)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,6 +110,7 @@ int main(int argc, char* argv[]) {
     platform::QtTimerService timers;
     shell::Channel_Instance_Guard instance(ui::bring_windows_forward);
     ui::Startup_Windows windows(timers, &qt_boxes);
+    instance.answer_port([&windows] { return windows.telnet_port(); });
     Router_Executors router_executors;
     windows.set_executors(&router_executors);
     execute_cmd::Set_Originator_Session_Closer(&network::Telnet_Session_Links::Close_Originator_Session);
@@ -82,13 +128,29 @@ int main(int argc, char* argv[]) {
                                      .processes = platform::process_starter(),
                                      .timers = timers,
                                      .program_folder = platform::program_folder(),
-                                     .seed_random = shell::seed_process_random};
+                                     .seed_random = shell::seed_process_random,
+                                     .has_user = !ui::runs_without_user()};
 
     const shell::Startup_Result startup =
         frmsystemcheck::Form_Load(shell::command_line_text(arguments), services, windows);
+    if (startup.Outcome == shell::Startup_Outcome::Another_Instance && ui::runs_without_user()) {
+        report_other_instance();
+        return 0;
+    }
     if (startup.Outcome != shell::Startup_Outcome::Run) return 0;
     // Stopped while it was starting: nothing more to run.
     if (platform::qt::termination_requested()) return 0;
+    // Without a display the telnet access server is the only way in: a run
+    // nobody can reach ends with an error rather than serving no one.
+    // The Drillbook a headless run hands over to when nothing was handed in
+    // runs unseen: it ends with the run, however the run ends.
+    ui::frmMain* main_window = windows.main_window();
+    const bool unseen_drillbook = ui::runs_without_user() && main_window &&
+                                  main_window->State().Topology_File.empty() && !startup.Drillbook_Command.empty();
+    if (ui::runs_without_user() && !report_headless_port(windows.telnet_port())) {
+        if (unseen_drillbook) close_drillbook();
+        return 1;
+    }
     schedule_screenshot(windows);
 
     // Companion programs find the main window by its title: "show" brings it forward
@@ -102,5 +164,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(main, &QWidget::windowTitleChanged, main,
                          [&presence](const QString& title) { presence.announce(title.toStdString()); });
     }
-    return app.exec();
+    const int code = app.exec();
+    if (unseen_drillbook) close_drillbook();
+    return code;
 }

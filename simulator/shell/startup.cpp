@@ -19,6 +19,11 @@ const char* const First_Run_Message =
     "like to run a system runtime checker. This program will verify you have all the important runtimes "
     "required to execute this program.\r\n\r\n"
     "The Tesselt Strovan will exit while this program runs.  Click OK to continue.";
+const char* const First_Run_Headless_Message =
+    "Welcome to the Tesselt Strovan.  This is the first time it runs here, so the system runtime checker "
+    "Rigcheck now verifies that the runtimes this program needs are installed.  The Tesselt Strovan exits while "
+    "Rigcheck runs.  Without a display Rigcheck goes on by itself only with TESSELT_UNATTENDED=1 (as ./run.sh "
+    "sets it): finding everything, it starts the Tesselt Strovan again.";
 const char* const Unsupported_Language_Title = "Unsupported Language";
 const char* const Unsupported_Language_Message =
     "Only US-English, Japanese, and Spanish are supported in this version.\r\n\r\n"
@@ -146,8 +151,8 @@ void Initialize_Program(const std::string& command_line, shell::Startup_Services
     if (platform::GetSetting(shell::settings_app, "settings", "syscheck").empty()) {
         const std::string rigcheck = result.Program_Folder + shell::Rigcheck_File;
         if (shell::file_exists(rigcheck)) {
-            boxes.show(shell::First_Run_Message, Program_Title, platform::MessageIcon::None,
-                       platform::MessageButtons::Ok);
+            boxes.show(services.has_user ? shell::First_Run_Message : shell::First_Run_Headless_Message,
+                       Program_Title, platform::MessageIcon::None, platform::MessageButtons::Ok);
             // When Rigcheck cannot be started it would never record the check, and
             // every start would end here; go on as if it were missing instead.
             if (services.processes.start(rigcheck, {})) {

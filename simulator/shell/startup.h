@@ -42,6 +42,8 @@ inline constexpr uint32_t Random_Seed = 22;
 
 // The exact texts of the start-up messages.
 extern const char* const First_Run_Message;
+// The same welcome without a display, where there is no box to click.
+extern const char* const First_Run_Headless_Message;
 extern const char* const Unsupported_Language_Title;
 extern const char* const Unsupported_Language_Message;
 extern const char* const Drillbook_Missing_Message;
@@ -139,6 +141,8 @@ struct Startup_Services {
     Program_Version version = Strovan_Version;
     // Seeds the process's random numbers; nothing when empty.
     std::function<void(uint32_t seed)> seed_random = nullptr;
+    // False without a display: nobody can click a box, so messages do not ask to.
+    bool has_user = true;
 };
 
 // Installs a generator seeded with seed as platform::random_source().

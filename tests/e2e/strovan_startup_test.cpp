@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/instance_lock.h"
 #include "platform/local_channel.h"
 #include "platform/settings.h"
 #include "platform/test_support.h"
@@ -121,6 +122,106 @@ TEST_F(StrovanStartup, WithoutADisplayItRunsOffscreen) {
     QProcess& strovan = start({}, /*ask_offscreen=*/false);
     ASSERT_TRUE(QTest::qWaitFor(channel_running, start_timeout_ms)) << strovan.readAllStandardError().toStdString();
     EXPECT_EQ(strovan.state(), QProcess::Running);
+}
+
+}  // namespace
+
+namespace {
+
+// Headless, every start says what a person can do, and a run nobody can reach
+// does not go on.
+TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachThem) {
+    struct Row {
+        const char* name;
+        bool first_run;        // syscheck empty, Rigcheck present
+        bool port_taken;       // another program listens on the port
+        bool another_serving;  // a Strovan already serves this data folder
+        bool ends;             // ends by itself (else runs until stopped)
+        int exit_code;
+        bool drillbook_started;  // handed over to (nothing was handed in)
+        std::vector<std::string> said;  // "<port>" stands for the port
+        std::vector<std::string> not_said;
+    };
+    const Row rows[] = {
+        {"first run", true, false, false, true, 0, false,
+         {"Welcome to the Tesselt Strovan.", "Rigcheck now verifies"},
+         {"Click OK to continue."}},
+        {"port taken", false, true, false, true, 1, true,
+         {"could not listen on port <port>: another program is using that port.",
+          "Strovan ends: without a display its consoles are reached only by telnet"},
+         {"serving on port"}},
+        {"second start", false, false, true, true, 0, false,
+         {"Another Strovan is already running for the data folder", "serving on port <port>",
+          "'telnet 127.0.0.1 <port>'"},
+         {}},
+        {"nothing handed in", false, false, false, false, 0, true,
+         {"serving on port <port>. Reach the device consoles with 'telnet 127.0.0.1 <port>'"},
+         {}},
+    };
+    const fs::path drillbook_ran = folders.home() / "drillbook-ran";
+    auto drillbook_serving = [] { return platform::local_channel::is_running("Tesselt Drillbook", "tessdrillbook"); };
+    // Every Drillbook holds its data folder's lock for as long as it runs.
+    auto drillbook_gone = [] {
+        platform::Instance_Lock lock;
+        return lock.try_lock(platform::instance_lock_path("Tesselt Drillbook")) == platform::Instance_Lock::Result::Held;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (auto& process : processes) e2e::end_if_running(*process);
+        processes.clear();
+        e2e::remove_instance_socket();
+        fs::remove(drillbook_ran);
+        fs::remove(program / "rigcheck");
+        const int port = e2e::free_port();
+        ASSERT_NE(port, 0);
+        platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(port));
+        if (row.first_run) {
+            platform::DeleteSetting("tesselt", "Settings", "syscheck");
+            write_program(program / "rigcheck", "#!/bin/sh\nexit 0\n");
+        } else {
+            platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
+        }
+        // The real Drillbook, run unseen as the run hands over to it; the marker tells it was started.
+        write_program(program / "drillbook", "#!/bin/sh\ntouch '" + drillbook_ran.string() + "'\nexec '" +
+                                                 (fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string() + "' \"$@\"\n");
+        QTcpServer squatter;
+        if (row.port_taken) {
+            ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, static_cast<quint16>(port)));
+        }
+        auto with_port = [port](std::string text) {
+            for (size_t at; (at = text.find("<port>")) != std::string::npos;) text.replace(at, 6, std::to_string(port));
+            return text;
+        };
+        if (row.another_serving) {
+            // The first runs a lab, so it hands over to no Drillbook.
+            e2e::copy_sample_topology(program);
+            e2e::hand_in_sample_topology(program, folders.home());
+            QProcess& first = start();
+            QByteArray seen;
+            ASSERT_TRUE(e2e::wait_for_stderr(first, seen, "serving on port", start_timeout_ms)) << seen.toStdString();
+        }
+
+        QProcess& strovan = start();
+        QByteArray said;
+        if (row.ends) {
+            ASSERT_TRUE(strovan.waitForFinished(start_timeout_ms));
+            said = strovan.readAllStandardError();
+            EXPECT_EQ(strovan.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(strovan.exitCode(), row.exit_code) << said.toStdString();
+        } else {
+            ASSERT_TRUE(e2e::wait_for_stderr(strovan, said, with_port(row.said[0]), start_timeout_ms))
+                << said.toStdString();
+            ASSERT_TRUE(QTest::qWaitFor(drillbook_serving, start_timeout_ms));
+            strovan.terminate();
+            ASSERT_TRUE(strovan.waitForFinished(end_timeout_ms));
+            said += strovan.readAllStandardError();
+        }
+        for (const std::string& text : row.said) EXPECT_TRUE(said.contains(with_port(text))) << said.toStdString();
+        for (const std::string& text : row.not_said) EXPECT_FALSE(said.contains(with_port(text))) << said.toStdString();
+        EXPECT_EQ(fs::exists(drillbook_ran), row.drillbook_started);
+        // No Drillbook is left running unseen after the run.
+        EXPECT_TRUE(QTest::qWaitFor(drillbook_gone, end_timeout_ms));
+    }
 }
 
 }  // namespace
