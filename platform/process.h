@@ -45,6 +45,14 @@ private:
     bool succeed_ = true;
 };
 
+// A program that runs unseen (without a display) marks the programs it starts
+// as its companions: they inherit its process id in the environment
+// (TESSELT_UNSEEN_OWNER), and an unseen companion ends once that program is gone,
+// rather than running on where nobody can see or stop it.
+void announce_unseen_companions();
+// In a companion: true when it was started by an unseen program that has ended.
+bool unseen_owner_gone();
+
 ProcessStarter& process_starter();
 // The caller keeps ownership; nullptr returns to DetachedProcessStarter.
 void set_process_starter(ProcessStarter* starter);

@@ -1,6 +1,7 @@
 // Drillbook, the lab catalogue.
 
 #include <QApplication>
+#include <QTimer>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/instance_lock.h"
 #include "platform/local_channel.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
@@ -96,6 +98,16 @@ int main(int argc, char* argv[]) {
     presence.on_close([form] { form->close(); });
     presence.on_quit([] { QCoreApplication::quit(); });
     presence.announce(form->logic().caption());
+
+    // Started unseen by a headless simulator: nobody could see or stop this
+    // Drillbook once the simulator has gone, so it goes too.
+    QTimer owner_watch;
+    if (platform::qt::runs_without_user()) {
+        QObject::connect(&owner_watch, &QTimer::timeout, &app, [] {
+            if (platform::unseen_owner_gone()) QCoreApplication::quit();
+        });
+        owner_watch.start(500);
+    }
 
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QCoreApplication::quit);
     form->setAttribute(Qt::WA_QuitOnClose, true);

@@ -4,14 +4,11 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QtGlobal>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 #include <string>
 #include <vector>
 
 #include "platform/folders.h"
-#include "platform/local_channel.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/timer_service.h"
@@ -80,14 +77,6 @@ bool report_headless_port(int port) {
     return true;
 }
 
-// Drillbook takes a moment to answer after it was started.
-void close_drillbook() {
-    for (int waited = 0; waited < 5000; waited += 250) {
-        if (platform::local_channel::execute("Tesselt Drillbook", "tessdrillbook", "qexit", 1000)) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -123,6 +112,10 @@ int main(int argc, char* argv[]) {
         return std::make_unique<config_sets::Configuration_Set_Files>(shell);
     });
 
+    // Companions a headless run starts (the Drillbook it hands over to when
+    // nothing is handed in) run unseen: they end with this run, however it ends.
+    if (ui::runs_without_user()) platform::announce_unseen_companions();
+
     shell::Startup_Services services{.instance = instance,
                                      .message_boxes = platform::message_boxes(),
                                      .processes = platform::process_starter(),
@@ -142,15 +135,7 @@ int main(int argc, char* argv[]) {
     if (platform::qt::termination_requested()) return 0;
     // Without a display the telnet access server is the only way in: a run
     // nobody can reach ends with an error rather than serving no one.
-    // The Drillbook a headless run hands over to when nothing was handed in
-    // runs unseen: it ends with the run, however the run ends.
-    ui::frmMain* main_window = windows.main_window();
-    const bool unseen_drillbook = ui::runs_without_user() && main_window &&
-                                  main_window->State().Topology_File.empty() && !startup.Drillbook_Command.empty();
-    if (ui::runs_without_user() && !report_headless_port(windows.telnet_port())) {
-        if (unseen_drillbook) close_drillbook();
-        return 1;
-    }
+    if (ui::runs_without_user() && !report_headless_port(windows.telnet_port())) return 1;
     schedule_screenshot(windows);
 
     // Companion programs find the main window by its title: "show" brings it forward
@@ -164,7 +149,5 @@ int main(int argc, char* argv[]) {
         QObject::connect(main, &QWidget::windowTitleChanged, main,
                          [&presence](const QString& title) { presence.announce(title.toStdString()); });
     }
-    const int code = app.exec();
-    if (unseen_drillbook) close_drillbook();
-    return code;
+    return app.exec();
 }

@@ -181,9 +181,11 @@ TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachT
         } else {
             platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
         }
-        // The real Drillbook, run unseen as the run hands over to it; the marker tells it was started.
-        write_program(program / "drillbook", "#!/bin/sh\ntouch '" + drillbook_ran.string() + "'\nexec '" +
-                                                 (fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string() + "' \"$@\"\n");
+        // The real Drillbook, run unseen as the run hands over to it; the marker holds its process id.
+        write_program(program / "drillbook", "#!/bin/sh\necho $$ > '" + drillbook_ran.string() + ".part' && mv '" +
+                                                 drillbook_ran.string() + ".part' '" + drillbook_ran.string() +
+                                                 "'\nexec '" + (fs::path(TESSELT_PROGRAM_DIR) / "drillbook").string() +
+                                                 "' \"$@\"\n");
         QTcpServer squatter;
         if (row.port_taken) {
             ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, static_cast<quint16>(port)));
@@ -218,8 +220,18 @@ TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachT
         }
         for (const std::string& text : row.said) EXPECT_TRUE(said.contains(with_port(text))) << said.toStdString();
         for (const std::string& text : row.not_said) EXPECT_FALSE(said.contains(with_port(text))) << said.toStdString();
-        EXPECT_EQ(fs::exists(drillbook_ran), row.drillbook_started);
-        // No Drillbook is left running unseen after the run.
+        if (row.drillbook_started) {
+            // Started as the run began; it may come up after a run that ended at once.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(drillbook_ran); }, start_timeout_ms));
+            pid_t drillbook = 0;
+            std::ifstream(drillbook_ran) >> drillbook;
+            ASSERT_GT(drillbook, 0);
+            // No Drillbook is left running unseen after the run.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ::kill(drillbook, 0) != 0; }, end_timeout_ms)) << drillbook;
+            if (::kill(drillbook, 0) == 0) ::kill(drillbook, SIGKILL);
+        } else {
+            EXPECT_FALSE(fs::exists(drillbook_ran));
+        }
         EXPECT_TRUE(QTest::qWaitFor(drillbook_gone, end_timeout_ms));
     }
 }

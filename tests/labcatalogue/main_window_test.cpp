@@ -192,7 +192,9 @@ TEST_F(DrillbookMainWindow, LoadLabWithoutStrovanOffersToStartIt) {
         fs::remove(strovan);
         if (c.installed) write_file(strovan, "#!/bin/sh\n");
         platform::local_channel::Server simulator("Tesselt Strovan", "instance");
-        if (c.running) ASSERT_TRUE(simulator.listen());
+        if (c.running) {
+            ASSERT_TRUE(simulator.listen());
+        }
         platform::ScriptedProcessStarter starts;
         platform::set_process_starter(&starts);
         boxes.clear();
@@ -203,7 +205,9 @@ TEST_F(DrillbookMainWindow, LoadLabWithoutStrovanOffersToStartIt) {
         for (size_t n = 1; n < boxes.shown().size(); ++n) texts.push_back(boxes.shown()[n].text);
         EXPECT_EQ(texts, c.texts);
         ASSERT_EQ(starts.started().size(), c.starts);
-        if (c.starts) EXPECT_EQ(starts.started()[0].program, strovan);
+        if (c.starts) {
+            EXPECT_EQ(starts.started()[0].program, strovan);
+        }
         EXPECT_TRUE(fs::exists(home() / "load.ini"));
         platform::set_process_starter(&starter);
     }
