@@ -122,7 +122,14 @@ int main(int argc, char* argv[]) {
                                      .timers = timers,
                                      .program_folder = platform::program_folder(),
                                      .seed_random = shell::seed_process_random,
-                                     .has_user = !ui::runs_without_user()};
+                                     .has_user = !ui::runs_without_user(),
+                                     .run_to_end =
+                                         [](const std::string& program,
+                                            const std::vector<std::pair<std::string, std::string>>& environment) {
+                                             return platform::run_to_end(program, {}, environment,
+                                                                         platform::qt::termination_requested);
+                                         },
+                                     .stop_requested = platform::qt::termination_requested};
 
     const shell::Startup_Result startup =
         frmsystemcheck::Form_Load(shell::command_line_text(arguments), services, windows);
@@ -130,6 +137,7 @@ int main(int argc, char* argv[]) {
         report_other_instance();
         return 0;
     }
+    if (startup.Outcome == shell::Startup_Outcome::Components_Missing) return 1;
     if (startup.Outcome != shell::Startup_Outcome::Run) return 0;
     // Stopped while it was starting: nothing more to run.
     if (platform::qt::termination_requested()) return 0;

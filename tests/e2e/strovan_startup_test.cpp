@@ -6,12 +6,15 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <signal.h>
 
 #include "platform/instance_lock.h"
 #include "platform/local_channel.h"
@@ -54,24 +57,30 @@ protected:
     std::vector<std::unique_ptr<QProcess>> processes;
 };
 
-TEST_F(StrovanStartup, FirstRunStartsRigcheckAndEnds) {
+// Without a display the first run's check is no hand-over: Strovan runs
+// Rigcheck, told to check only, waits for it and then serves itself.
+TEST_F(StrovanStartup, FirstRunWaitsForRigcheckToCheckOnlyAndServesItself) {
     const fs::path marker = folders.home() / "rigcheck-ran";
-    write_program(program / "rigcheck", "#!/bin/sh\necho \"$#\" > '" + marker.string() + ".part' && mv '" +
-                                             marker.string() + ".part' '" + marker.string() + "'\n");
+    write_program(program / "rigcheck", "#!/bin/sh\nsleep 1\necho \"$# $TESSELT_CHECK_ONLY\" > '" + marker.string() +
+                                             ".part' && mv '" + marker.string() + ".part' '" + marker.string() +
+                                             "'\n");
 
     QProcess& strovan = start();
-    ASSERT_TRUE(strovan.waitForFinished(start_timeout_ms));
-    EXPECT_EQ(strovan.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(strovan.exitCode(), 0);
-    // Headless, the welcome box goes to stderr and is answered with OK.
-    EXPECT_TRUE(strovan.readAllStandardError().contains("Welcome to the Tesselt Strovan."));
-    EXPECT_FALSE(channel_running());
+    QByteArray said;
+    ASSERT_TRUE(e2e::wait_for_stderr(strovan, said, "serving on port", start_timeout_ms)) << said.toStdString();
+    // Headless, the welcome goes to stderr and asks for no click.
+    EXPECT_TRUE(said.contains("Welcome to the Tesselt Strovan.")) << said.toStdString();
+    EXPECT_FALSE(said.contains("Click OK to continue.")) << said.toStdString();
+    EXPECT_EQ(strovan.state(), QProcess::Running);
+    EXPECT_TRUE(channel_running());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(marker); }, end_timeout_ms));
+    // The check had ended before Strovan went on.
+    ASSERT_TRUE(fs::exists(marker));
     std::ifstream ran(marker);
-    std::string argument_count;
-    ran >> argument_count;
+    std::string argument_count, check_only;
+    ran >> argument_count >> check_only;
     EXPECT_EQ(argument_count, "0");
+    EXPECT_EQ(check_only, "1");
 }
 
 TEST_F(StrovanStartup, SecondStartBringsTheFirstForwardAndEnds) {
@@ -128,8 +137,15 @@ TEST_F(StrovanStartup, WithoutADisplayItRunsOffscreen) {
 
 namespace {
 
+bool port_serves(int port) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    return socket.waitForConnected(2000);
+}
+
 // Headless, every start says what a person can do, and a run nobody can reach
-// does not go on.
+// does not go on. On the first run too, the started process is the one that
+// serves, and stopping it leaves nothing of the suite running.
 TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachThem) {
     struct Row {
         const char* name;
@@ -141,11 +157,22 @@ TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachT
         bool drillbook_started;  // handed over to (nothing was handed in)
         std::vector<std::string> said;  // "<port>" stands for the port
         std::vector<std::string> not_said;
+        int stop_signal = SIGTERM;  // for a run that goes on until stopped
+        bool components_missing = false;  // on a first run: the command table is not there
     };
     const Row rows[] = {
-        {"first run", true, false, false, true, 0, false,
-         {"Welcome to the Tesselt Strovan.", "Rigcheck now verifies"},
-         {"Click OK to continue."}},
+        // The real Rigcheck checks and records; the run serves until Ctrl-C.
+        {"first run", true, false, false, false, 0, true,
+         {"serving on port <port>. Reach the device consoles with 'telnet 127.0.0.1 <port>'",
+          "Welcome to the Tesselt Strovan.", "Rigcheck now verifies", "You have everything we need."},
+         {"Click OK to continue."},
+         SIGINT},
+        // The check lists what it misses; Strovan ends with an error and records nothing.
+        {"first run, a component missing", true, false, false, true, 1, false,
+         {"Rigcheck: missing Command table", "Rigcheck found runtime components missing"},
+         {"serving on port"},
+         SIGTERM,
+         true},
         {"port taken", false, true, false, true, 1, true,
          {"could not listen on port <port>: another program is using that port.",
           "Strovan ends: without a display its consoles are reached only by telnet"},
@@ -172,12 +199,18 @@ TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachT
         e2e::remove_instance_socket();
         fs::remove(drillbook_ran);
         fs::remove(program / "rigcheck");
+        for (const char* file : {"filespecs.xml", "mscon43.dll", "sample.top"}) fs::remove(program / file);
         const int port = e2e::free_port();
         ASSERT_NE(port, 0);
         platform::SaveSetting("tesselttest", "Strovan", "portnum", std::to_string(port));
         if (row.first_run) {
             platform::DeleteSetting("tesselt", "Settings", "syscheck");
-            write_program(program / "rigcheck", "#!/bin/sh\nexit 0\n");
+            const fs::path built = TESSELT_PROGRAM_DIR;
+            fs::copy_file(built / "rigcheck", program / "rigcheck");
+            fs::copy_file(built / "filespecs.xml", program / "filespecs.xml");
+            // The command table is one of the components Rigcheck looks for.
+            e2e::copy_sample_topology(program);
+            if (row.components_missing) fs::remove(program / "mscon43.dll");
         } else {
             platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
         }
@@ -194,6 +227,7 @@ TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachT
             for (size_t at; (at = text.find("<port>")) != std::string::npos;) text.replace(at, 6, std::to_string(port));
             return text;
         };
+        std::vector<pid_t> serving_before;  // the run already serving, which goes on
         if (row.another_serving) {
             // The first runs a lab, so it hands over to no Drillbook.
             e2e::copy_sample_topology(program);
@@ -201,6 +235,7 @@ TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachT
             QProcess& first = start();
             QByteArray seen;
             ASSERT_TRUE(e2e::wait_for_stderr(first, seen, "serving on port", start_timeout_ms)) << seen.toStdString();
+            serving_before.push_back(static_cast<pid_t>(first.processId()));
         }
 
         QProcess& strovan = start();
@@ -214,9 +249,15 @@ TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachT
             ASSERT_TRUE(e2e::wait_for_stderr(strovan, said, with_port(row.said[0]), start_timeout_ms))
                 << said.toStdString();
             ASSERT_TRUE(QTest::qWaitFor(drillbook_serving, start_timeout_ms));
-            strovan.terminate();
+            // The started process itself serves: no other program of the suite runs.
+            EXPECT_EQ(e2e::processes_from(program), std::vector<pid_t>{static_cast<pid_t>(strovan.processId())});
+            EXPECT_TRUE(port_serves(port));
+            ::kill(static_cast<pid_t>(strovan.processId()), row.stop_signal);
             ASSERT_TRUE(strovan.waitForFinished(end_timeout_ms));
             said += strovan.readAllStandardError();
+            EXPECT_EQ(strovan.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(strovan.exitCode(), 0);
+            EXPECT_FALSE(port_serves(port));
         }
         for (const std::string& text : row.said) EXPECT_TRUE(said.contains(with_port(text))) << said.toStdString();
         for (const std::string& text : row.not_said) EXPECT_FALSE(said.contains(with_port(text))) << said.toStdString();
@@ -233,6 +274,11 @@ TEST_F(StrovanStartup, HeadlessStartsSayWhereToTelnetAndEndWhenNobodyCouldReachT
             EXPECT_FALSE(fs::exists(drillbook_ran));
         }
         EXPECT_TRUE(QTest::qWaitFor(drillbook_gone, end_timeout_ms));
+        // Nothing of the suite is left running: no Strovan, no Rigcheck.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e2e::processes_from(program) == serving_before; }, end_timeout_ms))
+            << e2e::processes_from(program).size();
+        if (row.first_run)
+            EXPECT_EQ(platform::GetSetting("tesselt", "Settings", "syscheck").empty(), row.components_missing);
     }
 }
 
