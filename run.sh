@@ -30,9 +30,7 @@ if [ -x "$bin/strovan" ]; then
   fi
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     export QT_QPA_PLATFORM=offscreen
-    # Nobody is there to press Rigcheck's Continue on a first run: it goes on by itself.
-    export TESSELT_UNATTENDED=1
-    echo "No display: Strovan runs headless. Reach the consoles with 'telnet 127.0.0.1 <port>'"
+    echo "No display: Strovan runs headless and says the port to reach its consoles with telnet"
     echo "(portnum of [tesselttest/Strovan] in settings.ini, 23 by default). Ctrl-C stops it."
   fi
   exec "$bin/strovan" "$@"

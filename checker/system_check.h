@@ -28,6 +28,11 @@ inline constexpr char Window_Title[] = "Tesselt Rigcheck";
 inline constexpr char Program_Title[] = "Rigcheck";
 inline constexpr char Support_Address[] = "support@tesselt.example";
 inline constexpr char Simulator_File[] = "strovan";
+// Set in the environment by a simulator that waits for the check (it runs
+// without a display and goes on by itself): Rigcheck checks and records only,
+// starts nothing, and ends once the first check has, with exit code 0 when the
+// check was complete and 1 when it was not.
+inline constexpr char Check_Only_Variable[] = "TESSELT_CHECK_ONLY";
 
 extern const char* const Header_Text;
 extern const char* const First_Note_Text;

@@ -216,6 +216,10 @@ std::vector<std::string> read_grademe_lines(const std::string& file) {
             lines.push_back(line);
             line.clear();
             if (n + 1 < bytes->size() && (*bytes)[n + 1] == '\n') ++n;
+        } else if (c == '\n') {
+            // Files saved on this system end their lines with LF alone.
+            lines.push_back(line);
+            line.clear();
         } else {
             line += c;
         }
@@ -454,6 +458,50 @@ void Add_GradeMe_Tabs(const std::vector<std::string>& tab_names) {
     std::vector<std::string> lines = tidy_lines(read_grademe_lines(file));
     for (const auto& block : blocks) add_block(lines, block);
     if (!write_lines(file, tidy_lines(lines))) {
+        platform::message_boxes().show("Path/File access error", "", platform::MessageIcon::None, platform::MessageButtons::Ok);
+        ErrorMaintenance::Log_Error("Write Entry", kGradingModule, 75, "Path/File access error");
+    }
+}
+
+void Replace_GradeMe_Tab(const std::string& tab_name) {
+    const std::string list_file = tab_list_file();
+    if (!tab_list_present(list_file)) return;
+    labpackage::classINI list;
+    list.Filename(list_file);
+    GradeMe_Block block;
+    if (!read_tab_block(list, tab_name, block)) return;
+    const std::string file = grademe_file();
+    std::error_code error;
+    if (!fs::exists(file, error)) {
+        warn("GradeMeLabs.txt not found.  Please re-install the application.");
+        return;
+    }
+    // Every line the tab had goes, in whatever block of its title it stood; the
+    // installed version's labs take the place of the first.
+    const std::string header = text::trim_blanks(block.header);
+    const std::vector<std::string> lines = tidy_lines(read_grademe_lines(file));
+    std::vector<std::string> out;
+    bool in_block = false, placed = false;
+    const std::vector<std::string> entries = last_of_each(block.entries);
+    for (const auto& line : lines) {
+        if (in_block && !contains(line, "***")) continue;
+        const bool ours = text::trim_blanks(line) == header;
+        if (in_block && !ours && !out.empty() && !text::trim_blanks(out.back()).empty()) out.push_back("");
+        in_block = false;
+        if (!ours) {
+            out.push_back(line);
+            continue;
+        }
+        in_block = true;
+        if (placed || entries.empty()) continue;
+        out.push_back(header);
+        out.insert(out.end(), entries.begin(), entries.end());
+        placed = true;
+    }
+    if (!placed) add_block(out, block);
+    const std::vector<std::string> tidy = tidy_lines(out);
+    if (tidy == lines) return;
+    if (!write_lines(file, tidy)) {
         platform::message_boxes().show("Path/File access error", "", platform::MessageIcon::None, platform::MessageButtons::Ok);
         ErrorMaintenance::Log_Error("Write Entry", kGradingModule, 75, "Path/File access error");
     }

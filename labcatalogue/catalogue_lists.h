@@ -77,11 +77,16 @@ void Update_GradeMe_Txt(const std::string& tab_name, const std::string& command)
 // list: what writing each lab's entry in turn would leave, in time that grows with
 // the list rather than with its square.
 void Add_GradeMe_Tabs(const std::vector<std::string>& tab_names);
+// A reinstalled tab: its block holds the labs of its INI now and nothing of the
+// version before (old grading sets, labs it no longer has); no block when none
+// of its labs is gradable.
+void Replace_GradeMe_Tab(const std::string& tab_name);
 void Write_GradeMe_Entry(const std::string& tab_title, const std::string& lab_title, const std::string& grading_set);
 void Remove_GradeMe_Entries(const std::string& tab_title);
 bool Find_GradeMe_Line(const std::string& file, const std::string& text);
 void Tidy_GradeMe_File(const std::string& file);
-// The file's lines: CR ends a line, an LF right after it belongs to the line end.
+// The file's lines: CR ends a line, an LF right after it belongs to the line end,
+// and an LF alone ends one too (files written on this system).
 std::vector<std::string> read_grademe_lines(const std::string& file);
 // The grading set of an NWCFile value: without ".nwc", lower-cased, relative.
 std::string grading_set_of(const std::string& nwc_file);

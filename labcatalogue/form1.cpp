@@ -173,6 +173,8 @@ void Form1::CreateNewTree(const std::string& folder) {
     nodes_[0].expanded = true;
     if (nodes_.size() > 1) nodes_[1].expanded = true;
     selected_node_ = 0;
+    // The lab the buttons were enabled for belongs to the tree that went.
+    load_enabled_ = grade_enabled_ = false;
     view_.refresh();
 }
 
@@ -196,14 +198,26 @@ void Form1::tree_double_click(int node) {
     view_.show_lab_window();
 }
 
+bool Form1::lab_selected() const {
+    return selected_node_ >= 0 && selected_node_ < static_cast<int>(nodes_.size()) &&
+           text::lcase(nodes_[static_cast<size_t>(selected_node_)].tag) == "lab";
+}
+
+void Form1::say(const std::string& text, platform::MessageIcon icon) const {
+    platform::message_boxes().show(text, caption_, icon, platform::MessageButtons::Ok);
+}
+
 int Form1::cmdGradeLab_Click() {
-    if (selected_node_ < 0 || selected_tab_ < 0) return -1;
+    if (!lab_selected() || selected_tab_ < 0) {
+        say(Choose_Lab_Text, platform::MessageIcon::Information);
+        return -1;
+    }
     const auto rows = read_grade_list(grademe_file()).rows;
-    const int row = grade_row_for(rows, tabs_[static_cast<size_t>(selected_tab_)].caption,
-                                  nodes_[static_cast<size_t>(selected_node_)].text);
+    const std::string& lab = nodes_[static_cast<size_t>(selected_node_)].text;
+    const int row = grade_row_for(rows, tabs_[static_cast<size_t>(selected_tab_)].caption, lab);
     if (row < 0) {
-        ErrorMaintenance::Log_Error("Grading", kLocation, 5, "No gradable lab titled " +
-                                                                 nodes_[static_cast<size_t>(selected_node_)].text);
+        ErrorMaintenance::Log_Error("Grading", kLocation, 5, "No gradable lab titled " + lab);
+        say("The lab \"" + lab + "\" has no grading set: it cannot be graded.", platform::MessageIcon::Information);
         return -1;
     }
     view_.show_grader(row);
@@ -211,14 +225,14 @@ int Form1::cmdGradeLab_Click() {
 }
 
 void Form1::cmdLoadLab_Click() {
+    if (!lab_selected()) {
+        say(Choose_Lab_Text, platform::MessageIcon::Information);
+        return;
+    }
     const auto answer = platform::message_boxes().show("This will load the corresponding lab and Gridplan into the Simulator.",
                                                        "Load Gridplan", platform::MessageIcon::None,
                                                        platform::MessageButtons::OkCancel);
     if (answer != platform::MessageResult::Ok) return;
-    if (selected_node_ < 0) {
-        ErrorMaintenance::Log_Error("Action - LoadLab", kLocation, 91, "Object variable or With block variable not set");
-        return;
-    }
     const int32_t row = labkeys_.KeyArraySearch(nodes_[static_cast<size_t>(selected_node_)].key);
     if (row < 0) {
         ErrorMaintenance::Log_Error("Action - LoadLab", kLocation, 9, "Subscript out of range");
@@ -227,7 +241,11 @@ void Form1::cmdLoadLab_Click() {
     const auto& record = labkeys_.row(row);
     if (!write_load_ini(record.topology, record.loading_set)) {
         ErrorMaintenance::Log_Error("Action - LoadLab", kLocation, 75, "Path/File access error");
+        say("The lab could not be handed to Strovan: " + program_path() + "load.ini cannot be written.",
+            platform::MessageIcon::Warning);
+        return;
     }
+    globals::offer_simulator_start();
 }
 
 void Form1::cmdAddTab_Click() {

@@ -11,12 +11,16 @@
 #include "labcatalogue/catalogue_lists.h"
 #include "labcatalogue/installer.h"
 #include "platform/about_box.h"
+#include "platform/message_box.h"
 
 namespace drillbook {
 
 inline constexpr char Dde_Application[] = "Tesselt Drillbook";
 inline constexpr char Dde_Topic[] = "tessdrillbook";
+// A later start's word: the running Drillbook comes forward.
+inline constexpr char Activate_Command[] = "activate";
 inline constexpr char Home_Page[] = "strovan_home.htm";
+inline constexpr char Choose_Lab_Text[] = "Choose a lab first: click a lab in the list on the left.";
 // Shown as v.1.00.0000 in the About box.
 inline constexpr platform::About_Version Drillbook_Version{1, 0, 0};
 
@@ -126,6 +130,9 @@ public:
     std::string maker_address() const;
 
 private:
+    bool lab_selected() const;
+    // A message titled with the program's caption.
+    void say(const std::string& text, platform::MessageIcon icon) const;
     void add_node(const std::string& parent, const std::string& key, const std::string& text, const std::string& tag);
 
     Form1_View& view_;

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/folders.h"
+#include "platform/local_channel.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/text.h"
 #include "platform/timer_service.h"
 #include "platform/window_presence.h"
@@ -45,6 +51,25 @@ void find_simulator_window() { find_simulator_among(platform::window_presence::l
 void reset_simulator_window() {
     remembered_title.clear();
     found = false;
+}
+
+bool simulator_running() { return platform::local_channel::is_running("Tesselt Strovan", "instance"); }
+
+bool offer_simulator_start() {
+    if (simulator_running()) return true;
+    auto& boxes = platform::message_boxes();
+    const auto answer = boxes.show(Simulator_Not_Running_Text, Load_Lab_Title, platform::MessageIcon::Question,
+                                   platform::MessageButtons::YesNo);
+    if (answer != platform::MessageResult::Yes) {
+        boxes.show(Lab_Waits_Text, Load_Lab_Title, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        return false;
+    }
+    const std::string program = (platform::program_folder() / Simulator_Program).string();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(program, error) && platform::process_starter().start(program, {})) return true;
+    boxes.show("Strovan could not be started from " + program + ". Start Strovan yourself: it loads the lab as it starts.",
+               Load_Lab_Title, platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    return false;
 }
 
 void Wait_And_Activate_Simulator(platform::TimerService& timers) {

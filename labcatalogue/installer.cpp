@@ -64,13 +64,14 @@ std::string folder_key(std::string folder) {
 struct Tab_Place {
     bool reinstall = false;  // the same tab again: its files are replaced, no second tab
     std::string refusal;     // why it may not be installed
+    std::string tab_name;    // the reinstalled tab's section in the tab list
 };
 
 Tab_Place place_among_tabs(const std::string& title, const std::string& folder_name) {
     labpackage::classINI list;
     list.Filename(tab_list_file());
     const auto count = text::to_i16(text::trim_blanks(list.Read_INI("General", "NumOfTabs")));
-    if (!count) return {false, "the tab list LabSettings.ini has no number of tabs"};
+    if (!count) return {false, "the tab list LabSettings.ini has no number of tabs", {}};
     const std::string own = folder_key("MyLabs/" + folder_name);
     Tab_Place place;
     for (int k = 1; k <= *count; ++k) {
@@ -79,10 +80,11 @@ Tab_Place place_among_tabs(const std::string& title, const std::string& folder_n
         const bool same_folder = folder_key(list.Read_INI(section, "IniPath")) == own;
         if (other_title == title && same_folder) {
             place.reinstall = true;
+            place.tab_name = section;
         } else if (other_title == title) {
-            return {false, "a tab titled \"" + title + "\" is already installed.\r\n\r\nError:  Duplicate Tab names not allowed"};
+            return {false, "a tab titled \"" + title + "\" is already installed.\r\n\r\nError:  Duplicate Tab names not allowed", {}};
         } else if (same_folder) {
-            return {false, "its folder MyLabs/" + folder_name + " holds the tab \"" + other_title + "\""};
+            return {false, "its folder MyLabs/" + folder_name + " holds the tab \"" + other_title + "\"", {}};
         }
     }
     return place;
@@ -124,27 +126,49 @@ bool Install_Lab_Package(const std::string& path, Installer_View& view) {
     std::error_code error;
     fs::create_directories(mylabs, error);
     const fs::path root = mylabs / folder_name;
+    // The installed version waits beside the new one until the new one is
+    // whole: a reinstall leaves no file the new version does not have, and one
+    // that fails part-way leaves the tab as it was.
+    const fs::path kept = mylabs / ("." + folder_name + ".installed");
+    if (fs::exists(kept, error)) {
+        // A reinstall cut short by the end of a run: the version it set aside is the tab's.
+        if (!fs::exists(root, error)) fs::rename(kept, root, error);
+        else platform::remove_tree_inside(mylabs, kept);
+    }
     const bool root_was_there = fs::exists(root, error);
+    if (root_was_there) {
+        fs::rename(root, kept, error);
+        if (error) {
+            not_installed(file_name, 75, "the installed version in MyLabs/" + folder_name + " cannot be replaced: " +
+                                             error.message());
+            return false;
+        }
+    }
     bool reinstall = false;
+    std::string tab_name;
     const auto check = [&](const labpackage::classINI& lab_list) {
         const Tab_Place place = place_among_tabs(lab_list.Read_INI("General", "TabTitle"), folder_name);
         reinstall = place.reinstall;
+        tab_name = place.tab_name;
         return place.refusal;
     };
     const auto walked = labpackage::walk_lab_package(record, root.string(), "LabSettings.ini", check);
-    // What a failed install wrote goes again; a folder that was there before is
-    // an installed tab's and stays.
+    // What a failed install wrote goes again, and the installed version comes back.
     const auto remove_written = [&] {
-        if (!root_was_there) platform::remove_tree_inside(mylabs, root);
+        platform::remove_tree_inside(mylabs, root);
+        if (root_was_there) fs::rename(kept, root, error);
     };
     using Outcome = labpackage::Walk_Result::Outcome;
     switch (walked.outcome) {
         case Outcome::Done: break;
-        case Outcome::Empty: say_empty(file_name); return false;
-        case Outcome::Not_Ini: refuse(file_name, "Its first entry is not its lab list: " + walked.name + "."); return false;
-        case Outcome::Bad_Name: refuse(file_name, "An entry name is not a plain file name: " + walked.name + "."); return false;
-        case Outcome::Bad_Counts: refuse(file_name, "Its lab list does not match its files: " + walked.name + "."); return false;
-        case Outcome::Refused: not_installed(file_name, 58, walked.name); return false;
+        case Outcome::Empty: remove_written(); say_empty(file_name); return false;
+        case Outcome::Not_Ini:
+        case Outcome::Bad_Name:
+        case Outcome::Bad_Counts:
+            remove_written();
+            refuse(file_name, labpackage::damage_reason(walked));
+            return false;
+        case Outcome::Refused: remove_written(); not_installed(file_name, 58, walked.name); return false;
         case Outcome::Write_Failed:
             remove_written();
             not_installed(file_name, 75, "Path/File access error: " + walked.name);
@@ -155,6 +179,9 @@ bool Install_Lab_Package(const std::string& path, Installer_View& view) {
         not_installed(file_name, 13, "the tab list LabSettings.ini cannot be written");
         return false;
     }
+    if (root_was_there) platform::remove_tree_inside(mylabs, kept);
+    // The version before may have graded by other sets or had other labs.
+    if (reinstall) Replace_GradeMe_Tab(tab_name);
     view.create_new_tree(root.string() + "/");
     return true;
 }

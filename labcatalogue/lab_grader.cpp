@@ -107,6 +107,14 @@ std::string html_head() {
                    "bordercolor=\"#111111\" width=\"50%\" id=\"AutoNumber1\">"});
 }
 
+std::string html_finished_head() {
+    return joined({"<html>", "<head>", "<title>Lab Results</title>", "</head>",
+                   "<body><center><font size=\"4\">Tesselt Strovan Lab Results",
+                   std::string("<br><br>") + Congratulations_Text + "<br><br></font></p>",
+                   "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" style=\"border-collapse: collapse\" "
+                   "bordercolor=\"#111111\" width=\"50%\" id=\"AutoNumber1\">"});
+}
+
 std::string html_device(int device, const std::vector<std::string>& missing_lines) {
     std::string html = joined({"<tr> <td width=\"42%\"><b><font color=\"#800080\">Device " + std::to_string(device) +
                                    ":</b></font></td>",
@@ -141,6 +149,7 @@ Grading_Result Grade_My_Lab(int row, const Dump_Snapshot& before) {
     const int devices = static_cast<int>(std::clamp(count, 0.0, 999.0));
 
     std::string html = html_head();
+    bool any_missing = false;
     for (int i = 1; i <= devices; ++i) {
         const std::string n = std::to_string(i);
         const fs::path dump_file = fs::path(grader_folder()) / ("temp" + n + ".rtr");
@@ -172,9 +181,11 @@ Grading_Result Grade_My_Lab(int row, const Dump_Snapshot& before) {
             position = 1;
         }
         if (!missing.empty()) html += html_device(i, missing);
+        any_missing = any_missing || !missing.empty();
         out.result += kCrLf;
     }
-    out.html = without_quotes(html + html_end());
+    // The report says what the grade said: no list of missing commands over nothing.
+    out.html = without_quotes((any_missing ? html : html_finished_head()) + html_end());
     out.stopped = false;
     return out;
 }
@@ -222,7 +233,9 @@ void Lab_Grader::Cmd_Grade_Me_Click() {
 bool Lab_Grader::Form_LinkExecute(const std::string& command) {
     if (text::lcase(command) != "qtmpdone") return true;
     const Grading_Result graded = Grade_My_Lab(selected_, before_);
-    html_hidden_ = graded.html;
+    // A run a message stopped graded nothing: the report, like the text, stays
+    // what the last grade said.
+    if (!graded.stopped) html_hidden_ = graded.html;
     if (!graded.stopped) {
         missing_text_ = Missing_Prefix + graded.result;
         std::string bare = graded.result;

@@ -51,6 +51,8 @@ Grading_Result Grade_My_Lab(int row, const Dump_Snapshot& before);
 
 // The report's text as written: lines each ended by CR LF, every double quote removed.
 std::string html_head();
+// The head of a report with nothing missing: the congratulations instead of the list.
+std::string html_finished_head();
 std::string html_device(int device, const std::vector<std::string>& missing_lines);
 std::string html_end();
 

@@ -84,8 +84,16 @@ void Lab_Window::Command1_Click() {
     busy_ = false;
     const Lab_Key_Record empty;
     const Lab_Key_Record& record = row_ >= 0 ? main_.labkeys().row(row_) : empty;
-    write_load_ini(record.topology, record.loading_set);
+    if (!write_load_ini(record.topology, record.loading_set)) {
+        platform::message_boxes().show("The lab could not be handed to Strovan: " + program_path() +
+                                           "load.ini cannot be written.",
+                                       globals::Load_Lab_Title, platform::MessageIcon::Warning,
+                                       platform::MessageButtons::Ok);
+        unload();
+        return;
+    }
     main_.lab_loaded();
+    globals::offer_simulator_start();
     globals::Wait_And_Activate_Simulator(timers_);
     unload();
 }

@@ -901,13 +901,15 @@ bool frmAddLabs::Load_Lab_Package(const std::string& path) {
     const std::string name = labpackage::File_Name_From_Path(path);
     std::string base = name;
     for (size_t at; (at = base.find(".lab")) != std::string::npos;) base.erase(at, 4);
+    // Named with what is wrong with it, as the catalogue names it.
     auto corrupt = [&name, this](int32_t number, const std::string& description) {
-        platform::message_boxes().show(name + " is invalid or corrupt", kTitle, MessageIcon::Error, MessageButtons::Ok);
+        platform::message_boxes().show(name + " is invalid or corrupt\r\n\r\n" + description, kTitle, MessageIcon::Error,
+                                       MessageButtons::Ok);
         ErrorMaintenance::Log_Error("Extract Pack", "Load Pack", number, description);
         return false;
     };
     if (base.empty() || platform::safe_component(base) != base || !platform::is_bare_name(base)) {
-        return corrupt(52, "Bad file name or number");
+        return corrupt(52, "Its name gives no folder name.");
     }
     labpackage::Lab_Package record;
     view_.show_load_progress();
@@ -932,9 +934,9 @@ bool frmAddLabs::Load_Lab_Package(const std::string& path) {
         case Outcome::Done: break;
         case Outcome::Empty: plain(name + ": .lab file is empty"); return false;
         case Outcome::Not_Ini:
-        case Outcome::Bad_Name: return corrupt(0, "Entry refused: " + walked.name);
+        case Outcome::Bad_Name:
         case Outcome::Bad_Counts:
-        case Outcome::Refused: return corrupt(0, "Lab list refused: " + walked.name);
+        case Outcome::Refused: return corrupt(0, labpackage::damage_reason(walked));
         case Outcome::Write_Failed:
             ErrorMaintenance::Log_Error("Extract Pack", "Load Pack", 75, "Path/File access error: " + walked.name);
             break;

@@ -210,4 +210,14 @@ Walk_Result walk_lab_package(const Lab_Package& record, const std::string& root,
     return Walk(record, fs::path(root), check).run(ini_name);
 }
 
+std::string damage_reason(const Walk_Result& walked) {
+    switch (walked.outcome) {
+        case Walk_Result::Outcome::Not_Ini: return "Its first entry is not its lab list: " + walked.name + ".";
+        case Walk_Result::Outcome::Bad_Name: return "An entry name is not a plain file name: " + walked.name + ".";
+        case Walk_Result::Outcome::Bad_Counts: return "Its lab list does not match its files: " + walked.name + ".";
+        case Walk_Result::Outcome::Refused: return walked.name;
+        default: return {};
+    }
+}
+
 }  // namespace labpackage

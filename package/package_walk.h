@@ -39,6 +39,10 @@ struct Walk_Result {
 // inside a listed lab, every listed lab complete), and then the caller's check, when
 // given, sees the package's INI: a reason it returns refuses the package.
 using Walk_Check = std::function<std::string(const classINI& lab_list)>;
+
+// What is wrong with a package a walk stopped at Not_Ini, Bad_Name or Bad_Counts,
+// said the same way by every program that reads packages.
+std::string damage_reason(const Walk_Result& walked);
 Walk_Result walk_lab_package(const Lab_Package& record, const std::string& root, const std::string& ini_name,
                              const Walk_Check& check = nullptr);
 

@@ -2,7 +2,10 @@
 // Starting another program: always a program and an argument list, never a shell
 // command line, so names with blanks or quotes in them reach the program intact.
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -44,6 +47,23 @@ private:
     std::vector<StartedProcess> started_;
     bool succeed_ = true;
 };
+
+// A program that runs unseen (without a display) marks the programs it starts
+// as its companions: they inherit its process id in the environment
+// (TESSELT_UNSEEN_OWNER), and an unseen companion ends once that program is gone,
+// rather than running on where nobody can see or stop it.
+void announce_unseen_companions();
+// In a companion: true when it was started by an unseen program that has ended.
+bool unseen_owner_gone();
+
+// Runs a program as our child and waits for it to end, the event loop serving
+// meanwhile; it shares our terminal (its output goes where ours goes) and gets
+// our environment with the given variables added. Its exit code; nullopt when it
+// could not start or did not end by itself (a crash, a signal), or when stop()
+// came true first: the child is then ended, so nothing is left running.
+std::optional<int> run_to_end(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::vector<std::pair<std::string, std::string>>& environment,
+                              const std::function<bool()>& stop);
 
 ProcessStarter& process_starter();
 // The caller keeps ownership; nullptr returns to DetachedProcessStarter.

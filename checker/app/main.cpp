@@ -51,7 +51,21 @@ int main(int argc, char* argv[]) {
     });
     presence.on_close([&windows] { windows.main_window().close(); });
     presence.on_quit([] { QCoreApplication::quit(); });
-    windows.check().on_first_check_ended([&presence, &windows] {
+    const bool check_only = !qEnvironmentVariableIsEmpty(checker::Check_Only_Variable);
+    windows.check().on_first_check_ended([&presence, &windows, check_only] {
+        if (check_only) {
+            // The simulator waiting for us reads the result; nobody is to see a window.
+            QTimer::singleShot(0, &windows, [&windows] {
+                const checker::Main_Layout& layout = windows.check().layout();
+                for (const checker::Row_Layout& row : layout.Rows) {
+                    if (row.Visible && !row.Found)
+                        std::fprintf(stderr, "Rigcheck: missing %s\n", row.Display_Name.c_str());
+                }
+                std::fprintf(stderr, "Rigcheck: %s\n", layout.Note.c_str());
+                QCoreApplication::exit(layout.Perform_Caption == checker::Continue_Caption ? 0 : 1);
+            });
+            return;
+        }
         presence.announce(checker::Window_Title);
         // An unattended run (./run.sh on a machine without a display) has nobody to press a
         // button: with everything found the check goes on as Continue would (its question

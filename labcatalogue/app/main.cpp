@@ -1,7 +1,12 @@
 // Drillbook, the lab catalogue.
 
 #include <QApplication>
+#include <QTimer>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <functional>
+#include <thread>
 
 #include "labcatalogue/form1.h"
 #include "labcatalogue/startup.h"
@@ -9,8 +14,10 @@
 #include "platform/desktop_opener.h"
 #include "platform/file_dialog.h"
 #include "platform/folders.h"
+#include "platform/instance_lock.h"
 #include "platform/local_channel.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
@@ -18,6 +25,19 @@
 #include "platform/ui/qt_file_dialogs.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "platform/window_presence.h"
+
+namespace {
+
+// Tries until it works or five seconds pass.
+bool retry_for_five_seconds(const std::function<bool()>& attempt) {
+    for (int waited = 0; waited < 5000; waited += 100) {
+        if (attempt()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
@@ -37,6 +57,21 @@ int main(int argc, char* argv[]) {
     platform::set_desktop_opener(&opener);
     platform::QtTimerService timers;
 
+    // One Drillbook per suite data folder: a later start (the user's, or the
+    // simulator's when it opens with no lab) brings the first forward and ends.
+    platform::Instance_Lock instance;
+    if (instance.try_lock(platform::instance_lock_path(drillbook::Dde_Application)) ==
+        platform::Instance_Lock::Result::Taken_By_Another) {
+        // The first may have started a moment ago and not serve its channel yet.
+        const bool answered = retry_for_five_seconds([] {
+            return platform::local_channel::execute(drillbook::Dde_Application, drillbook::Dde_Topic,
+                                                    drillbook::Activate_Command, 1000);
+        });
+        std::fprintf(stderr, "Drillbook is already running for this data folder%s.\n",
+                     answered ? "; it was brought forward" : "");
+        return 0;
+    }
+
     // The simulator closes Drillbook with "qexit" when it quits. A second Drillbook
     // finds the channel taken and serves nothing.
     platform::local_channel::Server channel(drillbook::Dde_Application, drillbook::Dde_Topic);
@@ -47,8 +82,13 @@ int main(int argc, char* argv[]) {
     drillbook_ui::Form1* form = start.main_window();
     if (!form) return 1;
 
-    // Every word is accepted; only "qexit" does anything.
+    // Every word is accepted; only "qexit" does anything, and "activate" from a later start.
     channel.on_other([form](const std::string& word) { form->logic().Form_LinkExecute(word); });
+    channel.on(drillbook::Activate_Command, [form] {
+        form->showNormal();
+        form->raise();
+        form->activateWindow();
+    });
     channel.listen();
     presence.on_show([form] {
         form->show();
@@ -58,6 +98,16 @@ int main(int argc, char* argv[]) {
     presence.on_close([form] { form->close(); });
     presence.on_quit([] { QCoreApplication::quit(); });
     presence.announce(form->logic().caption());
+
+    // Started unseen by a headless simulator: nobody could see or stop this
+    // Drillbook once the simulator has gone, so it goes too.
+    QTimer owner_watch;
+    if (platform::qt::runs_without_user()) {
+        QObject::connect(&owner_watch, &QTimer::timeout, &app, [] {
+            if (platform::unseen_owner_gone()) QCoreApplication::quit();
+        });
+        owner_watch.start(500);
+    }
 
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QCoreApplication::quit);
     form->setAttribute(Qt::WA_QuitOnClose, true);

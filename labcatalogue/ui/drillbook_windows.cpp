@@ -91,7 +91,9 @@ Form1::Form1() {
     for (int b = 0; b < 6; ++b) {
         buttons_[b] = new QPushButton(captions[b], picBack_);
         buttons_[b]->resize(px(1095), px(255) + 4);
-        buttons_[b]->setStyleSheet(b < 4 ? "color: red; background: #d4d0c8;" : "color: red; background: #c0c0ff;");
+        // A button that cannot act now looks so: red text on every button would invite clicks that do nothing.
+        buttons_[b]->setStyleSheet(b < 4 ? "QPushButton { color: red; background: #d4d0c8; } QPushButton:disabled { color: #808080; }"
+                                         : "QPushButton { color: red; background: #c0c0ff; } QPushButton:disabled { color: #808080; }");
     }
     TreeView1_ = new QTreeWidget(this);
     TreeView1_->header()->hide();
@@ -166,6 +168,9 @@ void Form1::navigate(const std::string& url) { WebBrowser1_->setSource(QUrl(q(ur
 void Form1::refresh() {
     buttons_[2]->setEnabled(logic_.load_enabled());
     buttons_[3]->setEnabled(logic_.grade_enabled());
+    // Why they wait: shown when the pointer rests on either.
+    buttons_[2]->setToolTip(logic_.load_enabled() ? QString() : q(drillbook::Choose_Lab_Text));
+    buttons_[3]->setToolTip(logic_.grade_enabled() ? QString() : q(drillbook::Choose_Lab_Text));
     if (buttons_only_) return;
     refreshing_ = true;
     while (tabMenu_->count() > 0) tabMenu_->removeTab(0);

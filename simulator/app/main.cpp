@@ -44,6 +44,39 @@ void schedule_screenshot(ui::Startup_Windows& windows) {
     });
 }
 
+// Without a display nobody sees a window come forward: the second start says
+// where the running one can be reached.
+void report_other_instance() {
+    const std::string folder = platform::suite_data_folder().string();
+    const int port = shell::Channel_Instance_Guard::running_port();
+    if (port > 0) {
+        std::fprintf(stderr,
+                     "Another Strovan is already running for the data folder %s and serving on port %d: reach its "
+                     "consoles with 'telnet 127.0.0.1 %d'. This start ends.\n",
+                     folder.c_str(), port, port);
+    } else {
+        std::fprintf(stderr,
+                     "Another Strovan is already running for the data folder %s; its telnet server does not listen "
+                     "yet. This start ends.\n",
+                     folder.c_str());
+    }
+}
+
+// False when the telnet access server could not listen (its reason is already said).
+bool report_headless_port(int port) {
+    if (port <= 0) {
+        std::fprintf(stderr,
+                     "Strovan ends: without a display its consoles are reached only by telnet, and its telnet server "
+                     "could not listen.\n");
+        return false;
+    }
+    std::fprintf(stderr,
+                 "Strovan runs without a display, serving on port %d. Reach the device consoles with "
+                 "'telnet 127.0.0.1 %d'. Ctrl-C stops it.\n",
+                 port, port);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -66,6 +99,7 @@ int main(int argc, char* argv[]) {
     platform::QtTimerService timers;
     shell::Channel_Instance_Guard instance(ui::bring_windows_forward);
     ui::Startup_Windows windows(timers, &qt_boxes);
+    instance.answer_port([&windows] { return windows.telnet_port(); });
     Router_Executors router_executors;
     windows.set_executors(&router_executors);
     execute_cmd::Set_Originator_Session_Closer(&network::Telnet_Session_Links::Close_Originator_Session);
@@ -78,18 +112,38 @@ int main(int argc, char* argv[]) {
         return std::make_unique<config_sets::Configuration_Set_Files>(shell);
     });
 
+    // Companions a headless run starts (the Drillbook it hands over to when
+    // nothing is handed in) run unseen: they end with this run, however it ends.
+    if (ui::runs_without_user()) platform::announce_unseen_companions();
+
     shell::Startup_Services services{.instance = instance,
                                      .message_boxes = platform::message_boxes(),
                                      .processes = platform::process_starter(),
                                      .timers = timers,
                                      .program_folder = platform::program_folder(),
-                                     .seed_random = shell::seed_process_random};
+                                     .seed_random = shell::seed_process_random,
+                                     .has_user = !ui::runs_without_user(),
+                                     .run_to_end =
+                                         [](const std::string& program,
+                                            const std::vector<std::pair<std::string, std::string>>& environment) {
+                                             return platform::run_to_end(program, {}, environment,
+                                                                         platform::qt::termination_requested);
+                                         },
+                                     .stop_requested = platform::qt::termination_requested};
 
     const shell::Startup_Result startup =
         frmsystemcheck::Form_Load(shell::command_line_text(arguments), services, windows);
+    if (startup.Outcome == shell::Startup_Outcome::Another_Instance && ui::runs_without_user()) {
+        report_other_instance();
+        return 0;
+    }
+    if (startup.Outcome == shell::Startup_Outcome::Components_Missing) return 1;
     if (startup.Outcome != shell::Startup_Outcome::Run) return 0;
     // Stopped while it was starting: nothing more to run.
     if (platform::qt::termination_requested()) return 0;
+    // Without a display the telnet access server is the only way in: a run
+    // nobody can reach ends with an error rather than serving no one.
+    if (ui::runs_without_user() && !report_headless_port(windows.telnet_port())) return 1;
     schedule_screenshot(windows);
 
     // Companion programs find the main window by its title: "show" brings it forward

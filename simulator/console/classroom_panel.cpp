@@ -112,10 +112,11 @@ bool Classroom_Panel::Command5_Click() {
     save("OneStudent", true_false(checkone_student));
     save("ChooseTopo", true_false(check_Choose_Topo));
     save("ListenAll", true_false(check_listen_all));
-    // A listener that could not open (a port taken or not allowed) is tried
-    // again with what the panel now holds; one that runs keeps its port
-    // until it is started next.
-    if (state_.Telnet_Mode == -1 && !server_.Listening()) server_.Enable_Telnet_Access();
+    // The panel is the instructor's way to the telnet access server, in either
+    // interface: one that does not listen yet (the window interface, or a port
+    // that was taken or not allowed) starts with what the panel now holds; one
+    // that runs keeps its port until it is started next.
+    if (!server_.Listening()) server_.Enable_Telnet_Access();
     return true;
 }
 

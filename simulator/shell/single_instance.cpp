@@ -1,6 +1,8 @@
 #include "simulator/shell/single_instance.h"
 
 #include <chrono>
+#include <exception>
+#include <string>
 #include <thread>
 
 #include "platform/strovan_log.h"
@@ -50,6 +52,20 @@ bool Channel_Instance_Guard::claim() {
     if (!platform::local_channel::is_running(Program_Title, Instance_Topic)) return true;
     platform::local_channel::execute(Program_Title, Instance_Topic, Activate_Command, activate_timeout_ms);
     return false;
+}
+
+void Channel_Instance_Guard::answer_port(std::function<int()> port) {
+    server_.on_query(Port_Query, [port = std::move(port)] { return std::to_string(port ? port() : 0); });
+}
+
+int Channel_Instance_Guard::running_port() {
+    const auto answer = platform::local_channel::query(Program_Title, Instance_Topic, Port_Query, activate_timeout_ms);
+    if (!answer) return 0;
+    try {
+        return std::stoi(*answer);
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 }  // namespace shell

@@ -17,12 +17,20 @@ namespace shell {
 
 inline constexpr char Instance_Topic[] = "instance";
 inline constexpr char Activate_Command[] = "activate";
+// Asked of the running instance: the port its telnet access server listens on.
+inline constexpr char Port_Query[] = "port";
 
 class Channel_Instance_Guard : public Instance_Guard {
 public:
     // bring_forward runs in the first instance at every later start.
     explicit Channel_Instance_Guard(std::function<void()> bring_forward);
     bool claim() override;
+    // The running instance answers a later start's port question with port()
+    // (0 while its telnet access server does not listen).
+    void answer_port(std::function<int()> port);
+    // A later start: the port the running instance serves telnet on; 0 when it
+    // does not listen or does not answer.
+    static int running_port();
 
 private:
     platform::Instance_Lock lock_;

@@ -19,6 +19,13 @@ const char* const First_Run_Message =
     "like to run a system runtime checker. This program will verify you have all the important runtimes "
     "required to execute this program.\r\n\r\n"
     "The Tesselt Strovan will exit while this program runs.  Click OK to continue.";
+const char* const First_Run_Headless_Message =
+    "Welcome to the Tesselt Strovan.  Since this is the first time you are running the program, the system "
+    "runtime checker Rigcheck now verifies you have all the important runtimes required to execute this "
+    "program.  The Tesselt Strovan starts once the check is complete.";
+const char* const Components_Missing_Message =
+    "Rigcheck found runtime components missing that the Tesselt Strovan needs (see its results above), so the "
+    "Tesselt Strovan ends.  Install them and start it again: it checks again until the check is complete.";
 const char* const Unsupported_Language_Title = "Unsupported Language";
 const char* const Unsupported_Language_Message =
     "Only US-English, Japanese, and Spanish are supported in this version.\r\n\r\n"
@@ -145,7 +152,31 @@ void Initialize_Program(const std::string& command_line, shell::Startup_Services
     // The setting is addressed as "settings" here and "Settings" elsewhere: one section.
     if (platform::GetSetting(shell::settings_app, "settings", "syscheck").empty()) {
         const std::string rigcheck = result.Program_Folder + shell::Rigcheck_File;
-        if (shell::file_exists(rigcheck)) {
+        if (shell::file_exists(rigcheck) && !services.has_user) {
+            // Nobody sees a window without a display: the check runs while this
+            // program waits, and this program then goes on, as it does on every
+            // later start, rather than leave a program it hands over to serving in
+            // the background, beyond the reach of the terminal it was started from.
+            boxes.show(shell::First_Run_Headless_Message, Program_Title, platform::MessageIcon::None,
+                       platform::MessageButtons::Ok);
+            const std::optional<int> ended =
+                services.run_to_end ? services.run_to_end(rigcheck, {{shell::Rigcheck_Check_Only_Variable, "1"}})
+                                    : std::nullopt;
+            if (services.stop_requested && services.stop_requested()) {
+                result.Outcome = shell::Startup_Outcome::Stopped;
+                return;
+            }
+            // A Rigcheck that could not run, or did not end by itself, records
+            // nothing: go on as if it were missing, as when it cannot be started.
+            // A check that found components missing keeps the program from
+            // running, as Rigcheck's window does with a display.
+            if (ended && *ended != 0 && platform::GetSetting(shell::settings_app, "settings", "syscheck").empty()) {
+                boxes.show(shell::Components_Missing_Message, Program_Title, platform::MessageIcon::None,
+                           platform::MessageButtons::Ok);
+                result.Outcome = shell::Startup_Outcome::Components_Missing;
+                return;
+            }
+        } else if (shell::file_exists(rigcheck)) {
             boxes.show(shell::First_Run_Message, Program_Title, platform::MessageIcon::None,
                        platform::MessageButtons::Ok);
             // When Rigcheck cannot be started it would never record the check, and

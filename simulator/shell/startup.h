@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -35,6 +37,10 @@ inline constexpr Program_Version Strovan_Version{6, 0, 0};
 inline constexpr char Rigcheck_File[] = "rigcheck";
 inline constexpr char Drillbook_File[] = "drillbook";
 inline constexpr char Topocraft_File[] = "topocraft";
+// Set in Rigcheck's environment when it is to check and record only: it then
+// starts nothing, ends once its check has, and its exit code says whether the
+// check was complete (0) or found components missing.
+inline constexpr char Rigcheck_Check_Only_Variable[] = "TESSELT_CHECK_ONLY";
 
 // The random-number generator is seeded with this fixed value, so a run's
 // "random" MAC addresses and the like repeat from start to start.
@@ -42,6 +48,11 @@ inline constexpr uint32_t Random_Seed = 22;
 
 // The exact texts of the start-up messages.
 extern const char* const First_Run_Message;
+// The same welcome without a display, where there is no box to click and the
+// check runs while this program waits for it.
+extern const char* const First_Run_Headless_Message;
+// Without a display: the check found components missing.
+extern const char* const Components_Missing_Message;
 extern const char* const Unsupported_Language_Title;
 extern const char* const Unsupported_Language_Message;
 extern const char* const Drillbook_Missing_Message;
@@ -51,6 +62,8 @@ enum class Startup_Outcome {
     Run,                 // the main window is up; the program runs
     Another_Instance,    // another instance was asked to come forward; end now
     First_Run_Handover,  // Rigcheck was started; end now
+    Components_Missing,  // without a display: Rigcheck found components missing; end with an error
+    Stopped,             // told to stop from outside while Rigcheck checked; end now
 };
 
 struct Startup_Result {
@@ -139,6 +152,18 @@ struct Startup_Services {
     Program_Version version = Strovan_Version;
     // Seeds the process's random numbers; nothing when empty.
     std::function<void(uint32_t seed)> seed_random = nullptr;
+    // False without a display: nobody can click a box, so messages do not ask to.
+    bool has_user = true;
+    // Without a display the first run's check runs as a child this program waits
+    // for, rather than a program it hands over to: whatever serves then is the
+    // program that was started, where it was started. Runs the program with the
+    // variables added to its environment and gives its exit code, nullopt when it
+    // could not start or did not end by itself (see platform::run_to_end).
+    std::function<std::optional<int>(const std::string& program,
+                                     const std::vector<std::pair<std::string, std::string>>& environment)>
+        run_to_end = nullptr;
+    // True once this program has been told to stop from outside.
+    std::function<bool()> stop_requested = nullptr;
 };
 
 // Installs a generator seeded with seed as platform::random_source().
@@ -149,7 +174,8 @@ void seed_process_random(uint32_t seed);
 namespace beginning {
 
 // The start-up routine, after the brand is chosen (result carries it in). Ends
-// early with Another_Instance or First_Run_Handover.
+// early with Another_Instance or First_Run_Handover; without a display, where the
+// first run's check is waited for, with Components_Missing or Stopped.
 void Initialize_Program(const std::string& command_line, shell::Startup_Services& services,
                         shell::Startup_Result& result);
 

@@ -80,10 +80,12 @@ void Find_Telnet_Program(std::string& Telnet_Command, platform::MessageBoxServic
     }
     if (!tell_user) return;
     // Say what is missing: the telnet program itself, or a terminal to run it in.
-    const std::string text = parts.telnet.empty() ? Language_Text[No_Telnet_At_Load_Text]
-                                                  : Language_Text[No_Terminal_At_Load_Text] + " " + parts.telnet;
-    message_boxes.show(text, Language_Text[No_Telnet_At_Load_Title], platform::MessageIcon::None,
-                       platform::MessageButtons::Ok);
+    // The title names it too: a box titled for telnet while telnet is there misleads.
+    const bool no_telnet = parts.telnet.empty();
+    const std::string text = no_telnet ? Language_Text[No_Telnet_At_Load_Text]
+                                       : Language_Text[No_Terminal_At_Load_Text] + " " + parts.telnet;
+    message_boxes.show(text, Language_Text[no_telnet ? No_Telnet_At_Load_Title : No_Terminal_At_Load_Title],
+                       platform::MessageIcon::None, platform::MessageButtons::Ok);
 }
 
 void Find_Telnet_Program_At_Load(std::string& Telnet_Command, bool& missing_told,

@@ -22,6 +22,7 @@ inline constexpr char Telnet_Home_Key[] = "telnethome";
 inline constexpr int No_Telnet_At_Load_Text = 567;
 inline constexpr int No_Telnet_At_Load_Title = 568;
 inline constexpr int No_Terminal_At_Load_Text = 597;
+inline constexpr int No_Terminal_At_Load_Title = 598;
 inline constexpr int No_Default_Telnet_Text = 564;
 inline constexpr int No_Default_Telnet_Title = 565;
 inline constexpr int Chooser_Caption_Text = 472;
@@ -45,15 +46,17 @@ std::string Default_Telnet_Command(const std::string& path_list = {});
 
 // Various_Functions.Find_Telnet_Program: telnethome when not empty; else the
 // default command, then also saved as telnethome; none: empty and, when the
-// user can be told (not in a run without a display), a message titled 568
-// that says what is missing: text 567 (no telnet program) or text 597 and the
-// telnet program's path (no terminal to run it in).
+// user can be told (not in a run without a display), a message that says what
+// is missing: text 567 titled 568 (no telnet program), or text 597 and the
+// telnet program's path titled 598 (no terminal to run it in).
 void Find_Telnet_Program(std::string& Telnet_Command, platform::MessageBoxService& message_boxes,
                          const std::string& path_list = {}, bool tell_user = true);
 
-// The search of every main window load, a topology reload's too: it runs each
-// time, so a program installed meanwhile is found, but what is missing is said
-// only once a run (missing_told remembers it), not again at every lab loaded.
+// The search of every main window load in the telnet interface, a topology
+// reload's too (the window interface needs no telnet program and searches
+// none): it runs each time, so a program installed meanwhile is found, but what
+// is missing is said only once a run (missing_told remembers it), not again at
+// every lab loaded. Choosing the telnet interface searches again and says it anew.
 void Find_Telnet_Program_At_Load(std::string& Telnet_Command, bool& missing_told,
                                  platform::MessageBoxService& message_boxes, bool has_user,
                                  const std::string& path_list = {});

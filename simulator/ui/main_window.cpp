@@ -645,7 +645,8 @@ void frmMain::MDIForm_Load() {
     if (sum <= 32767) shell.Number_Of_Devices = static_cast<int16_t>(sum);
     else log_load_failure(6, "Overflow");
     Setup_Toolbar_Buttons();
-    parts_->Find_Telnet_Program(state);
+    // Only the telnet interface starts a telnet program; choosing it later searches then.
+    if (state.Telnet_Mode != 0) parts_->Find_Telnet_Program(state);
     // The telnet interface hides every device window by design, so there is no
     // window to give the focus to: that is no failure and is not logged.
     if (int error = 0; state.Telnet_Mode == 0 && !focus_device_window(1, false, false, &error)) {

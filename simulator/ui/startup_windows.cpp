@@ -67,4 +67,6 @@ void Startup_Windows::show_main_window(const shell::Startup_Result& startup) {
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
+int Startup_Windows::telnet_port() const { return telnet_part_ ? telnet_part_->Server().Listening_Port() : 0; }
+
 }  // namespace ui

@@ -52,6 +52,8 @@ public:
 
     // The main window once it is shown, else nullptr.
     frmMain* main_window() const { return main_window_.get(); }
+    // The port the telnet access server listens on; 0 when it does not listen.
+    int telnet_port() const;
 
 private:
     platform::TimerService& timers_;

@@ -116,6 +116,9 @@ void Telnet_Access_Part::mnu_telnet_Interface_Click() {
     }
     set_checked("mnu_telnet_Interface", true);
     set_checked("mnu_standard_interface", false);
+    // The interface the user just chose needs a telnet program: what is missing is said now.
+    state.Telnet_Missing_Told = false;
+    Find_Telnet_Program(state);
     show_mode_toolbar_buttons();
     main_.showNormal();
     const int twips = Twips_Per_Pixel;

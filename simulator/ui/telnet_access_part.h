@@ -22,6 +22,7 @@ public:
     Telnet_Access_Part& operator=(const Telnet_Access_Part&) = delete;
 
     Telnet_Access_Server& Server() { return *server_; }
+    const Telnet_Access_Server& Server() const { return *server_; }
 
     // ---- Main_Window_Parts ---------------------------------------------------------
     void Initialize_STP_Interfaces_To_Defaults(frmDocument& window) override;

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -128,6 +130,21 @@ inline bool wait_for_stderr(QProcess& process, QByteArray& seen, const std::stri
             return seen.contains(QByteArray::fromStdString(text));
         },
         timeout_ms);
+}
+
+// The processes whose program file lies directly in folder (a test's own
+// program folder: whatever of the suite still runs from there).
+inline std::vector<pid_t> processes_from(const fs::path& folder) {
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (fs::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code link_error;
+        const fs::path exe = fs::read_symlink(it->path() / "exe", link_error);
+        if (!link_error && exe.parent_path() == folder) found.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return found;
 }
 
 // A local port nobody listens on just now, claimed for this test process: tests

@@ -15,6 +15,7 @@
 #include "package/lab_package.h"
 #include "platform/error_maintenance.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/test_support.h"
 
 namespace drillbook_test {
@@ -69,11 +70,16 @@ class DrillbookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::set_message_boxes(&boxes);
+        // Nothing a test does starts a real program (Load Lab offers to start Strovan).
+        platform::set_process_starter(&starter);
         ErrorMaintenance::Init_Error_Log(ErrorMaintenance::drillbook_names);
         write_file(home() / "LabSettings.ini", "[General]\r\nNumOfTabs=0\r\n");
         write_file(home() / "Completed_labs" / "GradeMeLabs.txt", "");
     }
-    void TearDown() override { platform::set_message_boxes(nullptr); }
+    void TearDown() override {
+        platform::set_message_boxes(nullptr);
+        platform::set_process_starter(nullptr);
+    }
 
     fs::path home() const { return folders.home(); }
     std::string log_text() const { return read_file(ErrorMaintenance::Error_Log_File()); }
@@ -96,6 +102,7 @@ protected:
 
     platform::testing::ScopedSuiteFolders folders;
     platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedProcessStarter starter;
 };
 
 }  // namespace drillbook_test

@@ -1,6 +1,8 @@
 #include "drillbook_fixture.h"
 
+#include "labcatalogue/form1.h"
 #include "labcatalogue/installer.h"
+#include "labcatalogue/lab_grader.h"
 #include "package/lab_ini.h"
 #include "platform/file_dialog.h"
 
@@ -257,6 +259,105 @@ TEST(DrillbookPackageName, OnlySafeFolderNames) {
     EXPECT_EQ(package_folder_name("...lab"), "");
     EXPECT_EQ(package_folder_name("a:b.lab"), "");
     EXPECT_EQ(package_folder_name(" x .lab"), "");
+}
+
+
+// One package file name, its versions installed one after another as a user
+// drops them in: what Grade My Lab grades by, what lies in the tab's folder,
+// and whether correct work grades as correct, whatever the answer files' line ends.
+namespace reinstall {
+
+struct Version {
+    std::string grading_set;  // the grading set's name, without ".nwc"
+    std::string eol;          // the answer files' line end
+    bool breaks = false;      // a section whose folder cannot be made: the walk fails part-way
+};
+
+std::vector<Entry> package(const Version& v) {
+    const std::string section = v.breaks ? "LabSettings.ini" : "Routing";
+    return {{"Kitwright.ini", "[General]\r\nTabTitle=Window Labs\r\nNumOfSections=1\r\n[Section0]\r\nSectionName=" + section +
+                                  "\r\nNumberOfEntries=1\r\nLab0=Lab 1\r\nLink0=guide.pdf\r\nTopFile0=net.top\r\nNWCFile0=" +
+                                  v.grading_set + ".nwc\r\nOptFiles0=1\r\n"},
+            {"guide.pdf", "%PDF-1.4 guide"},
+            {"net.top", "[General]\r\nNumberOfRouters= 2\r\n"},
+            {v.grading_set + ".nwc", "Number of Devices =2" + v.eol},
+            {v.grading_set + "1.rtr", "hostname ALPHA" + v.eol + "!" + v.eol},
+            {v.grading_set + "2.rtr", "hostname BETA" + v.eol + "!" + v.eol}};
+}
+
+std::vector<std::string> files_under(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::string> lab_files(const std::string& set) {
+    std::vector<std::string> files{"LabSettings.ini", "Routing/Lab 1/" + set + "1.rtr", "Routing/Lab 1/" + set + "2.rtr",
+                                   "Routing/Lab 1/" + set + ".nwc", "Routing/Lab 1/net.top", "Routing/common/guide.pdf"};
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace reinstall
+
+TEST_F(DrillbookInstaller, AReinstallGradesByTheNewVersionAndAFailedOneChangesNothing) {
+    using reinstall::Version;
+    write_file(grademe_file(), "*** Other ***,blank\r\nLab O,mylabs/other/o\r\n");
+    struct Row {
+        const char* name;
+        Version version;
+        bool installed;
+        std::string grading_set;  // the one the tab grades by afterwards
+    };
+    const Row rows[] = {
+        {"first install, CR LF answers", {"lab1", "\r\n"}, true, "lab1"},
+        {"reinstall, another grading set", {"answer", "\r\n"}, true, "answer"},
+        {"reinstall, LF answers", {"answer", "\n"}, true, "answer"},
+        {"reinstall that fails part-way", {"broken", "\r\n", true}, false, "answer"},
+        {"reinstall, the first grading set again", {"lab1", "\r\n"}, true, "lab1"},
+    };
+    Form1_View main_view;
+    Form1 form(main_view);
+    RecordingView view;
+    const fs::path package = home() / "WindowLabs.lab";
+    const fs::path tab = home() / "MyLabs" / "WindowLabs";
+    // Correct work, dumped by the simulator as it dumps: CR LF.
+    write_file(home() / "Completed_labs" / "temp1.rtr", "hostname ALPHA\r\n!\r\ninterface Serial0\r\n");
+    write_file(home() / "Completed_labs" / "temp2.rtr", "hostname BETA\r\n!\r\n");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        boxes.clear();
+        write_package(package, reinstall::package(row.version));
+        EXPECT_EQ(Install_Lab_Package(package.string(), view), row.installed);
+        EXPECT_EQ(boxes.shown().size(), row.installed ? 0u : 1u);
+        form.LoadTabs();
+
+        EXPECT_EQ(tab_titles(), std::vector<std::string>{"Window Labs"});
+        EXPECT_EQ(grademe_lines(), (std::vector<std::string>{"*** Other ***,blank", "Lab O,mylabs/other/o",
+                                                             "*** Window Labs ***,blank",
+                                                             "Lab 1,mylabs/windowlabs/routing/lab 1/" + row.grading_set}));
+        EXPECT_EQ(reinstall::files_under(tab), reinstall::lab_files(row.grading_set));
+        // Nothing of an old version is left beside the tab.
+        std::vector<std::string> in_mylabs;
+        for (const auto& entry : fs::directory_iterator(home() / "MyLabs")) in_mylabs.push_back(entry.path().filename());
+        EXPECT_EQ(in_mylabs, std::vector<std::string>{"WindowLabs"});
+
+        const auto list = read_grade_list(grademe_file());
+        EXPECT_EQ(std::count(list.rows.begin(), list.rows.end(), "Lab 1"), 1);
+        const int grade_row = grade_row_for(list.rows, "Window Labs", "Lab 1");
+        ASSERT_GE(grade_row, 0);
+        const Grading_Result graded = Grade_My_Lab(grade_row, {});
+        EXPECT_FALSE(graded.stopped);
+        EXPECT_EQ(graded.result, "\r\n\r\n");
+        EXPECT_NE(graded.html.find(Congratulations_Text), std::string::npos);
+    }
+    // The LF version's answers were written as they came.
+    write_package(package, reinstall::package({"answer", "\n"}));
+    ASSERT_TRUE(Install_Lab_Package(package.string(), view));
+    EXPECT_EQ(read_file(tab / "Routing" / "Lab 1" / "answer1.rtr"), "hostname ALPHA\n!\n");
 }
 
 }  // namespace

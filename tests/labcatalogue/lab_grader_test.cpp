@@ -89,6 +89,36 @@ TEST_F(LabGrader, ComparisonRules) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// Answer files saved on this system end their lines with LF alone; the
+// report says what the grade said.
+TEST_F(LabGrader, AnyLineEndGradesAndTheReportSaysWhatTheGradeSaid) {
+    struct Case {
+        const char* name;
+        std::string set_eol, expected, result;
+    };
+    const Case cases[] = {
+        {"CR LF, all there", "\r\n", "hostname r1\r\n!\r\n", "\r\n"},
+        {"LF, all there", "\n", "hostname r1\n!\n", "\r\n"},
+        {"LF without a last line end", "\n", "hostname r1\n!", "\r\n"},
+        {"CR alone", "\r", "hostname r1\r!\r", "\r\n"},
+        {"LF, one missing", "\n", "hostname r1\nip routing\n", " Device1:  ip routing\r\n\r\n"},
+    };
+    dump(1, "Hostname R1\r\n!\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(lab() / "lab1.nwc", "Number of Devices =1" + c.set_eol);
+        expected(1, c.expected);
+        const auto graded = grade();
+        EXPECT_FALSE(graded.stopped);
+        EXPECT_EQ(graded.result, c.result);
+        const bool all_there = c.result == "\r\n";
+        EXPECT_EQ(graded.html.find(drillbook::Congratulations_Text) != std::string::npos, all_there);
+        EXPECT_EQ(graded.html.find("were missing") != std::string::npos, !all_there);
+        EXPECT_EQ(graded.html.substr(graded.html.size() - 9), "</html>\r\n");
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(LabGrader, StaleOrAbsentDumpStopsAfterReportingTheDevicesBefore) {
     lab_set(3);
     for (int i = 1; i <= 3; ++i) expected(i, "hostname d" + std::to_string(i) + "\r\n");
@@ -196,6 +226,14 @@ TEST_F(LabGrader, GradeMeWaitsForTheAnswerAndViewAsHtmlWritesTheReport) {
     grader.select_row(1);
     grader.Cmd_Grade_Me_Click();
     EXPECT_EQ(grader.missing_text(), drillbook::Congratulations_Text);
+    EXPECT_NE(grader.html_hidden().find(drillbook::Congratulations_Text), std::string::npos);
+    EXPECT_EQ(grader.html_hidden().find("were missing"), std::string::npos);
+    // A run a message stops keeps the report of the last grade, as it keeps its text.
+    const std::string report_kept = grader.html_hidden();
+    grader.select_row(0);
+    EXPECT_TRUE(grader.Form_LinkExecute("qtmpdone"));
+    EXPECT_EQ(grader.html_hidden(), report_kept);
+    grader.select_row(1);
     EXPECT_EQ(view.unloads, 0);
     grader.Form_Deactivate();
     EXPECT_EQ(view.unloads, 1);

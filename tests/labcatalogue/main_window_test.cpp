@@ -5,6 +5,8 @@
 #include "labcatalogue/installer.h"
 #include "package/lab_ini.h"
 #include "platform/file_dialog.h"
+#include "platform/folders.h"
+#include "platform/local_channel.h"
 #include "platform/timer_service.h"
 
 namespace drillbook_test {
@@ -104,6 +106,111 @@ TEST_F(DrillbookMainWindow, LoadLabWritesTheHandOffOnlyOnOk) {
     load.Filename((home() / "load.ini").string());
     EXPECT_EQ(load.Read_INI("General", "Top"), (home() / "MyLabs/Demo/Routing/Lab 12/net.top").string());
     EXPECT_EQ(load.Read_INI("General", "LoadNWC"), (home() / "MyLabs/Demo/Routing/Lab 12/start.nwc").string());
+}
+
+// Grade Lab and Load Lab say why nothing happens when no lab is chosen or the
+// lab cannot be graded; a new tab's tree leaves no button enabled for a lab it
+// does not show.
+TEST_F(DrillbookMainWindow, GradeAndLoadSayWhyNothingHappens) {
+    install("Demo.lab", "Demo Labs");
+    install("Other.lab", "Other Labs");
+    Form1 form(view);
+    form.LoadTabs();
+    const int lab = node_of(form, "Lab 1/2");
+    struct Case {
+        const char* name;
+        int node;  // -1: the tree as a tab selection leaves it
+        bool wipe_gradable_list;
+        std::string grade_text, load_text;  // the first box each button shows
+    };
+    const Case cases[] = {
+        {"the tab's root", 0, false, Choose_Lab_Text, Choose_Lab_Text},
+        {"a section", node_of(form, "Routing"), false, Choose_Lab_Text, Choose_Lab_Text},
+        {"after another tab was selected", -1, false, Choose_Lab_Text, Choose_Lab_Text},
+        {"a lab the gradable list lacks", lab, true, "The lab \"Lab 1/2\" has no grading set: it cannot be graded.",
+         "This will load the corresponding lab and Gridplan into the Simulator."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.wipe_gradable_list) write_file(grademe_file(), "");
+        if (c.node >= 0) {
+            form.tree_click(c.node);
+        } else {
+            form.tree_click(lab);
+            ASSERT_TRUE(form.grade_enabled());
+            form.select_tab(1);
+            form.select_tab(0);
+            EXPECT_FALSE(form.grade_enabled());
+            EXPECT_FALSE(form.load_enabled());
+        }
+        boxes.clear();
+        EXPECT_EQ(form.cmdGradeLab_Click(), -1);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, c.grade_text);
+        EXPECT_EQ(boxes.shown()[0].title, "Drillbook");
+        boxes.clear();
+        boxes.queue_answer(platform::MessageResult::Cancel);
+        form.cmdLoadLab_Click();
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown()[0].text, c.load_text);
+        EXPECT_FALSE(fs::exists(home() / "load.ini"));
+    }
+}
+
+// Load Lab with no Strovan running: the lab waits in load.ini, and the student
+// is offered to start Strovan, which takes it as it starts.
+TEST_F(DrillbookMainWindow, LoadLabWithoutStrovanOffersToStartIt) {
+    struct Program_Folder {
+        explicit Program_Folder(const fs::path& folder) { platform::set_program_folder(folder); }
+        ~Program_Folder() { platform::set_program_folder({}); }
+    } program_folder(program);
+    install("Demo.lab", "Demo Labs");
+    Form1 form(view);
+    form.LoadTabs();
+    form.tree_click(node_of(form, "Lab 1/2"));
+    const std::string strovan = (program / "strovan").string();
+    struct Case {
+        const char* name;
+        bool running, installed;
+        platform::MessageResult answer;  // to the offer
+        std::vector<std::string> texts;  // the boxes after the Load Gridplan question
+        size_t starts;
+    };
+    const Case cases[] = {
+        {"declined", false, true, platform::MessageResult::No,
+         {globals::Simulator_Not_Running_Text, globals::Lab_Waits_Text}, 0},
+        {"accepted", false, true, platform::MessageResult::Yes, {globals::Simulator_Not_Running_Text}, 1},
+        {"accepted, Strovan missing", false, false, platform::MessageResult::Yes,
+         {globals::Simulator_Not_Running_Text,
+          "Strovan could not be started from " + strovan + ". Start Strovan yourself: it loads the lab as it starts."},
+         0},
+        {"Strovan running", true, true, platform::MessageResult::Yes, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(home() / "load.ini");
+        fs::remove(strovan);
+        if (c.installed) write_file(strovan, "#!/bin/sh\n");
+        platform::local_channel::Server simulator("Tesselt Strovan", "instance");
+        if (c.running) {
+            ASSERT_TRUE(simulator.listen());
+        }
+        platform::ScriptedProcessStarter starts;
+        platform::set_process_starter(&starts);
+        boxes.clear();
+        boxes.queue_answer(platform::MessageResult::Ok);
+        boxes.queue_answer(c.answer);
+        form.cmdLoadLab_Click();
+        std::vector<std::string> texts;
+        for (size_t n = 1; n < boxes.shown().size(); ++n) texts.push_back(boxes.shown()[n].text);
+        EXPECT_EQ(texts, c.texts);
+        ASSERT_EQ(starts.started().size(), c.starts);
+        if (c.starts) {
+            EXPECT_EQ(starts.started()[0].program, strovan);
+        }
+        EXPECT_TRUE(fs::exists(home() / "load.ini"));
+        platform::set_process_starter(&starter);
+    }
 }
 
 // Add Tab: the progress window follows the chosen package's decoding; it never

@@ -84,8 +84,8 @@ TEST_F(KitwrightLoad, BadPackagesChangeNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"First.lab", {{"guide.pdf", "%PDF"}, {"Kitwright.ini", "[General]\r\n"}}, "First.lab is invalid or corrupt"},
-        {"Climb.lab", {{"Kitwright.ini", "[General]\r\n"}, {"../evil.pdf", "x"}}, "Climb.lab is invalid or corrupt"},
+        {"First.lab", {{"guide.pdf", "%PDF"}, {"Kitwright.ini", "[General]\r\n"}}, "First.lab is invalid or corrupt\r\n\r\nIts first entry is not its lab list: guide.pdf."},
+        {"Climb.lab", {{"Kitwright.ini", "[General]\r\n"}, {"../evil.pdf", "x"}}, "Climb.lab is invalid or corrupt\r\n\r\nAn entry name is not a plain file name: ../evil.pdf."},
         {"Empty.lab", {}, "Empty.lab: .lab file is empty"},
         // Counts that do not match the files: the walk could not place them.
         {"Huge.lab",
@@ -93,7 +93,7 @@ TEST_F(KitwrightLoad, BadPackagesChangeNothing) {
                             "Lab0=One\r\nOptFiles0=0\r\n"},
           {"guide.pdf", "%PDF"},
           {"net.top", "[General]\r\n"}},
-         "Huge.lab is invalid or corrupt"},
+         "Huge.lab is invalid or corrupt\r\n\r\nIts lab list does not match its files: "},
     };
     for (const auto& c : cases) {
         labpackage::Lab_Package record;
@@ -105,7 +105,13 @@ TEST_F(KitwrightLoad, BadPackagesChangeNothing) {
         boxes.clear();
         EXPECT_FALSE(editor->Load_Lab_Package((folders.root() / c.file).string())) << c.file;
         ASSERT_FALSE(boxes.shown().empty()) << c.file;
-        EXPECT_EQ(boxes.shown().front().text, c.message) << c.file;
+        // The reason is named as the catalogue names it; a count's own wording follows the colon.
+        const std::string& shown = boxes.shown().front().text;
+        if (c.message.back() == ' ') {
+            EXPECT_EQ(shown.rfind(c.message, 0), 0u) << shown;
+        } else {
+            EXPECT_EQ(shown, c.message) << c.file;
+        }
         EXPECT_EQ(editor->tree().node(editor->tree().root()).text, "Kept") << c.file;
         EXPECT_FALSE(fs::exists(folders.root() / "evil.pdf"));
     }

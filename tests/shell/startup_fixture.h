@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,7 +114,10 @@ protected:
                                          .timers = timers,
                                          .clock = [this] { return timers.now_ms(); },
                                          .program_folder = program,
-                                         .seed_random = [this](uint32_t seed) { seeds.push_back(seed); }};
+                                         .seed_random = [this](uint32_t seed) { seeds.push_back(seed); },
+                                         .has_user = has_user,
+                                         .run_to_end = run_to_end,
+                                         .stop_requested = stop_requested};
         return frmsystemcheck::Form_Load(command_line, services, views);
     }
 
@@ -132,6 +136,10 @@ protected:
     Window_Log windows;
     Recorded_Views views{windows, timers};
     std::vector<uint32_t> seeds;
+    // A run without a display, and what it waits for there.
+    bool has_user = true;
+    decltype(shell::Startup_Services::run_to_end) run_to_end = nullptr;
+    std::function<bool()> stop_requested = nullptr;
 
 private:
     platform::TableFaultHook saved_fault_hook_;

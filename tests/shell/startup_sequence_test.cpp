@@ -227,6 +227,82 @@ INSTANTIATE_TEST_SUITE_P(
                       // A Rigcheck that cannot start would end every start here.
                       FirstRunCase{nullptr, true, false, Startup_Outcome::Run, true}));
 
+// Without a display the check runs as a child the start waits for, told to
+// check only; the start itself then goes on, so whatever serves is the program
+// that was started. Nothing is handed over.
+TEST_F(Startup_Test, WithoutADisplayTheFirstRunWaitsForTheCheckAndGoesOn) {
+    const std::string headless_welcome =
+        "Welcome to the Tesselt Strovan.  Since this is the first time you are running the program, the system "
+        "runtime checker Rigcheck now verifies you have all the important runtimes required to execute this "
+        "program.  The Tesselt Strovan starts once the check is complete.";
+    struct Row {
+        const char* name;
+        const char* syscheck;  // nullptr: not set
+        bool rigcheck_present;
+        std::optional<int> check_ends;  // Rigcheck's exit code; nullopt: could not run, or did not end by itself
+        bool check_records;             // Rigcheck writes syscheck
+        bool stopped;                   // told to stop while the check ran
+        Startup_Outcome outcome;
+        bool checked;  // Rigcheck was run
+        std::vector<std::string> boxes;
+    };
+    const Row rows[] = {
+        {"complete", nullptr, true, 0, true, false, Startup_Outcome::Run, true, {headless_welcome}},
+        {"empty setting", "", true, 0, true, false, Startup_Outcome::Run, true, {headless_welcome}},
+        // syscheck could not be written: the next start checks again.
+        {"complete, not recorded", nullptr, true, 0, false, false, Startup_Outcome::Run, true, {headless_welcome}},
+        {"components missing", nullptr, true, 1, false, false, Startup_Outcome::Components_Missing, true,
+         {headless_welcome, shell::Components_Missing_Message}},
+        // As a Rigcheck that cannot be started with a display: every start would end here.
+        {"could not run", nullptr, true, std::nullopt, false, false, Startup_Outcome::Run, true, {headless_welcome}},
+        {"stopped", nullptr, true, std::nullopt, false, true, Startup_Outcome::Stopped, true, {headless_welcome}},
+        {"no Rigcheck", nullptr, false, 0, true, false, Startup_Outcome::Run, false, {}},
+        {"checked before", "done", true, 0, true, false, Startup_Outcome::Run, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::DeleteSetting("tesselt", "Settings", "syscheck");
+        if (row.syscheck) platform::SaveSetting("tesselt", "Settings", "syscheck", row.syscheck);
+        fs::remove(program / shell::Rigcheck_File);
+        if (row.rigcheck_present) write_file(program / shell::Rigcheck_File);
+        boxes = platform::ScriptedMessageBoxes();
+        processes = platform::ScriptedProcessStarter();
+        windows = Window_Log();
+
+        has_user = false;
+        bool stop = false;
+        std::vector<std::string> checked;
+        run_to_end = [&](const std::string& program_file,
+                         const std::vector<std::pair<std::string, std::string>>& environment) {
+            checked.push_back(program_file);
+            EXPECT_EQ(environment, (std::vector<std::pair<std::string, std::string>>{{"TESSELT_CHECK_ONLY", "1"}}));
+            if (row.check_records) platform::SaveSetting("tesselt", "Settings", "syscheck", "12/17/2026");
+            stop = row.stopped;
+            return row.check_ends;
+        };
+        stop_requested = [&] { return stop; };
+
+        const shell::Startup_Result result = run();
+
+        EXPECT_EQ(result.Outcome, row.outcome);
+        EXPECT_EQ(checked, row.checked ? std::vector<std::string>{(program / "rigcheck").string()}
+                                       : std::vector<std::string>{});
+        EXPECT_TRUE(processes.started().empty());  // nothing is handed over
+        std::vector<std::string> shown;
+        for (const auto& box : boxes.shown()) {
+            shown.push_back(box.text);
+            EXPECT_EQ(box.title, "Tesselt Strovan");
+        }
+        EXPECT_EQ(shown, row.boxes);
+        if (row.outcome == Startup_Outcome::Run) {
+            ASSERT_FALSE(windows.events.empty());
+            EXPECT_EQ(windows.events.back(), "main shown");
+        } else {
+            EXPECT_TRUE(windows.events.empty());  // no splash, no main window
+        }
+    }
+}
+
 TEST_F(Startup_Test, SyscheckUnderEitherSpellingOfTheSectionCounts) {
     platform::DeleteSetting("tesselt", "Settings", "syscheck");
     platform::SaveSetting("TESSELT", "settings", "SYSCHECK", "done");

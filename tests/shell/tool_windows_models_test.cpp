@@ -170,13 +170,14 @@ TEST_F(Tool_Models, TheSearchAtLoadSaysWhatIsMissingAndNothingWithoutAUser) {
         std::string path;
         bool tell_user;
         std::string text;  // empty: no message
+        std::string title;  // the title names what is missing too
     };
     const Case cases[] = {
-        {"telnet without a terminal", only_telnet.string(), true, "T597 " + (only_telnet / "telnet").string()},
-        {"a terminal without telnet", only_terminal.string(), true, "T567"},
-        {"neither", (folders.root() / "none").string(), true, "T567"},
-        {"telnet without a terminal, no display", only_telnet.string(), false, ""},
-        {"neither, no display", (folders.root() / "none").string(), false, ""},
+        {"telnet without a terminal", only_telnet.string(), true, "T597 " + (only_telnet / "telnet").string(), "T598"},
+        {"a terminal without telnet", only_terminal.string(), true, "T567", "T568"},
+        {"neither", (folders.root() / "none").string(), true, "T567", "T568"},
+        {"telnet without a terminal, no display", only_telnet.string(), false, "", ""},
+        {"neither, no display", (folders.root() / "none").string(), false, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +192,7 @@ TEST_F(Tool_Models, TheSearchAtLoadSaysWhatIsMissingAndNothingWithoutAUser) {
         }
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].text, c.text);
-        EXPECT_EQ(boxes.shown()[0].title, "T568");
+        EXPECT_EQ(boxes.shown()[0].title, c.title);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTcpServer>
 
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -39,8 +40,17 @@ protected:
     Classroom_Panel panel{state, server, autosave_seconds};
 };
 
+int free_port() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    return probe.serverPort();
+}
+
 TEST_F(ClassroomPanelDialogTest, ShowsTheSettingsAndWritesThemOnExit) {
-    platform::SaveSetting("tesselttest", "Strovan", "portnum", "2323");
+    // A listener that runs keeps its port when the panel is left.
+    const std::string port = std::to_string(free_port());
+    platform::SaveSetting("tesselttest", "Strovan", "portnum", port);
+    ASSERT_TRUE(server.Enable_Telnet_Access());
     Telnet_Session& session = state.Telnet_Sessions[3];
     session.Bound_Device = "2";
     session.Active = -1;
@@ -50,7 +60,7 @@ TEST_F(ClassroomPanelDialogTest, ShowsTheSettingsAndWritesThemOnExit) {
 
     ui::Classroom_Panel_Dialog dialog(panel);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(dialog.txt_port_num()->text(), "2323");
+    EXPECT_EQ(dialog.txt_port_num()->text().toStdString(), port);
     EXPECT_TRUE(dialog.check_Save_configs()->isChecked());
     EXPECT_EQ(dialog.txt_timer_configs()->text(), "1.5");
     EXPECT_FALSE(dialog.checkone_student()->isChecked());
@@ -73,6 +83,27 @@ TEST_F(ClassroomPanelDialogTest, ShowsTheSettingsAndWritesThemOnExit) {
     EXPECT_EQ(platform::GetSetting("tesselttest", "Strovan", "ListenAll"), "TRUE");
     EXPECT_EQ(platform::GetSetting("tesselttest", "Strovan", "savetimer"), "120");
     EXPECT_EQ(autosave_seconds, 120);
+    EXPECT_EQ(std::to_string(server.Listening_Port()), port);
+}
+
+// In the window interface nothing listens until the panel is left: its Exit
+// starts the telnet access server on the port it shows, as the telnet
+// interface would.
+TEST_F(ClassroomPanelDialogTest, ExitInTheWindowInterfaceStartsTheServer) {
+    state.Telnet_Mode = 0;
+    const int port = free_port();
+    ASSERT_NE(port, 0);
+    ASSERT_FALSE(server.Listening());
+    ui::Classroom_Panel_Dialog dialog(panel);
+    dialog.show();
+    dialog.txt_port_num()->setText(QString::number(port));
+    dialog.Command5()->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(server.Listening());
+    EXPECT_EQ(server.Listening_Port(), port);
+    EXPECT_FALSE(server.Listening_On_All_Interfaces());
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(state.Telnet_Mode, 0);
 }
 
 TEST_F(ClassroomPanelDialogTest, KillSessionTakesTheSelectedRow) {

@@ -31,6 +31,7 @@
 #include "simulator/shell/language_table.h"
 #include "simulator/shell/language_table_file.h"
 #include "simulator/shell/shell_routines.h"
+#include "simulator/shell/telnet_program.h"
 #include "simulator/ui/device_window_view.h"
 
 namespace main_window_test {
@@ -77,6 +78,16 @@ struct Recording_Parts : ui::Main_Window_Parts {
     void Enable_Telnet_Access(Strovan_State&) override { ++telnet_listens; }
     void Open_Telnet_Session(Strovan_State&, std::string& label) override { telnet_sessions.push_back(label); }
     void Show_Remote_Toolbar(int left_px, int top_px) override { remote_toolbar_at.emplace_back(left_px, top_px); }
+    // The telnet program search of a run with a user; with telnet_path set it
+    // searches that PATH for real, so what is missing is said in a box.
+    int telnet_searches = 0;
+    std::string telnet_path;
+    void Find_Telnet_Program(Strovan_State& state) override {
+        ++telnet_searches;
+        if (!telnet_path.empty())
+            shell::Find_Telnet_Program_At_Load(state.Telnet_Command, state.Telnet_Missing_Told, state.Message_Boxes,
+                                               true, telnet_path);
+    }
 };
 
 // Runs of the one command, by the device number the working copy held.

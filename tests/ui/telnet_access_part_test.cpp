@@ -110,6 +110,59 @@ TEST_F(Telnet_Part_Test, TheViewMenuSwitchesBetweenTheModes) {
     EXPECT_TRUE(part->Server().Listening());
 }
 
+// The window interface needs no telnet program: its start looks for none and
+// says nothing. The telnet interface, at its start or when chosen, says what
+// is missing, titled by what it is.
+TEST_F(Telnet_Part_Test, OnlyTheTelnetInterfaceLooksForATelnetProgram) {
+    const fs::path none = folders.root() / "none";
+    const fs::path only_telnet = folders.root() / "only";
+    fs::create_directories(none);
+    fs::create_directories(only_telnet);
+    std::ofstream(only_telnet / "telnet") << "#!/bin/sh\n";
+    fs::permissions(only_telnet / "telnet", fs::perms::owner_all);
+    struct Case {
+        const char* name;
+        int16_t mode;       // the interface the run starts in
+        bool choose_telnet;  // then View > Telnet (Advanced)
+        fs::path path;
+        std::string title;  // of the box about the telnet program; empty: none
+    };
+    const Case cases[] = {
+        {"window interface, nothing installed", 0, false, none, ""},
+        {"window interface, telnet without a terminal", 0, false, only_telnet, ""},
+        {"telnet interface, nothing installed", -1, false, none, "T568"},
+        {"telnet interface, telnet without a terminal", -1, false, only_telnet, "T598"},
+        {"telnet interface chosen later, nothing installed", 0, true, none, "T568"},
+        {"telnet interface chosen later, telnet without a terminal", 0, true, only_telnet, "T598"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        part.reset();
+        main.reset();
+        boxes.clear();
+        parts.telnet_searches = 0;
+        parts.telnet_path = c.path.string();
+        startup.Telnet_Mode = c.mode;
+        load_with_part();
+        if (c.choose_telnet) {
+            EXPECT_EQ(parts.telnet_searches, 0);
+            boxes.queue_answer(platform::MessageResult::Ok);
+            main->control("mnu_telnet_Interface")->trigger();
+        }
+        std::vector<std::string> titles;
+        for (const auto& box : boxes.shown()) {
+            if (box.title == "T568" || box.title == "T598") titles.push_back(box.title);
+        }
+        if (c.title.empty()) {
+            EXPECT_EQ(parts.telnet_searches, 0);
+            EXPECT_TRUE(titles.empty());
+        } else {
+            EXPECT_EQ(parts.telnet_searches, 1);
+            EXPECT_EQ(titles, std::vector<std::string>{c.title});
+        }
+    }
+}
+
 TEST_F(Telnet_Part_Test, ATopologyReloadDropsTheSessions) {
     startup.Telnet_Mode = -1;
     load_with_part();

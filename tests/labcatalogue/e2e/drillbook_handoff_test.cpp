@@ -133,16 +133,20 @@ TEST_F(DrillbookHandOff, LoadLabHandsTheTopologyToTheRunningSimulator) {
         EXPECT_EQ(load->isEnabled(), click.enabled) << click.node;
     }
 
-    // Before the simulator runs: the file as written, and nothing on Cancel.
+    // Before the simulator runs: the file as written, and nothing on Cancel; the
+    // student is offered to start Strovan and, declining, told the lab waits.
     const fs::path lab = home() / "MyLabs" / "Demo" / "Routing" / "Lab 12";
     boxes.queue_answer(platform::MessageResult::Cancel);
     load->click();
     EXPECT_FALSE(fs::exists(home() / "load.ini"));
     boxes.queue_answer(platform::MessageResult::Ok);
+    boxes.queue_answer(platform::MessageResult::No);
     load->click();
-    ASSERT_EQ(boxes.shown().size(), 2u);
+    ASSERT_EQ(boxes.shown().size(), 4u);
     EXPECT_EQ(boxes.shown()[1].title, "Load Gridplan");
     EXPECT_EQ(boxes.shown()[1].text, "This will load the corresponding lab and Gridplan into the Simulator.");
+    EXPECT_EQ(boxes.shown()[2].text, drillbook::globals::Simulator_Not_Running_Text);
+    EXPECT_EQ(boxes.shown()[3].text, drillbook::globals::Lab_Waits_Text);
     labpackage::classINI handed;
     handed.Filename((home() / "load.ini").string());
     EXPECT_EQ(handed.Read_INI("General", "Top"), (lab / "net.top").string());

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,17 @@ protected:
     void SetUp() override {
         ui_test::widgets_app();
         DrillbookTest::SetUp();
+    }
+    // Whether the button shows red text as it is drawn now.
+    static bool shows_red(QPushButton* button) {
+        const QImage look = button->grab().toImage();
+        for (int y = 0; y < look.height(); ++y) {
+            for (int x = 0; x < look.width(); ++x) {
+                const QColor c = look.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
+            }
+        }
+        return false;
     }
     QPushButton* button(QWidget& form, const char* caption) {
         for (auto* b : form.findChildren<QPushButton*>()) {
@@ -53,9 +65,20 @@ TEST_F(DrillbookMainWindowView, TreeClicksSetLoadLabAndTheWindowKeepsItsMinimum)
     emit tree->itemClicked(lab, 0);
     EXPECT_TRUE(load->isEnabled());
     EXPECT_TRUE(button(form, "Grade Lab")->isEnabled());
+    EXPECT_TRUE(load->toolTip().isEmpty());
+    EXPECT_TRUE(shows_red(load));
     emit tree->itemClicked(routing, 0);
     EXPECT_FALSE(load->isEnabled());
     EXPECT_EQ(form.findChild<QTabBar*>()->count(), 1);
+    // Waiting buttons look it and say why; the handlers say it too, should one be reached.
+    for (QPushButton* waiting : {load, button(form, "Grade Lab")}) {
+        EXPECT_FALSE(waiting->isEnabled());
+        EXPECT_EQ(waiting->toolTip().toStdString(), drillbook::Choose_Lab_Text);
+        EXPECT_FALSE(shows_red(waiting)) << waiting->text().toStdString();
+    }
+    EXPECT_EQ(form.logic().cmdGradeLab_Click(), -1);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().text, drillbook::Choose_Lab_Text);
     form.resize(200, 200);
     QApplication::processEvents();
     EXPECT_GE(form.width(), (12980 - 240) / 15);
