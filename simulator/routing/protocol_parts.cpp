@@ -3,6 +3,7 @@
 #include "platform/strovan_log.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/routing/eigrp_protocol.h"
 #include "simulator/routing/route_database.h"
 
 namespace routing {
@@ -20,6 +21,12 @@ void Append_Update_Route(Packet_Record& update, const Route_Entry& route, const 
     }
     ++update.Route_Count;
     update.Routes[update.Route_Count] = route;
+}
+
+void Line_Went_Down(Device_Record& device, int16_t i) {
+    Forget_Eigrp_Neighbors_On(device, i);
+    Withdraw_Routes_Through_Down_Interfaces(device);
+    Calculate_Routing_Table(device);
 }
 
 void Offer_Own_Network_Route(frmDocument& window, int16_t i, int16_t distance, const std::string& code) {
