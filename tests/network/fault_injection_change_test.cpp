@@ -210,6 +210,17 @@ std::unique_ptr<Lab> nat_typed_twice() {
     return lab;
 }
 
+// Whether the router keeps the address among its IS-IS neighbours.
+Expectation isis_neighbor(const std::string& host, const std::string& address, bool present = true) {
+    return [=](Lab& lab) -> std::string {
+        const Routing_Record& r = lab[host].Record.Routing;
+        bool found = false;
+        for (int k = 1; k <= r.Isis_Neighbor_Count; ++k) found = found || r.Isis_Neighbors[k].Address == address;
+        if (found == present) return {};
+        return host + (present ? " has no IS-IS neighbour " : " still has the IS-IS neighbour ") + address;
+    };
+}
+
 // The station's ping got replies.
 Expectation station_pings(const std::string& host, const std::string& address) {
     return [=](Lab& lab) -> std::string {
@@ -306,6 +317,21 @@ std::vector<Row> change_rows() {
           {"R2 Serial0 opened", typing("R2", "serial0", "no shutdown"), 40,
            {holds("R1", "192.168.2.0", "D", "10.0.0.2"), pings("R1", "192.168.2.1"),
             shows("R1", "show frame-relay pvc", "DLCI = 102, DLCI USAGE = LOCAL, PVC STATUS = ACTIVE")}}}});
+
+    rows.push_back(
+        {"IS-IS chain, a serial shut",
+         [] { return chain_with_isis({{}, {}, {}}); },
+         {{"converged", nullptr, 120,
+           {holds("R1", "192.168.3.0", "i L2", "10.12.12.2"), isis_neighbor("R2", "10.23.23.3")}},
+          // The neighbour on the shut line goes with it, and what it gave.
+          {"R2 Serial1 shut", typing("R2", "serial1", "shutdown"), 1,
+           {line_down("R2", "Serial1"), isis_neighbor("R2", "10.23.23.3", false), lacks("R2", "192.168.3.0"),
+            lacks("R2", "10.23.23.0"), holds("R2", "192.168.1.0", "i L2", "10.12.12.1")}},
+          {"R3 hears nothing", nullptr, 10,
+           {line_down("R3", "Serial0"), isis_neighbor("R3", "10.23.23.2", false), lacks("R3", "192.168.1.0")}},
+          {"R2 Serial1 opened", typing("R2", "serial1", "no shutdown"), 120,
+           {holds("R1", "192.168.3.0", "i L2", "10.12.12.2"), holds("R3", "192.168.1.0", "i L2", "10.23.23.2"),
+            pings("R1", "192.168.3.1")}}}});
 
     // IGRP (100) wins over IS-IS (115) while it runs; removed, it takes its
     // routes with it and IS-IS's take their place at once.
