@@ -20,7 +20,7 @@ void interface_rule(Command_Run& run) {
     const Command_Context& context = run.context;
     Nat_Record& nat = device.Nat;
     if (is_true(context.Negate_Flag)) {
-        nat.Source_Kind.clear();
+        nat.Source_Kind = Nat_First_Static(nat) ? "STATIC" : "";
         nat.Source_List = 0;
         nat.Overload_Interface = 0;
         nat.Overload = kFalse;
@@ -43,12 +43,14 @@ void interface_rule(Command_Run& run) {
 }
 
 // "ip nat inside source static LOCAL GLOBAL": the first pair, then the
-// second (which a third replaces).
+// second (which a third replaces). A pair for an inside address already
+// held is that pair again: typing a configuration twice leaves one pair per
+// host. A list or interface rule stays in force beside the pairs.
 void static_rule(Command_Run& run) {
     Nat_Record& nat = run.device.Nat;
     const Command_Context& context = run.context;
     if (is_true(context.Negate_Flag)) {
-        nat.Source_Kind.clear();
+        if (nat.Source_Kind == "STATIC") nat.Source_Kind.clear();
         nat.Static_Local.clear();
         nat.Static_Global.clear();
         return;
@@ -56,8 +58,7 @@ void static_rule(Command_Run& run) {
     const std::string& local = context.Command_Words[6];
     const std::string& global = context.Command_Words[7];
     if (!is_address(local) || !is_address(global)) return;
-    if (nat.Static_Local.empty() && nat.Static_Global.empty()) {
-        nat.Source_Kind = "STATIC";
+    if (nat.Static_Local == local || (nat.Static_Local.empty() && nat.Static_Global.empty())) {
         nat.Static_Local = local;
         nat.Static_Global = global;
     } else {
@@ -65,6 +66,7 @@ void static_rule(Command_Run& run) {
         nat.Second_Static_Local = local;
         nat.Second_Static_Global = global;
     }
+    if (nat.Source_Kind.empty()) nat.Source_Kind = "STATIC";
 }
 
 // "ip nat pool NAME START END netmask MASK".
@@ -88,7 +90,7 @@ void pool(Command_Run& run) {
 void list_rule(Command_Run& run) {
     Nat_Record& nat = run.device.Nat;
     if (is_true(run.context.Negate_Flag)) {
-        nat.Source_Kind.clear();
+        nat.Source_Kind = Nat_First_Static(nat) ? "STATIC" : "";
         nat.Source_List = 0;
         nat.Overload = kFalse;
         return;

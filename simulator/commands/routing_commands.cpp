@@ -16,6 +16,7 @@
 #include "simulator/devices/modes.h"
 #include "simulator/routing/ospf.h"
 #include "simulator/routing/protocol_codes.h"
+#include "simulator/routing/route_database.h"
 #include "simulator/routing/route_summarization.h"
 
 namespace {
@@ -489,6 +490,7 @@ void Router_Command(Command_Run& run) {
         } else if (protocol == "eigrp") {
             r.Eigrp_Enabled = kFalse;
             r.Eigrp_Network_Count = 0;
+            r.Eigrp_Neighbor_Count = 0;
         } else if (protocol == "ospf") {
             r.Ospf_Enabled = kFalse;
             r.Ospf_Network_Count = 0;
@@ -500,7 +502,11 @@ void Router_Command(Command_Run& run) {
         } else if (protocol == "isis") {
             r.Isis_Enabled = kFalse;
             r.Isis_Tag = 0;
+            r.Isis_Neighbor_Count = 0;
         }
+        // The protocol's routes go with it, so that another source's routes
+        // for the same networks take their place now.
+        routing::Withdraw_Protocol_Routes(device, protocol);
         return;
     }
 

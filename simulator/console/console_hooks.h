@@ -143,6 +143,8 @@ public:
     virtual void Timer5Second_Work(frmDocument& window);
     virtual void TimerCDP_Work(frmDocument& window);
     virtual void TimerLayer2_Work(frmDocument& window);
+    // The one-second line check of a window (administrative shutdown).
+    virtual void TimerLine_Work(frmDocument& window) {}
     // Spanning-tree hellos of a switch, every five seconds.
     virtual void Send_STP_BPDU_Packets(frmDocument& window);
     // -1 when the window's access list of that number lets Current_Packet out.

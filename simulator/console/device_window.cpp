@@ -286,10 +286,11 @@ void frmDocument::start_timers() {
     timer_5second_ = state_.Timers.start(kTimer5SecondInterval, [this] { Timer5Second_Timer(); });
     timer_cdp_ = state_.Timers.start(kTimerCdpInterval, [this] { TimerCDP_Timer(); });
     timer_layer2_ = state_.Timers.start(kTimerLayer2Interval, [this] { TimerLayer2_Timer(); });
+    timer_line_ = state_.Timers.start(kTimerLineInterval, [this] { TimerLine_Timer(); });
 }
 
 void frmDocument::stop_timers() {
-    for (int* id : {&timer_5second_, &timer_cdp_, &timer_layer2_}) {
+    for (int* id : {&timer_5second_, &timer_cdp_, &timer_layer2_, &timer_line_}) {
         if (*id != 0) state_.Timers.stop(*id);
         *id = 0;
     }
@@ -325,4 +326,10 @@ void frmDocument::TimerLayer2_Timer() {
     Reentry_Guard guard(in_timer_layer2_);
     if (!guard.entered()) return;
     state_.network().TimerLayer2_Work(*this);
+}
+
+void frmDocument::TimerLine_Timer() {
+    Reentry_Guard guard(in_timer_line_);
+    if (!guard.entered()) return;
+    state_.network().TimerLine_Work(*this);
 }

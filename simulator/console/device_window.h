@@ -49,6 +49,7 @@ public:
     static constexpr int kTimer5SecondInterval = 5000;
     static constexpr int kTimerCdpInterval = 5000;
     static constexpr int kTimerLayer2Interval = 2000;
+    static constexpr int kTimerLineInterval = 1000;
     // The screen is cut to its last kScreenKeep characters once it holds more
     // than kScreenLimit: by the five-second timer, and by printing itself when
     // a text would take it past the limit.
@@ -188,6 +189,8 @@ public:
     void Timer5Second_Timer();
     void TimerCDP_Timer();
     void TimerLayer2_Timer();
+    // The one-second line check: an interface shut by a command goes down.
+    void TimerLine_Timer();
 
     // The five-second timer's own counters (its routing schedule), 0 when
     // the window is created.
@@ -276,9 +279,11 @@ private:
     int timer_5second_ = 0;
     int timer_cdp_ = 0;
     int timer_layer2_ = 0;
+    int timer_line_ = 0;
     bool in_timer_5second_ = false;
     bool in_timer_cdp_ = false;
     bool in_timer_layer2_ = false;
+    bool in_timer_line_ = false;
     // Keys of this console being handled (one may wait inside another).
     int keys_running_ = 0;
     std::vector<std::string> typed_lines_;  // by slot, 0..200

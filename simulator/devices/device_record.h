@@ -134,6 +134,15 @@ struct Nat_Record {
     friend bool operator==(const Nat_Record&, const Nat_Record&) = default;
 };
 
+// The static pairs translate beside a list or interface rule, and before
+// it: the first while it is set, the second while both are.
+inline bool Nat_First_Static(const Nat_Record& nat) { return !nat.Static_Local.empty() && !nat.Static_Global.empty(); }
+inline bool Nat_Second_Static(const Nat_Record& nat) {
+    return Nat_First_Static(nat) && nat.Second_Kind == "STATIC" && !nat.Second_Static_Local.empty();
+}
+// A list or interface rule is configured.
+inline bool Nat_Dynamic_Rule(const Nat_Record& nat) { return nat.Source_Kind == "LIST" || nat.Source_Kind == "INTERFACE"; }
+
 // A station's own IP settings.
 struct Pc_Config_Record {
     int16_t Use_Dhcp = kFalse;

@@ -86,6 +86,9 @@ struct Interface_Record {
     std::string Clock_Rate;
     int16_t Frame_Relay_Connected = kFalse;
     platform::FixedTable<std::string, kMaxLmiDlcis> Lmi_Dlcis;
+    // Per circuit of Lmi_Dlcis: layer-2 ticks since its far end was last
+    // heard; a circuit silent for more than three is not active.
+    platform::FixedTable<int16_t, kMaxLmiDlcis> Lmi_Dlci_Silence;
     std::string Description;
     platform::FixedTable<Dialer_Map_Record, kMaxDialerMaps> Dialer_Maps;
     int16_t Dialer_Map_Count = 0;
@@ -173,6 +176,10 @@ struct Interface_Record {
 
 // Shut down by a command: what a running configuration writes as "shutdown".
 // A port that spanning tree alone blocked is down but not shut by the user.
+inline bool Frame_Relay_Circuit_Heard(const Interface_Record& port, int slot) {
+    return slot < 1 || slot > Interface_Record::kMaxLmiDlcis || port.Lmi_Dlci_Silence[slot] <= 3;
+}
+
 inline bool Shut_Down_By_Command(const Interface_Record& port) {
     return port.Shutdown == kTrue && port.Stp_Blocked != kTrue;
 }

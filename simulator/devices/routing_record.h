@@ -105,6 +105,9 @@ struct Bgp_Neighbor_Record {
     std::string Foreign_Host;      // source address of the last update
     std::string Remote_Router_Id;  // router ID from the last update
     float Local_Interface = 0.0F;  // number of the interface the updates arrive on
+    int32_t Messages_Received = 0;  // updates taken from the neighbour
+    int32_t Messages_Sent = 0;      // updates sent to it
+    int16_t Prefixes_Received = 0;  // routes its last update brought
 
     friend bool operator==(const Bgp_Neighbor_Record&, const Bgp_Neighbor_Record&) = default;
 };

@@ -3,6 +3,7 @@
 #include "simulator/filters/traffic_filters.h"
 #include "simulator/routing/ipx_routing.h"
 #include "simulator/routing/ospf.h"
+#include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/protocol_reception.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
@@ -94,6 +95,10 @@ void Engine_Seams::ipx_route_packet(frmDocument& window, Packet_Record& packet) 
 // ---- OSPF work of the layer-2 timer -----------------------------------------
 
 void Engine_Seams::OSPF_USABILITY_Function(frmDocument& window) { routing::OSPF_USABILITY_Function(window); }
+
+void Engine_Seams::Line_Went_Down(frmDocument& window, int16_t interface_index) {
+    routing::Line_Went_Down(window.Record, interface_index);
+}
 
 void Engine_Seams::Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t interface_index) {
     routing::Send_OSPF_LSA(window, lsa_type, interface_index);

@@ -56,6 +56,7 @@ public:
     // OSPF work of the layer-2 timer.
     void OSPF_USABILITY_Function(frmDocument& window) override;
     void Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t interface_index) override;
+    void Line_Went_Down(frmDocument& window, int16_t interface_index) override;
 
     // Configuration received by TFTP; waits of the layer-2 timer.
     void Load_Configuration_Text(frmDocument& window, const std::string& configuration) override;

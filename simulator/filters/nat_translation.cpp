@@ -42,16 +42,14 @@ bool Handle_Nat_Packet(frmDocument& window, int16_t interface_index) {
     const std::string source = current.Source_IP;
     const std::string destination = current.Destination_IP;
     std::string global;
-    if (nat.Source_Kind == "STATIC") {
-        if (!nat.Static_Local.empty() && source == nat.Static_Local) {
-            global = nat.Static_Global;
-        } else if (!nat.Second_Static_Local.empty() && source == nat.Second_Static_Local) {
-            global = nat.Second_Static_Global;
-        } else {
-            return false;
-        }
+    // A host with a static pair keeps its own global address; only the
+    // others share the list's or the interface's.
+    if (Nat_First_Static(nat) && source == nat.Static_Local) {
+        global = nat.Static_Global;
+    } else if (Nat_Second_Static(nat) && source == nat.Second_Static_Local) {
+        global = nat.Second_Static_Global;
     } else {
-        if (nat.Source_Kind != "LIST" && nat.Source_Kind != "INTERFACE") return false;
+        if (!Nat_Dynamic_Rule(nat)) return false;
         const std::string kind = nat.Source_Kind;
         if (!Access_List_Allows_Packet_To_Be_Sent(window, std::to_string(nat.Source_List))) return false;
         global = kind == "LIST" ? window.Record.Nat.Pool.Pool_Start : interface_address(window.Record, interface_index);
@@ -73,14 +71,12 @@ void Reverse_Nat(frmDocument& window, Packet_Record& packet) {
     const std::string source = packet.Source_IP;
     std::string& destination = packet.Destination_IP;
     std::string global;
-    if (nat.Source_Kind == "INTERFACE") {
+    if (Nat_First_Static(nat) && destination == nat.Static_Global) {
+        global = nat.Static_Global;
+    } else if (Nat_Second_Static(nat) && destination == nat.Second_Static_Global) {
+        global = nat.Second_Static_Global;
+    } else if (nat.Source_Kind == "INTERFACE") {
         global = interface_address(window.Record, nat.Overload_Interface);
-    } else if (nat.Source_Kind == "STATIC") {
-        if (destination == nat.Static_Global) {
-            global = nat.Static_Global;
-        } else if (destination == nat.Second_Static_Global) {
-            global = nat.Second_Static_Global;
-        }
     } else if (nat.Source_Kind == "LIST") {
         global = nat.Pool.Pool_Start;
     }
@@ -92,10 +88,10 @@ void Reverse_Nat(frmDocument& window, Packet_Record& packet) {
         }
     }
     // An outside host pinging a static global address reaches the inside host.
-    if (packet.Packet_Kind != "PING-REQUEST" || nat.Source_Kind != "STATIC") return;
-    if (!nat.Static_Global.empty() && destination == nat.Static_Global) {
+    if (packet.Packet_Kind != "PING-REQUEST" || !Nat_First_Static(nat)) return;
+    if (destination == nat.Static_Global) {
         destination = nat.Static_Local;
-    } else if (!nat.Second_Static_Global.empty() && destination == nat.Second_Static_Global) {
+    } else if (Nat_Second_Static(nat) && destination == nat.Second_Static_Global) {
         destination = nat.Second_Static_Local;
     } else {
         return;

@@ -69,6 +69,10 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         const std::string name = port->Interface_Name;
         // 1. Ageing; the counter stops at its top instead of wrapping.
         if (port->Layer2_State < 32767) ++port->Layer2_State;
+        if (port->Encapsulation == "FRAME-RELAY" && port->Is_Subinterface == kFalse) {
+            for (int d = 1; d <= Interface_Record::kMaxLmiDlcis; ++d)
+                if (port->Lmi_Dlci_Silence[d] < 100) ++port->Lmi_Dlci_Silence[d];
+        }
         if (text::left(name, 1) == "L") {
             port->Layer2_State = 1;
             port->Shutdown = kFalse;
@@ -86,21 +90,8 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
             if (text::left(name, 3) == "Bri") {
                 if (name.size() < 5) port->Layer2_State = 1;
             } else {
-                if (port->Is_Subinterface == kFalse)
-                    window.output_text(kCrLf + "%LINK-3-UPDOWN: Interface " + name + ", changed state to down" + kCrLf +
-                                       "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name +
-                                       ", changed state to down");
-                port->Status = "down";
-                port->Line_Protocol = "down";
-                if (port->Ospf_Enabled == kTrue) {
-                    seams_->OSPF_USABILITY_Function(window);
-                    seams_->Send_OSPF_LSA(window, 1, static_cast<int16_t>(i));
-                    port = &device.Interfaces[i];
-                }
-                if (port->Encapsulation == "FRAME-RELAY") {
-                    const std::string lines = dlci_lines(*port, "INACTIVE", true);
-                    if (!lines.empty()) window.output_text(lines);
-                }
+                Take_Line_Down(window, static_cast<int16_t>(i), false);
+                port = &device.Interfaces[i];
             }
         }
         // 3. Coming up.
@@ -203,6 +194,57 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         seams_->Execute_Wait_Timer(window, command);
         // Requests are only ever appended while one runs: it is still at k.
         queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
+void Network_Part::Take_Line_Down(frmDocument& window, int16_t i, bool shut) {
+    Device_Record& device = window.Record;
+    if (!device.Interfaces.in_range(i)) return;
+    Interface_Record* port = &device.Interfaces[i];
+    const std::string name = port->Interface_Name;
+    if (port->Is_Subinterface == kFalse) {
+        // A shut interface has said "administratively down" already; its line
+        // protocol follows.
+        window.output_text(shut ? kCrLf + "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name +
+                                      ", changed state to down"
+                                : kCrLf + "%LINK-3-UPDOWN: Interface " + name + ", changed state to down" + kCrLf +
+                                      "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name +
+                                      ", changed state to down");
+    }
+    port->Status = "down";
+    port->Line_Protocol = "down";
+    // A shut line hears nothing more: only keepalives after its opening
+    // bring it (and its sub-interfaces) up again.
+    if (shut) port->Layer2_State = 4;
+    if (port->Ospf_Enabled == kTrue) {
+        seams_->OSPF_USABILITY_Function(window);
+        seams_->Send_OSPF_LSA(window, 1, i);
+        port = &device.Interfaces[i];
+    }
+    if (!shut && port->Encapsulation == "FRAME-RELAY") {
+        const std::string lines = dlci_lines(*port, "INACTIVE", true);
+        if (!lines.empty()) window.output_text(lines);
+    }
+    seams_->Line_Went_Down(window, i);
+}
+
+void Network_Part::TimerLine_Work(frmDocument& window) {
+    Device_Record& device = window.Record;
+    if (device.Device_Type != "router") return;
+    for (int i = 1; i <= Various_Functions::interface_slot_limit(device); ++i) {
+        const Interface_Record& port = device.Interfaces[i];
+        const std::string& name = port.Interface_Name;
+        // Loopbacks cannot be shut; a PRI device's BRI channels carry calls
+        // while shut.
+        if (name.empty() || text::left(name, 1) == "L" || (text::left(name, 3) == "Bri" && device.Pri_Group == kTrue))
+            continue;
+        bool shut = port.Shutdown == kTrue;
+        if (!shut && port.Is_Subinterface == kTrue) {
+            const Interface_Record* parent = device.Interfaces.find(port.Parent_Interface);
+            shut = parent != nullptr && parent != &port && parent->Shutdown == kTrue;
+        }
+        if (!shut || (port.Status == "down" && port.Line_Protocol == "down")) continue;
+        Take_Line_Down(window, static_cast<int16_t>(i), true);
     }
 }
 

@@ -107,6 +107,9 @@ public:
     virtual void OSPF_USABILITY_Function(frmDocument& window) {}
     virtual void Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t interface_index) {}
     virtual void Execute_Wait_Timer(frmDocument& window, const std::string& command) {}
+    // A line of the window went down (silent or shut): what the routing side
+    // held through it leaves now.
+    virtual void Line_Went_Down(frmDocument& window, int16_t interface_index) {}
 };
 
 class Network_Part : public Network_Services {
@@ -183,6 +186,12 @@ public:
     // ---- Layer-2 timer ----------------------------------------------------------------
     void TimerLayer2_Work(frmDocument& window) override;
     void TimerLayer2_Timer(frmDocument& window);
+    // Every second: a router's interface shut by a command and still up goes
+    // down now, not when its keepalives have been missed.
+    void TimerLine_Work(frmDocument& window) override;
+    // Takes interface i down (status and line protocol), says so on the
+    // console and tells the protocols; shut: the user shut it.
+    void Take_Line_Down(frmDocument& window, int16_t i, bool shut);
 
     // ---- Switches (their part is behind the seams) -------------------------------------
     void switch_ip_ping_execute(frmDocument& window) override { seams_->switch_ip_ping_execute(window); }

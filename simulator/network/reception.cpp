@@ -103,6 +103,9 @@ bool link_level_control(frmDocument& window, int16_t r, const Packet_Record& pac
             map.Map_Kind = "dynamic";
             map.Broadcast = kTrue;
         }
+        // The circuit the keepalive came by is alive.
+        for (int j = 1; j <= Interface_Record::kMaxLmiDlcis; ++j)
+            if (!packet.DLCI.empty() && parent->Lmi_Dlcis[j] == packet.DLCI) parent->Lmi_Dlci_Silence[j] = 0;
         if (text::ucase(parent->Layer2_Type) == "PPP" && packet.PPP_Authenticated == 0) return true;
         if (port.Is_Subinterface == kTrue) parent->Layer2_State = 0;
         // The parent may be the port itself; read the port afresh.
@@ -126,6 +129,17 @@ bool Ppp_Authentication_Failed(const Interface_Record& port) {
 }
 
 namespace {
+
+// A router's address on another Ethernet or serial line that is down or shut
+// answers nothing: the network behind it is gone. Dial-up, dialer and
+// loopback interfaces keep answering for their calls.
+bool unreachable_address(const Device_Record& device, int i, int16_t r) {
+    if (device.Device_Type != "router" || i == r) return false;
+    const Interface_Record& port = device.Interfaces[i];
+    const std::string kind = text::ucase(text::left(port.Interface_Name, 3));
+    if (kind == "BRI" || kind == "DIA" || kind == "LOO") return false;
+    return port.Shutdown == kTrue || port.Line_Protocol != "up";
+}
 
 bool lab22(const Strovan_State& state) { return text::right(state.Topology_File, 9) == "lab22.top"; }
 
@@ -233,7 +247,7 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
         // An empty destination (a switch pinging without a gateway) is no
         // interface's address, not even an unaddressed one's.
         for (int i = 1; i <= all_interfaces(device) && !for_me; ++i) {
-            if (device.Interfaces[i].Ip_Address == packet.Destination_IP) {
+            if (device.Interfaces[i].Ip_Address == packet.Destination_IP && !unreachable_address(device, i, r)) {
                 for_me = true;
                 own = static_cast<int16_t>(i);
             }

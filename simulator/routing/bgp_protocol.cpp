@@ -1,6 +1,7 @@
 #include "simulator/routing/bgp_protocol.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -257,6 +258,12 @@ void Routes_For_BGP(frmDocument& window) {
         window.Tables.Arrival_Interface_Name.clear();
         window.Tables.Arrival_Interface_Number = 0;
         state.network().ip_route_packet(window, *update);
+        // Counted in the table as it stands after the send.
+        Routing_Record& now_known = window.Record.Routing;
+        for (int k = 1; k <= neighbor_count(now_known); ++k) {
+            Bgp_Neighbor_Record& entry = now_known.Bgp_Neighbors[k];
+            if (entry.Address == peer.Address && entry.Messages_Sent < INT32_MAX) ++entry.Messages_Sent;
+        }
     }
     state.Current_Device_Record().Output_Ready = output_ready;
 }
@@ -264,6 +271,7 @@ void Routes_For_BGP(frmDocument& window) {
 void Receive_BGP_Update(frmDocument& window, int16_t r, Packet_Record& packet) {
     Device_Record& device = window.Record;
     const Interface_Record& port = device.Interfaces[r];
+    int16_t taken = 0;
     if (is_true(device.Routing.Bgp_Enabled) && from_configured_peer(device.Routing, packet)) {
         const int count = std::clamp<int>(packet.Route_Count, 0, Packet_Record::kMaxRoutes);
         for (int i = 1; i <= count; ++i) {
@@ -285,6 +293,7 @@ void Receive_BGP_Update(frmDocument& window, int16_t r, Packet_Record& packet) {
             offer.out_interface_IP = port.Ip_Address;
             offer.interface_number = r;
             update_BGP_routes(device, offer, entry.ASPath);
+            ++taken;
         }
         refresh_own_networks(device);
     }
@@ -294,6 +303,8 @@ void Receive_BGP_Update(frmDocument& window, int16_t r, Packet_Record& packet) {
         Bgp_Neighbor_Record& peer = table.Bgp_Neighbors[k];
         if (peer.Address != packet.Source_IP) continue;
         peer.Established = kTrue;
+        if (peer.Messages_Received < INT32_MAX) ++peer.Messages_Received;
+        peer.Prefixes_Received = taken;
         peer.Local_Interface = static_cast<float>(r);
         peer.Remote_Router_Id = packet.AS_Path.substr(0, packet.AS_Path.find(','));
         peer.Foreign_Host = packet.Source_IP;

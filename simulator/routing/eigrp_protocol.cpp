@@ -23,6 +23,8 @@ namespace routing {
 namespace {
 
 constexpr const char* kSenderLabel = "Routes for Eigrp";
+// Seconds a neighbour may stay silent before it is dropped.
+constexpr int kEigrpHoldSeconds = 15;
 
 
 bool eigrp_statement(const Routing_Record& r, const std::string& address) {
@@ -175,10 +177,43 @@ void Add_Eigrp_Neighbors(frmDocument& window, int16_t r, const Packet_Record& up
 }
 
 void Maintain_Eigrp_Neighbors(frmDocument& window) {
-    Routing_Record& table = window.Record.Routing;
+    Device_Record& device = window.Record;
+    Routing_Record& table = device.Routing;
     const int16_t now = window.State().Tick_Count;
+    // A neighbour silent past its hold time takes the routes it gave: the
+    // paths through the other neighbours take their place at once.
+    const int used = std::clamp<int>(table.Eigrp_Neighbor_Count, 0, Routing_Record::kMaxEigrpNeighbors);
+    std::vector<std::string> silent;
+    for (int k = 1; k <= used; ++k) {
+        if (platform::elapsed_ticks(table.Eigrp_Neighbors[k].Last_Heard, now) > kEigrpHoldSeconds)
+            silent.push_back(table.Eigrp_Neighbors[k].Address);
+    }
     Drop_Silent_Entries(table.Eigrp_Neighbors, table.Eigrp_Neighbor_Count, Routing_Record::kMaxEigrpNeighbors,
-                        &Eigrp_Neighbor_Record::Last_Heard, now, 15);
+                        &Eigrp_Neighbor_Record::Last_Heard, now, kEigrpHoldSeconds);
+    if (silent.empty()) return;
+    for (const std::string& address : silent) Withdraw_Routes_From(device, address, 90);
+    Calculate_Routing_Table(device);
+}
+
+void Forget_Eigrp_Neighbors_On(Device_Record& device, int16_t interface_number) {
+    const Interface_Record* port = device.Interfaces.find(interface_number);
+    if (port == nullptr || text::trim_blanks(port->Ip_Address).empty() || port->Subnet_Mask.empty()) return;
+    Routing_Record& table = device.Routing;
+    const std::string network = ip_routines::Return_Network_Address(port->Ip_Address, std::string_view(port->Subnet_Mask));
+    const int used = std::clamp<int>(table.Eigrp_Neighbor_Count, 0, Routing_Record::kMaxEigrpNeighbors);
+    int kept = 0;
+    for (int k = 1; k <= used; ++k) {
+        const Eigrp_Neighbor_Record& entry = table.Eigrp_Neighbors[k];
+        if (ip_routines::Is_IP_Valid(std::string_view(entry.Address)) &&
+            ip_routines::Return_Network_Address(entry.Address, std::string_view(port->Subnet_Mask)) == network) {
+            Withdraw_Routes_From(device, entry.Address, 90);
+            continue;
+        }
+        ++kept;
+        if (kept != k) table.Eigrp_Neighbors[kept] = table.Eigrp_Neighbors[k];
+    }
+    for (int k = kept + 1; k <= used; ++k) table.Eigrp_Neighbors[k] = Eigrp_Neighbor_Record{};
+    table.Eigrp_Neighbor_Count = static_cast<int16_t>(kept);
 }
 
 }  // namespace routing

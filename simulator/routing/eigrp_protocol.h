@@ -16,7 +16,11 @@ void Routes_For_EIGRP(frmDocument& window);
 void Receive_EIGRP_Update(frmDocument& window, int16_t r, Packet_Record& packet);
 // Records or refreshes the sender of an update that arrived on interface r.
 void Add_Eigrp_Neighbors(frmDocument& window, int16_t r, const Packet_Record& update);
+// Drops the neighbours silent past their hold time (15 s) and the routes
+// they gave.
 void Maintain_Eigrp_Neighbors(frmDocument& window);
+// A line that goes down loses its neighbours at once, with their routes.
+void Forget_Eigrp_Neighbors_On(Device_Record& device, int16_t interface_number);
 bool EIGRP_AS_On_Router(const Device_Record& device, int16_t as_number);
 
 // The metric a route leaves with over an interface of hop base 252 or 597,

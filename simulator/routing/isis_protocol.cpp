@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
@@ -106,8 +107,15 @@ void Add_isis_Neighbors(frmDocument& window, const Packet_Record& hello) {
 void Maintain_isis_Neighbors(frmDocument& window) {
     Routing_Record& r = window.Record.Routing;
     const int16_t now = window.State().Tick_Count;
+    // A neighbour silent past its hold time takes the routes it gave.
+    std::vector<std::string> silent;
+    for (int k = 1; k <= std::clamp<int>(r.Isis_Neighbor_Count, 0, Routing_Record::kMaxIsisNeighbors); ++k) {
+        if (platform::elapsed_ticks(r.Isis_Neighbors[k].Holdtime, now) > 35) silent.push_back(r.Isis_Neighbors[k].Address);
+    }
     Drop_Silent_Entries(r.Isis_Neighbors, r.Isis_Neighbor_Count, Routing_Record::kMaxIsisNeighbors,
                         &Isis_Neighbor_Record::Holdtime, now, 35);
+    for (const std::string& address : silent) Withdraw_Routes_From(window.Record, address, 115);
+    if (!silent.empty()) Calculate_Routing_Table(window.Record);
     const int kept = r.Isis_Neighbor_Count;
     if (kept < Routing_Record::kMaxIsisNeighbors) {
         for (int k = 1; k <= kept; ++k) r.Isis_Neighbors[k].Spare = 0;

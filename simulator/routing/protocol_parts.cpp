@@ -1,8 +1,13 @@
 #include "simulator/routing/protocol_parts.h"
 
+#include <string_view>
+
 #include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "simulator/devices/ip_routines.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/routing/eigrp_protocol.h"
 #include "simulator/routing/route_database.h"
 
 namespace routing {
@@ -20,6 +25,40 @@ void Append_Update_Route(Packet_Record& update, const Route_Entry& route, const 
     }
     ++update.Route_Count;
     update.Routes[update.Route_Count] = route;
+}
+
+namespace {
+
+// Drops the IS-IS neighbours whose address lies in the network of interface
+// i, with the routes they gave.
+void forget_isis_neighbors_on(Device_Record& device, int16_t i) {
+    const Interface_Record* port = device.Interfaces.find(i);
+    if (port == nullptr || text::trim_blanks(port->Ip_Address).empty() || port->Subnet_Mask.empty()) return;
+    Routing_Record& r = device.Routing;
+    const std::string network = ip_routines::Return_Network_Address(port->Ip_Address, std::string_view(port->Subnet_Mask));
+    const int used = std::clamp<int>(r.Isis_Neighbor_Count, 0, Routing_Record::kMaxIsisNeighbors);
+    int kept = 0;
+    for (int k = 1; k <= used; ++k) {
+        const std::string address = r.Isis_Neighbors[k].Address;
+        if (ip_routines::Is_IP_Valid(std::string_view(address)) &&
+            ip_routines::Return_Network_Address(address, std::string_view(port->Subnet_Mask)) == network) {
+            Withdraw_Routes_From(device, address, 115);
+            continue;
+        }
+        ++kept;
+        if (kept != k) r.Isis_Neighbors[kept] = r.Isis_Neighbors[k];
+    }
+    for (int k = kept + 1; k <= used; ++k) r.Isis_Neighbors[k] = Isis_Neighbor_Record{};
+    r.Isis_Neighbor_Count = static_cast<int16_t>(kept);
+}
+
+}  // namespace
+
+void Line_Went_Down(Device_Record& device, int16_t i) {
+    Forget_Eigrp_Neighbors_On(device, i);
+    forget_isis_neighbors_on(device, i);
+    Withdraw_Routes_Through_Down_Interfaces(device);
+    Calculate_Routing_Table(device);
 }
 
 void Offer_Own_Network_Route(frmDocument& window, int16_t i, int16_t distance, const std::string& code) {

@@ -28,6 +28,11 @@ void Append_Update_Route(Packet_Record& update, const Route_Entry& route, const 
 // interface i (named with its sub-interface number).
 void Offer_Own_Network_Route(frmDocument& window, int16_t i, int16_t distance, const std::string& code);
 
+// Interface i of the router went down: its EIGRP and IS-IS neighbours leave
+// with the routes they gave, every candidate through a line that is down or shut leaves, and
+// the routing table is calculated again at once.
+void Line_Went_Down(Device_Record& device, int16_t i);
+
 // Drops the entries 1..count whose stamp is more than limit seconds old,
 // across the counter's wrap as well; the rest keep their order.
 template <class Table, class Entry>

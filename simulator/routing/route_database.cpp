@@ -64,7 +64,83 @@ private:
     std::size_t mask_ = 0;
 };
 
+// Per interface slot whether routes may leave by it, read once per walk
+// over the candidates.
+class Usable_Interfaces {
+public:
+    explicit Usable_Interfaces(const Device_Record& device) {
+        if (device.Device_Type != "router") return;
+        const int last = std::min(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
+        usable_.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, true);
+        for (int i = 1; i <= last; ++i) usable_[static_cast<std::size_t>(i)] = Interface_Carries_Routes(device, i);
+    }
+    bool operator()(int interface_number) const {
+        return interface_number <= 0 || static_cast<std::size_t>(interface_number) >= usable_.size() ||
+               usable_[static_cast<std::size_t>(interface_number)];
+    }
+
+private:
+    std::vector<bool> usable_;
+};
+
+// Removes the candidates the test picks, from the back so that a removal
+// does not move the ones still to see; true when one went.
+template <class Pick>
+bool remove_candidates(Device_Record& device, Pick&& pick) {
+    bool removed = false;
+    for (int i = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last()); i >= 1; --i) {
+        if (!pick(device.Candidate_Routes[i])) continue;
+        remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
+        removed = true;
+    }
+    if (removed) device.Candidate_Index.invalidate();
+    return removed;
+}
+
 }  // namespace
+
+bool Interface_Carries_Routes(const Device_Record& device, int interface_number) {
+    if (device.Device_Type != "router" || interface_number <= 0) return true;
+    if (interface_number > device.Interface_Count + device.Logical_Interface_Count) return true;
+    const Interface_Record* port = device.Interfaces.find(interface_number);
+    if (port == nullptr) return true;
+    // A PRI device's BRI channels carry calls while shut.
+    const bool shut = port->Shutdown == kTrue && !(text::left(port->Interface_Name, 3) == "Bri" && device.Pri_Group == kTrue);
+    return !shut && port->Line_Protocol == "up";
+}
+
+bool Withdraw_Routes_Through_Down_Interfaces(Device_Record& device) {
+    if (device.Device_Type != "router") return false;
+    const Usable_Interfaces usable(device);
+    return remove_candidates(device, [&](const Route_Entry& route) { return !usable(route.interface_number); });
+}
+
+void Withdraw_Routes_From(Device_Record& device, const std::string& next_hop, int16_t admin_dist) {
+    if (next_hop.empty()) return;
+    remove_candidates(device, [&](const Route_Entry& route) {
+        return route.Admin_Dist == admin_dist && route.next_hop == next_hop;
+    });
+}
+
+bool Is_Protocol_Route(const std::string& protocol, const std::string& route_type) {
+    if (protocol == "rip") return route_type == "R";
+    if (protocol == "igrp") return route_type == "I";
+    if (protocol == "eigrp") return route_type == "D" || route_type.rfind("D ", 0) == 0;
+    if (protocol == "ospf") return route_type == "O" || route_type.rfind("O ", 0) == 0;
+    if (protocol == "isis") return route_type == "i" || route_type.rfind("i ", 0) == 0;
+    if (protocol == "bgp") return route_type == "B";
+    return false;
+}
+
+void Withdraw_Protocol_Routes(Device_Record& device, const std::string& protocol) {
+    remove_candidates(device, [&](const Route_Entry& route) { return Is_Protocol_Route(protocol, route.Route_Type); });
+    if (protocol == "bgp") {
+        for (int i = 1; i <= std::min<int>(device.Bgp_Table_Count, device.Bgp_Table.last()); ++i)
+            device.Bgp_Table[i] = Route_Entry{};
+        device.Bgp_Table_Count = 0;
+    }
+    Calculate_Routing_Table(device);
+}
 
 bool Is_Own_Address(const Device_Record& device, const std::string& address) {
     if (address.empty()) return false;
@@ -107,7 +183,9 @@ void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now)
     // A path whose next hop is the router itself leads nowhere: whatever
     // source offers it (a protocol's copy of the router's own
     // advertisements among them), it never becomes a candidate.
-    if (Is_Own_Address(device, offer.next_hop)) {
+    // Nor does one that leaves by a line that is down or shut: it would
+    // stand for a path that carries nothing.
+    if (Is_Own_Address(device, offer.next_hop) || !Interface_Carries_Routes(device, offer.interface_number)) {
         Reapply_Summaries(device);
         return;
     }
@@ -164,6 +242,7 @@ void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now) {
     if (device.Device_Type == "Switch1900") return;
     const int total = device.Interface_Count + device.Logical_Interface_Count;
     Withdraw_Unaddressed_Connected_Routes(device);
+    Withdraw_Routes_Through_Down_Interfaces(device);
     for (int i = 1; i <= total && i <= device.Interfaces.last(); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (port.Line_Protocol != "up" || text::trim_blanks(port.Ip_Address).empty()) continue;
@@ -185,16 +264,10 @@ void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now) {
 
 void Withdraw_Routes_Via(Device_Record& device, const std::string& next_hop, const std::string& out_interface,
                          int16_t admin_dist, const std::string& network) {
-    int i = 1;
-    while (i <= device.Candidate_Route_Count && i <= device.Candidate_Routes.last()) {
-        const Route_Entry& route = device.Candidate_Routes[i];
-        if (route.Admin_Dist == admin_dist && route.next_hop == next_hop && route.Out_Interface == out_interface &&
-            (network.empty() || route.NET_PORTION == network)) {
-            remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
-            continue;
-        }
-        ++i;
-    }
+    remove_candidates(device, [&](const Route_Entry& route) {
+        return route.Admin_Dist == admin_dist && route.next_hop == next_hop && route.Out_Interface == out_interface &&
+               (network.empty() || route.NET_PORTION == network);
+    });
 }
 
 void Maintain_Routing_Table(Device_Record& device) {
@@ -231,12 +304,15 @@ void Calculate_Routing_Table(Device_Record& device) {
     thread_local std::vector<std::size_t> slot_of;
     best.reset(count);
     slot_of.resize(static_cast<std::size_t>(count) + 1);
+    const Usable_Interfaces usable(device);
     for (int i = 1; i <= count; ++i) {
         Route_Entry& route = device.Candidate_Routes[i];
         route.Superseded = kFalse;
         // A candidate through an address the router has taken since it was
-        // offered stands for no path.
-        if (Is_Own_Address(device, route.next_hop)) {
+        // offered stands for no path; nor does one withdrawn and waiting for
+        // the ageing pass, or one whose line is down or shut.
+        if (Is_Own_Address(device, route.next_hop) || route.Admin_Dist == Route_Entry::kWithdrawnDistance ||
+            !usable(route.interface_number)) {
             slot_of[i] = kNoSlot;
             continue;
         }

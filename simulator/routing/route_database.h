@@ -41,7 +41,8 @@ inline constexpr int16_t kMarkedStaticAge = 103;
 
 // Refreshes every candidate with the offer's identity (Age 0, Router_ID) or
 // appends it (Age 1, Created_Time = now), then re-applies the summaries. An
-// offer through one of the device's own addresses changes nothing.
+// offer through one of the device's own addresses, or leaving by an
+// interface that carries no routes, changes nothing.
 void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now);
 
 // Removes every connected candidate whose interface no longer holds the
@@ -61,6 +62,32 @@ void Routes_For_Connected_Interfaces(Device_Record& device, int32_t now);
 void Withdraw_Routes_Via(Device_Record& device, const std::string& next_hop, const std::string& out_interface,
                          int16_t admin_dist, const std::string& network = {});
 
+// Removes at once every candidate of the distance whose next hop is the
+// address, whatever interface it leaves by: a neighbour that fell silent
+// takes the routes it gave with it.
+void Withdraw_Routes_From(Device_Record& device, const std::string& next_hop, int16_t admin_dist);
+
+// Whether a route leaving by the interface slot can carry traffic: on a
+// router, a slot that is administratively shut or whose line protocol is not
+// up carries none. A slot of no interface (0: no way out of its own) and
+// every slot of another kind of device count as usable.
+bool Interface_Carries_Routes(const Device_Record& device, int interface_number);
+
+// Removes at once every candidate that leaves by an interface that carries
+// no routes (see above); true when one was removed. A line that goes down
+// takes its connected network and every route through it with it, instead
+// of leaving them to age out.
+bool Withdraw_Routes_Through_Down_Interfaces(Device_Record& device);
+
+// The route codes a routing protocol ("rip", "igrp", "eigrp", "ospf",
+// "isis", "bgp") gives its routes.
+bool Is_Protocol_Route(const std::string& protocol, const std::string& route_type);
+
+// A protocol that is removed takes its routes with it: every candidate of
+// its codes leaves at once (for BGP the BGP table too), and the routing table
+// is calculated again so that another source's routes take their place.
+void Withdraw_Protocol_Routes(Device_Record& device, const std::string& protocol);
+
 // One ageing pass: removes at most one expired or marked candidate, then
 // re-applies the summaries.
 void Maintain_Routing_Table(Device_Record& device);
@@ -68,7 +95,9 @@ void Maintain_Routing_Table(Device_Record& device);
 // Rebuilds the routing table: per network the candidate with the lowest
 // distance, then metric, the later of equals; Superseded marks every
 // candidate beaten by an earlier one. A candidate through one of the
-// device's own addresses takes no part. Linear in the candidates.
+// device's own addresses, one withdrawn (distance 1000) and one leaving by
+// an interface that carries no routes take no part. Linear in the
+// candidates.
 void Calculate_Routing_Table(Device_Record& device);
 
 // Whether the address is one of the device's own interface addresses. No

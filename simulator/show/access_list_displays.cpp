@@ -49,13 +49,15 @@ std::string side_interface(const Device_Record& device, const char* side) {
 std::string translations(const Device_Record& device, const Window_Tables& tables) {
     const Nat_Record& nat = device.Nat;
     std::string out = kCrLf + "Pro  Inside global     Inside local      Outside local      Outside global" + kCrLf;
-    if (nat.Source_Kind == "STATIC") {
+    // The static pairs first; the translations made only beside a list or
+    // interface rule.
+    if (Nat_First_Static(nat) || nat.Source_Kind == "STATIC") {
         const auto static_line = [](const std::string& global, const std::string& local) {
             return "---    " + global + "         " + local + "                ---                 ---" + kCrLf;
         };
         out += static_line(nat.Static_Global, nat.Static_Local);
         if (nat.Second_Kind == "STATIC") out += static_line(nat.Second_Static_Global, nat.Second_Static_Local);
-        return out;
+        if (!Nat_Dynamic_Rule(nat)) return out;
     }
     const int count = std::clamp<int>(tables.Nat_Translation_Count, 0, Window_Tables::kNatTranslationLast);
     for (int k = 1; k <= count; ++k) {

@@ -33,6 +33,11 @@ std::vector<bool> best_marks(const Device_Record& device, int used) {
     return best;
 }
 
+// The text right-aligned in n characters (longer text is kept whole).
+std::string right(const std::string& text, std::size_t n) {
+    return text.size() >= n ? text : std::string(n - text.size(), ' ') + text;
+}
+
 // The first n characters of the text padded with blanks.
 std::string field(const std::string& text, std::size_t n) {
     std::string out = text.substr(0, n);
@@ -185,9 +190,15 @@ std::string Build_Show_IP_BGP_Summary(Device_Record& device, platform::RandomSou
     for (int k = 1; k <= count; ++k) {
         const Bgp_Neighbor_Record& peer = device.Routing.Bgp_Neighbors[k];
         const std::string as = "     " + peer.Remote_As;
+        const bool established = is_true(peer.Established);
+        // An established session counts its updates and, in place of a
+        // state, the prefixes its last update brought.
+        const auto counted = [&](int32_t n) { return established ? n : 0; };
         out += field(peer.Address + std::string(11, ' '), 16) + "4 " + as.substr(as.size() - 5) +
-               "       0       0        0    0    0 00:0" + Return_Random_Number(random, 5, 0) + ":" +
-               Return_Random_Number(random, 59, 0) + (is_true(peer.Established) ? " Active" : " Idle") + kCrLf;
+               right(std::to_string(counted(peer.Messages_Received)), 8) +
+               right(std::to_string(counted(peer.Messages_Sent)), 8) + "        0    0    0 00:0" +
+               Return_Random_Number(random, 5, 0) + ":" + Return_Random_Number(random, 59, 0) +
+               (established ? " " + right(std::to_string(peer.Prefixes_Received), 8) : " Idle") + kCrLf;
     }
     out += kCrLf;
     out += "Total number of neighbors " + std::to_string(device.Routing.Bgp_Neighbor_Count) + kCrLf;

@@ -267,9 +267,11 @@ void dhcp_pool_lines(const Device_Record& device, Config_Text& out) {
 
 void nat_lines(const Device_Record& device, Config_Text& out) {
     const Nat_Record& nat = device.Nat;
-    // The static translations and the list rule share one record, whose
-    // kind is that of the rule typed last: the rule of that kind is written
-    // last, so that a replay ends with the same kind.
+    // The static translations and the list rule share one record. Its kind
+    // names the list or interface rule while one is configured (the static
+    // pairs stand beside it and are written first), "STATIC" when only pairs
+    // are: the rule of that kind is written last, so that a replay ends with
+    // the same kind.
     const auto static_lines = [&] {
         if (nat.Static_Local.empty()) return;
         out.line("ip nat inside source static " + nat.Static_Local + " " + nat.Static_Global);

@@ -211,7 +211,7 @@ std::string active_counters(platform::RandomSource& random) {
 }
 
 // The interfaces that carry a cloud DLCI, each with its block; false when none does.
-bool carrier_blocks(const Device_Record& device, const std::string& dlci, platform::RandomSource& random,
+bool carrier_blocks(const Device_Record& device, const std::string& dlci, bool heard, platform::RandomSource& random,
                     std::string& out) {
     bool carried = false;
     for (int k = 1; k <= all_count(device); ++k) {
@@ -239,7 +239,9 @@ bool carrier_blocks(const Device_Record& device, const std::string& dlci, platfo
         }
         if (reported == 0) continue;
         carried = true;
-        if (port.Line_Protocol == "up" || is_true(port.Is_Subinterface)) {
+        // A circuit whose far end has gone silent is not active, though the
+        // line stays up for the others.
+        if ((port.Line_Protocol == "up" || is_true(port.Is_Subinterface)) && heard) {
             out += pvc_header(port) + "DLCI = " + reported_dlci +
                    ", DLCI USAGE = LOCAL, PVC STATUS = ACTIVE, INTERFACE = " +
                    device.Interfaces[reported].Interface_Name + kCrLf + kCrLf + active_counters(random) +
@@ -371,7 +373,7 @@ std::string Build_Show_Frame_Relay_PVC(const Device_Record& device, platform::Ra
         for (int s = 1; s <= Interface_Record::kMaxLmiDlcis; ++s) {
             const std::string& dlci = port.Lmi_Dlcis[s];
             if (unused_cloud_slot(dlci)) continue;
-            if (carrier_blocks(device, dlci, random, out)) continue;
+            if (carrier_blocks(device, dlci, Frame_Relay_Circuit_Heard(port, s), random, out)) continue;
             out += pvc_header(port) + "DLCI = " + dlci + ", DLCI USAGE = UNUSED, PVC STATUS = " +
                    (is_true(port.Shutdown) ? "DELETED" : "INACTIVE") + ", INTERFACE = " + port.Interface_Name +
                    kCrLf + kCrLf + std::string(kZeroPvcLines);

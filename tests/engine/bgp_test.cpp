@@ -63,7 +63,7 @@ TEST_F(Bgp_Pair, PeersExchangeTheirNetworksAndShowThem) {
     EXPECT_TRUE(has(summary, "\r\nBGP router identifier 192.168.2.1, local AS number 200\r\n1 BGP AS-PATH entries\r\n"))
         << summary;
     EXPECT_TRUE(std::regex_search(
-        summary, std::regex(R"(\r\n10\.12\.12\.1      4   100       0       0        0    0    0 00:0[0-5]:\d{1,2} Active\r\n)")))
+        summary, std::regex(R"(\r\n10\.12\.12\.1      4   100 +[1-9]\d* +[1-9]\d*        0    0    0 00:0[0-5]:\d{1,2}        1\r\n)")))
         << summary;
     const std::string block = show(r2, "show ip bgp neighbors");
     EXPECT_TRUE(has(block, "\r\nBGP neighbor is 10.12.12.1,  remote AS 100, external link\r\n"

@@ -5,7 +5,8 @@
 // shut, a router cut off) and repair it. Each step waits its simulated
 // seconds on the manual clock and then names what must hold. After every
 // step of every row no device may hold a route whose next hop is one of its
-// own addresses.
+// own addresses, and no router a route that leaves by an interface that is
+// down or shut.
 //
 // Rows of other kinds (switches, VTP, WAN links) take the same shape: a
 // builder that returns a Lab (a subclass when it needs other seams or
@@ -155,6 +156,31 @@ inline std::string routes_through_own_addresses(Lab& lab) {
     return found;
 }
 
+// The routes of a router that leave by an interface that is administratively
+// shut or whose line protocol is down, one line each.
+inline std::string routes_through_dead_interfaces(const std::string& host, const Device_Record& device) {
+    if (device.Device_Type != "router") return {};
+    std::string found;
+    const int interfaces = std::min(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
+    const int routes = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+    for (int r = 1; r <= routes; ++r) {
+        const Route_Entry& route = device.Routing_Table[r];
+        if (route.interface_number < 1 || route.interface_number > interfaces) continue;
+        const Interface_Record& port = device.Interfaces[route.interface_number];
+        const bool shut = port.Shutdown == kTrue && !(port.Interface_Name.rfind("Bri", 0) == 0 && device.Pri_Group == kTrue);
+        if (!shut && port.Line_Protocol == "up") continue;
+        found += host + ": " + route.Route_Type + " " + route.NET_PORTION + "/" + route.Slash_Mask + " via " +
+                 route.next_hop + " leaves by " + port.Interface_Name + (shut ? " (shut)" : " (down)") + "\n";
+    }
+    return found;
+}
+
+inline std::string routes_through_dead_interfaces(Lab& lab) {
+    std::string found;
+    for (const auto& [host, window] : lab.devices()) found += routes_through_dead_interfaces(host, window->Record);
+    return found;
+}
+
 // ---- Expectations -------------------------------------------------------------------
 
 // The routing-table entry of the network, or null.
@@ -216,6 +242,8 @@ inline void run_row(const Row& row) {
         }
         const std::string own = routes_through_own_addresses(*lab);
         EXPECT_TRUE(own.empty()) << "after \"" << step.what << "\", routes through own addresses:\n" << own;
+        const std::string dead = routes_through_dead_interfaces(*lab);
+        EXPECT_TRUE(dead.empty()) << "after \"" << step.what << "\", routes through lines down or shut:\n" << dead;
     }
 }
 

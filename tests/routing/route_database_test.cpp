@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -301,6 +303,71 @@ TEST(Route_Offers, AWithdrawnNeighbourTakesItsRoutesOfThatDistanceAtOnce) {
     std::vector<std::string> left;
     for (int i = 1; i <= device.Candidate_Route_Count; ++i) left.push_back(device.Candidate_Routes[i].NET_PORTION);
     EXPECT_EQ(left, (std::vector<std::string>{"10.6.0.0", "10.7.0.0", "10.8.0.0"}));
+}
+
+// A router's routes leave with their line, or with their protocol, at once.
+TEST(Route_Offers, ALineDownOrShutOrAProtocolRemovedTakesItsRoutesAtOnce) {
+    struct Case {
+        std::string what;
+        std::function<void(Device_Record&)> change;
+        std::vector<std::string> table;  // networks left in the routing table
+    };
+    const auto lab = [] {
+        Device_Record device;
+        device.Device_Type = "router";
+        device.Interface_Count = 2;
+        for (int i = 1; i <= 2; ++i) {
+            device.Interfaces[i].Interface_Name = i == 1 ? "Serial0" : "Serial1";
+            device.Interfaces[i].Shutdown = kFalse;
+            device.Interfaces[i].Status = "up";
+            device.Interfaces[i].Line_Protocol = "up";
+        }
+        const auto add = [&](const std::string& net, int16_t dist, const std::string& code, int16_t interface) {
+            Route_Offer o = offer(net, 24, dist, interface == 1 ? "Serial0" : "Serial1");
+            o.Route_Type = code;
+            o.interface_number = interface;
+            routing::update_routes(device, o, 0);
+        };
+        add("10.1.1.0", 100, "I", 1);
+        add("10.1.1.0", 115, "i L2", 2);
+        add("10.2.2.0", 18, "B", 1);
+        add("10.2.2.0", 120, "R", 2);
+        add("10.3.3.0", 90, "D", 1);
+        routing::Calculate_Routing_Table(device);
+        return device;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](Device_Record&) {}, {"10.1.1.0", "10.2.2.0", "10.3.3.0"}},
+        {"Serial0 down", [](Device_Record& d) { d.Interfaces[1].Line_Protocol = "down"; }, {"10.1.1.0", "10.2.2.0"}},
+        {"Serial0 shut, its line still up", [](Device_Record& d) { d.Interfaces[1].Shutdown = kTrue; },
+         {"10.1.1.0", "10.2.2.0"}},
+        {"IGRP removed", [](Device_Record& d) { routing::Withdraw_Protocol_Routes(d, "igrp"); },
+         {"10.1.1.0", "10.2.2.0", "10.3.3.0"}},
+        {"BGP removed", [](Device_Record& d) { routing::Withdraw_Protocol_Routes(d, "bgp"); },
+         {"10.1.1.0", "10.2.2.0", "10.3.3.0"}},
+        {"EIGRP removed", [](Device_Record& d) { routing::Withdraw_Protocol_Routes(d, "eigrp"); }, {"10.1.1.0", "10.2.2.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Device_Record device = lab();
+        c.change(device);
+        routing::Calculate_Routing_Table(device);
+        std::vector<std::string> table;
+        for (int i = 1; i <= device.Routing_Table_Count; ++i) {
+            const Route_Entry& route = device.Routing_Table[i];
+            table.push_back(route.NET_PORTION);
+            EXPECT_TRUE(routing::Interface_Carries_Routes(device, route.interface_number)) << route.NET_PORTION;
+            if (c.what == "IGRP removed") EXPECT_NE(route.Route_Type, "I");
+            if (c.what == "BGP removed") EXPECT_NE(route.Route_Type, "B");
+        }
+        std::sort(table.begin(), table.end());
+        EXPECT_EQ(table, c.table);
+        // The line's candidates leave the list too, not only the table.
+        if (routing::Withdraw_Routes_Through_Down_Interfaces(device)) {
+            for (int i = 1; i <= device.Candidate_Route_Count; ++i)
+                EXPECT_EQ(device.Candidate_Routes[i].interface_number, 2);
+        }
+    }
 }
 
 TEST(Route_Offers, NoRouteIsLostPastTheFirstBounds) {

@@ -102,6 +102,9 @@ TEST_F(Static_Route_Test, SubInterfaceNextHopLeavesByTheParent) {
     sub.Is_Subinterface = kTrue;
     sub.Parent_Interface = 2;
     address(sub, "10.20.20.1", "255.255.255.0", 24, "10.20.20.0");
+    // A sub-interface is up only while its parent is.
+    d.Interfaces[2].Shutdown = kFalse;
+    d.Interfaces[2].Line_Protocol = "up";
     routing::Routes_For_Connected_Interfaces(d, 0);
     EXPECT_EQ(ip_route("10.30.0.0", "255.255.0.0", "10.20.20.2"), "");
     const Route_Entry* route = candidate_for("10.30.0.0");
@@ -124,19 +127,21 @@ TEST_F(Static_Route_Test, RoutesFollowReachability) {
     Interface_Record& loopback = d.Interfaces[4];
     loopback.Interface_Name = "Loopback0";
     address(loopback, "10.99.99.2", "255.255.255.0", 24, "10.99.99.0");
+    d.Interfaces[2].Shutdown = kFalse;
     d.Interfaces[2].Line_Protocol = "up";
     routing::Routes_For_Connected_Interfaces(d, 5);
     routing::Calculate_Routing_Table(d);
     EXPECT_TRUE(lists(d, "192.168.9.0"));
     EXPECT_TRUE(lists(d, "10.7.0.0"));
 
-    // Serial1 goes down: its route is withdrawn at once. The loopback's
-    // address goes: its connected route leaves with it, and the static
-    // route through that network is withdrawn at once too.
+    // Serial1 goes down: its route leaves the candidates at once. The
+    // loopback's address goes: its connected route leaves with it, and the
+    // static route through that network is withdrawn at once too.
     loopback.Ip_Address.clear();
     d.Interfaces[2].Line_Protocol = "down";
     routing::Routes_For_Connected_Interfaces(d, 10);
-    EXPECT_EQ(candidate_for("10.7.0.0")->Admin_Dist, Route_Entry::kWithdrawnDistance);
+    EXPECT_EQ(candidate_for("10.7.0.0"), nullptr);
+    EXPECT_FALSE(lists(d, "10.7.0.0"));
     EXPECT_EQ(candidate_for("10.99.99.0"), nullptr);
     EXPECT_EQ(candidate_for("192.168.9.0")->Admin_Dist, Route_Entry::kWithdrawnDistance);
     for (int seconds = 10; seconds <= 130; seconds += 10) {

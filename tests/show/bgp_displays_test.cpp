@@ -117,12 +117,18 @@ TEST_F(Bgp_Displays_Test, TheSummaryListsEveryNeighbourWithItsState) {
     device().Routing.Bgp_As = "200";
     neighbor("10.12.12.1", "100", true);
     neighbor("10.13.13.3", "4200000", false);
+    // An established neighbour shows its updates and the prefixes its last
+    // one brought; an idle one shows none.
+    device().Routing.Bgp_Neighbors[1].Messages_Received = 12;
+    device().Routing.Bgp_Neighbors[1].Messages_Sent = 11;
+    device().Routing.Bgp_Neighbors[1].Prefixes_Received = 3;
+    device().Routing.Bgp_Neighbors[2].Messages_Sent = 4;
     const std::string text = cmds_show::Build_Show_IP_BGP_Summary(device(), random);
     EXPECT_TRUE(text.starts_with("\r\nBGP router identifier 10.12.12.2, local AS number 200\r\n"
                                  "2 BGP AS-PATH entries\r\n0 BGP community entries\r\n\r\n"))
         << text;
     EXPECT_TRUE(std::regex_search(
-        text, std::regex("\r\n10\\.12\\.12\\.1      4   100       0       0        0    0    0 00:0[0-5]:[0-9]{1,2} Active\r\n"
+        text, std::regex("\r\n10\\.12\\.12\\.1      4   100      12      11        0    0    0 00:0[0-5]:[0-9]{1,2}        3\r\n"
                          "10\\.13\\.13\\.3      4 00000       0       0        0    0    0 00:0[0-5]:[0-9]{1,2} Idle\r\n"
                          "\r\nTotal number of neighbors 2\r\n$")))
         << text;

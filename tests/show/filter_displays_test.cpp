@@ -110,8 +110,24 @@ TEST_F(Filter_Displays, InterfaceAndStaticTranslationLines) {
     EXPECT_EQ(device().Nat.Overload_Interface, 2);
     EXPECT_EQ(device().Nat.Overload, kTrue);
 
+    // A static pair typed after it stands beside the interface rule, and a
+    // second typing of both changes nothing: the pair is written first, the
+    // rule after it, and the replay gives the same translation setup.
     type_all({"ip nat inside source static 10.1.1.10 200.0.0.10"});
-    EXPECT_NE(save_form().find("ip nat inside source static 10.1.1.10 200.0.0.10\r\nip classless\r\n"), std::string::npos);
+    type_all({"ip nat inside source list 2 interface serial 0/0 overload",
+              "ip nat inside source static 10.1.1.10 200.0.0.10"});
+    const std::string twice = save_form();
+    EXPECT_NE(twice.find("ip nat inside source static 10.1.1.10 200.0.0.10\r\n"
+                         "ip nat inside source list 2 interface Serial0/0 overload\r\n"),
+              std::string::npos)
+        << twice;
+    EXPECT_EQ(twice.find("ip nat inside source static", twice.find("ip nat inside source static") + 1), std::string::npos);
+    const Nat_Record typed = device().Nat;
+    EXPECT_EQ(typed.Source_Kind, "INTERFACE");
+    EXPECT_EQ(typed.Second_Kind, "");
+    make_2600();
+    replay(twice);
+    EXPECT_EQ(device().Nat, typed);
 }
 
 }  // namespace

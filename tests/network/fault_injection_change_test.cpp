@@ -1,0 +1,404 @@
+// Labs whose network changes under the routers: an interface shut by a
+// command (Ethernet, serial, a frame-relay spoke) under RIP, EIGRP and OSPF,
+// a routing protocol removed while another still runs, and a NAT
+// configuration typed twice. A shut line is down within the second: its
+// connected network, the routes through it and the neighbours on it leave
+// then, and the protocols take the other path within their own timers. The
+// rows run like the other fault-injection rows, with the same checks after
+// every step.
+
+#include <string>
+#include <vector>
+
+#include "platform/test_support.h"
+#include "simulator/shell/cable_table.h"
+#include "simulator/wan/frame_relay_cloud.h"
+#include "tests/network/fault_injection.h"
+
+namespace fault_injection {
+namespace {
+
+// A lab whose Ethernet cables carry the panel's keepalives, with stations.
+class Change_Lab : public Lab {
+public:
+    Change_Lab() { panel.Start_Keepalive_Timer(); }
+    ~Change_Lab() override { panel.Stop_Keepalive_Timer(); }
+
+    frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
+        frmDocument& window = add_station();
+        name(host, window);
+        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
+        return window;
+    }
+    // A station's ping: the station shell's reply lines.
+    std::string station_ping(const std::string& host, const std::string& address) {
+        return type(host, {"ping " + address});
+    }
+};
+
+std::function<void(Lab&)> typing(const std::string& router, const std::string& interface, const std::string& line) {
+    return [=](Lab& lab) { lab.on_interface(router, interface, {line}); };
+}
+
+std::function<void(Lab&)> typed_on(const std::vector<std::string>& routers, const std::string& line) {
+    return [=](Lab& lab) {
+        for (const std::string& router : routers) lab.type(router, {line});
+    };
+}
+
+// The interface's status and line protocol are both down.
+Expectation line_down(const std::string& host, const std::string& interface) {
+    return [=](Lab& lab) -> std::string {
+        const Device_Record& d = lab[host].Record;
+        for (int i = 1; i <= d.Interface_Count + d.Logical_Interface_Count; ++i) {
+            const Interface_Record& port = d.Interfaces[i];
+            if (port.Interface_Name != interface) continue;
+            if (port.Status == "down" && port.Line_Protocol == "down") return {};
+            return host + " " + interface + " is " + port.Status + ", line protocol " + port.Line_Protocol;
+        }
+        return host + " has no " + interface;
+    };
+}
+
+// What a privileged command shows holds the text, or lacks it.
+Expectation shows(const std::string& host, const std::string& command, const std::string& part, bool present = true) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.exec(host, command);
+        if (has(shown, part) == present) return {};
+        return host + " \"" + command + "\" " + (present ? "lacks " : "shows ") + "\"" + part + "\":" + shown;
+    };
+}
+
+// ---- Labs -------------------------------------------------------------------------
+
+// R1 S0 - R2 S0 10.12.12.0/24, R2 S1 - R3 S0 10.23.23.0/24, each router's
+// Loopback0 192.168.k.1/24; R3's Ethernet0 192.168.30.1/24 is cabled to a
+// station (PC3 192.168.30.10) so that its line is up.
+std::unique_ptr<Change_Lab> chain_with_lan(const std::vector<std::string>& routing) {
+    auto lab = std::make_unique<Change_Lab>();
+    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
+    lab->add_named_router("R3");
+    lab->add_named_station("PC3", "192.168.30.10", "192.168.30.1");
+    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
+    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
+    lab->cable((*lab)["R3"], "Ethernet0", (*lab)["PC3"], "Ethernet0", "Ethernet");
+    lab->on_interface("R1", "serial0", {"ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 10.12.12.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "serial1", {"ip address 10.23.23.2 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R3", "serial0", {"ip address 10.23.23.3 255.255.255.0", "no shutdown"});
+    lab->on_interface("R3", "ethernet0", {"ip address 192.168.30.1 255.255.255.0", "no shutdown"});
+    for (int k = 1; k <= 3; ++k) {
+        const std::string host = "R" + std::to_string(k);
+        lab->on_interface(host, "loopback0", {"ip address 192.168." + std::to_string(k) + ".1 255.255.255.0"});
+        for (const std::string& line : routing) lab->type(host, {line});
+    }
+    return lab;
+}
+
+// The triangle R1 S0 - R2 S0 10.12.12.0/24, R2 S1 - R3 S0 10.23.23.0/24,
+// R3 S1 - R1 S1 10.31.31.0/24 (DCE on the first end of each), loopbacks
+// 192.168.k.1/24, EIGRP 10 over all of it.
+std::unique_ptr<Lab> eigrp_triangle() {
+    auto lab = std::make_unique<Lab>();
+    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
+    lab->add_named_router("R3", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
+    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
+    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
+    lab->cable((*lab)["R3"], "Serial1", (*lab)["R1"], "Serial1", "Serial");
+    lab->on_interface("R1", "serial0", {"ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R1", "serial1", {"ip address 10.31.31.1 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 10.12.12.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "serial1", {"ip address 10.23.23.2 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R3", "serial0", {"ip address 10.23.23.3 255.255.255.0", "no shutdown"});
+    lab->on_interface("R3", "serial1", {"ip address 10.31.31.3 255.255.255.0", "clock rate 64000", "no shutdown"});
+    for (int k = 1; k <= 3; ++k) {
+        const std::string host = "R" + std::to_string(k);
+        lab->on_interface(host, "loopback0", {"ip address 192.168." + std::to_string(k) + ".1 255.255.255.0"});
+        lab->type(host, {"router eigrp 10", "network 10.0.0.0", "network 192.168." + std::to_string(k) + ".0", "exit"});
+    }
+    return lab;
+}
+
+// A frame-relay hub R1 and spokes R2 and R3 on one cloud (R1 DLCIs 102 and
+// 103, the spokes 201 and 301), 10.0.0.k/24 on each Serial0, loopbacks
+// 192.168.k.1/24; EIGRP 10 over all of it.
+std::unique_ptr<Lab> frame_relay_hub() {
+    auto lab = std::make_unique<Lab>();
+    for (int k = 1; k <= 3; ++k) lab->add_named_router("R" + std::to_string(k));
+    topology::ConnectorSection cloud;
+    cloud.present = true;
+    cloud.connectortype = "FrameRelay";
+    cloud.NumOfDevices = 3;
+    const std::vector<std::vector<int16_t>> rows = {{0, 102, 103}, {201, 0, 0}, {301, 0, 0}};
+    for (int k = 1; k <= 3; ++k) {
+        cloud.dev[k] = {lab->name_of((*lab)["R" + std::to_string(k)]), "Serial0"};
+        for (int c = 1; c <= 3; ++c) cloud.DLCI[k][c] = rows[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(c - 1)];
+        cloud.Line_Read[k] = true;
+    }
+    Various_Functions::Device_Naming naming{3, 0, 0, lab->state.Devices_Loaded, nullptr};
+    wan::load_frame_switch_config(lab->state.simulation(), 1, cloud, naming);
+    for (int k = 1; k <= 3; ++k) {
+        const std::string host = "R" + std::to_string(k);
+        shell::Mark_Cabled_Ports(lab->cable_table, lab->cable_count, (*lab)[host].Record);
+        wan::Find_Frame_Relay_Ports((*lab)[host]);
+        lab->on_interface(host, "serial0",
+                          {"encapsulation frame-relay", "ip address 10.0.0." + std::to_string(k) + " 255.255.255.0",
+                           "no shutdown"});
+        lab->on_interface(host, "loopback0", {"ip address 192.168." + std::to_string(k) + ".1 255.255.255.0"});
+        lab->type(host, {"router eigrp 10", "network 10.0.0.0", "network 192.168." + std::to_string(k) + ".0", "exit"});
+    }
+    return lab;
+}
+
+// R1 - R2 - R3 on serials (10.12.12.0/24, 10.23.23.0/24), loopbacks
+// 192.168.k.1/24, IS-IS on every interface and one more protocol on top.
+std::unique_ptr<Lab> chain_with_isis(const std::vector<std::vector<std::string>>& per_router) {
+    auto lab = std::make_unique<Lab>();
+    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
+    lab->add_named_router("R3");
+    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
+    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
+    lab->on_interface("R1", "serial0", {"ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 10.12.12.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "serial1", {"ip address 10.23.23.2 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R3", "serial0", {"ip address 10.23.23.3 255.255.255.0", "no shutdown"});
+    for (int k = 1; k <= 3; ++k) {
+        const std::string host = "R" + std::to_string(k);
+        lab->on_interface(host, "loopback0", {"ip address 192.168." + std::to_string(k) + ".1 255.255.255.0"});
+        lab->type(host, {"router isis", "net 49.0001.0000.0000.000" + std::to_string(k) + ".00", "exit"});
+        for (const std::string& interface : {"serial0", "serial1", "loopback0"}) {
+            if ((k == 1 && interface == std::string("serial1")) || (k == 3 && interface == std::string("serial1")))
+                continue;
+            lab->on_interface(host, interface, {"ip router isis"});
+        }
+        for (const std::string& line : per_router[static_cast<std::size_t>(k - 1)]) lab->type(host, {line});
+    }
+    return lab;
+}
+
+// R1 Ethernet0 192.168.1.1/24 inside with PC1 192.168.1.20 and PC2
+// 192.168.1.21 on a 2950; R1 Serial0 200.1.1.1/24 outside to R2 200.1.1.2.
+// R1 translates PC1 statically to 200.1.1.20 and every other inside host
+// to its Serial0 address; the NAT lines are typed twice.
+std::unique_ptr<Lab> nat_typed_twice() {
+    auto lab = std::make_unique<Change_Lab>();
+    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R2");
+    frmDocument& sw = lab->add_switch("2950");
+    lab->name("SW1", sw);
+    lab->add_named_station("PC1", "192.168.1.20", "192.168.1.1");
+    lab->add_named_station("PC2", "192.168.1.21", "192.168.1.1");
+    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
+    lab->cable((*lab)["R1"], "Ethernet0", sw, "FastEthernet0/1", "Ethernet");
+    lab->cable((*lab)["PC1"], "Ethernet0", sw, "FastEthernet0/2", "Ethernet");
+    lab->cable((*lab)["PC2"], "Ethernet0", sw, "FastEthernet0/3", "Ethernet");
+    lab->seams.Initialize_STP_Interfaces_To_Defaults(sw);
+    lab->mark_cabled_ports();
+    lab->on_interface("R1", "ethernet0", {"ip address 192.168.1.1 255.255.255.0", "ip nat inside", "no shutdown"});
+    lab->on_interface("R1", "serial0",
+                      {"ip address 200.1.1.1 255.255.255.0", "ip nat outside", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 200.1.1.2 255.255.255.0", "no shutdown"});
+    const std::initializer_list<std::string> nat = {"access-list 1 permit 192.168.1.0 0.0.0.255",
+                                                    "ip nat inside source static 192.168.1.20 200.1.1.20",
+                                                    "ip nat inside source list 1 interface serial0 overload"};
+    lab->type("R1", nat);
+    lab->type("R1", nat);
+    lab->type("R1", {"ip route 0.0.0.0 0.0.0.0 200.1.1.2"});
+    return lab;
+}
+
+// Whether the router keeps the address among its IS-IS neighbours.
+Expectation isis_neighbor(const std::string& host, const std::string& address, bool present = true) {
+    return [=](Lab& lab) -> std::string {
+        const Routing_Record& r = lab[host].Record.Routing;
+        bool found = false;
+        for (int k = 1; k <= r.Isis_Neighbor_Count; ++k) found = found || r.Isis_Neighbors[k].Address == address;
+        if (found == present) return {};
+        return host + (present ? " has no IS-IS neighbour " : " still has the IS-IS neighbour ") + address;
+    };
+}
+
+// The station's ping got replies.
+Expectation station_pings(const std::string& host, const std::string& address) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = static_cast<Change_Lab&>(lab).station_ping(host, address);
+        if (has(shown, "Reply from " + address)) return {};
+        return host + " ping " + address + " got no reply:" + shown;
+    };
+}
+
+// ---- Rows -------------------------------------------------------------------------
+
+std::vector<Row> change_rows() {
+    std::vector<Row> rows;
+
+    const std::vector<std::string> rip = {"router rip", "network 10.0.0.0", "network 192.168.30.0", "exit"};
+    rows.push_back(
+        {"RIP chain, the far LAN shut",
+         [=] { return chain_with_lan(rip); },
+         {{"converged", nullptr, 120,
+           {holds("R1", "192.168.30.0", "R", "10.12.12.2"), holds("R3", "192.168.30.0", "C"),
+            pings("R1", "192.168.30.1")}},
+          // Within the second: the line is down, its network gone from the
+          // router, which neither advertises nor answers for it any more.
+          {"R3 Ethernet0 shut", typing("R3", "ethernet0", "shutdown"), 1,
+           {line_down("R3", "Ethernet0"), lacks("R3", "192.168.30.0"), pings("R1", "192.168.30.1", false),
+            shows("R3", "show ip route", "192.168.30.0", false)}},
+          // The others hear it no more and drop it as RIP routes age out:
+          // R2 first, R1 one ageing after it, within RIP's invalid time.
+          {"R2 ages it out", nullptr, 95, {lacks("R2", "192.168.30.0")}},
+          {"R1 ages it out", nullptr, 85, {lacks("R1", "192.168.30.0"), lacks("R2", "192.168.30.0")}},
+          {"R3 Ethernet0 opened", typing("R3", "ethernet0", "no shutdown"), 90,
+           {holds("R3", "192.168.30.0", "C"), holds("R1", "192.168.30.0", "R", "10.12.12.2"),
+            pings("R1", "192.168.30.1")}}}});
+
+    // A serial shut on the side the routes arrive by, and on the far side.
+    rows.push_back(
+        {"RIP chain, a serial shut",
+         [=] { return chain_with_lan(rip); },
+         {{"converged", nullptr, 120, {holds("R1", "192.168.30.0", "R", "10.12.12.2")}},
+          {"R2 Serial1 shut", typing("R2", "serial1", "shutdown"), 1,
+           {line_down("R2", "Serial1"), lacks("R2", "10.23.23.0"), lacks("R2", "192.168.30.0")}},
+          // R3 misses R2's keepalives and takes its side down as well.
+          {"R3 hears nothing", nullptr, 10,
+           {line_down("R3", "Serial0"), lacks("R3", "10.12.12.0"), lacks("R3", "10.23.23.0")}},
+          {"R2 Serial1 opened", typing("R2", "serial1", "no shutdown"), 90,
+           {holds("R1", "192.168.30.0", "R", "10.12.12.2"), holds("R3", "10.12.12.0", "R", "10.23.23.2"),
+            pings("R1", "192.168.30.1")}}}});
+
+    rows.push_back(
+        {"EIGRP triangle, the direct link shut",
+         eigrp_triangle,
+         {{"converged", nullptr, 40,
+           {holds("R1", "192.168.2.0", "D", "10.12.12.2"), holds("R2", "192.168.1.0", "D", "10.12.12.1"),
+            holds("R3", "192.168.1.0", "D", "10.31.31.1")}},
+          // R1 takes the way through R3 at once; R2 when it has missed R1's
+          // keepalives, well within EIGRP's hold time.
+          {"R1 Serial0 shut", typing("R1", "serial0", "shutdown"), 1,
+           {line_down("R1", "Serial0"), holds("R1", "192.168.2.0", "D", "10.31.31.3"),
+            holds("R1", "10.12.12.0", "D", "10.31.31.3")}},
+          {"R2 fails over", nullptr, 15,
+           {holds("R2", "192.168.1.0", "D", "10.23.23.3"), lacks("R2", "10.12.12.0"), pings("R2", "192.168.1.1"),
+            shows("R1", "show ip eigrp neighbors", "10.12.12.2", false)}},
+          {"R1 Serial0 opened", typing("R1", "serial0", "no shutdown"), 30,
+           {holds("R1", "192.168.2.0", "D", "10.12.12.2"), holds("R2", "192.168.1.0", "D", "10.12.12.1")}}}});
+
+    // OSPF's own calculation is its part; a shut line's networks leave here.
+    rows.push_back(
+        {"OSPF chain, a serial shut",
+         [] {
+             return chain_with_lan({"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0",
+                                    "network 192.168.0.0 0.0.255.255 area 0", "exit"});
+         },
+         {{"converged", nullptr, 60, {holds("R1", "192.168.3.0", "O", "10.12.12.2"), holds("R3", "192.168.1.0", "O")}},
+          {"R2 Serial1 shut", typing("R2", "serial1", "shutdown"), 1,
+           {line_down("R2", "Serial1"), lacks("R2", "10.23.23.0"), lacks("R2", "192.168.3.0"),
+            holds("R2", "192.168.1.0", "O", "10.12.12.1")}},
+          {"R2 Serial1 opened", typing("R2", "serial1", "no shutdown"), 60,
+           {holds("R1", "192.168.3.0", "O", "10.12.12.2"), holds("R3", "192.168.1.0", "O")}}}});
+
+    rows.push_back(
+        {"Frame-relay hub, a spoke shut",
+         frame_relay_hub,
+         {{"converged", nullptr, 60,
+           {holds("R1", "192.168.2.0", "D", "10.0.0.2"), holds("R1", "192.168.3.0", "D", "10.0.0.3"),
+            pings("R1", "192.168.2.1")}},
+          {"R2 Serial0 shut", typing("R2", "serial0", "shutdown"), 1,
+           {line_down("R2", "Serial0"), lacks("R2", "10.0.0.0"), lacks("R2", "192.168.1.0")}},
+          // The hub's line stays up for R3; R2's routes go with R2's silence
+          // (EIGRP's hold time), and its circuit is no longer active.
+          {"the hub notices", nullptr, 25,
+           {lacks("R1", "192.168.2.0"), holds("R1", "192.168.3.0", "D", "10.0.0.3"), pings("R1", "192.168.2.1", false),
+            shows("R1", "show frame-relay pvc", "DLCI = 102, DLCI USAGE = LOCAL, PVC STATUS = ACTIVE", false),
+            shows("R1", "show frame-relay pvc", "DLCI = 103, DLCI USAGE = LOCAL, PVC STATUS = ACTIVE")}},
+          {"R2 Serial0 opened", typing("R2", "serial0", "no shutdown"), 40,
+           {holds("R1", "192.168.2.0", "D", "10.0.0.2"), pings("R1", "192.168.2.1"),
+            shows("R1", "show frame-relay pvc", "DLCI = 102, DLCI USAGE = LOCAL, PVC STATUS = ACTIVE")}}}});
+
+    rows.push_back(
+        {"IS-IS chain, a serial shut",
+         [] { return chain_with_isis({{}, {}, {}}); },
+         {{"converged", nullptr, 120,
+           {holds("R1", "192.168.3.0", "i L2", "10.12.12.2"), isis_neighbor("R2", "10.23.23.3")}},
+          // The neighbour on the shut line goes with it, and what it gave.
+          {"R2 Serial1 shut", typing("R2", "serial1", "shutdown"), 1,
+           {line_down("R2", "Serial1"), isis_neighbor("R2", "10.23.23.3", false), lacks("R2", "192.168.3.0"),
+            lacks("R2", "10.23.23.0"), holds("R2", "192.168.1.0", "i L2", "10.12.12.1")}},
+          {"R3 hears nothing", nullptr, 10,
+           {line_down("R3", "Serial0"), isis_neighbor("R3", "10.23.23.2", false), lacks("R3", "192.168.1.0")}},
+          {"R2 Serial1 opened", typing("R2", "serial1", "no shutdown"), 120,
+           {holds("R1", "192.168.3.0", "i L2", "10.12.12.2"), holds("R3", "192.168.1.0", "i L2", "10.23.23.2"),
+            pings("R1", "192.168.3.1")}}}});
+
+    // IGRP (100) wins over IS-IS (115) while it runs; removed, it takes its
+    // routes with it and IS-IS's take their place at once.
+    rows.push_back(
+        {"IGRP removed, IS-IS takes over",
+         [] {
+             const std::vector<std::string> igrp = {"router igrp 10", "network 10.0.0.0", "network 192.168.1.0",
+                                                    "network 192.168.2.0", "network 192.168.3.0", "exit"};
+             return chain_with_isis({igrp, igrp, igrp});
+         },
+         {{"converged", nullptr, 130,
+           {holds("R1", "192.168.3.0", "I", "10.12.12.2"), holds("R3", "192.168.1.0", "I", "10.23.23.2")}},
+          {"no router igrp", typed_on({"R1", "R2", "R3"}, "no router igrp 10"), 0,
+           {holds("R1", "192.168.2.0", "i L2", "10.12.12.2"), holds("R3", "192.168.2.0", "i L2", "10.23.23.2"),
+            holds("R1", "10.23.23.0", "i L2"), lacks("R1", "192.168.3.0"), lacks("R3", "192.168.1.0")}},
+          // IS-IS passes on what its tables now hold at its next updates.
+          {"IS-IS fills in", nullptr, 35,
+           {holds("R1", "192.168.3.0", "i L2", "10.12.12.2"), holds("R3", "192.168.1.0", "i L2", "10.23.23.2"),
+            pings("R1", "192.168.3.1"), shows("R1", "show ip route", "\nI ", false)}}}});
+
+    // BGP (18) wins over IS-IS while it runs; its neighbours are
+    // established and counted; removed, IS-IS takes over at once.
+    rows.push_back(
+        {"BGP removed, IS-IS takes over",
+         [] {
+             return chain_with_isis({{"router bgp 100", "network 192.168.1.0", "neighbor 10.12.12.2 remote-as 200", "exit"},
+                                     {"router bgp 200", "network 192.168.2.0", "neighbor 10.12.12.1 remote-as 100",
+                                      "neighbor 10.23.23.3 remote-as 300", "exit"},
+                                     {"router bgp 300", "network 192.168.3.0", "neighbor 10.23.23.2 remote-as 200", "exit"}});
+         },
+         {{"converged", nullptr, 120,
+           {holds("R1", "192.168.2.0", "B", "10.12.12.2"), holds("R3", "192.168.2.0", "B", "10.23.23.2"),
+            shows("R2", "show ip bgp summary", " Active", false), shows("R2", "show ip bgp summary", " Idle", false),
+            shows("R2", "show ip bgp summary", "       0       0        0", false),
+            shows("R2", "show ip bgp summary", "10.12.12.1      4   100")}},
+          {"no router bgp", [](Lab& lab) {
+               lab.type("R1", {"no router bgp 100"});
+               lab.type("R2", {"no router bgp 200"});
+               lab.type("R3", {"no router bgp 300"});
+           },
+           0,
+           {holds("R1", "192.168.2.0", "i L2", "10.12.12.2"), holds("R3", "192.168.2.0", "i L2", "10.23.23.2"),
+            holds("R2", "192.168.1.0", "i L2", "10.12.12.1")}},
+          {"and stays so", nullptr, 60,
+           {holds("R1", "192.168.2.0", "i L2", "10.12.12.2"), shows("R1", "show ip route", "\nB ", false),
+            shows("R2", "show ip bgp", "192.168.", false)}}}});
+
+    rows.push_back(
+        {"NAT lines typed twice",
+         nat_typed_twice,
+         {{"converged", nullptr, 30,
+           {station_pings("PC1", "200.1.1.2"), station_pings("PC2", "200.1.1.2"),
+            shows("R1", "show ip nat translations", "200.1.1.20:9392      192.168.1.20:9392"),
+            shows("R1", "show ip nat translations", "200.1.1.1:9392      192.168.1.21:9392"),
+            shows("R1", "show ip nat translations", "200.1.1.1:9392      192.168.1.20", false),
+            shows("R1", "show running-config", "ip nat inside source static 192.168.1.20 200.1.1.20\r\nip nat inside source list 1 interface Serial0 overload")}}}});
+    return rows;
+}
+
+class Change_Fault_Injection : public ::testing::TestWithParam<std::size_t> {
+protected:
+    platform::testing::ScopedSuiteFolders folders;
+};
+
+TEST_P(Change_Fault_Injection, ALineOrAProtocolThatGoesTakesItsRoutesAtOnce) { run_row(change_rows().at(GetParam())); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, Change_Fault_Injection, ::testing::Range<std::size_t>(0, change_rows().size()));
+
+}  // namespace
+}  // namespace fault_injection
