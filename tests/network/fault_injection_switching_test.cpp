@@ -56,6 +56,12 @@ public:
 
 const std::string kSwitches[] = {"SW1", "SW2", "SW3"};
 
+// A port in the tree: cabled, its link up and not shut by the user (a link
+// between switches that is down waits blocked for its link).
+bool in_tree(const Interface_Record& port) {
+    return port.Cable_Connected == kTrue && port.Status != "down" && !Shut_Down_By_Command(port);
+}
+
 // The switch of the triangle that blocks a port, and that port ("" when none).
 std::pair<std::string, std::string> blocked_port(Lab& lab) {
     for (const std::string& host : kSwitches) {
@@ -108,7 +114,8 @@ Expectation one_port_blocks(bool expected) {
         int blocked = 0;
         for (const std::string& host : kSwitches) {
             const Device_Record& d = lab[host].Record;
-            for (int i = 1; i <= d.Interface_Count; ++i) blocked += d.Interfaces[i].Stp_Blocked == kTrue ? 1 : 0;
+            for (int i = 1; i <= d.Interface_Count; ++i)
+                blocked += d.Interfaces[i].Stp_Blocked == kTrue && in_tree(d.Interfaces[i]) ? 1 : 0;
         }
         if (blocked == (expected ? 1 : 0)) return {};
         return std::to_string(blocked) + " ports of the triangle block";
@@ -159,12 +166,15 @@ Row triangle_row() {
                               if (port.Shutdown == kFalse && lab[fault->blocking].Record.Stp_Root_Port == fault->blocked) return {};
                               return fault->blocking + " " + fault->blocked + " does not forward as the root port";
                           }}});
+    // The returning link comes back blocking and forwards after listening
+    // and learning (two forward delays of 15 s), counted from the tick after
+    // its line came up.
     row.steps.push_back({"the link opened again",
                          [fault](Lab& lab) {
                              lab.on_interface(fault->far_host, short_port(fault->far_port),
                                                                         {"no shutdown"});
                          },
-                         30, {one_port_blocks(true), answers_all("R1", "10.1.1.12"), answers_all("R1", "10.1.1.13")}});
+                         40, {one_port_blocks(true), answers_all("R1", "10.1.1.12"), answers_all("R1", "10.1.1.13")}});
     return row;
 }
 
@@ -418,7 +428,10 @@ void settle(Row& row, const std::string& what, const std::function<void(Lab&)>& 
 std::unique_ptr<Switch_Lab> ordered_triangle() {
     auto lab = std::make_unique<Switch_Lab>();
     std::vector<frmDocument*> made;
-    for (int n = 0; n < 3; ++n) made.push_back(&lab->add_switch("2950"));
+    for (int n = 0; n < 3; ++n) {
+        made.push_back(&lab->add_switch("2950"));
+        lab->seams.Switches().Initialize_STP_Interfaces_To_Defaults(*made.back());
+    }
     std::sort(made.begin(), made.end(), [](frmDocument* a, frmDocument* b) {
         return a->Record.Base_Mac_Address < b->Record.Base_Mac_Address;
     });
@@ -426,7 +439,6 @@ std::unique_ptr<Switch_Lab> ordered_triangle() {
     const char* names[] = {"SW2", "SW1", "SW3"};
     for (int n = 0; n < 3; ++n) {
         l.name(names[n], *made[n]);
-        l.seams.Switches().Initialize_STP_Interfaces_To_Defaults(*made[n]);
         l.type(names[n], {"", "enable", "configure terminal", std::string("hostname ") + names[n]});
     }
     frmDocument& router = l.add_named_router("R1", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "2"}});
@@ -449,7 +461,7 @@ Expectation blocks_only(const std::string& host, const std::string& port) {
         for (const std::string& sw : kSwitches) {
             const Device_Record& d = lab[sw].Record;
             for (int i = 1; i <= d.Interface_Count; ++i) {
-                const bool blocked = d.Interfaces[i].Stp_Blocked == kTrue;
+                const bool blocked = d.Interfaces[i].Stp_Blocked == kTrue && in_tree(d.Interfaces[i]);
                 const bool wanted = sw == host && d.Interfaces[i].Interface_Name == port;
                 if (blocked != wanted)
                     found += sw + " " + d.Interfaces[i].Interface_Name + (blocked ? " blocks. " : " does not block. ");
@@ -470,17 +482,22 @@ Expectation root_port_is(const std::string& host, const std::string& port) {
 Row tie_break_row() {
     Row row{"2950 triangle, the tie-break on the segment away from the root and the root link's repair",
             [] { return std::unique_ptr<Lab>(ordered_triangle()); }, {}};
-    settle(row, "converged", nullptr, 60,
+    row.steps.push_back({"started", nullptr, 59, {}});
+    settle(row, "converged", nullptr, 1,
            {blocks_only("SW3", "FastEthernet0/1"), root_port_is("SW1", "FastEthernet0/1"),
             root_port_is("SW3", "FastEthernet0/2"), answers_all("R1", "10.1.1.12"), answers_all("R1", "10.1.1.13")});
     // SW1's root link fails: SW3's blocked port takes over the segment; the
-    // stations are reached through SW3 after the two forward delays.
+    // stations are reached through SW3 after the two forward delays (30 s),
+    // counted once SW1's line has gone down (four silent keepalives) and SW3
+    // has heard that SW1 no longer reaches the root (one BPDU tick).
     settle(row, "SW2 Fa0/1 shut",
-           [](Lab& lab) { lab.on_interface("SW2", "fastethernet0/1", {"shutdown"}); }, 50,
+           [](Lab& lab) { lab.on_interface("SW2", "fastethernet0/1", {"shutdown"}); }, 45,
            {blocks_only("", ""), root_port_is("SW1", "FastEthernet0/2"), answers_all("R1", "10.1.1.12"),
             answers_all("R1", "10.1.1.13")});
+    // The root link back: SW1's root port listens and learns before it
+    // forwards, while SW3's port stops as soon as SW1 offers the better path.
     settle(row, "SW2 Fa0/1 opened again",
-           [](Lab& lab) { lab.on_interface("SW2", "fastethernet0/1", {"no shutdown"}); }, 45,
+           [](Lab& lab) { lab.on_interface("SW2", "fastethernet0/1", {"no shutdown"}); }, 40,
            {blocks_only("SW3", "FastEthernet0/1"), root_port_is("SW1", "FastEthernet0/1"),
             answers_all("R1", "10.1.1.12"), answers_all("R1", "10.1.1.13")});
     return row;
