@@ -600,9 +600,8 @@ Row gateway_row() {
 
 // The sample topology: R1 and R2 (2501s) joined Serial0-Serial0 (R1 the
 // DCE), R1 Ethernet0 on SW1 Fa0/1, PC1 on Fa0/2 and PC2 on Fa0/3; R2's
-// LAN 192.168.2.0 behind it, static routes both ways. The stations are given
-// their values in the order named.
-std::unique_ptr<Lab> sample_lab(bool gateway_first) {
+// LAN 192.168.2.0 behind it, static routes both ways.
+std::unique_ptr<Lab> sample_lab() {
     auto lab = std::make_unique<Switch_Lab>();
     Switch_Lab& l = *lab;
     l.add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
@@ -620,14 +619,18 @@ std::unique_ptr<Lab> sample_lab(bool gateway_first) {
     l.on_interface("R2", "serial0", {"ip address 192.168.12.2 255.255.255.0", "no shutdown"});
     l.on_interface("R2", "loopback0", {"ip address 192.168.2.1 255.255.255.0"});
     l.type("R2", {"ip route 192.168.1.0 255.255.255.0 192.168.12.1"});
+    return lab;
+}
+
+// Each station given its address and gateway, in the order named.
+void address_stations(Lab& lab, bool gateway_first) {
     const std::pair<const char*, const char*> stations[] = {{"PC1", "192.168.1.10"}, {"PC2", "192.168.1.11"}};
     for (const auto& [host, address] : stations) {
         const std::string ip = std::string("ipconfig /ip ") + address + " 255.255.255.0";
         const std::string dg = "ipconfig /dg 192.168.1.1";
-        if (gateway_first) l.type(host, {"", dg, ip});
-        else l.type(host, {"", ip, dg});
+        if (gateway_first) lab.type(host, {"", dg, ip});
+        else lab.type(host, {"", ip, dg});
     }
-    return lab;
 }
 
 // The station's first ping past its gateway: at most the first echo lost.
@@ -642,10 +645,15 @@ Expectation first_ping_answered(const std::string& host, const std::string& addr
 Row sample_row(bool gateway_first) {
     Row row{gateway_first ? "the sample lab, each station given its gateway before its address"
                           : "the sample lab, the first ping past the gateway",
-            [gateway_first] { return sample_lab(gateway_first); }, {}};
-    row.steps.push_back({"lines up", nullptr, 15,
+            [] { return sample_lab(); }, {}};
+    row.steps.push_back({"routers up", nullptr, 15, {}});
+    // The stations ping at once, before their own next timer tick.
+    row.steps.push_back({"stations addressed", [gateway_first](Lab& lab) { address_stations(lab, gateway_first); }, 0,
                          {first_ping_answered("PC2", "192.168.2.1"), first_ping_answered("PC1", "192.168.2.1"),
                           station_traces("PC1", "192.168.2.1", true), station_pings("PC2", "192.168.2.1", true)}});
+    row.steps.push_back({"a while later", nullptr, 20,
+                         {station_pings("PC1", "192.168.2.1", true), station_pings("PC2", "192.168.2.1", true),
+                          station_traces("PC2", "192.168.2.1", true)}});
     return row;
 }
 
