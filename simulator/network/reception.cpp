@@ -272,6 +272,8 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
     const std::string receiving_address = device.Interfaces[r].Ip_Address;
     if (!for_me) {
         if (packet.Packet_Kind == "ARP-REQUEST" || packet.Packet_Kind == "ARP-REPLY") return;
+        // A station is no router: what is not its own it does not pass on.
+        if (device.Device_Type == "pc") return;
         if (packet.Packet_Kind == "PING-REQUEST" && !packet.Traceroute_Text.empty()) {
             if (text::instr(packet.Traceroute_Text, "escape") > 0) {
                 packet.Traceroute_Text = " 1 " + receiving_address + " 0 msec 16 msec 0 msec" + kCrLf;
