@@ -1,9 +1,15 @@
 // Switched and dial-up labs with a fault injected: a triangle of 2950s whose
 // spanning tree fails over when a link is shut and heals when it opens, VTP
 // server and clients whose ports keep their VLANs when the server adds one,
-// a station whose gateway is unreachable, an address taken off a router, and
-// a CHAP mismatch that keeps a dial-up line down. The rows run like the
-// routed ones, with the same check after every step.
+// a station whose gateway is unreachable, an address taken off a router, a
+// CHAP mismatch that keeps a dial-up line down; the spanning tree's
+// tie-break on the segment away from the root and the repair of a root link
+// (no loop after any second); a router on a stick whose station's port
+// leaves its VLAN or whose VLAN is deleted; a station of another subnet
+// beside a router without a route to it; the sample lab's first ping past
+// the gateway, with each station given its gateway before or after its
+// address. The rows run like the routed ones, with the same check after
+// every step.
 
 #include <algorithm>
 #include <functional>
@@ -422,8 +428,9 @@ void settle(Row& row, const std::string& what, const std::function<void(Lab&)>& 
     }
 }
 
-// The triangle of the issue: SW2 the root (the lowest bridge address), SW1
-// the next, SW3 the highest; SW1 Fa0/1-SW2 Fa0/1, SW2 Fa0/2-SW3 Fa0/2,
+// A triangle whose segment away from the root joins two switches one hop
+// from it: SW2 the root (the lowest bridge address), SW1 the next, SW3 the
+// highest; SW1 Fa0/1-SW2 Fa0/1, SW2 Fa0/2-SW3 Fa0/2,
 // SW3 Fa0/1-SW1 Fa0/2; a 2621 on SW1 Fa0/12, stations on SW2 and SW3 Fa0/5.
 std::unique_ptr<Switch_Lab> ordered_triangle() {
     auto lab = std::make_unique<Switch_Lab>();
@@ -482,6 +489,8 @@ Expectation root_port_is(const std::string& host, const std::string& port) {
 Row tie_break_row() {
     Row row{"2950 triangle, the tie-break on the segment away from the root and the root link's repair",
             [] { return std::unique_ptr<Lab>(ordered_triangle()); }, {}};
+    // A lab's ports forward from the load until the first BPDUs have been
+    // weighed; the loop check begins once converged.
     row.steps.push_back({"started", nullptr, 59, {}});
     settle(row, "converged", nullptr, 1,
            {blocks_only("SW3", "FastEthernet0/1"), root_port_is("SW1", "FastEthernet0/1"),
