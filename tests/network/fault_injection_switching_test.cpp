@@ -542,7 +542,15 @@ Row vlan_row() {
     Row row{"router on a stick, a station's port moved to another VLAN and its VLAN deleted",
             [] { return router_on_a_stick(); }, {}};
     row.steps.push_back({"converged", nullptr, 15,
-                         {station_pings("PC1", "192.168.20.12", true), station_pings("PC2", "192.168.20.1", true)}});
+                         {station_pings("PC1", "192.168.20.12", true), station_pings("PC2", "192.168.20.1", true),
+                          [](Lab& lab) -> std::string {
+                              const std::string shown = lab.exec("R1", "show ip route");
+                              if (has(shown, "C    192.168.10.0 is directly connected, FastEthernet0/0.10\r\n") &&
+                                  has(shown, "C    192.168.20.0 is directly connected, FastEthernet0/0.20\r\n")) {
+                                  return {};
+                              }
+                              return "R1 does not name its sub-interfaces:" + shown;
+                          }}});
     row.steps.push_back({"PC2's port moved to VLAN 10",
                          [](Lab& lab) { lab.on_interface("SW1", "fastethernet0/3", {"switchport access vlan 10"}); },
                          5,
