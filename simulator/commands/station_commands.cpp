@@ -67,6 +67,8 @@ std::string adapter_block(const Device_Record& device) {
            "    DHCP Enabled. . . . . . . . . . . : No" + kCrLf;
 }
 
+void offer_gateway_again(Command_Context& context, Device_Record& device);
+
 void reply(Device_Record& device, std::string text) {
     device.Output_Text = std::move(text);
     device.Output_Ready = kTrue;
@@ -82,11 +84,33 @@ void ip_command(Command_Context& context, Device_Record& device) {
         }
         device.Current_Interface = 1;
         IP_Functions::IP_Address_Set_Interface(device, context.Command_Words[3], context.Command_Words[4]);
+        offer_gateway_again(context, device);
     } else if (context.Expanded_Words[2] == "route") {
         Various_Functions::Remove_IP_Route(device, "0.0.0.0", "0.0.0.0", device.Pc_Ip_Config.Default_Gateway, "");
         device.Pc_Ip_Config.Default_Gateway = context.Command_Words[5];
         device.Console_State = "IPROUTE";
     }
+}
+
+// The gateway route leaves by the interface whose network holds the
+// gateway: given before the address, it had none. A new address gives the
+// stored gateway its route again, so the order of the two values does not
+// matter.
+void offer_gateway_again(Command_Context& context, Device_Record& device) {
+    const std::string gateway = device.Pc_Ip_Config.Default_Gateway;
+    if (!ip_routines::Is_IP_Valid(gateway)) return;
+    bool given = false;  // the start-up values name a gateway no route was made for
+    for (int k = 1; k <= device.Static_Route_Count && k <= Device_Record::kMaxStaticRoutes; ++k) {
+        const Static_Route_Entry& route = device.Static_Routes[k];
+        given = given || (route.Network == "0.0.0.0" && route.Mask == "0.0.0.0" && route.Next_Hop == gateway);
+    }
+    if (!given) return;
+    Various_Functions::Remove_IP_Route(device, "0.0.0.0", "0.0.0.0", gateway, "");
+    context.Command_Words[3] = "0.0.0.0";
+    context.Command_Words[4] = "0.0.0.0";
+    context.Command_Words[5] = gateway;
+    context.Command_Words[6].clear();
+    device.Console_State = "IPROUTE";
 }
 
 void ipconfig_command(Strovan_State& state, Command_Context& context, Device_Record& device) {
@@ -102,6 +126,7 @@ void ipconfig_command(Strovan_State& state, Command_Context& context, Device_Rec
         if (port != nullptr && port->Ip_Address == context.Command_Words[3]) {
             device.Pc_Ip_Config.Ip_Address = context.Command_Words[3];
             device.Pc_Ip_Config.Subnet_Mask = context.Command_Words[4];
+            offer_gateway_again(context, device);
         }
     } else if (option == "/dg") {
         const std::string gateway = context.Command_Words[3];

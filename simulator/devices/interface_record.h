@@ -20,6 +20,10 @@ struct Stp_Port_Record {
     std::string STP_Root_ID;   // designated bridge
     int16_t STP_Port = 0;
     std::string STP_Root_Priority;  // "32768"
+    // The bridge that sent the BPDU and its port: on a port, the designated
+    // bridge and port of the segment heard; they break ties of root and cost.
+    std::string STP_Bridge_ID;
+    int16_t STP_Bridge_Port = 0;
 
     friend bool operator==(const Stp_Port_Record&, const Stp_Port_Record&) = default;
 };

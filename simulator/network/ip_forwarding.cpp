@@ -29,8 +29,11 @@ uint32_t prefix_mask(int prefix) {
     return static_cast<uint32_t>(0xFFFFFFFFULL << (32 - prefix));
 }
 
+// The latest entry learned for the address: a neighbour heard again with
+// another MAC address (another station given the address) is reached at the
+// MAC it has now, not at the one it was first heard with.
 const Arp_Entry* arp_entry_for(const Window_Tables& tables, const std::string& address) {
-    for (int k = 1; k <= std::min<int>(tables.Arp_Count, Window_Tables::kArpSlots); ++k)
+    for (int k = std::min<int>(tables.Arp_Count, Window_Tables::kArpSlots); k >= 1; --k)
         if (tables.Arp_Table[k].IP_Address == address) return &tables.Arp_Table[k];
     return nullptr;
 }
@@ -225,7 +228,7 @@ void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
     if (const Arp_Entry* entry = arp_entry_for(tables, packet.Destination_IP);
         entry && !entry->MAC_Address.empty() && (dial || !through_next_hop))
         packet.Destination_MAC = entry->MAC_Address;
-    // (The first entry with the address decides; one without a MAC leaves
+    // (The latest entry with the address decides; one without a MAC leaves
     // the packet as it is.)
 
     // 8. A static route to an interface resolved through the cache.

@@ -106,7 +106,9 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
                     }
                 }
             }
-            if (port->Status == "down" && port->Shutdown == kFalse) {
+            // A switch port that spanning tree holds blocked comes up as well:
+            // its link is up, only its traffic waits.
+            if (port->Status == "down" && !Shut_Down_By_Command(*port)) {
                 if (text::ucase(device.Device_Type) != "PC" && port->Is_Subinterface == kFalse)
                     window.output_text(kCrLf + "%LINK-3-UPDOWN: Interface " + name + ", changed state to up" + kCrLf +
                                        "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name + ", changed state to up");

@@ -143,6 +143,9 @@ public:
     // Whether a cable ends at that device and interface (names in any case;
     // the interface name is not cut at ".").
     bool Is_Interface_Connected(const std::string& device_name, const std::string& interface_name) const;
+    // The window at the far end of the first cable that ends at that device
+    // and interface; nullptr when none does.
+    const frmDocument* Far_End_Window(const std::string& device_name, const std::string& interface_name);
     // The panel's keepalive timer (every 2 s: both ends of every Ethernet
     // cable hear one on their own interface).
     void Start_Keepalive_Timer();

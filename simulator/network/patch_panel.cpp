@@ -195,6 +195,19 @@ bool Network_Part::Is_Interface_Connected(const std::string& device_name, const 
     return false;
 }
 
+const frmDocument* Network_Part::Far_End_Window(const std::string& device_name, const std::string& interface_name) {
+    if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return nullptr;
+    const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
+    for (int k = 1; k <= count; ++k) {
+        const shell::Cable_Record& c = (*cables_.Cable_Table)[k];
+        if (text::equals_ignore_case(device_name, c.dev1name) && text::equals_ignore_case(interface_name, c.dev1interface))
+            return far_window(c.dev2name, 6);
+        if (text::equals_ignore_case(device_name, c.dev2name) && text::equals_ignore_case(interface_name, c.dev2interface))
+            return far_window(c.dev1name, 6);
+    }
+    return nullptr;
+}
+
 // ---- Ethernet keepalives -----------------------------------------------------------------
 
 void Network_Part::Start_Keepalive_Timer() {

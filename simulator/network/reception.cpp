@@ -11,6 +11,7 @@
 #include "simulator/console/enable_secret.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
+#include "simulator/devices/ip_routines.h"
 #include "simulator/network/cdp_table.h"
 #include "simulator/network/network_part.h"
 #include "simulator/network/ping_answer.h"
@@ -143,6 +144,33 @@ bool unreachable_address(const Device_Record& device, int i, int16_t r) {
 
 bool lab22(const Strovan_State& state) { return text::right(state.Topology_File, 9) == "lab22.top"; }
 
+// An Ethernet frame addressed to another station's MAC address: a switch
+// floods a frame whose destination it has not placed, and every interface
+// but the addressed one lets it pass by unread.
+bool addressed_elsewhere(const Device_Record& device, int16_t r, const Packet_Record& packet) {
+    const std::string& mac = packet.Destination_MAC;
+    if (mac.empty() || mac == kBroadcastMac || mac == kNoResolutionMac) return false;
+    const Interface_Record* port = device.Interfaces.find(r);
+    if (port == nullptr || port->Mac_Address.empty()) return false;
+    for (int i = 1; i <= all_interfaces(device); ++i)
+        if (text::equals_ignore_case(device.Interfaces[i].Mac_Address, mac)) return false;
+    return true;
+}
+
+// The address a frame's sender gave is a neighbour's only when it lies in
+// the receiving Ethernet interface's network: a routed packet carries a far
+// host's address with the last router's MAC, and a station of another
+// subnet on the same wire is no neighbour either.
+bool neighbour_address(const Device_Record& device, int16_t r, const std::string& address) {
+    const Interface_Record* port = device.Interfaces.find(r);
+    if (port == nullptr || port->Mac_Address.empty() || port->Ip_Address.empty() || port->Subnet_Mask.empty() ||
+        !ip_routines::Is_IP_Valid(std::string_view(address)))
+        return true;
+    const double mask = ip_routines::Converted_Dotted_Decimal_To_Integer(port->Subnet_Mask);
+    return ip_routines::Boolean_And(ip_routines::Converted_Dotted_Decimal_To_Integer(address), mask) ==
+           ip_routines::Boolean_And(ip_routines::Converted_Dotted_Decimal_To_Integer(port->Ip_Address), mask);
+}
+
 }  // namespace
 
 void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::string& interface_name) {
@@ -221,8 +249,10 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     if (link_level_control(window, r, packet)) return;
     // 11.
     if (packet.Packet_Kind == "VTP-Packet") return;
+    // The frames of the wire that are not addressed to this device.
+    if (addressed_elsewhere(device, r, packet)) return;
     // 12. Learn the sender.
-    Learn_Arp_Entry(window, packet.Source_IP, packet.Source_MAC, r);
+    if (neighbour_address(device, r, packet.Source_IP)) Learn_Arp_Entry(window, packet.Source_IP, packet.Source_MAC, r);
     // 13. Inbound access list.
     if (!device.Interfaces[r].Access_Group[Interface_Record::kAccessGroupIn].empty() &&
         !seams_->Inbound_Access_List_Allows(window, r, packet))
@@ -256,6 +286,8 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
     const std::string receiving_address = device.Interfaces[r].Ip_Address;
     if (!for_me) {
         if (packet.Packet_Kind == "ARP-REQUEST" || packet.Packet_Kind == "ARP-REPLY") return;
+        // A station is no router: what is not its own it does not pass on.
+        if (device.Device_Type == "pc") return;
         if (packet.Packet_Kind == "PING-REQUEST" && !packet.Traceroute_Text.empty()) {
             if (text::instr(packet.Traceroute_Text, "escape") > 0) {
                 packet.Traceroute_Text = " 1 " + receiving_address + " 0 msec 16 msec 0 msec" + kCrLf;
@@ -336,6 +368,9 @@ void Network_Part::ping_answer(frmDocument& window, int16_t r, Packet_Record& pa
     packet.Packet_Kind = "PING-REPLY";
     std::swap(packet.Source_IP, packet.Destination_IP);
     packet.Source_MAC = port.Mac_Address;
+    // Addressed by forwarding, which resolves the way back: the request's
+    // destination MAC is this device's own.
+    packet.Destination_MAC.clear();
     // The answer starts afresh: turned around with the request's remaining
     // TTL it could not come back across more than half the request's hops.
     packet.TTL = kPingTtl;
@@ -448,6 +483,7 @@ void Network_Part::ntp_answer(frmDocument& window, int16_t r, Packet_Record& pac
     std::swap(packet.Source_IP, packet.Destination_IP);
     packet.Protocol = "IP";
     packet.Packet_Kind = "NTP-REPLY";
+    packet.Destination_MAC.clear();
     packet.Sender_Out_Interface = port.Interface_Name;
     packet.NTP_Info.Time_Text = Running_Clock_Text(device.Clock, state_.Tick_Count);
     ip_route_packet(window, packet);

@@ -14,8 +14,14 @@
 
 void Routing_Table_Services::set_ip_route(frmDocument& window, std::string& network, std::string& mask,
                                           std::string& next_hop, std::string& distance) {
-    const std::string message =
-        routing::set_ip_route(window.Record, network, mask, next_hop, distance, window.State().Seconds_Count);
+    const int32_t now = window.State().Seconds_Count;
+    // A station's address and gateway hold as soon as they are typed: its
+    // network and its gateway route are in its table for the next ping, not
+    // only after its next timer tick.
+    const bool station = window.Record.Device_Type == "pc";
+    if (station) routing::Routes_For_Connected_Interfaces(window.Record, now);
+    const std::string message = routing::set_ip_route(window.Record, network, mask, next_hop, distance, now);
+    if (station) routing::Calculate_Routing_Table(window.Record);
     window.Record.Console_State.clear();
     if (!message.empty()) window.output_text(message);
 }

@@ -119,10 +119,8 @@ std::string route_age(const Route_Entry& route, const Route_Display_Context& how
 // The part of a route line after the network.
 std::string route_tail(const Device_Record& device, const Route_Entry& route, const Route_Display_Context& how) {
     const std::string& code = route.Route_Type;
-    if (code == "C") {
-        const bool sub_interface = route.Out_Interface.find('.') != std::string::npos;
-        return " is directly connected, " + (sub_interface ? route.out_interface_IP : route.Out_Interface);
-    }
+    // A sub-interface is named like any other interface; its address says nothing about the way out.
+    if (code == "C") return " is directly connected, " + route.Out_Interface;
     if (Route_Summarization::Is_Route_Summarized(route, device)) {
         return " is a summary, 00:00:" + random_between(how, 13, 35) + ", Null0";
     }

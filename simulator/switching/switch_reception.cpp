@@ -7,6 +7,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
+#include "simulator/commands/vlan_table.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/network/cdp_table.h"
 #include "simulator/network/network_part.h"
@@ -68,6 +69,19 @@ void learn_mac(Window_Tables& tables, const Packet_Record& packet, int16_t r) {
     entry.Port_Index = r;
     entry.MAC_Address = packet.Source_MAC;
     entry.Vlan = packet.VLAN;
+}
+
+// A VLAN the switch holds in its VLAN database (VLAN 1 and the four
+// default media VLANs always). On a 2950 or 3550 a port whose VLAN was
+// deleted, or never made, is inactive, and a trunk does not carry the VLAN;
+// the older models keep no database that ports depend on.
+bool vlan_exists(const Device_Record& device, const std::string& vlan) {
+    if (device.Model != "2950" && device.Model != "3550") return true;
+    if (vlan.empty() || !text::is_numeric(vlan)) return true;
+    const auto number = text::to_i16(text::val(vlan));
+    if (!number) return false;
+    if (*number == 1 || (*number >= 1002 && *number <= 1005)) return true;
+    return switch_vlans::Find_Vlan(device.Switch_Settings, *number) != 0;
 }
 
 bool is_client(const Switch_Settings& s) { return s.Vtp_Mode == "Client" || s.Vtp_Mode == "client"; }
@@ -144,6 +158,9 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         network::Record_Cdp_Neighbor(device, incoming, r, window.State().Tick_Count);
         return;
     }
+    // Frames stay in their VLAN: one of a VLAN the switch does not hold
+    // goes nowhere (the management address's VLAN is 1 or one it holds).
+    if (incoming.Packet_Kind != "VTP-Packet" && !vlan_exists(device, frame_vlan)) return;
     auto owned = std::make_unique<Packet_Record>(incoming);
     Packet_Record& packet = *owned;
     const auto write_back = [&] { state.Current_Packet() = packet; };
@@ -179,6 +196,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
     const auto flags_clear = [&] { return panel.Ping_Reply_Received == 0 && panel.Arp_Reply_Received == 0; };
     const auto carries = [&](int i) {
         const Interface_Record& out = device.Interfaces[i];
+        if (!vlan_exists(device, frame_vlan)) return false;
         return !out.Trunk_Mode.empty() && Vlan_Is_Supported(device, frame_vlan, static_cast<int16_t>(i)) == kTrue &&
                out.Shutdown == kFalse;
     };

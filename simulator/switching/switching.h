@@ -21,6 +21,7 @@
 class frmDocument;
 struct Packet_Record;
 struct Device_Record;
+struct Interface_Record;
 struct Window_Tables;
 
 namespace network {
@@ -83,6 +84,11 @@ private:
     // The default gateway's MAC address into the ARP table, asked from the
     // management address out of every open, cabled port until one answers.
     void resolve_gateway(network::Network_Part& panel, frmDocument& window, const std::string& gateway);
+
+    // One BPDU out of the port (1-based) when it is a designated port.
+    void send_bpdu(frmDocument& window, int16_t index);
+    // Whether the port's cable leads to another switch.
+    bool leads_to_a_switch(frmDocument& window, const Interface_Record& port);
 
     // A port of some switch left the tree, blocked, or began to forward:
     // every switch forgets its learned addresses at its next tick, since the

@@ -1,11 +1,21 @@
 // Switched and dial-up labs with a fault injected: a triangle of 2950s whose
 // spanning tree fails over when a link is shut and heals when it opens, VTP
 // server and clients whose ports keep their VLANs when the server adds one,
-// a station whose gateway is unreachable, an address taken off a router, and
-// a CHAP mismatch that keeps a dial-up line down. The rows run like the
-// routed ones, with the same check after every step.
+// a station whose gateway is unreachable, an address taken off a router, a
+// CHAP mismatch that keeps a dial-up line down; the spanning tree's
+// tie-break on the segment away from the root and the repair of a root link
+// (no loop after any second); a router on a stick whose station's port
+// leaves its VLAN or whose VLAN is deleted; a station of another subnet
+// beside a router without a route to it; the sample lab's first ping past
+// the gateway, with each station given its gateway before or after its
+// address. The rows run like the routed ones, with the same check after
+// every step.
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "simulator/switching/switching.h"
@@ -51,6 +61,12 @@ public:
 };
 
 const std::string kSwitches[] = {"SW1", "SW2", "SW3"};
+
+// A port in the tree: cabled, its link up and not shut by the user (a link
+// between switches that is down waits blocked for its link).
+bool in_tree(const Interface_Record& port) {
+    return port.Cable_Connected == kTrue && port.Status != "down" && !Shut_Down_By_Command(port);
+}
 
 // The switch of the triangle that blocks a port, and that port ("" when none).
 std::pair<std::string, std::string> blocked_port(Lab& lab) {
@@ -104,7 +120,8 @@ Expectation one_port_blocks(bool expected) {
         int blocked = 0;
         for (const std::string& host : kSwitches) {
             const Device_Record& d = lab[host].Record;
-            for (int i = 1; i <= d.Interface_Count; ++i) blocked += d.Interfaces[i].Stp_Blocked == kTrue ? 1 : 0;
+            for (int i = 1; i <= d.Interface_Count; ++i)
+                blocked += d.Interfaces[i].Stp_Blocked == kTrue && in_tree(d.Interfaces[i]) ? 1 : 0;
         }
         if (blocked == (expected ? 1 : 0)) return {};
         return std::to_string(blocked) + " ports of the triangle block";
@@ -155,12 +172,15 @@ Row triangle_row() {
                               if (port.Shutdown == kFalse && lab[fault->blocking].Record.Stp_Root_Port == fault->blocked) return {};
                               return fault->blocking + " " + fault->blocked + " does not forward as the root port";
                           }}});
+    // The returning link comes back blocking and forwards after listening
+    // and learning (two forward delays of 15 s), counted from the tick after
+    // its line came up.
     row.steps.push_back({"the link opened again",
                          [fault](Lab& lab) {
                              lab.on_interface(fault->far_host, short_port(fault->far_port),
                                                                         {"no shutdown"});
                          },
-                         30, {one_port_blocks(true), answers_all("R1", "10.1.1.12"), answers_all("R1", "10.1.1.13")}});
+                         40, {one_port_blocks(true), answers_all("R1", "10.1.1.12"), answers_all("R1", "10.1.1.13")}});
     return row;
 }
 
@@ -354,14 +374,316 @@ Row chap_row(bool matching) {
     return row;
 }
 
+// ---- Spanning tree's tie-break and repair ---------------------------------------------
+
+// The switches of a lab, for the loop check.
+std::vector<std::string> switch_hosts(Lab& lab) {
+    std::vector<std::string> hosts;
+    for (const auto& [host, window] : lab.devices())
+        if (!window->Record.Device_Type.empty() && window->Record.Device_Type[0] == 'S') hosts.push_back(host);
+    return hosts;
+}
+
+bool forwards(const Interface_Record& port) {
+    return port.Cable_Connected == kTrue && port.Shutdown != kTrue && port.Stp_Blocked != kTrue &&
+           port.Status != "down";
+}
+
+// No set of switch-to-switch links whose both ends forward closes a loop.
+Expectation loop_free() {
+    return [](Lab& lab) -> std::string {
+        auto& l = static_cast<Switch_Lab&>(lab);
+        const std::vector<std::string> hosts = switch_hosts(lab);
+        std::map<std::string, std::string> parent;
+        for (const std::string& h : hosts) parent[h] = h;
+        const std::function<std::string(const std::string&)> root = [&](const std::string& h) {
+            return parent[h] == h ? h : parent[h] = root(parent[h]);
+        };
+        std::string found;
+        for (const std::string& host : hosts) {
+            const Device_Record& d = lab[host].Record;
+            for (int i = 1; i <= d.Interface_Count; ++i) {
+                const Interface_Record& port = d.Interfaces[i];
+                if (!forwards(port)) continue;
+                const auto [far_host, far_port] = l.far_end(host, port.Interface_Name);
+                if (!parent.contains(far_host) || far_host + far_port < host + port.Interface_Name) continue;
+                if (!forwards(network_test::Network_Fixture::port(lab[far_host], far_port))) continue;
+                const std::string a = root(host), b = root(far_host);
+                if (a == b) found += host + " " + port.Interface_Name + " - " + far_host + " " + far_port + " closes a loop. ";
+                else parent[a] = b;
+            }
+        }
+        return found;
+    };
+}
+
+// Steps that wait one second each, the loop check after every one, and the
+// expectations after the last.
+void settle(Row& row, const std::string& what, const std::function<void(Lab&)>& act, int seconds,
+            std::vector<Expectation> at_end) {
+    for (int s = 1; s <= seconds; ++s) {
+        Step step{what + ", second " + std::to_string(s), s == 1 ? act : nullptr, 1, {loop_free()}};
+        if (s == seconds) step.expect.insert(step.expect.end(), at_end.begin(), at_end.end());
+        row.steps.push_back(std::move(step));
+    }
+}
+
+// A triangle whose segment away from the root joins two switches one hop
+// from it: SW2 the root (the lowest bridge address), SW1 the next, SW3 the
+// highest; SW1 Fa0/1-SW2 Fa0/1, SW2 Fa0/2-SW3 Fa0/2,
+// SW3 Fa0/1-SW1 Fa0/2; a 2621 on SW1 Fa0/12, stations on SW2 and SW3 Fa0/5.
+std::unique_ptr<Switch_Lab> ordered_triangle() {
+    auto lab = std::make_unique<Switch_Lab>();
+    std::vector<frmDocument*> made;
+    for (int n = 0; n < 3; ++n) {
+        made.push_back(&lab->add_switch("2950"));
+        lab->seams.Switches().Initialize_STP_Interfaces_To_Defaults(*made.back());
+    }
+    std::sort(made.begin(), made.end(), [](frmDocument* a, frmDocument* b) {
+        return a->Record.Base_Mac_Address < b->Record.Base_Mac_Address;
+    });
+    Switch_Lab& l = *lab;
+    const char* names[] = {"SW2", "SW1", "SW3"};
+    for (int n = 0; n < 3; ++n) {
+        l.name(names[n], *made[n]);
+        l.type(names[n], {"", "enable", "configure terminal", std::string("hostname ") + names[n]});
+    }
+    frmDocument& router = l.add_named_router("R1", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "2"}});
+    l.add_named_station("PC2", "10.1.1.12", "10.1.1.1");
+    l.add_named_station("PC3", "10.1.1.13", "10.1.1.1");
+    l.cable(l["SW1"], "FastEthernet0/1", l["SW2"], "FastEthernet0/1", "Ethernet");
+    l.cable(l["SW2"], "FastEthernet0/2", l["SW3"], "FastEthernet0/2", "Ethernet");
+    l.cable(l["SW3"], "FastEthernet0/1", l["SW1"], "FastEthernet0/2", "Ethernet");
+    l.cable(router, "FastEthernet0/0", l["SW1"], "FastEthernet0/12", "Ethernet");
+    l.cable(l["PC2"], "Ethernet0", l["SW2"], "FastEthernet0/5", "Ethernet");
+    l.cable(l["PC3"], "Ethernet0", l["SW3"], "FastEthernet0/5", "Ethernet");
+    l.mark_cabled_ports();
+    l.on_interface("R1", "fastethernet0/0", {"ip address 10.1.1.1 255.255.255.0", "no shutdown"});
+    return lab;
+}
+
+Expectation blocks_only(const std::string& host, const std::string& port) {
+    return [=](Lab& lab) -> std::string {
+        std::string found;
+        for (const std::string& sw : kSwitches) {
+            const Device_Record& d = lab[sw].Record;
+            for (int i = 1; i <= d.Interface_Count; ++i) {
+                const bool blocked = d.Interfaces[i].Stp_Blocked == kTrue && in_tree(d.Interfaces[i]);
+                const bool wanted = sw == host && d.Interfaces[i].Interface_Name == port;
+                if (blocked != wanted)
+                    found += sw + " " + d.Interfaces[i].Interface_Name + (blocked ? " blocks. " : " does not block. ");
+            }
+        }
+        return found;
+    };
+}
+
+Expectation root_port_is(const std::string& host, const std::string& port) {
+    return [=](Lab& lab) -> std::string {
+        const Device_Record& d = lab[host].Record;
+        if (d.Stp_Root_Port == port && forwards(network_test::Network_Fixture::port(lab[host], port))) return {};
+        return host + "'s root port is " + d.Stp_Root_Port + ", not a forwarding " + port;
+    };
+}
+
+Row tie_break_row() {
+    Row row{"2950 triangle, the tie-break on the segment away from the root and the root link's repair",
+            [] { return std::unique_ptr<Lab>(ordered_triangle()); }, {}};
+    // A lab's ports forward from the load until the first BPDUs have been
+    // weighed; the loop check begins once converged.
+    row.steps.push_back({"started", nullptr, 59, {}});
+    settle(row, "converged", nullptr, 1,
+           {blocks_only("SW3", "FastEthernet0/1"), root_port_is("SW1", "FastEthernet0/1"),
+            root_port_is("SW3", "FastEthernet0/2"), answers_all("R1", "10.1.1.12"), answers_all("R1", "10.1.1.13")});
+    // SW1's root link fails: SW3's blocked port takes over the segment; the
+    // stations are reached through SW3 after the two forward delays (30 s),
+    // counted once SW1's line has gone down (four silent keepalives) and SW3
+    // has heard that SW1 no longer reaches the root (one BPDU tick).
+    settle(row, "SW2 Fa0/1 shut",
+           [](Lab& lab) { lab.on_interface("SW2", "fastethernet0/1", {"shutdown"}); }, 45,
+           {blocks_only("", ""), root_port_is("SW1", "FastEthernet0/2"), answers_all("R1", "10.1.1.12"),
+            answers_all("R1", "10.1.1.13")});
+    // The root link back: SW1's root port listens and learns before it
+    // forwards, while SW3's port stops as soon as SW1 offers the better path.
+    settle(row, "SW2 Fa0/1 opened again",
+           [](Lab& lab) { lab.on_interface("SW2", "fastethernet0/1", {"no shutdown"}); }, 40,
+           {blocks_only("SW3", "FastEthernet0/1"), root_port_is("SW1", "FastEthernet0/1"),
+            answers_all("R1", "10.1.1.12"), answers_all("R1", "10.1.1.13")});
+    return row;
+}
+
+// ---- Router on a stick: a port moved out of its VLAN, a VLAN deleted -----------------------
+
+// A 2621 with Fa0/0.10 (192.168.10.1) and Fa0/0.20 (192.168.20.1) on SW1's
+// trunk Fa0/1; PC1 192.168.10.11 on Fa0/2 in VLAN 10, PC2 192.168.20.12 on
+// Fa0/3 in VLAN 20.
+std::unique_ptr<Lab> router_on_a_stick() {
+    auto lab = std::make_unique<Switch_Lab>();
+    Switch_Lab& l = *lab;
+    l.add_named_switch("SW1");
+    frmDocument& router = l.add_named_router("R1", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "2"}});
+    l.add_named_station("PC1", "192.168.10.11", "192.168.10.1");
+    l.add_named_station("PC2", "192.168.20.12", "192.168.20.1");
+    l.cable(router, "FastEthernet0/0", l["SW1"], "FastEthernet0/1", "Ethernet");
+    l.cable(l["PC1"], "Ethernet0", l["SW1"], "FastEthernet0/2", "Ethernet");
+    l.cable(l["PC2"], "Ethernet0", l["SW1"], "FastEthernet0/3", "Ethernet");
+    l.mark_cabled_ports();
+    l.type("SW1", {"vlan 10", "vlan 20"});
+    l.on_interface("SW1", "fastethernet0/1", {"switchport mode trunk"});
+    l.on_interface("SW1", "fastethernet0/2", {"switchport access vlan 10"});
+    l.on_interface("SW1", "fastethernet0/3", {"switchport access vlan 20"});
+    l.on_interface("R1", "fastethernet0/0", {"no shutdown"});
+    l.on_interface("R1", "fastethernet0/0.10", {"encapsulation dot1q 10", "ip address 192.168.10.1 255.255.255.0"});
+    l.on_interface("R1", "fastethernet0/0.20", {"encapsulation dot1q 20", "ip address 192.168.20.1 255.255.255.0"});
+    return lab;
+}
+
+Row vlan_row() {
+    Row row{"router on a stick, a station's port moved to another VLAN and its VLAN deleted",
+            [] { return router_on_a_stick(); }, {}};
+    row.steps.push_back({"converged", nullptr, 15,
+                         {station_pings("PC1", "192.168.20.12", true), station_pings("PC2", "192.168.20.1", true),
+                          [](Lab& lab) -> std::string {
+                              const std::string shown = lab.exec("R1", "show ip route");
+                              if (has(shown, "C    192.168.10.0 is directly connected, FastEthernet0/0.10\r\n") &&
+                                  has(shown, "C    192.168.20.0 is directly connected, FastEthernet0/0.20\r\n")) {
+                                  return {};
+                              }
+                              return "R1 does not name its sub-interfaces:" + shown;
+                          }}});
+    row.steps.push_back({"PC2's port moved to VLAN 10",
+                         [](Lab& lab) { lab.on_interface("SW1", "fastethernet0/3", {"switchport access vlan 10"}); },
+                         5,
+                         {station_pings("PC1", "192.168.20.12", false), station_pings("PC2", "192.168.20.1", false),
+                          station_pings("PC1", "192.168.20.12", false)}});
+    row.steps.push_back({"back in VLAN 20",
+                         [](Lab& lab) { lab.on_interface("SW1", "fastethernet0/3", {"switchport access vlan 20"}); },
+                         5, {station_pings("PC1", "192.168.20.12", true), station_pings("PC2", "192.168.20.1", true)}});
+    row.steps.push_back({"VLAN 20 deleted", [](Lab& lab) { lab.type("SW1", {"no vlan 20"}); }, 5,
+                         {station_pings("PC1", "192.168.20.12", false), station_pings("PC2", "192.168.20.1", false)}});
+    row.steps.push_back({"VLAN 20 made again", [](Lab& lab) { lab.type("SW1", {"vlan 20"}); }, 5,
+                         {station_pings("PC1", "192.168.20.12", true), station_pings("PC2", "192.168.20.1", true)}});
+    return row;
+}
+
+// ---- A station whose gateway does not exist, behind a working router --------------------------
+
+// A 2621 at 192.168.10.1 on SW1 Fa0/1 (VLAN 1); PC1 192.168.10.11 (gateway
+// 192.168.10.1) and PC2 192.168.20.12 (gateway 192.168.20.1, which nothing
+// holds) on the same VLAN. The router has no route to 192.168.20.0.
+std::unique_ptr<Lab> station_beside_a_router() {
+    auto lab = std::make_unique<Switch_Lab>();
+    Switch_Lab& l = *lab;
+    l.add_named_switch("SW1");
+    frmDocument& router = l.add_named_router("R1", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "2"}});
+    l.add_named_station("PC1", "192.168.10.11", "192.168.10.1");
+    l.add_named_station("PC2", "192.168.20.12", "192.168.20.1");
+    l.cable(router, "FastEthernet0/0", l["SW1"], "FastEthernet0/1", "Ethernet");
+    l.cable(l["PC1"], "Ethernet0", l["SW1"], "FastEthernet0/2", "Ethernet");
+    l.cable(l["PC2"], "Ethernet0", l["SW1"], "FastEthernet0/3", "Ethernet");
+    l.mark_cabled_ports();
+    l.on_interface("R1", "fastethernet0/0", {"ip address 192.168.10.1 255.255.255.0", "no shutdown"});
+    return lab;
+}
+
+Expectation station_traces(const std::string& host, const std::string& address, bool answered) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.type(host, {"tracert " + address});
+        if (has(shown, "*  *  *") != answered) return {};
+        return host + " tracert " + address + (answered ? " got no answer:" : " was answered:") + shown;
+    };
+}
+
+Row gateway_row() {
+    Row row{"a station of another subnet beside a router that has no route to it",
+            [] { return station_beside_a_router(); }, {}};
+    row.steps.push_back({"both asked for their gateways",
+                         [](Lab& lab) {
+                             lab.type("PC2", {"ping 192.168.10.11"});
+                             lab.type("PC1", {"ping 192.168.10.1"});
+                         },
+                         5,
+                         {station_pings("PC1", "192.168.20.12", false), station_traces("PC1", "192.168.20.12", false),
+                          station_pings("PC2", "192.168.10.11", false), station_pings("PC1", "192.168.10.1", true),
+                          [](Lab& lab) -> std::string {
+                              const std::string shown = lab.exec("R1", "show ip route");
+                              if (!has(shown, "192.168.20.")) return {};
+                              return "R1 routes to PC2's subnet:" + shown;
+                          }}});
+    return row;
+}
+
+// ---- The sample lab --------------------------------------------------------------------------
+
+// The sample topology: R1 and R2 (2501s) joined Serial0-Serial0 (R1 the
+// DCE), R1 Ethernet0 on SW1 Fa0/1, PC1 on Fa0/2 and PC2 on Fa0/3; R2's
+// LAN 192.168.2.0 behind it, static routes both ways.
+std::unique_ptr<Lab> sample_lab() {
+    auto lab = std::make_unique<Switch_Lab>();
+    Switch_Lab& l = *lab;
+    l.add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    l.add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
+    l.add_named_switch("SW1");
+    for (const char* host : {"PC1", "PC2"}) l.name(host, l.add_station());
+    l.cable(l["R1"], "Serial0", l["R2"], "Serial0", "Serial");
+    l.cable(l["R1"], "Ethernet0", l["SW1"], "FastEthernet0/1", "Ethernet");
+    l.cable(l["PC1"], "Ethernet0", l["SW1"], "FastEthernet0/2", "Ethernet");
+    l.cable(l["PC2"], "Ethernet0", l["SW1"], "FastEthernet0/3", "Ethernet");
+    l.mark_cabled_ports();
+    l.on_interface("R1", "ethernet0", {"ip address 192.168.1.1 255.255.255.0", "no shutdown"});
+    l.on_interface("R1", "serial0", {"ip address 192.168.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    l.type("R1", {"ip route 192.168.2.0 255.255.255.0 192.168.12.2"});
+    l.on_interface("R2", "serial0", {"ip address 192.168.12.2 255.255.255.0", "no shutdown"});
+    l.on_interface("R2", "loopback0", {"ip address 192.168.2.1 255.255.255.0"});
+    l.type("R2", {"ip route 192.168.1.0 255.255.255.0 192.168.12.1"});
+    return lab;
+}
+
+// Each station given its address and gateway, in the order named.
+void address_stations(Lab& lab, bool gateway_first) {
+    const std::pair<const char*, const char*> stations[] = {{"PC1", "192.168.1.10"}, {"PC2", "192.168.1.11"}};
+    for (const auto& [host, address] : stations) {
+        const std::string ip = std::string("ipconfig /ip ") + address + " 255.255.255.0";
+        const std::string dg = "ipconfig /dg 192.168.1.1";
+        if (gateway_first) lab.type(host, {"", dg, ip});
+        else lab.type(host, {"", ip, dg});
+    }
+}
+
+// The station's first ping past its gateway: at most the first echo lost.
+Expectation first_ping_answered(const std::string& host, const std::string& address) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.type(host, {"ping " + address});
+        if (has(shown, "Received = 5") || has(shown, "Received = 4")) return {};
+        return host + " ping " + address + " lost its echoes:" + shown;
+    };
+}
+
+Row sample_row(bool gateway_first) {
+    Row row{gateway_first ? "the sample lab, each station given its gateway before its address"
+                          : "the sample lab, the first ping past the gateway",
+            [] { return sample_lab(); }, {}};
+    row.steps.push_back({"routers up", nullptr, 15, {}});
+    // The stations ping at once, before their own next timer tick.
+    row.steps.push_back({"stations addressed", [gateway_first](Lab& lab) { address_stations(lab, gateway_first); }, 0,
+                         {first_ping_answered("PC2", "192.168.2.1"), first_ping_answered("PC1", "192.168.2.1"),
+                          station_traces("PC1", "192.168.2.1", true), station_pings("PC2", "192.168.2.1", true)}});
+    row.steps.push_back({"a while later", nullptr, 20,
+                         {station_pings("PC1", "192.168.2.1", true), station_pings("PC2", "192.168.2.1", true),
+                          station_traces("PC2", "192.168.2.1", true)}});
+    return row;
+}
+
 class Switched_Fault_Injection : public ::testing::TestWithParam<int> {};
 
 TEST_P(Switched_Fault_Injection, TheLabHealsAndNoRouterRoutesThroughItself) {
-    const Row rows[] = {triangle_row(), vtp_row(), station_row(), no_address_row(), chap_row(false), chap_row(true)};
+    const Row rows[] = {triangle_row(), vtp_row(),          station_row(),     no_address_row(), chap_row(false),
+                        chap_row(true),  tie_break_row(),   vlan_row(),        gateway_row(),    sample_row(false),
+                        sample_row(true)};
     run_row(rows[GetParam()]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Switched_Fault_Injection, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Rows, Switched_Fault_Injection, ::testing::Range(0, 11));
 
 }  // namespace
 }  // namespace fault_injection

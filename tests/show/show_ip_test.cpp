@@ -90,10 +90,15 @@ TEST_F(Show_IP_Test, RouteListingLines) {
          "S       172.16.2.0 [1/0] via 10.12.12.2\r\n"
          "     10.0.0.0/24 is subnetted, 1 subnets\r\n"
          "C       10.12.12.0 is directly connected, Serial0\r\n"},
-        {"sub-interface shows its address",
+        {"sub-interface shows its name, not its address",
          {[] { Route_Entry r = route("C", "10.5.5.0", "24", 0, 1, "", "Serial0.1"); r.out_interface_IP = "10.5.5.1"; return r; }()},
          "     10.0.0.0/24 is subnetted, 1 subnets\r\n"
-         "C       10.5.5.0 is directly connected, 10.5.5.1\r\n"},
+         "C       10.5.5.0 is directly connected, Serial0.1\r\n"},
+        {"VLAN sub-interfaces of one port",
+         {[] { Route_Entry r = route("C", "192.168.10.0", "24", 0, 1, "", "FastEthernet0/0.10"); r.out_interface_IP = "192.168.10.1"; return r; }(),
+          [] { Route_Entry r = route("C", "192.168.20.0", "24", 0, 1, "", "FastEthernet0/0.20"); r.out_interface_IP = "192.168.20.1"; return r; }()},
+         "C    192.168.10.0 is directly connected, FastEthernet0/0.10\r\n"
+         "C    192.168.20.0 is directly connected, FastEthernet0/0.20\r\n"},
         {"EIGRP metric in 64 bits",
          {route("D", "192.168.7.0", "24", 90, 1000000, "10.12.12.2", "Serial0")},
          "D    192.168.7.0 [90/2560000000] via 10.12.12.2, 00:00:00, Serial0\r\n"},

@@ -68,8 +68,8 @@ TEST(Spanning_Tree, ALoopIsBlockedOnTheHigherBridgeAndCdpStillPasses) {
 }
 
 // Two switches of one model joined by two cables: on the switch that is not
-// the root, the root port forwards and the other port of the pair blocks,
-// whichever heard the root first and also when both heard it at one cost.
+// the root, the root port (the cheaper path, the earlier port on equal paths)
+// forwards and the other port of the pair blocks.
 TEST(Spanning_Tree, TheRootPortForwardsAndTheOtherPortOfTheLoopBlocks) {
     struct Case {
         const char* model;
@@ -97,7 +97,14 @@ TEST(Spanning_Tree, TheRootPortForwardsAndTheOtherPortOfTheLoopBlocks) {
         const Interface_Record& forwarding = first.Stp_Blocked == kTrue ? second : first;
         EXPECT_EQ(d.Stp_Root_Port, forwarding.Interface_Name);
         EXPECT_EQ(forwarding.Shutdown, kFalse);
-        if (first.Stp.STP_Cost == second.Stp.STP_Cost) EXPECT_EQ(second.Stp_Blocked, kTrue) << "the later port";
+        // The root port is the cheaper path to the root (the cost heard plus
+        // the port's own: 10 on Fast Ethernet, 19 on Ethernet); on equal
+        // paths the one to the root's lower port, here the earlier port.
+        const auto path_cost = [](const Interface_Record& p) {
+            return p.Stp.STP_Cost + (p.Interface_Name.find("Fast") != std::string::npos ? 10 : 19);
+        };
+        if (path_cost(first) == path_cost(second)) EXPECT_EQ(second.Stp_Blocked, kTrue) << "the later port";
+        else EXPECT_EQ(&forwarding, path_cost(first) < path_cost(second) ? &first : &second) << "the cheaper path";
         if (std::string(c.model) == "1912") {
             Device_Record shown = d;
             const std::string text = Switch_commands::Show_Switch_Spantree(shown);

@@ -112,6 +112,9 @@ public:
         cable(c, "Ethernet0", sw2, port_name(3), "Ethernet");
         load_steps();
         for (frmDocument* sw : {&sw1, &sw2}) {
+            // A 2950's ports and trunks carry only the VLANs of its database.
+            for (int16_t vlan : {10, 20})
+                switch_vlans::Add_Vlan(sw->Record.Switch_Settings, vlan, "", switch_vlans::Existing_Vlan::Keep);
             port(*sw, port_name(1)).Trunk_Mode = "on";
             port(*sw, port_name(2)).Vlan = "10";
         }
