@@ -488,6 +488,7 @@ no shutdown
 no speed
 no switchport access vlan
 no switchport mode
+no switchport port-security
 no switchport port-security maximum
 no switchport trunk encapsulation
 shutdown
@@ -502,6 +503,7 @@ switchport mode access
 switchport mode dynamic auto
 switchport mode dynamic desirable
 switchport mode trunk
+switchport port-security
 switchport port-security maximum
 switchport port-security maximum <1-132>:word
 switchport trunk encapsulation
@@ -1085,6 +1087,7 @@ no speed
 no switchport
 no switchport access vlan
 no switchport mode
+no switchport port-security
 no switchport port-security maximum
 no switchport trunk encapsulation
 shutdown
@@ -1100,6 +1103,7 @@ switchport mode access
 switchport mode dynamic auto
 switchport mode dynamic desirable
 switchport mode trunk
+switchport port-security
 switchport port-security maximum
 switchport port-security maximum <1-132>:word
 switchport trunk encapsulation

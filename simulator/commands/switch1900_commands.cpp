@@ -134,6 +134,20 @@ bool ip_command(Line& line) {
 
 void mac_address_table_command(Line& line) {
     if (line.keyword(2) == "permanent") {
+        const std::string& mac = line.typed(3);
+        Switch_Settings& settings = line.device.Switch_Settings;
+        if (line.negated()) {
+            Switch_commands::Forget_Fixed_Mac(settings, mac);
+            return;
+        }
+        const int16_t port = Switch_commands::Port_Index_Of(line.device, line.word(4), line.word(5));
+        if (!Switch_commands::Is_Mac_Address(mac) || port < 1 || port > line.device.Interface_Count) {
+            line.caret();
+            return;
+        }
+        // Kept with the configuration, so that a save gives it back; the
+        // follow-up puts it into the address table.
+        Switch_commands::Keep_Fixed_Mac(settings, mac, std::string(), port);
         line.context.Action_Argument = line.word(3) + " " + line.word(4) + " " + line.word(5);
         line.device.Console_State = "MAC-PERMANENT";
     } else if (line.keyword(2) == "restricted" && line.keyword(3) == "static") {

@@ -204,6 +204,7 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
     if (switch_ports && !port.Switchport_Mode.empty()) out.line(" switchport mode " + port.Switchport_Mode);
     if (switch_ports && !port.Vlan.empty() && port.Vlan != "1") out.line(" switchport access vlan " + port.Vlan);
     if (switch_ports && port.Trunk_Encapsulation == "dot1q") out.line(" switchport trunk encapsulation dot1q");
+    if (switch_ports && is_true(port.Port_Security)) out.line(" switchport port-security");
     if (switch_ports && port.Port_Secure_Max_Mac_Count > 0) {
         out.line(" switchport port-security maximum " + std::to_string(port.Port_Secure_Max_Mac_Count));
     }
@@ -365,6 +366,24 @@ void route_map_lines(const Device_Record& device, Config_Text& out) {
     }
 }
 
+// The addresses typed into the address table, each in the line that puts
+// it back: "static" with its VLAN, "permanent" on the port's own VLAN.
+void fixed_mac_lines(const Device_Record& device, Config_Text& out) {
+    const Switch_Settings& settings = device.Switch_Settings;
+    const int used = std::min<int>(settings.Fixed_Mac_Count, Switch_Settings::kMaxFixedMacs);
+    for (int k = 1; k <= used; ++k) {
+        const Fixed_Mac_Entry& entry = settings.Fixed_Macs[k];
+        const Interface_Record* port = device.Interfaces.find(entry.Port_Index);
+        if (port == nullptr || entry.Port_Index < 1) continue;
+        if (entry.Vlan.empty()) {
+            out.line("mac-address-table permanent " + entry.Mac_Address + " " + port->Interface_Name);
+        } else {
+            out.line("mac-address-table static " + entry.Mac_Address + " vlan " + entry.Vlan + " interface " +
+                     port->Interface_Name);
+        }
+    }
+}
+
 }  // namespace
 
 void Append_Loopback_Blocks(const Device_Record& device, Config_Text& out) {
@@ -379,6 +398,7 @@ void Append_Loopback_Blocks(const Device_Record& device, Config_Text& out) {
         } else {
             out.line(" no ip address");
         }
+        isis_lines(port, out);
         if (!is_new_switch(device)) out.line(" no ip directed-broadcast");
         out.line("!");
     }
@@ -433,6 +453,8 @@ void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
         out.line(" vtp " + settings.Vtp_Mode);
     }
     if (!settings.Vtp_Domain.empty() && settings.Vtp_Domain != "bigdomain") out.line(" vtp domain " + settings.Vtp_Domain);
+    // Shown as the switch shows it with "show vtp password": in the clear.
+    if (!settings.Vtp_Password.empty()) out.line(" vtp password " + settings.Vtp_Password);
     const int last = last_slot(device);
     for (int slot = physical_count(device) + 1; slot <= last; ++slot) {
         const Interface_Record& vlan = device.Interfaces[slot];
@@ -454,6 +476,7 @@ void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
         out.raw("\r\n");
         out.line("vlan " + std::to_string(entry.Vlan_Number) + (entry.Vlan_Name.empty() ? "" : " name " + entry.Vlan_Name));
     }
+    fixed_mac_lines(device, out);
 }
 
 void Append_Services_And_End(const Device_Record& device, Config_Text& out) {

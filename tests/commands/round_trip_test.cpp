@@ -68,6 +68,7 @@ const std::vector<std::string> kCommonRouterLines = {
     "interface loopback 0",
     "description router id",
     "ip address 1.1.1.1 255.255.255.255",
+    "ip router isis",
     "exit",
     "router rip",
     "version 2",
@@ -101,11 +102,6 @@ const std::vector<std::string> kCommonRouterLines = {
     "net 49.0001.0000.0000.0001.00",
     "is-type level-1",
     "exit",
-    "router bgp 100",
-    "network 10.1.1.0 mask 255.255.255.0",
-    "neighbor 10.0.0.2 remote-as 200",
-    "synchronization",
-    "exit",
     "line con 0",
     "password conpw",
     "login",
@@ -133,6 +129,12 @@ struct Router_Kind_Parts {
     std::function<frmDocument&(Round_Trip_Test&)> build;
     std::string first_serial;
     std::vector<std::string> own_lines;
+    std::vector<std::string> required = {};
+};
+
+// Parts every router kind's saved text holds from the common lines.
+const std::vector<std::string> kCommonRequired = {
+    "interface Loopback0\r\n description router id\r\n ip address 1.1.1.1 255.255.255.255\r\n ip router isis \r\n",
 };
 
 Round_Trip_Kind router_kind(const Router_Kind_Parts& parts) {
@@ -145,6 +147,8 @@ Round_Trip_Kind router_kind(const Router_Kind_Parts& parts) {
         kind.configuration.push_back(line);
     }
     kind.unsaved = unsaved_router_lines(parts.first_serial);
+    kind.required = kCommonRequired;
+    kind.required.insert(kind.required.end(), parts.required.begin(), parts.required.end());
     kind.reloaded_privileged_keys = "\nconpw\nenable\ns3cret\n";
     kind.enable_secret = "s3cret";
     return kind;
@@ -156,6 +160,11 @@ const Round_Trip_Kind k2501 = router_kind({
     [](Round_Trip_Test& test) -> frmDocument& { return test.build_2501(); },
     "Serial0",
     {
+        "router bgp 100",
+        "network 10.1.1.0 mask 255.255.255.0",
+        "neighbor 10.0.0.2 remote-as 200",
+        "synchronization",
+        "exit",
         "interface ethernet 0",
         "description LAN side",
         "ip address 10.1.1.1 255.255.255.0",
@@ -195,6 +204,8 @@ const Round_Trip_Kind k2501 = router_kind({
         "shutdown",
         "exit",
     },
+    {"router bgp 100\r\n synchronization\r\n network 10.1.1.0 mask 255.255.255.0\r\n"
+     " neighbor 10.0.0.2 remote-as 200\r\n"},
 });
 
 // A 2503: the 2501's ports and a BRI, with ISDN, dialing and PPP.
@@ -203,6 +214,11 @@ const Round_Trip_Kind k2503 = router_kind({
     [](Round_Trip_Test& test) -> frmDocument& { return test.build_2503(); },
     "Serial0",
     {
+        "router bgp 65001",
+        "neighbor 10.0.0.2 remote-as 65002",
+        "neighbor 10.9.9.2 remote-as 65003",
+        "no synchronization",
+        "exit",
         "isdn switch-type basic-ni",
         "dialer-list 1 protocol ip permit",
         "dialer-list 2 protocol ip list 101",
@@ -241,6 +257,8 @@ const Round_Trip_Kind k2503 = router_kind({
         "ppp authentication pap",
         "exit",
     },
+    {"router bgp 65001\r\n no synchronization\r\n neighbor 10.0.0.2 remote-as 65002\r\n"
+     " neighbor 10.9.9.2 remote-as 65003\r\n!\r\n"},
 });
 
 // A 2621 with two Fast Ethernet ports, two serial ports and a PRI.
@@ -249,6 +267,9 @@ const Round_Trip_Kind k2621_pri = router_kind({
     [](Round_Trip_Test& test) -> frmDocument& { return test.build_2621_pri(); },
     "Serial0/0",
     {
+        "router bgp 65001",
+        "neighbor 10.0.0.2 remote-as 65002",
+        "exit",
         "isdn switch-type primary-5ess",
         "controller t1 0/0",
         "framing esf",
@@ -278,6 +299,7 @@ const Round_Trip_Kind k2621_pri = router_kind({
         "ip address 10.8.9.1 255.255.255.0",
         "exit",
     },
+    {"router bgp 65001\r\n no synchronization\r\n neighbor 10.0.0.2 remote-as 65002\r\n!\r\n"},
 });
 
 TEST_F(Round_Trip_Test, EveryRouterKindComesBackExactlyAsSaved) {

@@ -405,9 +405,9 @@ TEST_F(Replay_Test, BgpNeighboursNetworksAndSynchronizationComeBackFromTheSavedF
     ASSERT_EQ(configured.Routing.Bgp_Neighbor_Count, 2);
     ASSERT_EQ(configured.Routing.Bgp_Network_Count, 2);
     const std::string script = save_form();
-    EXPECT_NE(script.find("!\r\nrouter bgp 100\r\n network 10.1.1.0 mask 255.255.255.0\r\n"
+    EXPECT_NE(script.find("!\r\nrouter bgp 100\r\n synchronization\r\n network 10.1.1.0 mask 255.255.255.0\r\n"
                           " network 172.16.0.0 mask 255.255.0.0\r\n neighbor 10.0.0.2 remote-as 200\r\n"
-                          " neighbor 10.0.0.3 remote-as \r\n synchronization\r\n!\r\n"),
+                          " neighbor 10.0.0.3 remote-as \r\n!\r\n"),
               std::string::npos)
         << script;
     replay_expecting_every_line_to_parse(script);
@@ -417,11 +417,18 @@ TEST_F(Replay_Test, BgpNeighboursNetworksAndSynchronizationComeBackFromTheSavedF
     EXPECT_TRUE(device().Routing == configured.Routing);
     EXPECT_EQ(device().Bgp_Synchronization, kTrue);
 
-    // Without synchronization the line is not written.
+    // Without synchronization the block says so, and the line comes back.
     for (const char* line : {"configure terminal", "router bgp 100", "no synchronization"}) {
         EXPECT_TRUE(type_line(line).accepted) << line;
     }
-    EXPECT_EQ(save_form().find("synchronization"), std::string::npos);
+    const std::string unsynchronized = save_form();
+    EXPECT_NE(unsynchronized.find("router bgp 100\r\n no synchronization\r\n network "), std::string::npos)
+        << unsynchronized;
+    make_2600();
+    device().Bgp_Synchronization = kTrue;
+    replay_as_the_loader_does(unsynchronized);
+    EXPECT_EQ(device().Bgp_Synchronization, kFalse);
+    EXPECT_EQ(save_form(), unsynchronized);
 }
 
 }  // namespace
