@@ -128,9 +128,9 @@ bool ip_command(const Line& line) {
             vlan_interface_address(line, *port);
             return true;
         }
-        if (!is_3550(device)) return true;
-        if (port->Switchport_Flag == kTrue) return false;  // a routed port: the router's own command
-        line.print("% IP addresses may not be configured on L2 links." + kCrLf + kCrLf);
+        if (is_3550(device) && port->Switchport_Flag == kTrue) return false;  // a routed port: the router's own command
+        // A switched port takes no address: the 2950's ports never do.
+        if (!line.negated()) line.print("% IP addresses may not be configured on L2 links." + kCrLf + kCrLf);
         return true;
     }
     if (what == "routing") {

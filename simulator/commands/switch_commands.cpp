@@ -194,16 +194,18 @@ bool Is_Mac_Address(const std::string& word) {
     return groups == 3;
 }
 
-bool Keep_Fixed_Mac(Switch_Settings& settings, const std::string& mac, const std::string& vlan, int16_t port) {
+bool Keep_Fixed_Mac(Switch_Settings& settings, const std::string& mac, const std::string& vlan, int16_t port,
+                    bool restricted) {
+    const Fixed_Mac_Entry kept{mac, vlan, port, restricted ? kTrue : kFalse};
     const int used = std::clamp<int>(settings.Fixed_Mac_Count, 0, Switch_Settings::kMaxFixedMacs);
     for (int k = 1; k <= used; ++k) {
         Fixed_Mac_Entry& entry = settings.Fixed_Macs[k];
         if (text::lcase(entry.Mac_Address) != text::lcase(mac)) continue;
-        entry = Fixed_Mac_Entry{mac, vlan, port};
+        entry = kept;
         return true;
     }
     if (used >= Switch_Settings::kMaxFixedMacs) return false;
-    settings.Fixed_Macs[used + 1] = Fixed_Mac_Entry{mac, vlan, port};
+    settings.Fixed_Macs[used + 1] = kept;
     settings.Fixed_Mac_Count = static_cast<int16_t>(used + 1);
     return true;
 }

@@ -41,7 +41,8 @@ bool Is_Mac_Address(const std::string& word);
 // The fixed addresses of the address table as the configuration keeps them.
 // An address typed again is kept once, with its new port and VLAN; false
 // when the table is full.
-bool Keep_Fixed_Mac(Switch_Settings& settings, const std::string& mac, const std::string& vlan, int16_t port);
+bool Keep_Fixed_Mac(Switch_Settings& settings, const std::string& mac, const std::string& vlan, int16_t port,
+                    bool restricted = false);
 void Forget_Fixed_Mac(Switch_Settings& settings, const std::string& mac);
 
 }  // namespace Switch_commands

@@ -27,6 +27,7 @@ struct Fixed_Mac_Entry {
     std::string Mac_Address;  // as typed
     std::string Vlan;         // the VLAN typed with "static"; empty for "permanent"
     int16_t Port_Index = 0;   // the port, a position of the interface table
+    int16_t Restricted = kFalse;  // 1900 "mac-address-table restricted static"
 
     friend bool operator==(const Fixed_Mac_Entry&, const Fixed_Mac_Entry&) = default;
 };

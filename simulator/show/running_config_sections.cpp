@@ -59,9 +59,10 @@ void summary_lines(const Interface_Record& port, Config_Text& out) {
     }
 }
 
+// The circuit type is the interface's own, shown whether or not the
+// interface runs IS-IS yet, so that a save keeps it.
 void isis_lines(const Interface_Record& port, Config_Text& out) {
-    if (port.Ip_Router_Isis == 0) return;
-    out.line(" ip router isis " + port.Isis_Tag);
+    if (port.Ip_Router_Isis != 0) out.line(" ip router isis " + port.Isis_Tag);
     switch (port.Isis_Circuit_Type) {
         case Routing_Record::kIsisLevel1And2: out.line(" isis circuit-type level-1-2"); break;
         case Routing_Record::kIsisLevel1: out.line(" isis circuit-type level-1"); break;
@@ -337,10 +338,21 @@ void route_map_lines(const Device_Record& device, Config_Text& out) {
     for (int m = 0; m <= Device_Record::kRouteMapLast; ++m) {
         const Route_Map_Record& map = device.Route_Maps[m];
         if (map.Map_Name.empty()) continue;
+        bool first_entry = true;
         for (int e = 1; e <= Route_Map_Record::kEntryLast; ++e) {
             if (map.Sequence_Numbers[e] == 0) continue;
             out.line("route-map " + map.Map_Name + (is_true(map.Deny_Flags[e]) ? " deny " : " permit ") +
                      std::to_string(map.Sequence_Numbers[e]));
+            // The interfaces a map matches are the map's, not one entry's:
+            // they go with its first entry, where typing them back puts them.
+            if (std::exchange(first_entry, false)) {
+                for (int k = 1; k <= Route_Map_Record::kEntryLast; ++k) {
+                    if (const Interface_Record* port = device.Interfaces.find(map.Match_Clauses[k].Number_1);
+                        port != nullptr && map.Match_Clauses[k].Number_1 > 0) {
+                        out.line(" match interface " + port->Interface_Name);
+                    }
+                }
+            }
             const Route_Map_Clause& match = map.Match_Clauses[e];
             std::vector<std::pair<int, std::string>> matches;
             if (!match.Text_1.empty()) {
@@ -428,19 +440,32 @@ void Append_Dialer_Blocks(const Device_Record& device, Config_Text& out) {
         const Interface_Record& port = device.Interfaces[slot];
         if (text::lcase(text::left(port.Interface_Name, 6)) != "dialer") continue;
         out.line("interface " + port.Interface_Name);
+        // Every setting the interface takes, as a main interface shows it.
+        if (!port.Description.empty()) out.line(" description " + port.Description);
+        bandwidth_line(device, port, out);
         if (port.Ip_Address.empty()) {
             out.line(" no ip address");
         } else {
             address_line(port, out);
         }
+        summary_lines(port, out);
+        isis_lines(port, out);
+        access_group_lines(port, out);
         if (port.Encapsulation == "PPP") out.line(" encapsulation ppp");
         const Dialer_Record& dialer = port.Dialer;
         if (!dialer.Dialer_Pool.empty()) out.line(" dialer pool " + dialer.Dialer_Pool);
         if (!dialer.Remote_Name.empty()) out.line(" dialer remote-name " + dialer.Remote_Name);
         if (!dialer.Dialer_String.empty()) out.line(" dialer string " + dialer.Dialer_String);
+        if (!port.Idle_Timeout.empty()) out.line(" dialer idle-timeout " + port.Idle_Timeout);
+        if (!port.Fast_Idle.empty()) out.line(" dialer fast-idle " + port.Fast_Idle);
+        const int maps = std::min<int>(port.Dialer_Map_Count, Interface_Record::kMaxDialerMaps);
+        for (int k = 1; k <= maps; ++k) dialer_map_line(port.Dialer_Maps[k], out);
         if (dialer.Dialer_Group > 0) out.line(" dialer-group " + std::to_string(dialer.Dialer_Group));
+        ospf_lines(device, port, out);
         if (!port.Ppp_Authentication.empty()) out.line(" ppp authentication " + text::lcase(port.Ppp_Authentication));
+        ipx_nat_lines(port, out);
         shutdown_line(is_true(port.Shutdown), true, out);
+        no_cdp_line(port, out);
     }
 }
 
@@ -455,6 +480,8 @@ void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
     if (!settings.Vtp_Domain.empty() && settings.Vtp_Domain != "bigdomain") out.line(" vtp domain " + settings.Vtp_Domain);
     // Shown as the switch shows it with "show vtp password": in the clear.
     if (!settings.Vtp_Password.empty()) out.line(" vtp password " + settings.Vtp_Password);
+    if (is_true(settings.Vtp_Pruning)) out.line(" vtp pruning enable");
+    if (is_true(settings.Vtp_Trap)) out.line(" vtp trap enable");
     const int last = last_slot(device);
     for (int slot = physical_count(device) + 1; slot <= last; ++slot) {
         const Interface_Record& vlan = device.Interfaces[slot];

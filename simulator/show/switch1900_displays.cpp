@@ -159,6 +159,7 @@ std::string Build_Switch_Running_Config(const Device_Record& device) {
     if (!settings.Vtp_Domain.empty()) out += line("vtp domain \"" + settings.Vtp_Domain + "\"");
     if (settings.Vtp_Mode != "Server") out += line("vtp " + settings.Vtp_Mode);
     if (settings.Vtp_Pruning == kTrue) out += line("vtp pruning enable");
+    if (settings.Vtp_Trap == kTrue) out += line("vtp trap enable");
     // In the clear, as "show vtp" shows it.
     if (!settings.Vtp_Password.empty()) out += line("vtp password " + settings.Vtp_Password);
     out += line("!");
@@ -181,7 +182,9 @@ std::string Build_Switch_Running_Config(const Device_Record& device) {
     for (int k = 1; k <= fixed; ++k) {
         const Fixed_Mac_Entry& entry = settings.Fixed_Macs[k];
         if (const Interface_Record* port = port_at(device, entry.Port_Index)) {
-            out += line("mac-address-table permanent " + entry.Mac_Address + " " + port->Interface_Name);
+            out += line(std::string(is_true(entry.Restricted) ? "mac-address-table restricted static "
+                                                              : "mac-address-table permanent ") +
+                        entry.Mac_Address + " " + port->Interface_Name);
         }
     }
     out += repeat_line("!", 5);

@@ -165,6 +165,9 @@ const Round_Trip_Kind k2501 = router_kind({
         "neighbor 10.0.0.2 remote-as 200",
         "synchronization",
         "exit",
+        "route-map SHAPE permit 10",
+        "match interface ethernet 0",
+        "exit",
         "interface ethernet 0",
         "description LAN side",
         "ip address 10.1.1.1 255.255.255.0",
@@ -205,7 +208,8 @@ const Round_Trip_Kind k2501 = router_kind({
         "exit",
     },
     {"router bgp 100\r\n synchronization\r\n network 10.1.1.0 mask 255.255.255.0\r\n"
-     " neighbor 10.0.0.2 remote-as 200\r\n"},
+     " neighbor 10.0.0.2 remote-as 200\r\n",
+     "route-map SHAPE permit 10\r\n match interface Ethernet0\r\n"},
 });
 
 // A 2503: the 2501's ports and a BRI, with ISDN, dialing and PPP.
@@ -248,17 +252,32 @@ const Round_Trip_Kind k2503 = router_kind({
         "dialer pool-member 1",
         "dialer map ip 10.2.2.2 name R2 broadcast 5552000",
         "interface dialer 1",
+        "description dial backup",
+        "bandwidth 64",
         "ip address 10.3.3.1 255.255.255.0",
+        "ip access-group 10 in",
+        "isis circuit-type level-1",
         "encapsulation ppp",
         "dialer pool 1",
         "dialer remote-name R3",
         "dialer string 5554000",
+        "dialer idle-timeout 300",
+        "dialer fast-idle 30",
+        "dialer map ip 10.3.3.2 name R3 5554000",
         "dialer-group 2",
+        "ip ospf cost 30",
         "ppp authentication pap",
+        "ip nat outside",
+        "no cdp enable",
         "exit",
     },
     {"router bgp 65001\r\n no synchronization\r\n neighbor 10.0.0.2 remote-as 65002\r\n"
-     " neighbor 10.9.9.2 remote-as 65003\r\n!\r\n"},
+     " neighbor 10.9.9.2 remote-as 65003\r\n!\r\n",
+     "interface Dialer1\r\n description dial backup\r\n bandwidth 64\r\n ip address 10.3.3.1 255.255.255.0\r\n"
+     " isis circuit-type level-1\r\n ip access-group 10 in\r\n encapsulation ppp\r\n dialer pool 1\r\n"
+     " dialer remote-name r3\r\n dialer string 5554000\r\n dialer idle-timeout 300\r\n dialer fast-idle 30\r\n"
+     " dialer map ip 10.3.3.2 name r3 5554000\r\n dialer-group 2\r\n ip ospf cost 30\r\n"
+     " ppp authentication pap\r\n ip nat outside\r\n shutdown\r\n no cdp enable\r\n"},
 });
 
 // A 2621 with two Fast Ethernet ports, two serial ports and a PRI.

@@ -44,6 +44,7 @@ const Typed_Lines k2950Configuration = {
     "cdp timer 30",
     "vtp domain Lab",
     "vtp mode transparent",
+    "vtp pruning enable",
     "vlan 10 name Sales",
     "vlan 20",
     "interface vlan 1",
@@ -146,9 +147,11 @@ const Typed_Lines k1912Configuration = {
     "vtp transparent",
     "vtp pruning enable",
     "vtp password vtppw",
+    "vtp trap enable",
     "vlan 10 name Sales",
     "vlan 20",
     "mac-address-table permanent 0000.1111.2222 ethernet 0/5",
+    "mac-address-table restricted static 0000.3333.4444 ethernet 0/6",
     "interface ethernet 0/2",
     "description Printer",
     "duplex full",
@@ -308,7 +311,7 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
                                  "vlan 10 name Sales", "vlan 40 name Eng", "switchport access vlan 30",
                                  "\r\nmac-address-table static 0000.aaaa.bbbb vlan 10 interface FastEthernet0/1\r\n",
                                  "\r\nmac-address-table static 0000.1111.2222 vlan 1 interface FastEthernet0/7\r\n",
-                                 "\r\n vtp password vtppw\r\n",
+                                 "\r\n vtp password vtppw\r\n vtp pruning enable\r\n",
                                  "\r\n switchport port-security\r\n switchport port-security maximum 5\r\n"}) {
             EXPECT_TRUE(holds(saved, part)) << part;
         }
@@ -374,8 +377,9 @@ TEST_F(Switch_Round_Trip_Test, The1912ComesBackFromItsSavedFileExactly) {
     const std::string saved = config_files::Save_Form_Text(sw.Record);
     const std::string shown = Switch_commands::Build_Switch_Running_Config(sw.Record);
     for (const char* part : {"hostname Floor2", "vlan 10 name Sales", "vlan-membership static 20", "trunk On",
-                             "ip default-gateway 10.7.7.1", "\r\nvtp password vtppw\r\n",
-                             "\r\nmac-address-table permanent 0000.1111.2222 Ethernet0/5\r\n",
+                             "ip default-gateway 10.7.7.1", "\r\nvtp trap enable\r\nvtp password vtppw\r\n",
+                             "\r\nmac-address-table permanent 0000.1111.2222 Ethernet0/5\r\n"
+                             "mac-address-table restricted static 0000.3333.4444 Ethernet0/6\r\n",
                              "interface FastEthernet0/27\r\n\r\n!\r\n!\r\n  trunk Desirable\r\n"}) {
         EXPECT_TRUE(holds(saved, part)) << part;
     }
