@@ -61,6 +61,12 @@ void add_fixed_entry(frmDocument& window, int16_t port, const std::string& mac, 
     Strovan_State& state = window.State();
     Window_Tables& tables = window.Tables;
     if (lists_learned_table(window.Record)) {
+        // A saved entry replayed after a reload is the entry the table holds.
+        for (int i = 1; i <= std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast); ++i) {
+            const Switch_MAC_Entry& held = tables.Switch_MAC_Table[i];
+            if (!held.Entry_Type.empty() && held.Port_Index == port && text::lcase(held.MAC_Address) == text::lcase(mac))
+                return;
+        }
         if (tables.Switch_MAC_Count >= Switch_Part::kMacTableLast) return;
         ++tables.Switch_MAC_Count;
         Switch_MAC_Entry& entry = tables.Switch_MAC_Table[tables.Switch_MAC_Count];
@@ -70,8 +76,14 @@ void add_fixed_entry(frmDocument& window, int16_t port, const std::string& mac, 
         entry.Vlan = vlan;
         return;
     }
-    if (tables.Arp_Count >= Window_Tables::kArpSlots) return;
     const Interface_Record& p = state.Current_Device_Record().Interfaces[port];
+    for (int i = 1; i <= std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots); ++i) {
+        const Arp_Entry& held = tables.Arp_Table[i];
+        if (!held.Entry_Type.empty() && held.Interface_Name == p.Interface_Name &&
+            text::lcase(held.MAC_Address) == text::lcase(mac))
+            return;
+    }
+    if (tables.Arp_Count >= Window_Tables::kArpSlots) return;
     ++tables.Arp_Count;
     Arp_Entry& entry = tables.Arp_Table[tables.Arp_Count];
     entry = Arp_Entry{};
