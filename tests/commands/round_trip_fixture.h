@@ -64,7 +64,7 @@ struct Round_Trip_Kind {
     // The running configuration as "show running-config" prints it, from the
     // console; empty gives the router form.
     std::function<std::string(Round_Trip_Test&, frmDocument&)> running = nullptr;
-    // Parts the saved text must hold: lines once taken but not kept. Being
+    // Texts the saved configuration must hold: lines once taken but not kept. Being
     // in the saved text, they are in what the device runs after the reload
     // and in a fresh device loaded from the file too.
     std::vector<std::string> required = {};

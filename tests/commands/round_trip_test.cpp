@@ -132,7 +132,7 @@ struct Router_Kind_Parts {
     std::vector<std::string> required = {};
 };
 
-// Parts every router kind's saved text holds from the common lines.
+// Texts every router kind's saved configuration holds from the common lines.
 const std::vector<std::string> kCommonRequired = {
     "interface Loopback0\r\n description router id\r\n ip address 1.1.1.1 255.255.255.255\r\n ip router isis \r\n",
 };

@@ -2,9 +2,14 @@
 // command table in a configuration mode (and each set or clear command of
 // the 5000-style switch) is typed with typical arguments on a device just
 // entered into that mode, and the saved form of its configuration must then
-// differ from the one before — unless the line enters or leaves a mode, is
-// refused, or stands in the short reviewed list below of commands that
-// change nothing a configuration keeps.
+// differ from the one before — unless the line enters or leaves a mode or
+// asks for more, is refused, or stands in the short reviewed list below of
+// commands that change nothing a configuration keeps. A line that sets what
+// the device already has counts as kept when its "no" form, or a sibling
+// line typed first, changes the saved form and the line changes it again.
+// Paths that only begin longer ones are there for their negated forms and
+// are not typed alone. Each mode is entered with what its lines need (an
+// interface's address, a routing process's first network).
 
 #include <gtest/gtest.h>
 
