@@ -181,7 +181,9 @@ void Switch_Part::build_mac_table(frmDocument& window) {
             const Interface_Record* port = entry.Port_Index >= 1 && entry.Port_Index <= port_count(device)
                                                ? &device.Interfaces[entry.Port_Index]
                                                : nullptr;
-            out += "   " + (port ? port->Vlan : std::string{}) + "    " + entry.MAC_Address + "    " +
+            // A fixed entry is in the VLAN it was typed with.
+            const std::string vlan = fixed && !entry.Vlan.empty() ? entry.Vlan : port ? port->Vlan : std::string{};
+            out += "   " + vlan + "    " + entry.MAC_Address + "    " +
                    (fixed ? "STATIC     " : "DYNAMIC    ") + (port ? short_port_name(port->Interface_Name) : "") + kCrLf;
             ++shown;
         }
