@@ -272,11 +272,15 @@ void nat_lines(const Device_Record& device, Config_Text& out) {
     // The static translations and the list rule share one record, whose
     // kind is that of the rule typed last: the rule of that kind is written
     // last, so that a replay ends with the same kind.
+    const auto rule_head = [](const std::string& side) {
+        return "ip nat " + (side.empty() ? std::string("inside") : side) + " source ";
+    };
     const auto static_lines = [&] {
         if (nat.Static_Local.empty()) return;
-        out.line("ip nat inside source static " + nat.Static_Local + " " + nat.Static_Global);
+        out.line(rule_head(nat.Static_Side) + "static " + nat.Static_Local + " " + nat.Static_Global);
         if (nat.Second_Kind == "STATIC") {
-            out.line("ip nat inside source static " + nat.Second_Static_Local + " " + nat.Second_Static_Global);
+            out.line(rule_head(nat.Second_Static_Side) + "static " + nat.Second_Static_Local + " " +
+                     nat.Second_Static_Global);
         }
     };
     // A pool named 0 is left out with its rule; a named pool is written
@@ -290,7 +294,7 @@ void nat_lines(const Device_Record& device, Config_Text& out) {
         const bool list_rule = nat.Source_Kind == "LIST" ||
                                (nat.Source_Kind == "STATIC" && nat.Source_List != 0 && nat.Overload_Interface == 0);
         if (list_rule) {
-            out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " pool " + nat.Pool.Pool_Name +
+            out.line(rule_head(nat.Source_Side) + "list " + std::to_string(nat.Source_List) + " pool " + nat.Pool.Pool_Name +
                      (is_true(nat.Overload) ? " overload" : ""));
         }
     };
@@ -303,7 +307,7 @@ void nat_lines(const Device_Record& device, Config_Text& out) {
             strovan_log::log_failure(kLabel, "", 9, "Subscript out of range");
             return;
         }
-        out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " interface " +
+        out.line(rule_head(nat.Source_Side) + "list " + std::to_string(nat.Source_List) + " interface " +
                  port->Interface_Name + " " + (is_true(nat.Overload) ? "overload" : ""));
     };
     if (nat.Source_Kind == "STATIC") {
