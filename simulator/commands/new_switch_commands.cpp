@@ -170,6 +170,9 @@ void mac_address_table(const Line& line) {
     Switch_Settings& settings = line.device.Switch_Settings;
     if (line.negated()) {
         Switch_commands::Forget_Fixed_Mac(settings, mac);
+        // The follow-up takes the entry out of the live table too.
+        line.context.Action_Argument = mac;
+        line.device.Console_State = "MAC-PERMANENT";
         return;
     }
     if (!Switch_commands::Is_Mac_Address(mac)) {

@@ -140,7 +140,9 @@ bool keep_fixed_mac(Line& line, int first, bool restricted) {
     Switch_Settings& settings = line.device.Switch_Settings;
     if (line.negated()) {
         Switch_commands::Forget_Fixed_Mac(settings, mac);
-        return false;
+        // The follow-up takes the entry out of the live table too.
+        line.context.Action_Argument = mac;
+        return true;
     }
     const int16_t port = Switch_commands::Port_Index_Of(line.device, line.word(first + 1), line.word(first + 2));
     if (!Switch_commands::Is_Mac_Address(mac) || port < 1 || port > line.device.Interface_Count) {

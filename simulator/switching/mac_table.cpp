@@ -107,6 +107,21 @@ int16_t drop_entries(Table& table, int count, Picks picks) {
     return static_cast<int16_t>(kept);
 }
 
+// A fixed address taken back leaves the live table as well as the saved
+// configuration; learned entries of the same address stay.
+void forget_fixed_entry(Window_Tables& tables, const std::string& mac) {
+    const std::string wanted = text::lcase(mac);
+    tables.Arp_Count = drop_entries(tables.Arp_Table, std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots),
+                                    [&](const Arp_Entry& entry) {
+                                        return !entry.Entry_Type.empty() && text::lcase(entry.MAC_Address) == wanted;
+                                    });
+    tables.Switch_MAC_Count =
+        drop_entries(tables.Switch_MAC_Table, std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast),
+                     [&](const Switch_MAC_Entry& entry) {
+                         return !entry.Entry_Type.empty() && text::lcase(entry.MAC_Address) == wanted;
+                     });
+}
+
 }  // namespace
 
 void Forget_Learned_Addresses(Window_Tables& tables, int16_t port) {
@@ -129,6 +144,10 @@ void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
     const Command_Context& context = state.Current_Command_Context;
     Device_Record& working = state.Current_Device_Record();
     window.Record.Console_State.clear();
+    if (is_true(context.Negate_Flag)) {
+        forget_fixed_entry(window.Tables, context.Action_Argument);
+        return;
+    }
     std::string mac, vlan;
     int16_t port = 0;
     // The expanded words are emptied once a switch executor has run, so the
@@ -154,6 +173,10 @@ void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
 void Switch_Part::Add_Restricted_MAC(frmDocument& window) {
     Strovan_State& state = window.State();
     window.Record.Console_State.clear();
+    if (is_true(state.Current_Command_Context.Negate_Flag)) {
+        forget_fixed_entry(window.Tables, state.Current_Command_Context.Action_Argument);
+        return;
+    }
     const Line_Parts parts = split_line(state.Current_Command_Context.Action_Argument);
     const int16_t port = named_port(state, parts.type, parts.number);
     if (port == 0) return;

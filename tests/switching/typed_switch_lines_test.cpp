@@ -97,6 +97,13 @@ TEST_F(Typed_Switch_Lines, EveryFixedMacEntryTypedIsShown) {
         type(sw, "end\n");
         const std::string shown = type(sw, "show mac-address-table\n");
         EXPECT_NE(text::ucase(shown).find(text::ucase(c.shown)), std::string::npos) << shown;
+
+        // Taken back, it leaves both the live table and the saved form.
+        type(sw, "configure terminal\nno " + std::string(c.line) + "\nend\n");
+        const std::string gone = type(sw, "show mac-address-table\n");
+        EXPECT_EQ(text::ucase(gone).find(text::ucase(c.shown)), std::string::npos) << gone;
+        const std::string saved = type(sw, "show running-config\n");
+        EXPECT_EQ(text::ucase(saved).find(text::ucase(c.shown)), std::string::npos) << saved;
     }
 }
 
