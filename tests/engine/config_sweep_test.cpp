@@ -541,5 +541,51 @@ TEST_F(Config_Sweep_Test, EveryConfigurationLineTakenIsKeptOrListedAsKeepingNoth
     EXPECT_TRUE(problems.empty()) << problems.size() << " of " << outcomes.size() << " paths:\n" << joined;
 }
 
+// A path whose complete forms all need more words, and that is declared
+// only negated ("no description"), typed alone is refused with the
+// device's answer to a line that stops short, and changes nothing; its "no"
+// form is still taken.
+TEST_F(Config_Sweep_Test, APathTypedWithoutTheArgumentsItNeedsIsIncomplete) {
+    const auto paths = declared_paths();
+    std::vector<std::string> problems;
+    std::set<std::string> checked;
+    for (const Sweep_Mode& mode : sweep_modes()) {
+        const std::vector<Path>& mode_paths = paths.at({mode.type, mode.mode});
+        frmDocument& window = build(mode.model);
+        for (const std::string& line : mode.lines) window.Type_Text(line + "\n");
+        const Device_Record entered = window.Record;
+        for (const Path& negated : mode_paths) {
+            if (negated.words.size() < 2 || negated.words.front() != "no") continue;
+            const Path bare{negated.type, negated.mode, {negated.words.begin() + 1, negated.words.end()},
+                            {negated.kinds.begin() + 1, negated.kinds.end()}};
+            if (std::any_of(bare.kinds.begin(), bare.kinds.end(), [](const std::string& k) { return !k.empty(); }))
+                continue;
+            const bool declared = std::any_of(mode_paths.begin(), mode_paths.end(),
+                                              [&](const Path& p) { return p.words == bare.words; });
+            if (declared || !is_stem(bare, mode_paths)) continue;
+            std::string line;
+            for (const std::string& w : bare.words) line += (line.empty() ? "" : " ") + w;
+            checked.insert(bare.key());
+            window.Record = entered;
+            const std::string before = config_files::Save_Form_Text(window.Record);
+            const std::string printed = typed(window, line + "\n");
+            if (printed.find("%Incomplete command. ") == std::string::npos)
+                problems.push_back(bare.key() + "  [not refused: " + printed + "]");
+            if (config_files::Save_Form_Text(window.Record) != before) problems.push_back(bare.key() + "  [changed]");
+            if (refused(typed(window, "no " + line + "\n"))) problems.push_back(bare.key() + "  [no form refused]");
+        }
+    }
+    // The paths named in the complaint, among the ones the table gives.
+    for (const char* key : {"router globmode hostname", "router ethemode description", "router serimode clock rate",
+                            "router ripmode default-metric", "router vtymode password",
+                            "switch2900 fastethermode speed", "switch2900 fastethermode switchport mode",
+                            "switch2900 globmode enable secret"}) {
+        EXPECT_EQ(checked.count(key), 1u) << key;
+    }
+    std::string joined;
+    for (const std::string& p : problems) joined += p + "\n";
+    EXPECT_TRUE(problems.empty()) << joined;
+}
+
 }  // namespace
 }  // namespace engine_test
