@@ -626,6 +626,7 @@ distribute-list <1-199>:word out WORD:word
 distribute-list <1-199>:word out WORD:word WORD:word
 exit
 neighbor A.B.C.D:ip remote-as <1-65535>:word
+neighbor A.B.C.D:ip remote-as
 neighbor A.B.C.D:ip
 network A.B.C.D:ip mask A.B.C.D:mask
 network A.B.C.D:ip

@@ -171,7 +171,7 @@ void mac_address_table(const Line& line) {
     if (line.negated()) {
         Switch_commands::Forget_Fixed_Mac(settings, mac);
         // The follow-up takes the entry out of the live table too.
-        line.context.Action_Argument = mac;
+        line.context.Action_Argument = "no " + mac;
         line.device.Console_State = "MAC-PERMANENT";
         return;
     }

@@ -141,7 +141,7 @@ bool keep_fixed_mac(Line& line, int first, bool restricted) {
     if (line.negated()) {
         Switch_commands::Forget_Fixed_Mac(settings, mac);
         // The follow-up takes the entry out of the live table too.
-        line.context.Action_Argument = mac;
+        line.context.Action_Argument = "no " + mac;
         return true;
     }
     const int16_t port = Switch_commands::Port_Index_Of(line.device, line.word(first + 1), line.word(first + 2));

@@ -122,6 +122,14 @@ void forget_fixed_entry(Window_Tables& tables, const std::string& mac) {
                      });
 }
 
+// A line taken back hands over "no" and the address: its live entry goes.
+bool forgot_fixed_entry(frmDocument& window) {
+    const std::string& argument = window.State().Current_Command_Context.Action_Argument;
+    if (argument.rfind("no ", 0) != 0) return false;
+    forget_fixed_entry(window.Tables, text::trim_blanks(argument.substr(3)));
+    return true;
+}
+
 }  // namespace
 
 void Forget_Learned_Addresses(Window_Tables& tables, int16_t port) {
@@ -144,10 +152,7 @@ void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
     const Command_Context& context = state.Current_Command_Context;
     Device_Record& working = state.Current_Device_Record();
     window.Record.Console_State.clear();
-    if (is_true(context.Negate_Flag)) {
-        forget_fixed_entry(window.Tables, context.Action_Argument);
-        return;
-    }
+    if (forgot_fixed_entry(window)) return;
     std::string mac, vlan;
     int16_t port = 0;
     // The expanded words are emptied once a switch executor has run, so the
@@ -173,10 +178,7 @@ void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
 void Switch_Part::Add_Restricted_MAC(frmDocument& window) {
     Strovan_State& state = window.State();
     window.Record.Console_State.clear();
-    if (is_true(state.Current_Command_Context.Negate_Flag)) {
-        forget_fixed_entry(window.Tables, state.Current_Command_Context.Action_Argument);
-        return;
-    }
+    if (forgot_fixed_entry(window)) return;
     const Line_Parts parts = split_line(state.Current_Command_Context.Action_Argument);
     const int16_t port = named_port(state, parts.type, parts.number);
     if (port == 0) return;
