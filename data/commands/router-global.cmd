@@ -1284,7 +1284,6 @@ end
 exit
 help
 hostname WORD:word
-hostname
 
 # Any line whose first word expands to "interface" is executable; the
 # interface executor reads the kind and number itself (so "int e0" works).

@@ -75,10 +75,8 @@
 ? shutdown        = Shutdown the selected interface
 ? help = Description of the interactive help system
 
-bandwidth
 bandwidth <1-10000000>:word
 cdp enable
-description
 description LINE:line
 encapsulation dot1q <1-4094>:word
 encapsulation isl <1-1000>:word
@@ -96,20 +94,16 @@ ip directed broadcast
 ip directed-broadcast
 ip nat inside
 ip nat outside
-ip ospf cost
 ip ospf cost <1-65535>:word
-ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
 ip ospf network point-to-point
-ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
-ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc
@@ -226,12 +220,9 @@ shutdown
 ? pap             = Password Authentication Protocol (PAP)
 ? help = Description of the interactive help system
 
-bandwidth
 bandwidth <1-10000000>:word
 cdp enable
-clock rate
 clock rate <300-8000000>:word
-description
 description LINE:line
 encapsulation frame-relay
 encapsulation frame-relay ietf
@@ -263,20 +254,16 @@ ip address A.B.C.D:word A.B.C.D:word
 ip directed-broadcast
 ip nat inside
 ip nat outside
-ip ospf cost
 ip ospf cost <1-65535>:word
-ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
 ip ospf network point-to-point
-ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
-ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc
@@ -418,14 +405,10 @@ shutdown
 ? pap             = Password Authentication Protocol (PAP)
 ? help = Description of the interactive help system
 
-bandwidth
 bandwidth <1-10000000>:word
 cdp enable
-description
 description LINE:line
-dialer fast-idle
 dialer fast-idle <1-2147483>:word
-dialer idle-timeout
 dialer idle-timeout <1-2147483>:word
 dialer map ip A.B.C.D:ip
 dialer map ip A.B.C.D:ip broadcast
@@ -437,12 +420,9 @@ dialer map ip A.B.C.D:ip name WORD:word broadcast
 dialer map ip A.B.C.D:ip name WORD:word broadcast WORD:word
 dialer map ip A.B.C.D:ip name WORD:word WORD:word
 dialer map ip A.B.C.D:ip WORD:word
-dialer pool-member
 dialer pool-member <1-255>:word
-dialer remote-name
 dialer remote-name WORD:word
 dialer string WORD:word
-dialer-group
 dialer-group <1-9>:word
 encapsulation hdlc
 encapsulation ppp
@@ -458,20 +438,16 @@ ip address A.B.C.D:word A.B.C.D:word
 ip directed-broadcast
 ip nat inside
 ip nat outside
-ip ospf cost
 ip ospf cost <1-65535>:word
-ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
 ip ospf network point-to-point
-ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
-ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc
@@ -613,14 +589,10 @@ shutdown
 ? pap             = Password Authentication Protocol (PAP)
 ? help = Description of the interactive help system
 
-bandwidth
 bandwidth <1-10000000>:word
 cdp enable
-description
 description LINE:line
-dialer fast-idle
 dialer fast-idle <1-2147483>:word
-dialer idle-timeout
 dialer idle-timeout <1-2147483>:word
 dialer map ip A.B.C.D:ip
 dialer map ip A.B.C.D:ip broadcast
@@ -632,12 +604,9 @@ dialer map ip A.B.C.D:ip name WORD:word broadcast
 dialer map ip A.B.C.D:ip name WORD:word broadcast WORD:word
 dialer map ip A.B.C.D:ip name WORD:word WORD:word
 dialer map ip A.B.C.D:ip WORD:word
-dialer pool
 dialer pool <1-255>:word
-dialer remote-name
 dialer remote-name WORD:word
 dialer string WORD:word
-dialer-group
 dialer-group <1-9>:word
 encapsulation ppp
 exit
@@ -652,20 +621,16 @@ ip address A.B.C.D:word A.B.C.D:word
 ip directed-broadcast
 ip nat inside
 ip nat outside
-ip ospf cost
 ip ospf cost <1-65535>:word
-ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
 ip ospf network point-to-point
-ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
-ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc
@@ -789,10 +754,8 @@ shutdown
 ? pap             = Password Authentication Protocol (PAP)
 ? help = Description of the interactive help system
 
-bandwidth
 bandwidth <1-10000000>:word
 cdp enable
-description
 description LINE:line
 encapsulation dot1q <1-4094>:word
 encapsulation frame-relay
@@ -823,20 +786,16 @@ ip address A.B.C.D:word A.B.C.D:word
 ip directed-broadcast
 ip nat inside
 ip nat outside
-ip ospf cost
 ip ospf cost <1-65535>:word
-ip ospf network
 ip ospf network broadcast
 ip ospf network non-broadcast
 ip ospf network point-to-multipoint
 ip ospf network point-to-point
-ip ospf priority
 ip ospf priority <0-255>:word
 ip router isis
 ip router isis WORD:word
 ip summary-address eigrp <1-65535>:word A.B.C.D:ip A.B.C.D:ip
 ip summary-address rip A.B.C.D:ip A.B.C.D:mask
-ipx network
 ipx network WORD:word
 ipx network WORD:word encapsulation arpa
 ipx network WORD:word encapsulation hdlc

@@ -16,7 +16,6 @@ exit
 login
 no login
 no password
-password
 password LINE:line
 transport input none
 
@@ -35,7 +34,6 @@ exit
 login
 no login
 no password
-password
 password LINE:line
 transport input none
 
@@ -54,6 +52,5 @@ exit
 login
 no login
 no password
-password
 password LINE:line
 transport input none

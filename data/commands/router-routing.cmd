@@ -48,7 +48,6 @@
 ? <1-2> = version
 
 default-information originate
-default-metric
 default-metric <0-4294967295>:word
 distance <1-255>:word
 distance <1-255>:word A.B.C.D:ip A.B.C.D:wcard
@@ -186,7 +185,6 @@ version <1-2>:word
 ? subnets = Consider subnets for redistribution into OSPF
 
 default-information originate
-default-metric
 default-metric <0-4294967295>:word
 default-metric <0-4294967295>:word <0-4294967295>:word <0-255>:word <1-255>:word <1-65535>:word
 distance <1-255>:word
@@ -324,7 +322,6 @@ route-map WORD:word
 ? subnets = Consider subnets for redistribution into OSPF
 
 default-information originate
-default-metric
 default-metric <0-4294967295>:word
 default-metric <0-4294967295>:word <0-4294967295>:word <0-255>:word <1-255>:word <1-65535>:word
 distance <1-255>:word
@@ -474,7 +471,6 @@ area WORD:word range A.B.C.D:ip A.B.C.D:ip
 area WORD:word stub
 area WORD:word stub no-summary
 default-information originate
-default-metric
 default-metric <0-4294967295>:word
 distance <1-255>:word
 distance <1-255>:word A.B.C.D:ip A.B.C.D:wcard
@@ -620,7 +616,6 @@ route-map WORD:word
 ? synchronization = Perform IGP synchronization
 
 default-information originate
-default-metric
 default-metric <0-4294967295>:word
 distance <1-255>:word
 distance <1-255>:word A.B.C.D:ip A.B.C.D:wcard
@@ -769,7 +764,6 @@ synchronization
 ? subnets = Consider subnets for redistribution into OSPF
 
 default-information originate
-default-metric
 default-metric <0-4294967295>:word
 distance <1-255>:word
 distance <1-255>:word A.B.C.D:ip A.B.C.D:wcard

@@ -1252,10 +1252,8 @@ default-router
 dns-server A.B.C.D:ip
 dns-server
 domain-name WORD:word
-domain-name
 exit
 netbios-name-server A.B.C.D:ip
-netbios-name-server
 network A.B.C.D:ip A.B.C.D:mask
 no default-router A.B.C.D:ip
 no dns-server A.B.C.D:ip

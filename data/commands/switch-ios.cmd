@@ -360,9 +360,7 @@ cdp advertise-v2
 cdp holdtime <10-255>:word
 cdp run
 cdp timer <5-254>:word
-enable password
 enable password LINE:line
-enable secret
 enable secret LINE:line
 end
 exit
@@ -470,7 +468,6 @@ vtp trap disable
 ? dot1q           = Interface uses only 802.1q trunking encapsulation when trunking
 
 cdp enable
-description
 description LINE:line
 duplex auto
 duplex full
@@ -488,23 +485,20 @@ no shutdown
 no speed
 no switchport access vlan
 no switchport mode
+no switchport port-security
 no switchport port-security maximum
 no switchport trunk encapsulation
 shutdown
-speed
 speed 10
 speed 100
 speed auto
-switchport access vlan
 switchport access vlan <1-4094>:word
-switchport mode
 switchport mode access
 switchport mode dynamic auto
 switchport mode dynamic desirable
 switchport mode trunk
-switchport port-security maximum
+switchport port-security
 switchport port-security maximum <1-132>:word
-switchport trunk encapsulation
 switchport trunk encapsulation dot1q
 
 [switch2900 vlanmode]
@@ -551,7 +545,6 @@ exit
 login
 no login
 no password
-password
 password LINE:line
 transport input none
 
@@ -569,7 +562,6 @@ exit
 login
 no login
 no password
-password
 password LINE:line
 transport input none
 
@@ -587,7 +579,6 @@ exit
 login
 no login
 no password
-password
 password LINE:line
 transport input none
 
@@ -951,9 +942,7 @@ cdp advertise-v2
 cdp holdtime <10-255>:word
 cdp run
 cdp timer <5-254>:word
-enable password
 enable password LINE:line
-enable secret
 enable secret LINE:line
 end
 exit
@@ -1066,7 +1055,6 @@ vtp trap disable
 ? dot1q           = Interface uses only 802.1q trunking encapsulation when trunking
 
 cdp enable
-description
 description LINE:line
 duplex auto
 duplex full
@@ -1085,24 +1073,21 @@ no speed
 no switchport
 no switchport access vlan
 no switchport mode
+no switchport port-security
 no switchport port-security maximum
 no switchport trunk encapsulation
 shutdown
-speed
 speed 10
 speed 100
 speed auto
 switchport
-switchport access vlan
 switchport access vlan <1-4094>:word
-switchport mode
 switchport mode access
 switchport mode dynamic auto
 switchport mode dynamic desirable
 switchport mode trunk
-switchport port-security maximum
+switchport port-security
 switchport port-security maximum <1-132>:word
-switchport trunk encapsulation
 switchport trunk encapsulation dot1q
 
 [switch3550 vlanmode]
@@ -1149,7 +1134,6 @@ exit
 login
 no login
 no password
-password
 password LINE:line
 transport input none
 
@@ -1167,7 +1151,6 @@ exit
 login
 no login
 no password
-password
 password LINE:line
 transport input none
 
@@ -1185,6 +1168,5 @@ exit
 login
 no login
 no password
-password
 password LINE:line
 transport input none

@@ -296,7 +296,6 @@ vtp trap disable
 ? static <1-1005>        = ISL VLAN index
 ? help = Description of the interactive help system
 
-description
 description LINE:line
 duplex auto
 duplex full
@@ -346,7 +345,6 @@ vlan-membership static <1-1005>:word
 ? static <1-1005>        = ISL VLAN index
 ? help = Description of the interactive help system
 
-description
 description LINE:line
 duplex auto
 duplex full

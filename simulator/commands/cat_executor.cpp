@@ -191,20 +191,58 @@ void Set_Cat_Vlan_Name(Device_Record& device, const std::string& vlan, const std
     print(device, kCrLf + "Vlan " + vlan + " configuration successful" + kCrLf);
 }
 
-void Set_Cat_Vlan_Ports(Device_Record& device, const std::string& vlan, const std::string& port_word) {
+// VLAN 1 and 1002 to 1005 are built in.
+bool vlan_known(const Device_Record& device, const std::string& vlan) {
+    if (vlan == "1" || vlan == "1002" || vlan == "1003" || vlan == "1004" || vlan == "1005") return true;
     const Switch_Settings& sw = device.Switch_Settings;
-    bool known = false;
     for (int k = 1; k <= std::clamp<int>(sw.Vlan_Count, 0, Switch_Settings::kMaxVlans); ++k)
-        if (std::to_string(sw.Vlan_Table[k].Vlan_Number) == vlan) known = true;
-    if (!known) return;
-    const std::string port = text::trim_blanks(port_word);
-    bool matched = false;
-    for (int i = 1; i <= port_count(device); ++i) {
-        if (device.Interfaces[i].Interface_Name != port) continue;
-        device.Interfaces[i].Vlan = vlan;
-        matched = true;
+        if (std::to_string(sw.Vlan_Table[k].Vlan_Number) == vlan) return true;
+    return false;
+}
+
+// The ports a port list names, as the switch writes them: "2/1", a range on
+// one module "2/1-4", or such entries joined by commas ("2/1-4,1/2"). Empty
+// when any entry names a port the switch lacks.
+std::vector<int> listed_ports(const Device_Record& device, const std::string& list) {
+    std::vector<int> ports;
+    const auto index_of = [&](const std::string& name) {
+        for (int i = 1; i <= port_count(device); ++i)
+            if (device.Interfaces[i].Interface_Name == name) return i;
+        return 0;
+    };
+    const std::vector<std::string> entries = comma_entries(list);
+    for (const std::string& entry : entries) {
+        const std::size_t slash = entry.find('/');
+        const std::size_t dash = entry.find('-');
+        if (dash == std::string::npos || slash == std::string::npos || dash < slash) {
+            const int index = index_of(entry);
+            if (index == 0) return {};
+            ports.push_back(index);
+            continue;
+        }
+        const std::string module = entry.substr(0, slash + 1);
+        const auto first = whole_number(entry.substr(slash + 1, dash - slash - 1));
+        const auto last = whole_number(entry.substr(dash + 1));
+        if (!first || !last || *first > *last || *last - *first > port_count(device)) return {};
+        for (int32_t n = *first; n <= *last; ++n) {
+            const int index = index_of(module + std::to_string(n));
+            if (index == 0) return {};
+            ports.push_back(index);
+        }
     }
-    if (!matched) print(device, "TYPO there is not port");
+    return ports;
+}
+
+// A VLAN the switch lacks is made first, as "set vlan" alone makes it.
+void Set_Cat_Vlan_Ports(Device_Record& device, const std::string& vlan, const std::string& port_word) {
+    const std::vector<int> ports = listed_ports(device, text::trim_blanks(port_word));
+    if (ports.empty()) {
+        print(device, "TYPO there is not port");
+        return;
+    }
+    if (!vlan_known(device, vlan)) Set_Cat_Vlan_Name(device, vlan, "");
+    if (!vlan_known(device, vlan)) return;
+    for (const int index : ports) device.Interfaces[index].Vlan = vlan;
 }
 
 // The mode is kept as typed when typed whole ("Server" from a saved
@@ -264,7 +302,8 @@ void Set_Cat_Trunk(Device_Record& device, const Command_Context& context) {
             // The switch's own spelling of a port that does not trunk, as
             // its ports start and as the forwarding tests it.
             port.Trunk_Mode = "Off";
-        } else if (word == "on" || word == "auto" || word == "nonnegotiate") {
+        } else if (word == "on" || word == "auto" || word == "desirable" || word == "nonegotiate" ||
+                   word == "nonnegotiate") {
             port.Trunk_Mode = word;
         } else {
             add_trunk_vlans(device, port, context.Command_Words[3], word);
@@ -280,7 +319,12 @@ void Set_Cat_Spantree(Device_Record& device, const std::string& key, const std::
             log_type_mismatch(kExecLabel);
             return;
         }
-        if (*value < 65536) device.Stp_Root_Priority = word4;
+        // The switch's own bridge priority, which its displays and its
+        // saved configuration show.
+        if (*value < 65536) {
+            device.Stp_Root_Priority = word4;
+            device.Stp_Bridge_Priority = std::to_string(*value);
+        }
         for (int i = 1; i <= port_count(device); ++i) device.Interfaces[i].Stp_Flag = kFalse;
         return;
     }

@@ -468,6 +468,10 @@ Interface_Selection Parse_Dialer_Interface(Device_Record& device, const std::str
         dialer.Status = "down";
         dialer.Line_Protocol = "down";
         dialer.Shutdown = kTrue;
+        // CDP on and the usual OSPF priority, as every other interface
+        // starts, so that its block shows only what was typed.
+        dialer.Cdp_Enabled = kTrue;
+        dialer.Ospf_Priority = 1;
         created = true;
     });
     if (created) Various_Functions::Renumber_Interfaces(device);

@@ -14,6 +14,12 @@ namespace {
 
 bool is_address(const std::string& word) { return ip_routines::Is_IP_Valid(std::string_view(word)); }
 
+// Both sides are taken alike; the side is kept only so that the line is
+// shown and saved as it was typed.
+std::string typed_side(const Command_Context& context) {
+    return context.Expanded_Words[3] == "outside" ? "outside" : std::string();
+}
+
 // "ip nat inside source list N interface NAME [overload]".
 void interface_rule(Command_Run& run) {
     Device_Record& device = run.device;
@@ -24,6 +30,7 @@ void interface_rule(Command_Run& run) {
         nat.Source_List = 0;
         nat.Overload_Interface = 0;
         nat.Overload = kFalse;
+        nat.Source_Side.clear();
         return;
     }
     std::string type_word = context.Command_Words[8];
@@ -39,6 +46,7 @@ void interface_rule(Command_Run& run) {
         nat.Overload = kTrue;
     }
     nat.Source_Kind = "INTERFACE";
+    nat.Source_Side = typed_side(context);
     if (const std::optional<int16_t> list = word_as_i16(context.Command_Words[6])) nat.Source_List = *list;
 }
 
@@ -53,6 +61,7 @@ void static_rule(Command_Run& run) {
         if (nat.Source_Kind == "STATIC") nat.Source_Kind.clear();
         nat.Static_Local.clear();
         nat.Static_Global.clear();
+        nat.Static_Side.clear();
         return;
     }
     const std::string& local = context.Command_Words[6];
@@ -61,10 +70,12 @@ void static_rule(Command_Run& run) {
     if (nat.Static_Local == local || (nat.Static_Local.empty() && nat.Static_Global.empty())) {
         nat.Static_Local = local;
         nat.Static_Global = global;
+        nat.Static_Side = typed_side(context);
     } else {
         nat.Second_Kind = "STATIC";
         nat.Second_Static_Local = local;
         nat.Second_Static_Global = global;
+        nat.Second_Static_Side = typed_side(context);
     }
     if (nat.Source_Kind.empty()) nat.Source_Kind = "STATIC";
 }
@@ -93,9 +104,11 @@ void list_rule(Command_Run& run) {
         nat.Source_Kind = Nat_First_Static(nat) ? "STATIC" : "";
         nat.Source_List = 0;
         nat.Overload = kFalse;
+        nat.Source_Side.clear();
         return;
     }
     nat.Source_Kind = "LIST";
+    nat.Source_Side = typed_side(run.context);
     nat.Overload = text::instr(run.context.Command_Words[9], "over") > 0 ? kTrue : kFalse;
     if (const std::optional<int16_t> list = word_as_i16(run.context.Command_Words[6])) nat.Source_List = *list;
 }

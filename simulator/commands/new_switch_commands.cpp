@@ -128,9 +128,9 @@ bool ip_command(const Line& line) {
             vlan_interface_address(line, *port);
             return true;
         }
-        if (!is_3550(device)) return true;
-        if (port->Switchport_Flag == kTrue) return false;  // a routed port: the router's own command
-        line.print("% IP addresses may not be configured on L2 links." + kCrLf + kCrLf);
+        if (is_3550(device) && port->Switchport_Flag == kTrue) return false;  // a routed port: the router's own command
+        // A switched port takes no address: the 2950's ports never do.
+        if (!line.negated()) line.print("% IP addresses may not be configured on L2 links." + kCrLf + kCrLf);
         return true;
     }
     if (what == "routing") {
@@ -166,10 +166,27 @@ void mac_address_table(const Line& line) {
     } else {
         return;
     }
-    if (Switch_commands::Port_Index_Of(line.device, line.word(port_word), line.word(port_word + 1)) == 0) {
+    const std::string& mac = line.context.Typed_Words[3];
+    Switch_Settings& settings = line.device.Switch_Settings;
+    if (line.negated()) {
+        Switch_commands::Forget_Fixed_Mac(settings, mac);
+        // The follow-up takes the entry out of the live table too.
+        line.context.Action_Argument = "no " + mac;
+        line.device.Console_State = "MAC-PERMANENT";
+        return;
+    }
+    if (!Switch_commands::Is_Mac_Address(mac)) {
+        line.invalid_at(3);
+        return;
+    }
+    const int16_t port = Switch_commands::Port_Index_Of(line.device, line.word(port_word), line.word(port_word + 1));
+    if (port == 0) {
         line.invalid_at(line.word(port_word + 1).empty() ? port_word : port_word + 1);
         return;
     }
+    // Kept with the configuration, so that a save and a reload give it back;
+    // the follow-up puts it into the address table.
+    Switch_commands::Keep_Fixed_Mac(settings, mac, what == "static" ? line.word(5) : std::string(), port);
     line.context.Action_Argument = argument;
     line.device.Console_State = "MAC-PERMANENT";
 }
@@ -301,6 +318,11 @@ bool switchport(const Line& line) {
         return line.negated() || is_3550(device);
     }
     const std::string second = line.keyword(2);
+    if (second == "port-security" && line.word(3).empty()) {
+        const int16_t on = line.negated() ? kFalse : kTrue;
+        line.on_range([&](Interface_Record& p) { p.Port_Security = on; });
+        return true;
+    }
     if (second == "port-security" && line.keyword(3) == "maximum") {
         if (port == nullptr) return true;
         if (line.negated()) {

@@ -132,13 +132,33 @@ bool ip_command(Line& line) {
     return true;
 }
 
+// Kept with the configuration, so that a save gives the address back; the
+// follow-up puts it into the address table. Words from `first` on: the
+// address, then the port in one word or two.
+bool keep_fixed_mac(Line& line, int first, bool restricted) {
+    const std::string& mac = line.typed(first);
+    Switch_Settings& settings = line.device.Switch_Settings;
+    if (line.negated()) {
+        Switch_commands::Forget_Fixed_Mac(settings, mac);
+        // The follow-up takes the entry out of the live table too.
+        line.context.Action_Argument = "no " + mac;
+        return true;
+    }
+    const int16_t port = Switch_commands::Port_Index_Of(line.device, line.word(first + 1), line.word(first + 2));
+    if (!Switch_commands::Is_Mac_Address(mac) || port < 1 || port > line.device.Interface_Count) {
+        line.caret();
+        return false;
+    }
+    Switch_commands::Keep_Fixed_Mac(settings, mac, std::string(), port, restricted);
+    line.context.Action_Argument = line.word(first) + " " + line.word(first + 1) + " " + line.word(first + 2);
+    return true;
+}
+
 void mac_address_table_command(Line& line) {
     if (line.keyword(2) == "permanent") {
-        line.context.Action_Argument = line.word(3) + " " + line.word(4) + " " + line.word(5);
-        line.device.Console_State = "MAC-PERMANENT";
+        if (keep_fixed_mac(line, 3, false)) line.device.Console_State = "MAC-PERMANENT";
     } else if (line.keyword(2) == "restricted" && line.keyword(3) == "static") {
-        line.context.Action_Argument = line.word(4) + " " + line.word(5) + " " + line.word(6);
-        line.device.Console_State = "MAC-RESTRICTED";
+        if (keep_fixed_mac(line, 4, true)) line.device.Console_State = "MAC-RESTRICTED";
     }
 }
 

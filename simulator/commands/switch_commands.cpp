@@ -179,4 +179,46 @@ int16_t Find_Port_Index(Strovan_State& state, const std::string& port_word, cons
     return index != 0 ? index : not_found(device);
 }
 
+bool Is_Mac_Address(const std::string& word) {
+    int groups = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = word.find('.', start);
+        const std::string group = word.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (group.empty() || group.size() > 4 || group.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return false;
+        ++groups;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return groups == 3;
+}
+
+bool Keep_Fixed_Mac(Switch_Settings& settings, const std::string& mac, const std::string& vlan, int16_t port,
+                    bool restricted) {
+    const Fixed_Mac_Entry kept{mac, vlan, port, restricted ? kTrue : kFalse};
+    const int used = std::clamp<int>(settings.Fixed_Mac_Count, 0, Switch_Settings::kMaxFixedMacs);
+    for (int k = 1; k <= used; ++k) {
+        Fixed_Mac_Entry& entry = settings.Fixed_Macs[k];
+        if (text::lcase(entry.Mac_Address) != text::lcase(mac)) continue;
+        entry = kept;
+        return true;
+    }
+    if (used >= Switch_Settings::kMaxFixedMacs) return false;
+    settings.Fixed_Macs[used + 1] = kept;
+    settings.Fixed_Mac_Count = static_cast<int16_t>(used + 1);
+    return true;
+}
+
+void Forget_Fixed_Mac(Switch_Settings& settings, const std::string& mac) {
+    const int used = std::clamp<int>(settings.Fixed_Mac_Count, 0, Switch_Settings::kMaxFixedMacs);
+    int kept = 0;
+    for (int k = 1; k <= used; ++k) {
+        if (text::lcase(settings.Fixed_Macs[k].Mac_Address) == text::lcase(mac)) continue;
+        if (++kept != k) settings.Fixed_Macs[kept] = settings.Fixed_Macs[k];
+    }
+    for (int k = kept + 1; k <= used; ++k) settings.Fixed_Macs[k] = Fixed_Mac_Entry{};
+    settings.Fixed_Mac_Count = static_cast<int16_t>(kept);
+}
+
 }  // namespace Switch_commands

@@ -9,6 +9,7 @@
 
 class Strovan_State;
 struct Device_Record;
+struct Switch_Settings;
 
 namespace Switch_commands {
 
@@ -33,5 +34,15 @@ int16_t Find_Port_Index(Strovan_State& state, const std::string& port_word, cons
 // The same look-up on any record, without a caret message: 0 when no port
 // matches or the name holds no "/".
 int16_t Port_Index_Of(const Device_Record& device, const std::string& port_word, const std::string& next_word);
+
+// An address in the switches' dotted form "H.H.H": three groups of one to
+// four hexadecimal digits.
+bool Is_Mac_Address(const std::string& word);
+// The fixed addresses of the address table as the configuration keeps them.
+// An address typed again is kept once, with its new port and VLAN; false
+// when the table is full.
+bool Keep_Fixed_Mac(Switch_Settings& settings, const std::string& mac, const std::string& vlan, int16_t port,
+                    bool restricted = false);
+void Forget_Fixed_Mac(Switch_Settings& settings, const std::string& mac);
 
 }  // namespace Switch_commands

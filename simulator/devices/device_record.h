@@ -130,6 +130,10 @@ struct Nat_Record {
     std::string Second_Static_Global;
     Nat_Pool_Record Pool;
     int16_t Source_List = 0;
+    // The side word ("outside") each rule was typed with; empty for "inside".
+    std::string Source_Side;
+    std::string Static_Side;
+    std::string Second_Static_Side;
 
     friend bool operator==(const Nat_Record&, const Nat_Record&) = default;
 };

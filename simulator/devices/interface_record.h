@@ -151,6 +151,7 @@ struct Interface_Record {
     std::string Ospf_Network_Type;
     int16_t Parent_Interface = 0;
     int16_t Port_Secure_Max_Mac_Count = 0;
+    int16_t Port_Security = kFalse;  // 2950/3550 "switchport port-security"
     std::string Ppp_Authentication;  // "CHAP", "PAP" or empty
     // True unless the last CHAP check on the interface failed; starts true so
     // that an interface that never checked does not announce a failure.

@@ -21,9 +21,22 @@ struct Vlan_Entry {
     friend bool operator==(const Vlan_Entry&, const Vlan_Entry&) = default;
 };
 
+// An address typed into a switch's address table ("mac-address-table
+// permanent" or "static"): kept with the configuration so that a save and a
+// reload give it back.
+struct Fixed_Mac_Entry {
+    std::string Mac_Address;  // as typed
+    std::string Vlan;         // the VLAN typed with "static"; empty for "permanent"
+    int16_t Port_Index = 0;   // the port, a position of the interface table
+    int16_t Restricted = kFalse;  // 1900 "mac-address-table restricted static"
+
+    friend bool operator==(const Fixed_Mac_Entry&, const Fixed_Mac_Entry&) = default;
+};
+
 // The switch part of a device record.
 struct Switch_Settings {
     static constexpr int kMaxVlans = 15;
+    static constexpr int kMaxFixedMacs = 20;
 
     std::string Broadcast_Address;
     std::string Default_Gateway;
@@ -48,6 +61,8 @@ struct Switch_Settings {
     int16_t Vtp_Trap = kFalse;
     std::string Vtp_Password;
     int16_t Vtp_Revision = 0;
+    platform::FixedTable<Fixed_Mac_Entry, kMaxFixedMacs> Fixed_Macs;
+    int16_t Fixed_Mac_Count = 0;
 
     friend bool operator==(const Switch_Settings&, const Switch_Settings&) = default;
 };

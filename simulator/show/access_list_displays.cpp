@@ -81,7 +81,7 @@ std::string statistics(const Device_Record& device, const Window_Tables& tables)
     out += "Outside interfaces:  " + side_interface(device, "OUTSIDE") + kCrLf;
     out += "Inside interfaces:  " + side_interface(device, "INSIDE") + kCrLf;
     out += "Hits: 5  Misses: 5" + kCrLf + "Expired translations: 5" + kCrLf + "Dynamic mappings:" + kCrLf +
-           "-- Inside Source" + kCrLf;
+           (nat.Source_Side == "outside" ? "-- Outside Source" : "-- Inside Source") + kCrLf;
     // Without an interface rule no interface is named.
     const Interface_Record* port = nat.Overload_Interface > 0 && nat.Overload_Interface <= device.Interfaces.last()
                                        ? &device.Interfaces[nat.Overload_Interface]

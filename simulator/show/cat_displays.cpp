@@ -130,6 +130,11 @@ void add_module_trunk_lines(const Device_Record& device, std::vector<std::string
 
 // "set vlan <n> <port>" for each port in a configured VLAN other than 1,
 // after the VLAN lines that create the VLANs.
+// The bridge priority; a switch that never had one set has the default.
+std::string bridge_priority(const Device_Record& device) {
+    return device.Stp_Bridge_Priority.empty() ? std::string("32768") : device.Stp_Bridge_Priority;
+}
+
 void add_vlan_port_lines(const Device_Record& device, std::vector<std::string>& out) {
     const Switch_Settings& sw = device.Switch_Settings;
     for (int i = 1; i <= port_count(device); ++i) {
@@ -449,9 +454,12 @@ std::string Show_Cat_Config(const Device_Record& device) {
                 "ve parent 0 ring 0x0 mode srb aremaxhop 7 stemaxhop 7 backupcrf off", "!", "#spantree",
                 "#uplinkfast groups", "set spantree uplinkfast disable"});
     const auto spantree_block = [&](const std::string& n) {
+        // "set spantree priority" sets VLAN 1's.
+        std::string priority = n == "1" ? bridge_priority(device) : std::string("32768");
+        if (priority.size() < 5) priority += std::string(5 - priority.size(), ' ');
         out.insert(out.end(), {"#vlan " + n, "set spantree enable     " + n, "set spantree fwddelay 15    " + n,
                                "set spantree hello    2     " + n, "set spantree maxage   20    " + n,
-                               "set spantree priority 32768 " + n});
+                               "set spantree priority " + priority + " " + n});
     };
     spantree_block("1");
     for (int k = 1; k <= vlan_count(device); ++k) spantree_block(std::to_string(sw.Vlan_Table[k].Vlan_Number));
@@ -639,6 +647,9 @@ std::string Build_Cat_Config_Commands(const Device_Record& device) {
                                  "set vtp v2 " + flag_word(sw.Vtp_V2, "enable", "disable"),
                                  "set vtp pruning " + flag_word(sw.Vtp_Pruning, "enable", "disable")};
     if (!sw.Vtp_Password.empty()) out.push_back("set vtp passwd " + sw.Vtp_Password);
+    if (const std::string priority = bridge_priority(device); priority != "32768") {
+        out.push_back("set spantree priority " + priority);
+    }
     add_vlan_lines(device, out);
     // A management VLAN names a VLAN the lines above have made.
     if (!sw.Sc0_Vlan.empty()) out.push_back("set interface sc0 " + sw.Sc0_Vlan);

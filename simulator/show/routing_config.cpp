@@ -120,9 +120,12 @@ void Append_Routing_Processes(const Device_Record& device, Config_Text& out) {
         if (r.Isis_Is_Type == Routing_Record::kIsisLevel1) out.line(" is-type level-1");
         if (r.Isis_Is_Type == Routing_Record::kIsisLevel2Only) out.line(" is-type level-2-only");
     }
-    if (is_true(r.Bgp_Enabled)) {
+    // The process stands from "router bgp" on, with neighbours alone too;
+    // its synchronization is stated either way, as the routers show it.
+    if (is_true(r.Bgp_Enabled) || !r.Bgp_As.empty()) {
         out.line("!");
         out.line("router bgp " + r.Bgp_As);
+        out.line(is_true(device.Bgp_Synchronization) ? " synchronization" : " no synchronization");
         const int networks = std::min<int>(r.Bgp_Network_Count, Routing_Record::kMaxBgpNetworks);
         for (int k = 1; k <= networks; ++k) {
             out.line(" network " + r.Bgp_Networks[k].Network + " mask " + r.Bgp_Networks[k].Mask);
@@ -132,8 +135,6 @@ void Append_Routing_Processes(const Device_Record& device, Config_Text& out) {
         for (int k = 1; k <= neighbors; ++k) {
             out.line(" neighbor " + r.Bgp_Neighbors[k].Address + " remote-as " + r.Bgp_Neighbors[k].Remote_As);
         }
-        // Otherwise the flag would not survive a save.
-        if (is_true(device.Bgp_Synchronization)) out.line(" synchronization");
     }
     out.line("!");
 }

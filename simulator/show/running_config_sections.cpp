@@ -59,9 +59,10 @@ void summary_lines(const Interface_Record& port, Config_Text& out) {
     }
 }
 
+// The circuit type is the interface's own, shown whether or not the
+// interface runs IS-IS yet, so that a save keeps it.
 void isis_lines(const Interface_Record& port, Config_Text& out) {
-    if (port.Ip_Router_Isis == 0) return;
-    out.line(" ip router isis " + port.Isis_Tag);
+    if (port.Ip_Router_Isis != 0) out.line(" ip router isis " + port.Isis_Tag);
     switch (port.Isis_Circuit_Type) {
         case Routing_Record::kIsisLevel1And2: out.line(" isis circuit-type level-1-2"); break;
         case Routing_Record::kIsisLevel1: out.line(" isis circuit-type level-1"); break;
@@ -204,6 +205,7 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
     if (switch_ports && !port.Switchport_Mode.empty()) out.line(" switchport mode " + port.Switchport_Mode);
     if (switch_ports && !port.Vlan.empty() && port.Vlan != "1") out.line(" switchport access vlan " + port.Vlan);
     if (switch_ports && port.Trunk_Encapsulation == "dot1q") out.line(" switchport trunk encapsulation dot1q");
+    if (switch_ports && is_true(port.Port_Security)) out.line(" switchport port-security");
     if (switch_ports && port.Port_Secure_Max_Mac_Count > 0) {
         out.line(" switchport port-security maximum " + std::to_string(port.Port_Secure_Max_Mac_Count));
     }
@@ -272,11 +274,15 @@ void nat_lines(const Device_Record& device, Config_Text& out) {
     // pairs stand beside it and are written first), "STATIC" when only pairs
     // are: the rule of that kind is written last, so that a replay ends with
     // the same kind.
+    const auto rule_head = [](const std::string& side) {
+        return "ip nat " + (side.empty() ? std::string("inside") : side) + " source ";
+    };
     const auto static_lines = [&] {
         if (nat.Static_Local.empty()) return;
-        out.line("ip nat inside source static " + nat.Static_Local + " " + nat.Static_Global);
+        out.line(rule_head(nat.Static_Side) + "static " + nat.Static_Local + " " + nat.Static_Global);
         if (nat.Second_Kind == "STATIC") {
-            out.line("ip nat inside source static " + nat.Second_Static_Local + " " + nat.Second_Static_Global);
+            out.line(rule_head(nat.Second_Static_Side) + "static " + nat.Second_Static_Local + " " +
+                     nat.Second_Static_Global);
         }
     };
     // A pool named 0 is left out with its rule; a named pool is written
@@ -290,7 +296,7 @@ void nat_lines(const Device_Record& device, Config_Text& out) {
         const bool list_rule = nat.Source_Kind == "LIST" ||
                                (nat.Source_Kind == "STATIC" && nat.Source_List != 0 && nat.Overload_Interface == 0);
         if (list_rule) {
-            out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " pool " + nat.Pool.Pool_Name +
+            out.line(rule_head(nat.Source_Side) + "list " + std::to_string(nat.Source_List) + " pool " + nat.Pool.Pool_Name +
                      (is_true(nat.Overload) ? " overload" : ""));
         }
     };
@@ -303,7 +309,7 @@ void nat_lines(const Device_Record& device, Config_Text& out) {
             strovan_log::log_failure(kLabel, "", 9, "Subscript out of range");
             return;
         }
-        out.line("ip nat inside source list " + std::to_string(nat.Source_List) + " interface " +
+        out.line(rule_head(nat.Source_Side) + "list " + std::to_string(nat.Source_List) + " interface " +
                  port->Interface_Name + " " + (is_true(nat.Overload) ? "overload" : ""));
     };
     if (nat.Source_Kind == "STATIC") {
@@ -338,10 +344,21 @@ void route_map_lines(const Device_Record& device, Config_Text& out) {
     for (int m = 0; m <= Device_Record::kRouteMapLast; ++m) {
         const Route_Map_Record& map = device.Route_Maps[m];
         if (map.Map_Name.empty()) continue;
+        bool first_entry = true;
         for (int e = 1; e <= Route_Map_Record::kEntryLast; ++e) {
             if (map.Sequence_Numbers[e] == 0) continue;
             out.line("route-map " + map.Map_Name + (is_true(map.Deny_Flags[e]) ? " deny " : " permit ") +
                      std::to_string(map.Sequence_Numbers[e]));
+            // The interfaces a map matches are the map's, not one entry's:
+            // they go with its first entry, where typing them back puts them.
+            if (std::exchange(first_entry, false)) {
+                for (int k = 1; k <= Route_Map_Record::kEntryLast; ++k) {
+                    if (const Interface_Record* port = device.Interfaces.find(map.Match_Clauses[k].Number_1);
+                        port != nullptr && map.Match_Clauses[k].Number_1 > 0) {
+                        out.line(" match interface " + port->Interface_Name);
+                    }
+                }
+            }
             const Route_Map_Clause& match = map.Match_Clauses[e];
             std::vector<std::pair<int, std::string>> matches;
             if (!match.Text_1.empty()) {
@@ -367,6 +384,24 @@ void route_map_lines(const Device_Record& device, Config_Text& out) {
     }
 }
 
+// The addresses typed into the address table, each in the line that puts
+// it back: "static" with its VLAN, "permanent" on the port's own VLAN.
+void fixed_mac_lines(const Device_Record& device, Config_Text& out) {
+    const Switch_Settings& settings = device.Switch_Settings;
+    const int used = std::min<int>(settings.Fixed_Mac_Count, Switch_Settings::kMaxFixedMacs);
+    for (int k = 1; k <= used; ++k) {
+        const Fixed_Mac_Entry& entry = settings.Fixed_Macs[k];
+        const Interface_Record* port = device.Interfaces.find(entry.Port_Index);
+        if (port == nullptr || entry.Port_Index < 1) continue;
+        if (entry.Vlan.empty()) {
+            out.line("mac-address-table permanent " + entry.Mac_Address + " " + port->Interface_Name);
+        } else {
+            out.line("mac-address-table static " + entry.Mac_Address + " vlan " + entry.Vlan + " interface " +
+                     port->Interface_Name);
+        }
+    }
+}
+
 }  // namespace
 
 void Append_Loopback_Blocks(const Device_Record& device, Config_Text& out) {
@@ -381,6 +416,7 @@ void Append_Loopback_Blocks(const Device_Record& device, Config_Text& out) {
         } else {
             out.line(" no ip address");
         }
+        isis_lines(port, out);
         if (!is_new_switch(device)) out.line(" no ip directed-broadcast");
         out.line("!");
     }
@@ -410,19 +446,32 @@ void Append_Dialer_Blocks(const Device_Record& device, Config_Text& out) {
         const Interface_Record& port = device.Interfaces[slot];
         if (text::lcase(text::left(port.Interface_Name, 6)) != "dialer") continue;
         out.line("interface " + port.Interface_Name);
+        // Every setting the interface takes, as a main interface shows it.
+        if (!port.Description.empty()) out.line(" description " + port.Description);
+        bandwidth_line(device, port, out);
         if (port.Ip_Address.empty()) {
             out.line(" no ip address");
         } else {
             address_line(port, out);
         }
+        summary_lines(port, out);
+        isis_lines(port, out);
+        access_group_lines(port, out);
         if (port.Encapsulation == "PPP") out.line(" encapsulation ppp");
         const Dialer_Record& dialer = port.Dialer;
         if (!dialer.Dialer_Pool.empty()) out.line(" dialer pool " + dialer.Dialer_Pool);
         if (!dialer.Remote_Name.empty()) out.line(" dialer remote-name " + dialer.Remote_Name);
         if (!dialer.Dialer_String.empty()) out.line(" dialer string " + dialer.Dialer_String);
+        if (!port.Idle_Timeout.empty()) out.line(" dialer idle-timeout " + port.Idle_Timeout);
+        if (!port.Fast_Idle.empty()) out.line(" dialer fast-idle " + port.Fast_Idle);
+        const int maps = std::min<int>(port.Dialer_Map_Count, Interface_Record::kMaxDialerMaps);
+        for (int k = 1; k <= maps; ++k) dialer_map_line(port.Dialer_Maps[k], out);
         if (dialer.Dialer_Group > 0) out.line(" dialer-group " + std::to_string(dialer.Dialer_Group));
+        ospf_lines(device, port, out);
         if (!port.Ppp_Authentication.empty()) out.line(" ppp authentication " + text::lcase(port.Ppp_Authentication));
+        ipx_nat_lines(port, out);
         shutdown_line(is_true(port.Shutdown), true, out);
+        no_cdp_line(port, out);
     }
 }
 
@@ -435,6 +484,10 @@ void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
         out.line(" vtp " + settings.Vtp_Mode);
     }
     if (!settings.Vtp_Domain.empty() && settings.Vtp_Domain != "bigdomain") out.line(" vtp domain " + settings.Vtp_Domain);
+    // Shown as the switch shows it with "show vtp password": in the clear.
+    if (!settings.Vtp_Password.empty()) out.line(" vtp password " + settings.Vtp_Password);
+    if (is_true(settings.Vtp_Pruning)) out.line(" vtp pruning enable");
+    if (is_true(settings.Vtp_Trap)) out.line(" vtp trap enable");
     const int last = last_slot(device);
     for (int slot = physical_count(device) + 1; slot <= last; ++slot) {
         const Interface_Record& vlan = device.Interfaces[slot];
@@ -456,6 +509,7 @@ void Append_Switch_Section(const Device_Record& device, Config_Text& out) {
         out.raw("\r\n");
         out.line("vlan " + std::to_string(entry.Vlan_Number) + (entry.Vlan_Name.empty() ? "" : " name " + entry.Vlan_Name));
     }
+    fixed_mac_lines(device, out);
 }
 
 void Append_Services_And_End(const Device_Record& device, Config_Text& out) {

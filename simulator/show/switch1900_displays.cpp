@@ -159,6 +159,9 @@ std::string Build_Switch_Running_Config(const Device_Record& device) {
     if (!settings.Vtp_Domain.empty()) out += line("vtp domain \"" + settings.Vtp_Domain + "\"");
     if (settings.Vtp_Mode != "Server") out += line("vtp " + settings.Vtp_Mode);
     if (settings.Vtp_Pruning == kTrue) out += line("vtp pruning enable");
+    if (settings.Vtp_Trap == kTrue) out += line("vtp trap enable");
+    // In the clear, as "show vtp" shows it.
+    if (!settings.Vtp_Password.empty()) out += line("vtp password " + settings.Vtp_Password);
     out += line("!");
     const int vlans = std::clamp<int>(settings.Vlan_Count, 0, static_cast<int>(Switch_Settings::kMaxVlans));
     for (int slot = 1; slot <= vlans; ++slot) {
@@ -174,6 +177,16 @@ std::string Build_Switch_Running_Config(const Device_Record& device) {
     if (!settings.Domain_Name.empty()) out += line("ip domain-name  " + settings.Domain_Name);
     for (const std::string* server : {&settings.Name_Server_1, &settings.Name_Server_2})
         if (!server->empty() && *server != "0.0.0.0") out += line("ip name-server " + *server);
+    // The addresses typed into the address table, each with its port.
+    const int fixed = std::clamp<int>(settings.Fixed_Mac_Count, 0, Switch_Settings::kMaxFixedMacs);
+    for (int k = 1; k <= fixed; ++k) {
+        const Fixed_Mac_Entry& entry = settings.Fixed_Macs[k];
+        if (const Interface_Record* port = port_at(device, entry.Port_Index)) {
+            out += line(std::string(is_true(entry.Restricted) ? "mac-address-table restricted static "
+                                                              : "mac-address-table permanent ") +
+                        entry.Mac_Address + " " + port->Interface_Name);
+        }
+    }
     out += repeat_line("!", 5);
     // The secret is kept one-way: shown and saved alike, typed back it keeps
     // the same secret.
@@ -192,7 +205,11 @@ std::string Build_Switch_Running_Config(const Device_Record& device) {
         out += line("!");
         if (text::left(port.Interface_Name, 4) == "Fast") {
             out += line("!");
-            if (port.Trunk_Mode == "on") out += line("  trunk On") + line("!");
+            // Every trunk mode but the port's own "Off", as it was typed.
+            const std::string trunk = text::lcase(port.Trunk_Mode);
+            if (!trunk.empty() && trunk != "off") {
+                out += line("  trunk " + text::ucase(text::left(trunk, 1)) + trunk.substr(1)) + line("!");
+            }
         }
         if (port.Port_Secure_Max_Mac_Count != 0)
             out += line("  port secure max-mac-count " + std::to_string(port.Port_Secure_Max_Mac_Count));

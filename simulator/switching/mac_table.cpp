@@ -61,6 +61,12 @@ void add_fixed_entry(frmDocument& window, int16_t port, const std::string& mac, 
     Strovan_State& state = window.State();
     Window_Tables& tables = window.Tables;
     if (lists_learned_table(window.Record)) {
+        // A saved entry replayed after a reload is the entry the table holds.
+        for (int i = 1; i <= std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast); ++i) {
+            const Switch_MAC_Entry& held = tables.Switch_MAC_Table[i];
+            if (!held.Entry_Type.empty() && held.Port_Index == port && text::lcase(held.MAC_Address) == text::lcase(mac))
+                return;
+        }
         if (tables.Switch_MAC_Count >= Switch_Part::kMacTableLast) return;
         ++tables.Switch_MAC_Count;
         Switch_MAC_Entry& entry = tables.Switch_MAC_Table[tables.Switch_MAC_Count];
@@ -70,8 +76,14 @@ void add_fixed_entry(frmDocument& window, int16_t port, const std::string& mac, 
         entry.Vlan = vlan;
         return;
     }
-    if (tables.Arp_Count >= Window_Tables::kArpSlots) return;
     const Interface_Record& p = state.Current_Device_Record().Interfaces[port];
+    for (int i = 1; i <= std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots); ++i) {
+        const Arp_Entry& held = tables.Arp_Table[i];
+        if (!held.Entry_Type.empty() && held.Interface_Name == p.Interface_Name &&
+            text::lcase(held.MAC_Address) == text::lcase(mac))
+            return;
+    }
+    if (tables.Arp_Count >= Window_Tables::kArpSlots) return;
     ++tables.Arp_Count;
     Arp_Entry& entry = tables.Arp_Table[tables.Arp_Count];
     entry = Arp_Entry{};
@@ -93,6 +105,29 @@ int16_t drop_entries(Table& table, int count, Picks picks) {
     }
     for (int i = kept + 1; i <= count; ++i) table[i] = {};
     return static_cast<int16_t>(kept);
+}
+
+// A fixed address taken back leaves the live table as well as the saved
+// configuration; learned entries of the same address stay.
+void forget_fixed_entry(Window_Tables& tables, const std::string& mac) {
+    const std::string wanted = text::lcase(mac);
+    tables.Arp_Count = drop_entries(tables.Arp_Table, std::clamp<int>(tables.Arp_Count, 0, Window_Tables::kArpSlots),
+                                    [&](const Arp_Entry& entry) {
+                                        return !entry.Entry_Type.empty() && text::lcase(entry.MAC_Address) == wanted;
+                                    });
+    tables.Switch_MAC_Count =
+        drop_entries(tables.Switch_MAC_Table, std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast),
+                     [&](const Switch_MAC_Entry& entry) {
+                         return !entry.Entry_Type.empty() && text::lcase(entry.MAC_Address) == wanted;
+                     });
+}
+
+// A line taken back hands over "no" and the address: its live entry goes.
+bool forgot_fixed_entry(frmDocument& window) {
+    const std::string& argument = window.State().Current_Command_Context.Action_Argument;
+    if (argument.rfind("no ", 0) != 0) return false;
+    forget_fixed_entry(window.Tables, text::trim_blanks(argument.substr(3)));
+    return true;
 }
 
 }  // namespace
@@ -117,6 +152,7 @@ void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
     const Command_Context& context = state.Current_Command_Context;
     Device_Record& working = state.Current_Device_Record();
     window.Record.Console_State.clear();
+    if (forgot_fixed_entry(window)) return;
     std::string mac, vlan;
     int16_t port = 0;
     // The expanded words are emptied once a switch executor has run, so the
@@ -142,6 +178,7 @@ void Switch_Part::Add_Permanent_MAC(frmDocument& window) {
 void Switch_Part::Add_Restricted_MAC(frmDocument& window) {
     Strovan_State& state = window.State();
     window.Record.Console_State.clear();
+    if (forgot_fixed_entry(window)) return;
     const Line_Parts parts = split_line(state.Current_Command_Context.Action_Argument);
     const int16_t port = named_port(state, parts.type, parts.number);
     if (port == 0) return;
@@ -169,7 +206,9 @@ void Switch_Part::build_mac_table(frmDocument& window) {
             const Interface_Record* port = entry.Port_Index >= 1 && entry.Port_Index <= port_count(device)
                                                ? &device.Interfaces[entry.Port_Index]
                                                : nullptr;
-            out += "   " + (port ? port->Vlan : std::string{}) + "    " + entry.MAC_Address + "    " +
+            // A fixed entry is in the VLAN it was typed with.
+            const std::string vlan = fixed && !entry.Vlan.empty() ? entry.Vlan : port ? port->Vlan : std::string{};
+            out += "   " + vlan + "    " + entry.MAC_Address + "    " +
                    (fixed ? "STATIC     " : "DYNAMIC    ") + (port ? short_port_name(port->Interface_Name) : "") + kCrLf;
             ++shown;
         }

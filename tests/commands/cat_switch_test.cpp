@@ -107,14 +107,23 @@ TEST_F(Cat_Switch_Test, VlansPortsAndTheirDisplay) {
     EXPECT_EQ(sw.Record.Switch_Settings.Vlan_Table[1].Vlan_Name, "eng");
     EXPECT_EQ(line(sw, "set vlan 10 2/1"), "");
     line(sw, "set vlan 20 2/2");
-    EXPECT_TRUE(holds(line(sw, "set vlan 20 2/3-4"), "TYPO there is not port"));
-    line(sw, "set vlan 30 2/5");  // no VLAN 30: nothing
+    // A range and a list of ports, as the switch writes them itself.
+    EXPECT_EQ(line(sw, "set vlan 20 2/3-4"), "");
+    EXPECT_TRUE(holds(line(sw, "set vlan 20 2/12-13"), "TYPO there is not port"));
+    EXPECT_TRUE(holds(line(sw, "set vlan 20 2/9,2/99"), "TYPO there is not port"));
+    EXPECT_EQ(port(sw, 11).Vlan, "1");
+    EXPECT_EQ(port(sw, 14).Vlan, "1");
+    // A VLAN the switch lacks is made for its ports; VLAN 1 is always there.
+    EXPECT_TRUE(holds(line(sw, "set vlan 30 2/5"), kCrLf + "Vlan 30 configuration successful" + kCrLf));
+    EXPECT_EQ(port(sw, 7).Vlan, "30");
+    EXPECT_EQ(line(sw, "set vlan 1 2/5"), "");
     EXPECT_EQ(port(sw, 7).Vlan, "1");
+    EXPECT_EQ(sw.Record.Switch_Settings.Vlan_Count, 3);
     const std::string shown = line(sw, "show vlan");
     const std::string cont = kCrLf + std::string(48, ' ');
-    EXPECT_TRUE(holds(shown, "1    default                          active    1/1-2" + cont + "2/3-12" + kCrLf));
+    EXPECT_TRUE(holds(shown, "1    default                          active    1/1-2" + cont + "2/5-12" + kCrLf)) << shown;
     EXPECT_TRUE(holds(shown, "10   eng" + std::string(30, ' ') + "active    2/1" + kCrLf));
-    EXPECT_TRUE(holds(shown, "20   VLAN0020" + std::string(25, ' ') + "active    2/2" + kCrLf));
+    EXPECT_TRUE(holds(shown, "20   VLAN0020" + std::string(25, ' ') + "active    2/2-4" + kCrLf)) << shown;
     EXPECT_TRUE(holds(shown, "10   enet  100010     1500  -      -      -      -    -        0      0" + kCrLf));
 
     // Runs and single ports of the Ethernet module, module 1 split.

@@ -198,7 +198,8 @@ TEST_F(Configuration_Test, DescriptionAndBandwidth) {
     EXPECT_EQ(port(1).Description, "Link to HQ");
     EXPECT_EQ(port(1).Bandwidth, "512");
     EXPECT_TRUE(holds(config(), "interface FastEthernet0/0\r\n description Link to HQ\r\n bandwidth 512\r\n"));
-    typed({"description"});
+    // Without its text the line is incomplete and changes nothing.
+    EXPECT_FALSE(type_line("description").accepted);
     EXPECT_EQ(port(1).Description, "Link to HQ");
     typed({"no description", "no bandwidth"});
     EXPECT_EQ(port(1).Description, "");

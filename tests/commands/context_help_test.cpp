@@ -90,8 +90,8 @@ TEST_F(Context_Help_Test, WhatIsOfferedIsTaken) {
 
     typed(router, "interface dialer 1\n");
     const std::string groups = help(router, "dialer-group ");
-    ASSERT_EQ(offered(groups).size(), 2u) << groups;  // "<cr>" for the negated form, and the number
-    const std::string group = offered(groups)[1];
+    ASSERT_EQ(offered(groups).size(), 1u) << groups;  // the number only: the line needs it
+    const std::string group = offered(groups)[0];
     const std::string grouped =
         typed(router, "dialer-group " + group.substr(group.find('-') + 1, group.size() - group.find('-') - 2) + "\n");
     EXPECT_FALSE(refused(grouped)) << grouped << groups;

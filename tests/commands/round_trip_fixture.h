@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,6 +64,10 @@ struct Round_Trip_Kind {
     // The running configuration as "show running-config" prints it, from the
     // console; empty gives the router form.
     std::function<std::string(Round_Trip_Test&, frmDocument&)> running = nullptr;
+    // Texts the saved configuration must hold: lines once taken but not kept. Being
+    // in the saved text, they are in what the device runs after the reload
+    // and in a fresh device loaded from the file too.
+    std::vector<std::string> required = {};
 };
 
 // What the console printed for the keys typed, read through every page of
@@ -152,6 +158,7 @@ public:
         device.Type_Text(kind.save_keys);
         const std::string saved = device.Record.Startup_Config;
         ASSERT_FALSE(saved.empty());
+        for (const std::string& part : kind.required) EXPECT_NE(saved.find(part), std::string::npos) << part << saved;
         EXPECT_EQ(running(kind, device), saved) << "the running configuration is not what was saved";
         if (!kind.running) {
             const std::string heading = "Current configuration : " + std::to_string(saved.size()) + " bytes\r\n";
@@ -169,6 +176,11 @@ public:
         dialogs.queue_answer(file.string());
         menus.mnu_save_router_config_Click();
         ASSERT_TRUE(std::filesystem::exists(file));
+        {
+            std::ifstream in(file, std::ios::binary);
+            const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (const std::string& part : kind.required) EXPECT_NE(written.find(part), std::string::npos) << part;
+        }
         frmDocument& fresh = kind.build(*this);
         fresh.Type_Text(kind.privileged_keys);
         focus(fresh);

@@ -60,6 +60,7 @@ const std::vector<std::string> kCommonRouterLines = {
     "ip nat pool OUT 200.1.1.1 200.1.1.10 netmask 255.255.255.0",
     "ip nat inside source list 10 pool OUT overload",
     "ip nat inside source static 10.1.1.5 200.1.1.20",
+    "ip nat outside source static 10.1.1.6 200.1.1.21",
     "ip dhcp pool LAN",
     "network 10.1.1.0 255.255.255.0",
     "default-router 10.1.1.1",
@@ -69,6 +70,7 @@ const std::vector<std::string> kCommonRouterLines = {
     "interface loopback 0",
     "description router id",
     "ip address 1.1.1.1 255.255.255.255",
+    "ip router isis",
     "exit",
     "router rip",
     "version 2",
@@ -102,11 +104,6 @@ const std::vector<std::string> kCommonRouterLines = {
     "net 49.0001.0000.0000.0001.00",
     "is-type level-1",
     "exit",
-    "router bgp 100",
-    "network 10.1.1.0 mask 255.255.255.0",
-    "neighbor 10.0.0.2 remote-as 200",
-    "synchronization",
-    "exit",
     "line con 0",
     "password conpw",
     "login",
@@ -134,6 +131,12 @@ struct Router_Kind_Parts {
     std::function<frmDocument&(Round_Trip_Test&)> build;
     std::string first_serial;
     std::vector<std::string> own_lines;
+    std::vector<std::string> required = {};
+};
+
+// Texts every router kind's saved configuration holds from the common lines.
+const std::vector<std::string> kCommonRequired = {
+    "interface Loopback0\r\n description router id\r\n ip address 1.1.1.1 255.255.255.255\r\n ip router isis \r\n",
 };
 
 Round_Trip_Kind router_kind(const Router_Kind_Parts& parts) {
@@ -146,6 +149,8 @@ Round_Trip_Kind router_kind(const Router_Kind_Parts& parts) {
         kind.configuration.push_back(line);
     }
     kind.unsaved = unsaved_router_lines(parts.first_serial);
+    kind.required = kCommonRequired;
+    kind.required.insert(kind.required.end(), parts.required.begin(), parts.required.end());
     kind.reloaded_privileged_keys = "\nconpw\nenable\ns3cret\n";
     kind.enable_secret = "s3cret";
     return kind;
@@ -157,6 +162,14 @@ const Round_Trip_Kind k2501 = router_kind({
     [](Round_Trip_Test& test) -> frmDocument& { return test.build_2501(); },
     "Serial0",
     {
+        "router bgp 100",
+        "network 10.1.1.0 mask 255.255.255.0",
+        "neighbor 10.0.0.2 remote-as 200",
+        "synchronization",
+        "exit",
+        "route-map SHAPE permit 10",
+        "match interface ethernet 0",
+        "exit",
         "interface ethernet 0",
         "description LAN side",
         "ip address 10.1.1.1 255.255.255.0",
@@ -196,6 +209,9 @@ const Round_Trip_Kind k2501 = router_kind({
         "shutdown",
         "exit",
     },
+    {"router bgp 100\r\n synchronization\r\n network 10.1.1.0 mask 255.255.255.0\r\n"
+     " neighbor 10.0.0.2 remote-as 200\r\n",
+     "route-map SHAPE permit 10\r\n match interface Ethernet0\r\n"},
 });
 
 // A 2503: the 2501's ports and a BRI, with ISDN, dialing and PPP.
@@ -204,6 +220,11 @@ const Round_Trip_Kind k2503 = router_kind({
     [](Round_Trip_Test& test) -> frmDocument& { return test.build_2503(); },
     "Serial0",
     {
+        "router bgp 65001",
+        "neighbor 10.0.0.2 remote-as 65002",
+        "neighbor 10.9.9.2 remote-as 65003",
+        "no synchronization",
+        "exit",
         "isdn switch-type basic-ni",
         "dialer-list 1 protocol ip permit",
         "dialer-list 2 protocol ip list 101",
@@ -233,15 +254,32 @@ const Round_Trip_Kind k2503 = router_kind({
         "dialer pool-member 1",
         "dialer map ip 10.2.2.2 name R2 broadcast 5552000",
         "interface dialer 1",
+        "description dial backup",
+        "bandwidth 64",
         "ip address 10.3.3.1 255.255.255.0",
+        "ip access-group 10 in",
+        "isis circuit-type level-1",
         "encapsulation ppp",
         "dialer pool 1",
         "dialer remote-name R3",
         "dialer string 5554000",
+        "dialer idle-timeout 300",
+        "dialer fast-idle 30",
+        "dialer map ip 10.3.3.2 name R3 5554000",
         "dialer-group 2",
+        "ip ospf cost 30",
         "ppp authentication pap",
+        "ip nat outside",
+        "no cdp enable",
         "exit",
     },
+    {"router bgp 65001\r\n no synchronization\r\n neighbor 10.0.0.2 remote-as 65002\r\n"
+     " neighbor 10.9.9.2 remote-as 65003\r\n!\r\n",
+     "interface Dialer1\r\n description dial backup\r\n bandwidth 64\r\n ip address 10.3.3.1 255.255.255.0\r\n"
+     " isis circuit-type level-1\r\n ip access-group 10 in\r\n encapsulation ppp\r\n dialer pool 1\r\n"
+     " dialer remote-name r3\r\n dialer string 5554000\r\n dialer idle-timeout 300\r\n dialer fast-idle 30\r\n"
+     " dialer map ip 10.3.3.2 name r3 5554000\r\n dialer-group 2\r\n ip ospf cost 30\r\n"
+     " ppp authentication pap\r\n ip nat outside\r\n shutdown\r\n no cdp enable\r\n"},
 });
 
 // A 2621 with two Fast Ethernet ports, two serial ports and a PRI.
@@ -250,6 +288,9 @@ const Round_Trip_Kind k2621_pri = router_kind({
     [](Round_Trip_Test& test) -> frmDocument& { return test.build_2621_pri(); },
     "Serial0/0",
     {
+        "router bgp 65001",
+        "neighbor 10.0.0.2 remote-as 65002",
+        "exit",
         "isdn switch-type primary-5ess",
         "controller t1 0/0",
         "framing esf",
@@ -279,6 +320,7 @@ const Round_Trip_Kind k2621_pri = router_kind({
         "ip address 10.8.9.1 255.255.255.0",
         "exit",
     },
+    {"router bgp 65001\r\n no synchronization\r\n neighbor 10.0.0.2 remote-as 65002\r\n!\r\n"},
 });
 
 TEST_F(Round_Trip_Test, EveryRouterKindComesBackExactlyAsSaved) {
@@ -389,6 +431,20 @@ const Reload_Case kReloadCases[] = {
      1,
      "show running-config",
      {"ip nat inside source list 10 pool out overload\r\n"},
+     {}},
+    {"an outside list rule is shown as typed",
+     {"ip nat pool out 200.1.1.1 200.1.1.10 netmask 255.255.255.0", "ip nat outside source list 10 pool out"},
+     1,
+     "show running-config",
+     {"ip nat outside source list 10 pool out\r\n"},
+     {"ip nat inside source"}},
+    {"outside static and interface rules are shown as typed",
+     {"ip nat outside source static 10.1.1.5 200.1.1.20", "ip nat inside source static 10.1.1.6 200.1.1.21",
+      "ip nat outside source list 5 interface serial 0 overload"},
+     1,
+     "show running-config",
+     {"ip nat outside source static 10.1.1.5 200.1.1.20\r\n", "ip nat inside source static 10.1.1.6 200.1.1.21\r\n",
+      "ip nat outside source list 5 interface Serial0 overload\r\n"},
      {}},
     {"inverse ARP stays off where it was typed and nowhere else",
      {"interface serial 0", "encapsulation frame-relay", "no frame-relay inverse-arp",

@@ -44,6 +44,7 @@ const Typed_Lines k2950Configuration = {
     "cdp timer 30",
     "vtp domain Lab",
     "vtp mode transparent",
+    "vtp pruning enable",
     "vlan 10 name Sales",
     "vlan 20",
     "interface vlan 1",
@@ -61,6 +62,7 @@ const Typed_Lines k2950Configuration = {
     "interface fastethernet 0/3",
     "switchport access vlan 10",
     "switchport mode access",
+    "switchport port-security",
     "switchport port-security maximum 5",
     "exit",
     "interface fastethernet 0/4",
@@ -71,6 +73,8 @@ const Typed_Lines k2950Configuration = {
     "switchport access vlan 30",
     "exit",
     "mac-address-table static 0000.1111.2222 vlan 1 interface fastethernet 0/7",
+    "mac-address-table static 0000.aaaa.bbbb vlan 10 interface fastethernet 0/1",
+    "vtp password vtppw",
     "banner motd #",
     "Authorised staff only",
     "#",
@@ -142,8 +146,12 @@ const Typed_Lines k1912Configuration = {
     "vtp domain Lab",
     "vtp transparent",
     "vtp pruning enable",
+    "vtp password vtppw",
+    "vtp trap enable",
     "vlan 10 name Sales",
     "vlan 20",
+    "mac-address-table permanent 0000.1111.2222 ethernet 0/5",
+    "mac-address-table restricted static 0000.3333.4444 ethernet 0/6",
     "interface ethernet 0/2",
     "description Printer",
     "duplex full",
@@ -156,6 +164,9 @@ const Typed_Lines k1912Configuration = {
     "exit",
     "interface fastethernet 0/26",
     "trunk on",
+    "exit",
+    "interface fastethernet 0/27",
+    "trunk desirable",
     "exit",
     "banner motd #",
     "Floor two switch",
@@ -208,6 +219,9 @@ const Typed_Lines k5002Configuration = {
     "clear trunk 2/9 20-1005",
     "set trunk 2/9 30-40",
     "set interface sc0 5",
+    "clear trunk 2/10 2-1005",
+    "set trunk 2/10 desirable isl 1-20",
+    "set vlan 5 2/11-12",
 };
 
 const Typed_Lines k5002Unsaved = {
@@ -294,7 +308,11 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
         EXPECT_TRUE(holds(printed_for(sw, "show startup-config\n"),
                           "Current configuration : " + std::to_string(saved.size()) + " bytes\r\n"));
         for (const char* part : {"hostname Access1", "ip default-gateway 10.5.5.1", "interface Vlan 1",
-                                 "vlan 10 name Sales", "vlan 40 name Eng", "switchport access vlan 30"}) {
+                                 "vlan 10 name Sales", "vlan 40 name Eng", "switchport access vlan 30",
+                                 "\r\nmac-address-table static 0000.aaaa.bbbb vlan 10 interface FastEthernet0/1\r\n",
+                                 "\r\nmac-address-table static 0000.1111.2222 vlan 1 interface FastEthernet0/7\r\n",
+                                 "\r\n vtp password vtppw\r\n vtp pruning enable\r\n",
+                                 "\r\n switchport port-security\r\n switchport port-security maximum 5\r\n"}) {
             EXPECT_TRUE(holds(saved, part)) << part;
         }
         EXPECT_FALSE(holds(saved, "0.0.0.0 0.0.0.0 0.0.0.0"));
@@ -359,7 +377,10 @@ TEST_F(Switch_Round_Trip_Test, The1912ComesBackFromItsSavedFileExactly) {
     const std::string saved = config_files::Save_Form_Text(sw.Record);
     const std::string shown = Switch_commands::Build_Switch_Running_Config(sw.Record);
     for (const char* part : {"hostname Floor2", "vlan 10 name Sales", "vlan-membership static 20", "trunk On",
-                             "ip default-gateway 10.7.7.1"}) {
+                             "ip default-gateway 10.7.7.1", "\r\nvtp trap enable\r\nvtp password vtppw\r\n",
+                             "\r\nmac-address-table permanent 0000.1111.2222 Ethernet0/5\r\n"
+                             "mac-address-table restricted static 0000.3333.4444 Ethernet0/6\r\n",
+                             "interface FastEthernet0/27\r\n\r\n!\r\n!\r\n  trunk Desirable\r\n"}) {
         EXPECT_TRUE(holds(saved, part)) << part;
     }
 
@@ -436,7 +457,8 @@ TEST_F(Switch_Round_Trip_Test, TheSavedFormTypedBackMakesTheSameSwitch) {
           "set interface sc0 5", "set trunk 1/1 on dot1q", "clear trunk 1/1 50-60", "set port name 2/3 Sales desk",
           "set port duplex 2/4 half", "set port speed 2/4 10", "set port security 2/5 enable",
           "set port membership 2/5 dynamic", "set port disable 2/8", "set spantree portcost 2/3 50",
-          "set spantree portpri 2/4 20", "clear trunk 2/9 20-29,41-1005"},
+          "set spantree portpri 2/4 20", "clear trunk 2/9 20-29,41-1005", "set spantree priority 8192",
+          "clear trunk 2/10 21-1005", "set trunk 2/10 desirable isl", "set vlan 5 2/11", "set vlan 5 2/12"},
          "CAT5> (enable) "},
     };
     for (const Case& c : cases) {

@@ -67,7 +67,7 @@ TEST_F(Real_Table, LinesOfEachModeParse) {
         {3, "e", "no", "enable"},  // ambiguous: enable, exit; the first record names the word
         {3, "ex", "yes", "exit"},
         {4, "hostname R1", "yes", "hostname word"},
-        {4, "hostname", "yes", "hostname"},  // the path of "no hostname"
+        {4, "hostname", "no", "hostname"},  // incomplete: only "no hostname" stands alone
         {4, "int fa 0/0", "yes", "interface fastethernet <0-6>"},
         {4, "interface loopback 0", "yes", "interface loopback <0-2147483647>"},
         {4, "int e0", "yes", "interface"},
@@ -81,6 +81,8 @@ TEST_F(Real_Table, LinesOfEachModeParse) {
         {5, "ip address 10.0.0.1 255.255.255.0", "yes", "ip address 10.0.0.1 255.255.255.0"},
         {5, "no sh", "yes", "no shutdown"},
         {5, "description uplink to the core", "yes", "description"},
+        {5, "description", "no", "description"},
+        {5, "no description", "yes", "no description"},
         {5, "exit", "yes", "exit"},
         {5, "hostname R1", "no", ""},  // the console retries it in global configuration mode
         {6, "shut", "yes", "shutdown"},

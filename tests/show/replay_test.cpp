@@ -361,11 +361,15 @@ TEST_F(Replay_Test, IsisTitlesAndLevelsComeBackFromTheSavedForm) {
     for (const char* line : {"configure terminal", "router isis", "net 49.0001.0000.0000.0001.00",
                              "net 49.0002.0000.0000.0001.00", "is-type level-1", "exit", "interface fa0/0",
                              "ip address 10.1.1.1 255.255.255.0", "ip router isis", "isis circuit-type level-2-only",
-                             "end"}) {
+                             "interface serial 0/0", "isis circuit-type level-1", "interface loopback 0",
+                             "ip address 1.1.1.1 255.255.255.255", "ip router isis", "end"}) {
         EXPECT_TRUE(type_line(line).accepted) << line;
     }
     const Device_Record configured = device();
     ASSERT_EQ(configured.Routing.Isis_Net_Count, 2);
+    const int slots = configured.Interface_Count + configured.Logical_Interface_Count;
+    ASSERT_EQ(configured.Interfaces[slots].Media, "LOOPBACK");
+    ASSERT_NE(configured.Interfaces[slots].Ip_Router_Isis, 0);
     ASSERT_EQ(configured.Interfaces[1].Isis_Circuit_Type, Routing_Record::kIsisLevel2Only);
     const std::string script = save_form();
     EXPECT_NE(script.find("router isis\r\n net 49.0001.0000.0000.0001.00\r\n net 49.0002.0000.0000.0001.00\r\n"
@@ -373,11 +377,19 @@ TEST_F(Replay_Test, IsisTitlesAndLevelsComeBackFromTheSavedForm) {
               std::string::npos)
         << script;
     EXPECT_NE(script.find(" ip router isis \r\n isis circuit-type level-2-only\r\n"), std::string::npos) << script;
+    // A circuit type is kept without ip router isis; a loopback runs IS-IS.
+    EXPECT_NE(script.find("interface Serial0/0\r\n no ip address\r\n isis circuit-type level-1\r\n"),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find("interface Loopback0\r\n ip address 1.1.1.1 255.255.255.255\r\n ip router isis \r\n"),
+              std::string::npos)
+        << script;
     make_2600();
     replay_as_the_loader_does(script);
     EXPECT_EQ(save_form(), script);
     EXPECT_TRUE(device().Routing == configured.Routing);
-    for (int slot = 1; slot <= configured.Interface_Count; ++slot) {
+    ASSERT_EQ(device().Logical_Interface_Count, configured.Logical_Interface_Count);
+    for (int slot = 1; slot <= slots; ++slot) {
         const Interface_Record& port = device().Interfaces[slot];
         EXPECT_EQ(port.Ip_Router_Isis, configured.Interfaces[slot].Ip_Router_Isis) << slot;
         EXPECT_EQ(port.Isis_Tag, configured.Interfaces[slot].Isis_Tag) << slot;
@@ -405,9 +417,9 @@ TEST_F(Replay_Test, BgpNeighboursNetworksAndSynchronizationComeBackFromTheSavedF
     ASSERT_EQ(configured.Routing.Bgp_Neighbor_Count, 2);
     ASSERT_EQ(configured.Routing.Bgp_Network_Count, 2);
     const std::string script = save_form();
-    EXPECT_NE(script.find("!\r\nrouter bgp 100\r\n network 10.1.1.0 mask 255.255.255.0\r\n"
+    EXPECT_NE(script.find("!\r\nrouter bgp 100\r\n synchronization\r\n network 10.1.1.0 mask 255.255.255.0\r\n"
                           " network 172.16.0.0 mask 255.255.0.0\r\n neighbor 10.0.0.2 remote-as 200\r\n"
-                          " neighbor 10.0.0.3 remote-as \r\n synchronization\r\n!\r\n"),
+                          " neighbor 10.0.0.3 remote-as \r\n!\r\n"),
               std::string::npos)
         << script;
     replay_expecting_every_line_to_parse(script);
@@ -417,11 +429,18 @@ TEST_F(Replay_Test, BgpNeighboursNetworksAndSynchronizationComeBackFromTheSavedF
     EXPECT_TRUE(device().Routing == configured.Routing);
     EXPECT_EQ(device().Bgp_Synchronization, kTrue);
 
-    // Without synchronization the line is not written.
+    // Without synchronization the block says so, and the line comes back.
     for (const char* line : {"configure terminal", "router bgp 100", "no synchronization"}) {
         EXPECT_TRUE(type_line(line).accepted) << line;
     }
-    EXPECT_EQ(save_form().find("synchronization"), std::string::npos);
+    const std::string unsynchronized = save_form();
+    EXPECT_NE(unsynchronized.find("router bgp 100\r\n no synchronization\r\n network "), std::string::npos)
+        << unsynchronized;
+    make_2600();
+    device().Bgp_Synchronization = kTrue;
+    replay_as_the_loader_does(unsynchronized);
+    EXPECT_EQ(device().Bgp_Synchronization, kFalse);
+    EXPECT_EQ(save_form(), unsynchronized);
 }
 
 }  // namespace

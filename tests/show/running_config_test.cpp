@@ -285,6 +285,7 @@ TEST_F(Running_Config_Test, BriDialerAndPriBlocks) {
         dialer.Interface_Name = slot == 4 ? "Dialer1" : "DIALER2";
         dialer.Media = "DIALER";
         dialer.Encapsulation = "PPP";
+        dialer.Cdp_Enabled = kTrue;  // as a dialer interface is made
     }
     d.Interfaces[4].Dialer = {2, "5554000", "1", "R4", "", "", ""};
     d.Interfaces[4].Ppp_Authentication = "PAP";

@@ -224,7 +224,8 @@ TEST_F(Switch1900, VtpForms) {
     EXPECT_EQ(s.Vtp_Password, "secret1");
     const std::string text = running();
     EXPECT_TRUE(holds(text, "!" + kCrLf + "!" + kCrLf + "vtp domain \"Lab\"" + kCrLf + "vtp Client" + kCrLf +
-                                "vtp pruning enable" + kCrLf + "!" + kCrLf));
+                                "vtp pruning enable" + kCrLf + "vtp trap enable" + kCrLf + "vtp password secret1" +
+                                kCrLf + "!" + kCrLf));
 }
 
 TEST_F(Switch1900, SavedFormReplaysToTheSameSwitch) {

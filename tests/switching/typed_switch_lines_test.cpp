@@ -62,6 +62,16 @@ TEST_F(Typed_Switch_Lines, TheFilterWordOfTheMacTableDisplayIsApplied) {
     const std::string learned = type(sw1, "show mac-address-table dyn\n");
     EXPECT_EQ(learned.find("STATIC"), std::string::npos) << learned;
     EXPECT_NE(learned.find("DYNAMIC"), std::string::npos) << learned;
+
+    // An entry shows the VLAN it was typed with; typed again (as a saved
+    // configuration replays it after a reload) it stays one entry.
+    for (int round = 0; round < 2; ++round) {
+        type(sw1, "configure terminal\nvlan 10\nmac-address-table static 0000.aaaa.bbbb vlan 10 interface "
+                  "fastethernet 0/8\nend\n");
+    }
+    const std::string typed_vlan = type(sw1, "show mac-address-table static\n");
+    EXPECT_NE(typed_vlan.find("   10    0000.aaaa.bbbb    STATIC     Fa0/8"), std::string::npos) << typed_vlan;
+    EXPECT_NE(typed_vlan.find("Total Mac Addresses for this criterion: 2" + kCrLf), std::string::npos) << typed_vlan;
 }
 
 // An entry typed is an entry shown, whichever table the model lists.
@@ -87,6 +97,13 @@ TEST_F(Typed_Switch_Lines, EveryFixedMacEntryTypedIsShown) {
         type(sw, "end\n");
         const std::string shown = type(sw, "show mac-address-table\n");
         EXPECT_NE(text::ucase(shown).find(text::ucase(c.shown)), std::string::npos) << shown;
+
+        // Taken back, it leaves both the live table and the saved form.
+        type(sw, "configure terminal\nno " + std::string(c.line) + "\nend\n");
+        const std::string gone = type(sw, "show mac-address-table\n");
+        EXPECT_EQ(text::ucase(gone).find(text::ucase(c.shown)), std::string::npos) << gone;
+        const std::string saved = type(sw, "show running-config\n");
+        EXPECT_EQ(text::ucase(saved).find(text::ucase(c.shown)), std::string::npos) << saved;
     }
 }
 

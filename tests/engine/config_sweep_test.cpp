@@ -1,0 +1,591 @@
+// Every configuration line a device takes is kept: each complete path of the
+// command table in a configuration mode (and each set or clear command of
+// the 5000-style switch) is typed with typical arguments on a device just
+// entered into that mode, and the saved form of its configuration must then
+// differ from the one before — unless the line enters or leaves a mode or
+// asks for more, is refused, or stands in the short reviewed list below of
+// commands that change nothing a configuration keeps. A line that sets what
+// the device already has counts as kept when its "no" form, or a sibling
+// line typed first, changes the saved form and the line changes it again.
+// Paths that only begin longer ones are there for their negated forms and
+// are not typed alone. Each mode is entered with what its lines need (an
+// interface's address, a routing process's first network).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "simulator/commands/config_files.h"
+#include "simulator/console/enable_secret.h"
+#include "simulator/engine/engine_seams.h"
+#include "simulator/network/network_part.h"
+#include "simulator/routing/routing_services.h"
+#include "simulator/shell/cable_table.h"
+#include "simulator/show/running_config.h"
+#include "tests/commands/config_files_fixture.h"
+
+namespace engine_test {
+namespace {
+
+using commands_test::Config_Files_Test;
+
+// Lines that are taken and keep nothing by the devices' own rules, by path
+// ("type mode words" as the table spells them, "<cr>" left off), each with
+// its reason. One entry may stand for several device kinds and modes.
+struct Kept_Nothing {
+    std::vector<std::string> where;  // "type mode" prefixes
+    std::string words;
+    std::string reason;
+};
+
+const std::vector<std::string> kIos = {"router globmode", "switch2900 globmode", "switch3550 globmode"};
+const std::vector<std::string> kLines = {"router consmode",     "router vtymode",     "router auxmode",
+                                         "switch2900 consmode", "switch2900 vtymode", "switch2900 auxmode",
+                                         "switch3550 consmode", "switch3550 vtymode", "switch3550 auxmode"};
+const std::vector<std::string> kRouterPorts = {"router ethemode", "router serimode", "router brimode",
+                                               "router dialermode", "router subintmode"};
+
+const std::vector<Kept_Nothing> kKeptNothing = {
+    // The fixed header and global lines: every configuration shows them.
+    {kIos, "version WORD", "the header's version line is fixed"},
+    {kIos, "service timestamps debug uptime", "a fixed header line"},
+    {kIos, "service timestamps log uptime", "a fixed header line"},
+    {kIos, "service password-encryption", "no executor word: passwords are never encrypted (header: no service password-encryption)"},
+    {kIos, "scheduler allocate", "no executor word: every configuration ends with no scheduler allocate"},
+    {kIos, "ip classless", "an ip word that does nothing; every configuration shows ip classless"},
+    {kIos, "ip subnet-zero", "an ip word that does nothing; every configuration shows ip subnet-zero"},
+    {{"switch2900 globmode", "switch3550 globmode"}, "spanning-tree extend system-id", "always shown on these switches"},
+    {kLines, "transport input none", "no executor word: the console line always shows it, the others have no transports"},
+    {kRouterPorts, "ip directed-broadcast", "an ip word that does nothing; router interfaces always show no ip directed-broadcast"},
+    {{"router ethemode"}, "ip directed broadcast", "as ip directed-broadcast"},
+    // Words the router takes and that change nothing.
+    {{"router globmode"}, "ip domain-lookup", "an ip word that does nothing on a router"},
+    {{"router globmode"}, "ip domain-name WORD", "an ip word that does nothing on a router"},
+    {{"router globmode"}, "ip name-server A.B.C.D", "an ip word that does nothing on a router"},
+    {{"router globmode"}, "ip routing", "an ip word that does nothing: a router always routes"},
+    {{"router globmode"}, "ip default-gateway A.B.C.D", "an ip word that does nothing on a router"},
+    {{"router globmode"}, "boot system LINE", "boot and system are taken and change nothing"},
+    {{"router globmode"}, "ip access-list standard WORD", "named standard lists do not exist"},
+    {{"router globmode"}, "access-list <200-2699> LINE", "no lists of these numbers exist"},
+    {{"router globmode"}, "ntp clock-period <0-4294967295>", "the clock period is the router's own, written fixed with a server"},
+    {{"router isismode"}, "network A.B.C.D", "IS-IS takes its interfaces by ip router isis, not by network lines"},
+    {{"router rmapmode"}, "match route-type WORD", "route maps match no route types"},
+    {{"router controllermode"}, "framing sf", "the controller keeps only esf framing"},
+    {{"router controllermode"}, "linecode ami", "the controller keeps only the b8zs line code"},
+    {{"router serimode"}, "clock rate <300-8000000>", "only the DCE end of a serial cable takes a clock rate"},
+    {{"switch2900 fastethermode", "switch3550 fastethermode"}, "ip route-cache", "switch ports cache no routes"},
+    {{"switch2900 vlanmode", "switch3550 vlanmode"}, "abort", "answers with its own text and keeps nothing"},
+    {{"switch2900 vlanmode", "switch3550 vlanmode"}, "apply", "the VLAN database is kept as it is typed"},
+    {{"switch5000 switchmode"}, "set port flowcontrol <mod/port> <value>", "taken, does nothing"},
+    {{"switch5000 switchmode"}, "set port level <mod/port> <value>", "taken, does nothing"},
+    {{"switch5000 switchmode"}, "set port negotiation <mod/port> <value>", "taken, does nothing"},
+    {{"switch5000 switchmode"}, "set port trap <mod/port> <value>", "taken, does nothing"},
+    {{"switch5000 switchmode"}, "set spantree portvlancost <mod/port> <value>",
+     "sets the switch's root cost, which spanning tree itself keeps"},
+    {{"switch5000 switchmode"}, "set spantree portvlanpri <mod/port> <value>",
+     "sets the switch's root priority, which spanning tree itself keeps"},
+};
+
+const std::map<std::string, std::string>& kept_nothing() {
+    static const std::map<std::string, std::string> paths = [] {
+        std::map<std::string, std::string> list;
+        for (const Kept_Nothing& entry : kKeptNothing) {
+            for (const std::string& where : entry.where) list[where + " " + entry.words] = entry.reason;
+        }
+        return list;
+    }();
+    return paths;
+}
+
+// The answers with which a device refuses a line.
+bool refused(const std::string& printed) {
+    for (const char* refusal : {"% Invalid input", "Incomplete command", "% Ambiguous command", "Unknown command",
+                                "Usage:", "TYPO", "does not exist", "Error:", "% IP addresses may not be",
+                                "Cannot add/modify", "Invalid", "will not be set", "Must give"}) {
+        if (printed.find(refusal) != std::string::npos) return true;
+    }
+    return false;
+}
+
+struct Sweep_Mode {
+    const char* type;   // the device-type word of the table
+    const char* mode;   // the mode name of the table
+    const char* model;  // "router" builds a router with every kind of port
+    std::vector<std::string> lines;  // typed from the first prompt; the last enters the mode
+};
+
+std::vector<std::string> with_ospf(std::vector<std::string> lines) {
+    lines.insert(lines.begin(),
+                 {"configure terminal", "ipx routing", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+    return lines;
+}
+
+const std::vector<Sweep_Mode>& sweep_modes() {
+    static const std::vector<Sweep_Mode> modes = [] {
+        std::vector<Sweep_Mode> list = {
+            // A translation's pool is there before the rules that name it.
+            {"router", "globmode", "router",
+             {"configure terminal", "ip nat pool lab1 10.9.9.1 10.9.9.10 netmask 255.255.255.0"}},
+            // Interfaces with an address, on a router that runs OSPF (whose
+            // interface lines an interface shows only then).
+            {"router", "ethemode", "router", with_ospf({"interface ethernet 0", "ip address 10.1.1.1 255.255.255.0"})},
+            {"router", "serimode", "router", with_ospf({"interface serial 0", "ip address 10.0.0.1 255.255.255.0"})},
+            {"router", "serimode", "router",
+             with_ospf({"interface serial 0", "ip address 10.0.0.1 255.255.255.0", "encapsulation frame-relay"})},
+            {"router", "brimode", "router", with_ospf({"interface bri 0", "ip address 10.2.2.1 255.255.255.0"})},
+            {"router", "dialermode", "router", with_ospf({"interface dialer 1", "ip address 10.3.3.1 255.255.255.0"})},
+            {"router", "subintmode", "router",
+             with_ospf({"interface fastethernet 0/0.1", "ip address 10.4.4.1 255.255.255.0"})},
+            // A 2600 keeps a trunk encapsulation on its Fast Ethernet ports.
+            {"router", "ethemode", "2621", with_ospf({"interface fastethernet 0/0", "ip address 10.1.1.1 255.255.255.0"})},
+            {"router", "subintmode", "2621",
+             with_ospf({"interface fastethernet 0/0.1", "ip address 10.4.4.1 255.255.255.0"})},
+            {"router", "subintmode", "router",
+             with_ospf({"interface serial 1", "encapsulation frame-relay", "interface serial 1.1 multipoint",
+                        "ip address 10.5.5.1 255.255.255.0"})},
+            // Each routing process with its first network, which makes it shown.
+            {"router", "ripmode", "router", {"configure terminal", "router rip", "network 10.0.0.0"}},
+            {"router", "igrpmode", "router", {"configure terminal", "router igrp 1", "network 10.0.0.0"}},
+            {"router", "eigrpmode", "router", {"configure terminal", "router eigrp 1", "network 10.0.0.0"}},
+            {"router", "ospfmode", "router",
+             {"configure terminal", "router ospf 1", "network 10.0.0.0 0.255.255.255 area 0"}},
+            {"router", "bgpmode", "router", {"configure terminal", "router bgp 1"}},
+            {"router", "isismode", "router", {"configure terminal", "router isis", "net 49.0001.1111.1111.1111.00"}},
+            {"router", "consmode", "router", {"configure terminal", "line console 0"}},
+            {"router", "vtymode", "router", {"configure terminal", "line vty 0 4"}},
+            {"router", "auxmode", "router", {"configure terminal", "line aux 0"}},
+            {"router", "rmapmode", "router", {"configure terminal", "route-map lab1 permit 10"}},
+            {"router", "controllermode", "router", {"configure terminal", "controller t1 0"}},
+            {"router", "aclmode", "router", {"configure terminal", "ip access-list extended lab1"}},
+            {"router", "dhcpmode", "router", {"configure terminal", "ip dhcp pool lab1"}},
+            {"switch1900", "globmode", "1912", {"configure terminal"}},
+            {"switch1900", "ethermode", "1912", {"configure terminal", "interface ethernet 0/1"}},
+            {"switch1900", "fastethermode", "1912", {"configure terminal", "interface fastethernet 0/26"}},
+            {"switch1900", "consmode", "1912", {"configure terminal", "line console"}},
+            {"switch5000", "switchmode", "5002", {}},
+        };
+        for (const char* model : {"2950", "3550"}) {
+            const char* type = std::string(model) == "2950" ? "switch2900" : "switch3550";
+            list.push_back({type, "globmode", model, {"configure terminal"}});
+            list.push_back({type, "fastethermode", model, {"configure terminal", "interface fastethernet 0/1"}});
+            list.push_back({type, "vlanmode", model, {"vlan database"}});
+            list.push_back({type, "consmode", model, {"configure terminal", "line console 0"}});
+            list.push_back({type, "vtymode", model, {"configure terminal", "line vty 0 4"}});
+            list.push_back({type, "auxmode", model, {"configure terminal", "line aux 0"}});
+        }
+        return list;
+    }();
+    return modes;
+}
+
+struct Path {
+    std::string type, mode;
+    std::vector<std::string> words;  // as the table spells them
+    std::vector<std::string> kinds;  // argument kind per word, empty for keywords
+    std::string key() const {
+        std::string k = type + " " + mode;
+        for (const std::string& w : words) k += " " + w;
+        return k;
+    }
+};
+
+// A typical value for an argument: one a student would type, and where the
+// command has a default, a value other than it.
+std::string typical_value(const Path& path, std::size_t at) {
+    const std::string& placeholder = path.words[at];
+    const std::string& kind = path.kinds[at];
+    const std::string before = at > 0 ? path.words[at - 1] : std::string();
+    const std::string after = at + 1 < path.words.size() ? path.words[at + 1] : std::string();
+    const auto has = [&](const char* word) {
+        for (const std::string& w : path.words) {
+            if (w == word) return true;
+        }
+        return false;
+    };
+    // The access-list numbers the console puts its range tokens for.
+    if (placeholder == "<1-99>" && kind.empty()) return "10";
+    if (placeholder == "<100-199>" && kind.empty()) return "110";
+    if (has("summary-address") && (kind == "ip" || kind == "mask")) {
+        return at > 0 && path.kinds[at - 1] == "ip" ? "255.255.0.0" : "10.1.0.0";
+    }
+    if (has("ipx") && before == "network") return "1a";
+    if (kind == "mask") return "255.255.255.0";
+    if (kind == "wcard") return "0.0.0.255";
+    if (kind == "line") return "lab text";
+    if (kind == "ip") {
+        if (at > 0 && path.kinds[at - 1] == "ip") return "255.255.255.0";
+        if (before == "route") return "10.2.2.0";
+        return before == "host" ? "10.9.9.9" : "10.1.1.1";
+    }
+    // The secret as a saved file or the display holds it: kept one-way.
+    if (before == "5" && has("secret")) return enable_secret::Kept_Text("lab1");
+    if (placeholder == "H.H.H") return "0000.1111.2222";
+    if (placeholder == "A.B.C.D") return "10.1.1.1";
+    if (placeholder == "0x0-0xFFFF") return "0x2142";
+    if (placeholder == "XX.XXXX.XXXX.XXXX.XXXX.XX") return "49.0001.1111.1111.1111.00";
+    if (placeholder == "hh:mm:ss") return "10:20:30";
+    if (placeholder == "MONTH") return "March";
+    if (before == "eq") return has("udp") ? "69" : "23";
+    // A fixed address's port: type and number, or joined.
+    if (before == "H.H.H" && placeholder == "WORD") return after == "WORD" ? "fastethernet" : "fa0/1";
+    if (at >= 2 && path.words[at - 2] == "H.H.H" && before == "WORD") return "0/1";
+    if (before == "host") return "r9";
+    // A route map's clauses name an access list, a next hop or a kind.
+    if (before == "next-hop") return "10.1.1.2";
+    if (before == "route-source" || (before == "address" && has("match"))) return "10";
+    if (before == "version") return "2";
+    if (before == "route-type") return "internal";
+    if (before == "rate") return "64000";
+    if (before == "area") return "1";
+    // An interface named by type and number in two words.
+    if ((before == "in" || before == "out" || before == "interface") && after == "WORD") {
+        return path.type == "router" || path.type == "switch1900" ? "ethernet" : "fastethernet";
+    }
+    if (at >= 2 && before == "WORD" &&
+        (path.words[at - 2] == "in" || path.words[at - 2] == "out" || path.words[at - 2] == "interface")) {
+        return path.type == "router" ? "0" : "0/1";
+    }
+    if (before == "in" || before == "out") return path.type == "router" ? "e0" : "e0/1";
+    if (path.type == "router") {
+        if (before == "ethernet" || before == "serial" || before == "bri") return "0";
+        if (before == "fastethernet") return "0/0";
+        if (before == "dialer" || before == "loopback") return "1";
+    }
+    if (path.type == "switch1900") {
+        if (before == "ethernet") return "0/1";
+        if (before == "fastethernet") return "0/26";
+        if (before == "interface") return "e0/1";
+    }
+    if (path.type == "switch2900" || path.type == "switch3550") {
+        if (before == "fastethernet") return "0/1";
+        if (before == "interface") return "fa0/1";
+    }
+    // A number: 20 where the range holds it (no command's default), else
+    // the range's low end.
+    if (placeholder.size() >= 5 && placeholder.front() == '<' && placeholder.back() == '>') {
+        const std::size_t dash = placeholder.find('-', 1);
+        if (dash != std::string::npos) {
+            const std::string low = placeholder.substr(1, dash - 1);
+            const std::string high = placeholder.substr(dash + 1, placeholder.size() - dash - 2);
+            if (text::is_numeric(low) && text::is_numeric(high)) {
+                if (text::val(low) <= 20 && text::val(high) >= 20) return "20";
+                return low;
+            }
+        }
+    }
+    return "lab1";
+}
+
+// The 5000-style switch's set and clear commands, whose "<value>" words
+// each mean something of their own: the line a student types for each.
+const std::map<std::string, std::string>& cat_lines() {
+    static const std::map<std::string, std::string> lines = {
+        {"clear trunk <mod/port> <vlans>", "clear trunk 1/1 100-200"},
+        {"set banner motd <text>", "set banner motd #Lab switch#"},
+        {"set interface sc0 <address>", "set interface sc0 10.1.1.5"},
+        {"set interface sc0 <address> <netmask>", "set interface sc0 10.1.1.5 255.255.255.0"},
+        {"set interface sl0 <address>", "set interface sl0 10.2.2.1"},
+        {"set interface sl0 <address> <dest>", "set interface sl0 10.2.2.1 10.2.2.2"},
+        {"set port disable <mod/port>", "set port disable 2/3"},
+        {"set port duplex <mod/port> <value>", "set port duplex 2/3 half"},
+        {"set port enable <mod/port>", "set port enable 2/3"},
+        {"set port flowcontrol <mod/port> <value>", "set port flowcontrol 2/3 off"},
+        {"set port level <mod/port> <value>", "set port level 2/3 high"},
+        {"set port membership <mod/port> <value>", "set port membership 2/3 dynamic"},
+        {"set port name <mod/port> <value>", "set port name 2/3 desk"},
+        {"set port name <mod/port> <value> <name>", "set port name 2/3 front desk"},
+        {"set port negotiation <mod/port> <value>", "set port negotiation 2/3 disable"},
+        {"set port protocol <mod/port> <value>", "set port protocol 2/3 ip off"},
+        {"set port security <mod/port> <value>", "set port security 2/3 enable"},
+        {"set port speed <mod/port> <value>", "set port speed 2/3 10"},
+        {"set port trap <mod/port> <value>", "set port trap 2/3 enable"},
+        {"set prompt <prompt>", "set prompt Lab>"},
+        {"set spantree priority <priority>", "set spantree priority 4096"},
+        {"set spantree portcost <mod/port> <value>", "set spantree portcost 2/3 50"},
+        {"set spantree portpri <mod/port> <value>", "set spantree portpri 2/3 20"},
+        {"set spantree portvlancost <mod/port> <value>", "set spantree portvlancost 2/3 50"},
+        {"set spantree portvlanpri <mod/port> <value>", "set spantree portvlanpri 2/3 20"},
+        {"set system name <name>", "set system name Lab5"},
+        {"set trunk <mod/port> <value>", "set trunk 1/2 on"},
+        {"set trunk <mod/port> <value> <value>", "set trunk 1/2 desirable isl"},
+        {"set trunk <mod/port> <value> <value> <value>", "set trunk 1/2 desirable isl 1-20"},
+        {"set vlan <vlan>", "set vlan 10"},
+        {"set vlan <vlan> name <name>", "set vlan 10 name Sales"},
+        {"set vlan <vlan> name <name> type ethernet mtu <mtu> <said-and-state>",
+         "set vlan 10 name Sales type ethernet mtu 1500 said 100010 state active"},
+        {"set port disable <mod/port> <value>", "set port disable 2/3 all"},
+        {"set port enable <mod/port> <value>", "set port enable 2/3 all"},
+        {"set vlan <vlan> <mod/port>", "set vlan 10 2/1-4"},
+        {"set vtp domain <domain>", "set vtp domain Lab"},
+        {"set vtp domain <domain> mode <mode>", "set vtp domain Lab mode transparent"},
+        {"set vtp mode client", "set vtp mode client"},
+        {"set vtp mode transparent", "set vtp mode transparent"},
+        {"set vtp passwd <password>", "set vtp passwd vtppw"},
+        {"set vtp pruning enable", "set vtp pruning enable"},
+        {"set vtp v2 enable", "set vtp v2 enable"},
+    };
+    return lines;
+}
+
+// Consoles with the routing and network follow-ups of the whole program, so
+// that what a line leaves to them (a static route, a fixed address) is kept
+// as the program keeps it.
+class Config_Sweep_Test : public Config_Files_Test {
+protected:
+    void SetUp() override {
+        Config_Files_Test::SetUp();
+        state.set_routing(&routing);
+        state.set_network(&panel);
+        panel.set_seams(&seams);
+    }
+    void TearDown() override {
+        state.Unload_Device_Windows();
+        panel.set_seams(nullptr);
+        state.set_network(nullptr);
+        state.set_routing(nullptr);
+        Config_Files_Test::TearDown();
+    }
+
+    Routing_Table_Services routing;
+    engine::Engine_Seams seams;
+    shell::Cable_Table_Type cable_table;
+    int16_t cable_count = 0;
+    network::Network_Part panel{state, network::Cable_View{&cable_table, &cable_count}};
+
+    // Every complete path of the table, grouped by device type and mode.
+    std::map<std::pair<std::string, std::string>, std::vector<Path>> declared_paths() {
+        std::map<std::pair<std::string, std::string>, std::vector<Path>> paths;
+        Parser_Class& parser = real_parser();
+        for (int r = 1; r <= parser.record_count(); ++r) {
+            const Command_Path_Record& record = parser.record(r);
+            Path path{record.Words[1].Keyword, record.Words[2].Keyword, {}, {}};
+            bool complete = false;
+            for (int n = command_table::First_Command_Level; n <= command_table::Last_Command_Level; ++n) {
+                const Command_Word_Entry& word = record.Words[n];
+                if (word.Keyword == "<cr>") {
+                    complete = true;
+                    break;
+                }
+                if (word.Keyword.empty()) break;
+                path.words.push_back(word.Keyword);
+                path.kinds.push_back(text::lcase(word.Argument_Kind));
+            }
+            if (complete && !path.words.empty()) paths[{path.type, path.mode}].push_back(std::move(path));
+        }
+        return paths;
+    }
+
+    frmDocument& build(const std::string& model) {
+        if (model == "5002") {
+            frmDocument& window = enabled_5002();
+            seams.Initialize_STP_Interfaces_To_Defaults(window);
+            return window;
+        }
+        frmDocument& window =
+            model == "2621"   ? add_device_window("2600", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "2"}})
+            : model == "router"
+                ? add_device_window("2500", "2503",
+                                    {{"ETHERNET", "1"}, {"FASTETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}, {"PRI", "1"}})
+                : add_model_window(model);
+        if (model != "router" && model != "2621") seams.Initialize_STP_Interfaces_To_Defaults(window);
+        window.Type_Text("\nenable\n");
+        return window;
+    }
+
+    // The line typed for a path; empty when the sweep does not type it.
+    static std::string typed_line(const Path& path) {
+        // Negated forms remove what other lines keep; "help" is a display;
+        // "interface" selects a port of the mode's own kind.
+        for (const char* first : {"no", "exit", "end", "help", "interface"}) {
+            if (path.words.front() == first) return {};
+        }
+        if (path.type == "switch5000") {
+            if (path.words.front() != "set" && path.words.front() != "clear") return {};
+            std::string key;
+            for (const std::string& w : path.words) key += (key.empty() ? "" : " ") + w;
+            const auto found = cat_lines().find(key);
+            if (found != cat_lines().end()) return found->second;
+            for (const std::string& kind : path.kinds) {
+                if (!kind.empty()) return {};  // no typical line for its values: reported
+            }
+            return key;
+        }
+        std::string line;
+        for (std::size_t at = 0; at < path.words.size(); ++at) {
+            const bool number_token = path.words[at] == "<1-99>" || path.words[at] == "<100-199>";
+            line += (line.empty() ? "" : " ") +
+                    (path.kinds[at].empty() && !number_token ? path.words[at] : typical_value(path, at));
+        }
+        return line;
+    }
+};
+
+// A path that only begins longer paths of its mode ("description" before
+// "description LINE") is there for its negated form.
+bool is_stem(const Path& path, const std::vector<Path>& mode_paths) {
+    for (const Path& other : mode_paths) {
+        if (other.words.size() <= path.words.size()) continue;
+        if (std::equal(path.words.begin(), path.words.end(), other.words.begin())) return true;
+    }
+    return false;
+}
+
+// The paths of the mode that differ from this one in one keyword only.
+std::vector<const Path*> siblings(const Path& path, const std::vector<Path>& mode_paths) {
+    std::vector<const Path*> found;
+    for (const Path& other : mode_paths) {
+        if (other.words.size() != path.words.size() || other.words == path.words) continue;
+        int differing = 0;
+        bool keywords = true;
+        for (std::size_t k = 0; k < path.words.size(); ++k) {
+            if (other.words[k] == path.words[k]) continue;
+            ++differing;
+            keywords = keywords && path.kinds[k].empty() && other.kinds[k].empty();
+        }
+        if (differing == 1 && keywords) found.push_back(&other);
+    }
+    return found;
+}
+
+TEST_F(Config_Sweep_Test, EveryConfigurationLineTakenIsKeptOrListedAsKeepingNothing) {
+    const auto paths = declared_paths();
+    // Per path: the line typed, and whether some way into its mode took it
+    // and whether one kept it.
+    struct Outcome {
+        std::string line;
+        bool taken = false;
+        bool kept = false;
+    };
+    std::map<std::string, Outcome> outcomes;
+    std::vector<std::string> problems;
+    int typed_lines = 0;
+    for (const Sweep_Mode& mode : sweep_modes()) {
+        const auto found = paths.find({mode.type, mode.mode});
+        ASSERT_NE(found, paths.end()) << mode.type << " " << mode.mode;
+        frmDocument& window = build(mode.model);
+        for (const std::string& line : mode.lines) window.Type_Text(line + "\n");
+        const Device_Record entered = window.Record;
+        for (const Path& path : found->second) {
+            if (is_stem(path, found->second)) continue;
+            const std::string line = typed_line(path);
+            if (line.empty()) {
+                if (path.type == "switch5000" && (path.words.front() == "set" || path.words.front() == "clear")) {
+                    problems.push_back(path.key() + "  [no typical line]");
+                }
+                continue;
+            }
+            Outcome& outcome = outcomes[path.key()];
+            outcome.line = line;
+            window.Record = entered;
+            const std::string before = config_files::Save_Form_Text(window.Record);
+            const std::string printed = typed(window, line + "\n");
+            ++typed_lines;
+            if (refused(printed)) continue;
+            // A line that entered or left a mode, or that asks for more
+            // (a banner's text, a password's dialogue), is judged by what
+            // follows it.
+            if (window.Record.Cli_Mode != entered.Cli_Mode || !window.Record.Console_State.empty()) continue;
+            outcome.taken = true;
+            bool kept = config_files::Save_Form_Text(window.Record) != before;
+            if (!kept) {
+                // A line that sets what the device has from the factory is
+                // kept when its "no" form changes the saved form and the line
+                // then puts it back.
+                window.Record = entered;
+                const std::string negated = typed(window, "no " + line + "\n");
+                const std::string after_no = config_files::Save_Form_Text(window.Record);
+                if (!refused(negated) && window.Record.Cli_Mode == entered.Cli_Mode && after_no != before) {
+                    typed(window, line + "\n");
+                    kept = config_files::Save_Form_Text(window.Record) == before;
+                }
+            }
+            if (!kept) {
+                // Or when, typed after a sibling (the same words but for one
+                // keyword: "vtp pruning enable" for "vtp pruning disable")
+                // that changed the saved form, it changes it again.
+                for (const Path* sibling : siblings(path, found->second)) {
+                    window.Record = entered;
+                    const std::string first = typed_line(*sibling);
+                    if (first.empty() || refused(typed(window, first + "\n"))) continue;
+                    if (window.Record.Cli_Mode != entered.Cli_Mode) continue;
+                    const std::string after_sibling = config_files::Save_Form_Text(window.Record);
+                    if (after_sibling == before) continue;
+                    typed(window, line + "\n");
+                    if (config_files::Save_Form_Text(window.Record) != after_sibling) {
+                        kept = true;
+                        break;
+                    }
+                }
+            }
+            outcome.kept = outcome.kept || kept;
+        }
+    }
+    for (const auto& [key, outcome] : outcomes) {
+        if (!outcome.taken) continue;
+        const bool listed = kept_nothing().count(key) > 0;
+        if (!outcome.kept && !listed) problems.push_back(key + "  [taken, kept nothing: " + outcome.line + "]");
+        if (outcome.kept && listed) problems.push_back(key + "  [listed, but kept: " + outcome.line + "]");
+    }
+    for (const auto& [key, reason] : kept_nothing()) {
+        const auto outcome = outcomes.find(key);
+        if (outcome == outcomes.end() || !outcome->second.taken) problems.push_back(key + "  [listed, never taken]");
+    }
+    std::string joined;
+    for (const std::string& p : problems) joined += p + "\n";
+    EXPECT_GT(typed_lines, 2000);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " of " << outcomes.size() << " paths:\n" << joined;
+}
+
+// A path whose complete forms all need more words, and that is declared
+// only negated ("no description"), typed alone is refused with the
+// device's answer to a line that stops short, and changes nothing; its "no"
+// form is still taken.
+TEST_F(Config_Sweep_Test, APathTypedWithoutTheArgumentsItNeedsIsIncomplete) {
+    const auto paths = declared_paths();
+    std::vector<std::string> problems;
+    std::set<std::string> checked;
+    for (const Sweep_Mode& mode : sweep_modes()) {
+        const std::vector<Path>& mode_paths = paths.at({mode.type, mode.mode});
+        frmDocument& window = build(mode.model);
+        for (const std::string& line : mode.lines) window.Type_Text(line + "\n");
+        const Device_Record entered = window.Record;
+        for (const Path& negated : mode_paths) {
+            if (negated.words.size() < 2 || negated.words.front() != "no") continue;
+            const Path bare{negated.type, negated.mode, {negated.words.begin() + 1, negated.words.end()},
+                            {negated.kinds.begin() + 1, negated.kinds.end()}};
+            if (std::any_of(bare.kinds.begin(), bare.kinds.end(), [](const std::string& k) { return !k.empty(); }))
+                continue;
+            const bool declared = std::any_of(mode_paths.begin(), mode_paths.end(),
+                                              [&](const Path& p) { return p.words == bare.words; });
+            if (declared || !is_stem(bare, mode_paths)) continue;
+            std::string line;
+            for (const std::string& w : bare.words) line += (line.empty() ? "" : " ") + w;
+            checked.insert(bare.key());
+            window.Record = entered;
+            const std::string before = config_files::Save_Form_Text(window.Record);
+            const std::string printed = typed(window, line + "\n");
+            if (printed.find("%Incomplete command. ") == std::string::npos)
+                problems.push_back(bare.key() + "  [not refused: " + printed + "]");
+            if (config_files::Save_Form_Text(window.Record) != before) problems.push_back(bare.key() + "  [changed]");
+            if (refused(typed(window, "no " + line + "\n"))) problems.push_back(bare.key() + "  [no form refused]");
+        }
+    }
+    // The paths named in the complaint, among the ones the table gives.
+    for (const char* key : {"router globmode hostname", "router ethemode description", "router serimode clock rate",
+                            "router ripmode default-metric", "router vtymode password",
+                            "switch2900 fastethermode speed", "switch2900 fastethermode switchport mode",
+                            "switch2900 globmode enable secret"}) {
+        EXPECT_EQ(checked.count(key), 1u) << key;
+    }
+    std::string joined;
+    for (const std::string& p : problems) joined += p + "\n";
+    EXPECT_TRUE(problems.empty()) << joined;
+}
+
+}  // namespace
+}  // namespace engine_test
