@@ -41,28 +41,32 @@ void renumber_sessions(Device_Record& device, int first) {
 // session that reached it ends on both sides.
 void close_incoming_telnet_session(Command_Run& run) {
     Device_Record& device = run.device;
-    const int limit = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    const int limit = std::min<int>(device.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
 
     // The entry of the session being closed is the originator's; when the
     // list holds none for it, the last entry is the one that goes.
     int closed = limit;
     for (int k = limit; k >= 1; --k) {
-        if (device.Open_Telnet_Sessions[k].Peer_Device == device.Telnet_Originator) {
+        if (device.Incoming_Telnet_Sessions[k].Peer_Device == device.Telnet_Originator) {
             closed = k;
             break;
         }
     }
     std::string address;
     if (closed >= 1) {
-        address = device.Open_Telnet_Sessions[closed].Address;
-        remove_table_entry(device.Open_Telnet_Sessions, device.Open_Telnet_Count, closed);
-        renumber_sessions(device, closed);
+        address = device.Incoming_Telnet_Sessions[closed].Address;
+        remove_table_entry(device.Incoming_Telnet_Sessions, device.Incoming_Telnet_Count, closed);
+        const int left = std::min<int>(device.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+        for (int k = closed; k <= left; ++k)
+            device.Incoming_Telnet_Sessions[k].Session_Number = static_cast<int16_t>(k);
     }
 
     // The closing line reaches the originator's screen while the session
     // still links the two; its own prompt comes back after it.
     if (frmDocument* own = run.state.Device_Form(device.Device_Number, "exec cmd")) {
         own->Record.Telnet_Originator = device.Telnet_Originator;
+        own->Record.Incoming_Telnet_Sessions = device.Incoming_Telnet_Sessions;
+        own->Record.Incoming_Telnet_Count = device.Incoming_Telnet_Count;
         own->output_text(kCrLf + "[Connection to " + address + " closed by foreign host]" + kCrLf);
     }
     if (frmDocument* originator = run.state.Device_Form(device.Telnet_Originator, "exec cmd")) {
