@@ -156,8 +156,8 @@ std::string joined(const std::vector<std::string>& rows) {
 // 1: R1, a 2501, Ethernet0 cabled to 2: PC1 (10.1.1.10, gateway 10.1.1.1);
 // 3: a 5000-style switch; 4: a 1900-style switch; 5: R2, a 2501, whose
 // Serial0 is cabled to R1's (R1 the DCE end); 6: a 2950 whose FastEthernet0/1
-// is cabled to R2's Ethernet0. The telnet access server listens on a free
-// loopback port.
+// is cabled to R2's Ethernet0; 7: a 3550. The telnet access server listens
+// on a free loopback port.
 class Screen_Network : public network_test::Network_Fixture {
 public:
     Screen_Network() {
@@ -189,6 +189,7 @@ public:
         frmDocument& r2 = add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
         cable(r1, "Serial0", r2, "Serial0", "Serial");
         cable(add_switch("2950"), "FastEthernet0/1", r2, "Ethernet0", "Ethernet");
+        add_switch("3550");
         for (int n = 1; n <= state.Devices_Loaded; ++n) {
             frmDocument* w = state.Device_Form(n);
             if (w->Record.Model == "5002" || w->Record.Model == "1912")
@@ -659,7 +660,9 @@ const Client_Case kClientCases[] = {
       {0, "configure terminal" + kEnter},
       {0, "hostname UNSAVED" + kEnter},
       {0, "end" + kEnter},
-      {0, "reload" + kEnter, 5, 0, "SAVED>"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "no" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "SAVED>"},
       {1, kEnter},
       {1, "enable" + kEnter},
       {1, "reload" + kEnter, 0, 0, "Reset system, [Y]es or [N]o?"},
@@ -668,7 +671,159 @@ const Client_Case kClientCases[] = {
       {1, "enable" + kEnter},
       {1, "reload" + kEnter},
       {1, "y" + kEnter, 0, 0, "", {"      CLI session with the switch is open."}}}},
+
+    // A session into a device is a line of its own there: whoever works at
+    // the device's console keeps their mode, their line and their output.
+    {"TheTargetsOwnClientKeepsItsModeDuringASession",
+     {1, 2},
+     {{0, "enable\nconfigure terminal\nhostname R1\nline vty 0 4\nlogin\npassword cisco\nexit\n"
+          "interface ethernet0\nip address 10.1.1.1 255.255.255.0\nno shutdown\n",
+       12, 1},
+      {0, "", 0, 0, "R1(config-if)#"},
+      {1, "telnet 10.1.1.1" + kEnter},
+      {1, "cisco" + kEnter, 0, 0, "R1>"},
+      {0, "description uplink" + kEnter, 0, 0, "R1(config-if)#", {"R1(config-if)#description uplink"},
+       {"% Invalid input"}},
+      {1, "", 0, 0, "R1>", {}, {"description uplink", "% Invalid input"}},
+      {1, "show users" + kEnter, 0, 0, "R1>", {"R1>show users"}},
+      {0, "", 0, 0, "R1(config-if)#", {}, {"show users"}},
+      {1, "exit" + kEnter, 0, 0, "", {"[Connection to 10.1.1.1 closed by foreign host]"}},
+      {0, "end" + kEnter, 0, 0, "R1#", {}, {"% Invalid input"}},
+      {0, "show running-config" + kEnter, 0, 0, "--MORE--", {" description uplink"}}}},
+    {"AClientAtTheTargetIsAnsweredThere",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {1, "show clock" + kEnter, 0, 0, "R2#", {"R2#show clock"}},
+      {0, "", 0, 0, "R2>", {}, {"show clock"}},
+      {0, "show users" + kEnter, 0, 0, "R2>", {"R2>show users"}},
+      {1, "", 0, 0, "R2#", {}, {"show users"}},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}},
+      {1, "show clock" + kEnter, 0, 0, "R2#"}}},
+    {"OneClientAtBothEndsOfItsSession",
+     {1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, kCtrlQ},
+      {0, "5" + kEnter, 0, 0, "R2#"},
+      {0, "show clock" + kEnter, 0, 0, "R2#", {"R2#show clock"}},
+      {0, "show running-config" + kEnter, 0, 0, "--MORE--"},
+      {0, "q", 0, 0, "R2#"},
+      {0, kCtrlQ},
+      {0, "1" + kEnter, 0, 0, "R2>"},
+      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
+    // A reload typed in a session asks there, restarts the device at its own
+    // console and closes the session.
+    {"AReloadThroughASessionClosesIt",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter},
+      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {1, "", 0, 0, "R2#", {}, {"Save? [yes/no]"}},
+      {1, "n" + kEnter, 0, 0, "R2#"},
+      {0, "maybe" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:",
+       {"% Please answer 'yes' or 'no'."}},
+      {0, "no" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}, {"Simulated Image"}},
+      {1, "", 0, 0, "Router>", {"Simulated Image"}},
+      {0, "show clock" + kEnter, 0, 0, "Router#", {"Router#show clock"}},
+      {1, "enable" + kEnter, 0, 0, "Router#"}}},
+    // Over telnet a reload asks what the device asks: yes keeps the lab, no
+    // loses only what was not saved, and "n" at the confirmation keeps all.
+    {"AReloadOverTelnetAsksToSaveOnARouter",
+     {1},
+     {{0, "enable\r\nconfigure terminal\r\nhostname KEPT\r\nend\r\n"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "yes" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "KEPT>"},
+      {0, "enable\r\nconfigure terminal\r\nhostname GONE\r\nend\r\n"},
+      {0, "reload" + kEnter},
+      {0, "no" + kEnter},
+      {0, "n", 0, 0, "GONE>"},
+      {0, "enable\r\nreload" + kEnter},
+      {0, "no" + kEnter},
+      {0, kEnter, 5, 0, "KEPT>"},
+      {0, "enable\r\nreload" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, "y", 5, 0, "KEPT>"}}},
+    {"AReloadOverTelnetAsksToSaveOnA2950",
+     {6},
+     {{0, "enable\r\nconfigure terminal\r\nhostname KEPT\r\nend\r\n"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "yes" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "KEPT>"},
+      {0, "enable\r\nconfigure terminal\r\nhostname GONE\r\nend\r\n"},
+      {0, "reload" + kEnter},
+      {0, "no" + kEnter},
+      {0, kEnter, 5, 0, "KEPT>"}}},
+    {"AReloadOverTelnetAsksToSaveOnA3550",
+     {7},
+     {{0, kEnter},
+      {0, "enable\r\nconfigure terminal\r\nhostname KEPT\r\nend\r\n"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "yes" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "KEPT>"},
+      {0, "enable\r\nconfigure terminal\r\nhostname GONE\r\nend\r\n"},
+      {0, "reload" + kEnter},
+      {0, "no" + kEnter},
+      {0, kEnter, 5, 0, "KEPT>"}}},
+    // The device a session reached has no session of its own to take up.
+    {"AResumeAtATargetIsRefused",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {1, kEnter, 0, 0, "R2#"},
+      {1, "show sessions" + kEnter, 0, 0, "R2#", {"% No connections open"}},
+      {1, "show users" + kEnter, 0, 0, "R2#", {}, {"% Invalid input"}},
+      {1, "resume 1" + kEnter, 0, 0, "R2#", {"sorry there is not a telnet session 1"}},
+      {1, "disconnect 1" + kEnter, 0, 0, "R2#", {"% No connections open"}},
+      {1, "configure terminal" + kEnter, 0, 0, "R2(config)#"},
+      {1, "hostname SECOND" + kEnter, 0, 0, "SECOND(config)#"},
+      {0, kEnter, 0, 0, "Router#"},
+      {0, "resume 1" + kEnter, 0, 0, "", {"Resuming connection 1 to 10.1.12.2"}},
+      {0, "show", 0, 0, "SECOND>show"}}},
 };
+
+// What a device's console has run: its command history.
+std::string history_of(const frmDocument& window) {
+    const History_Record& history = window.Record.History;
+    std::string out;
+    for (int k = 1; k <= std::min<int>(history.Exec_History_Count, History_Record::kHistorySlots); ++k)
+        out += history.Exec_History[k] + "\n";
+    out += "|";
+    for (int k = 1; k <= std::min<int>(history.Config_History_Count, History_Record::kHistorySlots); ++k)
+        out += history.Config_History[k] + "\n";
+    return out;
+}
+
+// The devices a row's prompt names: those whose own host name stands before
+// the prompt's suffix (a console telnetted elsewhere shows the other's name).
+std::vector<int> devices_shown_by(Strovan_State& state, const std::string& row) {
+    std::vector<int> out;
+    const std::size_t end = row.find_first_of(">#(");
+    if (end == std::string::npos) return out;
+    const std::string name = row.substr(0, end);
+    for (int n = 1; n <= state.Devices_Loaded; ++n) {
+        const Device_Record& record = state.Device_Form(n)->Record;
+        const std::string& own =
+            record.Telnet_Target != 0 && !record.Own_Hostname.empty() ? record.Own_Hostname : record.Hostname;
+        if (own == name) out.push_back(n);
+    }
+    return out;
+}
 
 class Telnet_Client_Screen : public ::testing::TestWithParam<Client_Case> {};
 
@@ -680,7 +835,22 @@ TEST_P(Telnet_Client_Screen, ShowsWhatTheClientNeeds) {
     int number = 0;
     for (const Client_Step& step : c.steps) {
         ++number;
+        // A client's keys run on the device its screen shows, and on no other.
+        const std::vector<std::string> rows_before = net.terminal_rows(step.client);
+        const std::vector<int> shown_devices =
+            step.window != 0 || rows_before.empty() ? std::vector<int>{}
+                                                    : devices_shown_by(net.state, rows_before.back());
+        std::vector<std::string> histories;
+        for (int n = 1; n <= net.state.Devices_Loaded; ++n) histories.push_back(history_of(*net.state.Device_Form(n)));
         net.run_step(step.keys, step.window, step.client, step.seconds);
+        if (!shown_devices.empty()) {
+            for (int n = 1; n <= net.state.Devices_Loaded; ++n) {
+                if (std::find(shown_devices.begin(), shown_devices.end(), n) != shown_devices.end()) continue;
+                EXPECT_EQ(history_of(*net.state.Device_Form(n)), histories[static_cast<std::size_t>(n - 1)])
+                    << "step " << number << ": keys of a client showing " << rows_before.back() << " ran on device "
+                    << n;
+            }
+        }
         const std::vector<std::string> rows = net.terminal_rows(step.client);
         const std::string screen = joined(rows);
         if (std::getenv("TERMINAL_SCREEN_DUMP")) std::cerr << "---- step " << number << "\n" << screen;
