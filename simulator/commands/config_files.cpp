@@ -559,6 +559,9 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
     const bool keep = answer == MessageResult::Yes;
     if (!in_session) {
         restart_device(window, keep);
+        // The other clients at the console saw the restart while it ran;
+        // they get the prompt it ended at.
+        window.Show_Input_Line_To_Clients();
         return;
     }
     const int16_t slot = state.Current_Telnet_Slot;

@@ -120,6 +120,10 @@ void frmDocument::Type_Text(std::string_view text) {
 }
 
 void frmDocument::Client_Joined() {
+    if (active_line_ != 0) {
+        On_Console_Line([this] { Client_Joined(); });
+        return;
+    }
     const int16_t slot = state_.Current_Telnet_Slot;
     if (Record.Console_State == "WAITING-FOR-A-RETURN" || txtin_.Text.empty() || slot <= 0 ||
         Record.Telnet_Target != 0) {

@@ -147,3 +147,17 @@ void frmDocument::Vty_KeySTroke(int16_t originator, int16_t& KeyAscii) {
     // The window shows its own console's line again.
     if (was == 0) notify_input();
 }
+
+void frmDocument::Console_KeySTroke(int16_t& KeyAscii) {
+    const int16_t was = active_line_;
+    select_line(0);
+    PArse_KeySTroke(KeyAscii);
+    select_line(was);
+}
+
+void frmDocument::Console_Delete_Char() {
+    const int16_t was = active_line_;
+    select_line(0);
+    Handle_Delete_Char();
+    select_line(was);
+}

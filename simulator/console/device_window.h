@@ -251,6 +251,11 @@ public:
         std::vector<std::string> Typed_Lines;
         std::vector<int16_t> Typed_Carets;
     };
+    // A key (or Delete) for the device's own console, such as a telnet
+    // client's: it may arrive while a session's key waits (a ping), and
+    // must not land in that session's line.
+    void Console_KeySTroke(int16_t& KeyAscii);
+    void Console_Delete_Char();
     // A key typed at the console of the originator, for the session it
     // opened into this device.
     void Vty_KeySTroke(int16_t originator, int16_t& KeyAscii);

@@ -601,7 +601,7 @@ void Telnet_Access_Server::key_to_device(int device, const Client_Key& key) {
         return;
     }
     int16_t code = key.code;
-    window->PArse_KeySTroke(code);
+    window->Console_KeySTroke(code);
 }
 
 // The delete-character operation works on the command context loaded last.
@@ -612,7 +612,7 @@ void Telnet_Access_Server::delete_to_device(frmDocument& window) {
     const int16_t slot = state_.Current_Telnet_Slot;
     const bool own_context = state_.Telnet_Slot_Count > 0 && window.Config_Replay_Active != kTrue;
     if (own_context) state_.Current_Command_Context = state_.Telnet_Session_Context(slot);
-    window.Handle_Delete_Char();
+    window.Console_Delete_Char();
     if (own_context) state_.Telnet_Session_Context(slot) = state_.Current_Command_Context;
 }
 

@@ -54,10 +54,13 @@ TEST_F(Telnet_Sessions, WrongPasswordLeavesNoSessionOnEitherSide) {
     EXPECT_EQ(net.r1.Record.Telnet_Login.Target_Password, "");  // the password stays on the target
     EXPECT_EQ(net.r1.MyrouterNum, net.r1.Record.Device_Number);
     EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 1);
-    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 1);
+    EXPECT_EQ(net.r1.Record.Incoming_Telnet_Count, 0);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 1);
+    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);  // the target opened nothing
     password("wrong");
     EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 0);
-    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 0);
+    EXPECT_TRUE(net.r2.Vty_Originators().empty());
     EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
     EXPECT_EQ(net.r1.txtin().Text, "R1#");
     std::string one = "1";
@@ -67,17 +70,24 @@ TEST_F(Telnet_Sessions, WrongPasswordLeavesNoSessionOnEitherSide) {
 }
 
 TEST_F(Telnet_Sessions, RightPasswordSuspendResumeAndClose) {
+    // The target's own console is in configuration mode and stays there:
+    // the session has a line of its own.
+    net.r2.Record.Cli_Mode = global::Mode_Global_Config;
+    net.r2.Record.Prompt_Suffix = "(config)#";
     attempt();
     password("vtypw");
     EXPECT_EQ(net.r1.Record.Telnet_Target, net.r2.Record.Device_Number);
-    EXPECT_EQ(net.r2.Record.Telnet_Originator, net.r1.Record.Device_Number);
+    EXPECT_EQ(net.r2.Vty_Originators(), std::vector<int16_t>{net.r1.Record.Device_Number});
+    EXPECT_EQ(net.r2.Record.Telnet_Originator, 0);
+    EXPECT_EQ(net.r2.Record.Cli_Mode, global::Mode_Global_Config);
+    EXPECT_EQ(net.r2.Prompt(), "R2(config)#");
     EXPECT_EQ(net.r1.txtin().Text, "R2>");
     EXPECT_EQ(net.r1.Record.Hostname, "R2");
     const Telnet_Session_Entry& entry = net.r1.Record.Open_Telnet_Sessions[1];
     EXPECT_EQ(entry.Address, "10.0.0.2");
     EXPECT_EQ(entry.Host_Name, "R2");
     EXPECT_EQ(entry.Peer_Device, net.r2.Record.Device_Number);
-    EXPECT_EQ(net.r2.Record.Open_Telnet_Sessions[1].Peer_Device, net.r1.Record.Device_Number);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Sessions[1].Peer_Device, net.r1.Record.Device_Number);
 
     links.Suspend_Telnet_Session(net.r1);
     EXPECT_EQ(net.r1.txtin().Text, "R1#");
@@ -90,7 +100,8 @@ TEST_F(Telnet_Sessions, RightPasswordSuspendResumeAndClose) {
     links.Return_To_Telnet_Session(net.r1, one);
     EXPECT_EQ(net.r1.txtout().Text.substr(before), kCrLf + "Resuming connection 1 to 10.0.0.2" + kCrLf);
     EXPECT_EQ(net.r1.Record.Telnet_Target, net.r2.Record.Device_Number);
-    EXPECT_EQ(net.r2.Record.Telnet_Originator, net.r1.Record.Device_Number);
+    EXPECT_EQ(net.r2.Vty_Originators(), std::vector<int16_t>{net.r1.Record.Device_Number});
+    EXPECT_EQ(net.r2.Record.Cli_Mode, global::Mode_Global_Config);
 
     network::Telnet_Session_Links::Close_Originator_Session(net.r1);
     EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
@@ -115,7 +126,7 @@ TEST_F(Telnet_Sessions, AFullSessionListRefusesANewAttemptAndOverwritesNothing) 
     attempt();
     EXPECT_EQ(net.r1.Record.Console_State, "");
     EXPECT_EQ(net.r1.Record.Open_Telnet_Sessions[5].Address, "1.1.1.1");
-    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 0);
     EXPECT_NE(net.r1.Record.Output_Text.find("% Too many telnet sessions are open"), std::string::npos);
 }
 
