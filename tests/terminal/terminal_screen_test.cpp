@@ -776,6 +776,25 @@ const Client_Case kClientCases[] = {
       {0, "reload" + kEnter},
       {0, "no" + kEnter},
       {0, kEnter, 5, 0, "KEPT>"}}},
+    // A target's own console may open a session of its own, even into the
+    // device that reached it: each line goes its own way, and the device
+    // keeps its own name.
+    {"TwoConsolesEachInASessionIntoTheOther",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp + "configure terminal\nline vty 0 4\nlogin\npassword pw1\nend\n", 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {1, "telnet 10.1.12.1" + kEnter},
+      {1, "pw1" + kEnter, 0, 0, "Router>"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "configure terminal" + kEnter},
+      {0, "hostname R2X" + kEnter, 0, 0, "R2X(config)#"},
+      {1, "show clock" + kEnter, 0, 0, "Router>", {"Router>show clock"}},
+      {0, "end" + kEnter, 0, 0, "R2X#", {}, {"show clock"}},
+      {1, "exit" + kEnter, 0, 0, "R2X#", {"[Connection to 10.1.12.1 closed by foreign host]"}},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
     // The device a session reached has no session of its own to take up.
     {"AResumeAtATargetIsRefused",
      {1, 5},
