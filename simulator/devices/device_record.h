@@ -199,6 +199,9 @@ struct Telnet_Session_Entry {
     std::string Address;  // as typed after "telnet"
     std::string Source_Address;
     int16_t Peer_Device = 0;
+    // -1 on the target's entry of a session another device opened: it holds
+    // one of the target's vty lines.
+    int16_t Incoming = 0;
 
     friend bool operator==(const Telnet_Session_Entry&, const Telnet_Session_Entry&) = default;
 };

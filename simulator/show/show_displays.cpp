@@ -376,11 +376,15 @@ std::string Build_Show_Sessions(const Device_Record& device) {
 }
 
 std::string Build_Show_Users(const Device_Record& device) {
-    if (device.Open_Telnet_Count < 1 || device.Telnet_Originator == 0) return {};
-    std::string out = kCrLf;
+    if (device.Open_Telnet_Count < 1) return {};
+    // Every vty line another device holds is listed, taken up or left
+    // suspended, so that a device that refuses a telnet shows why.
+    std::string out;
     const int count = used_slots(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
     for (int k = 1; k <= count; ++k) {
         const Telnet_Session_Entry& session = device.Open_Telnet_Sessions[k];
+        if (device.Telnet_Originator == 0 && session.Incoming != kTrue) continue;
+        if (out.empty()) out = kCrLf;
         out += "*  " + std::to_string(k) + " vty " + std::to_string(session.Session_Number) +
                "                idle                 " + session.Source_Address + kCrLf;
     }
