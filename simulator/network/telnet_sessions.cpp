@@ -14,11 +14,12 @@ const std::string kCrLf = "\r\n";
 bool list_full(const Device_Record& device) { return device.Open_Telnet_Count >= Device_Record::kMaxOpenTelnetSessions; }
 
 void add_session(Device_Record& device, const std::string& address, const std::string& host_name,
-                 const std::string& source_address, int16_t peer) {
+                 const std::string& source_address, int16_t peer, bool incoming) {
     if (list_full(device)) return;
     ++device.Open_Telnet_Count;
     Telnet_Session_Entry& entry = device.Open_Telnet_Sessions[device.Open_Telnet_Count];
-    entry = Telnet_Session_Entry{host_name, device.Open_Telnet_Count, address, source_address, peer};
+    entry = Telnet_Session_Entry{host_name, device.Open_Telnet_Count, address, source_address, peer,
+                                 incoming ? kTrue : kFalse};
 }
 
 // The entry of the session with that peer leaves the list (the last such
@@ -88,8 +89,9 @@ void Telnet_Session_Links::Finish_Telnet(frmDocument& originator) {
 
     const std::string address = state.Current_Command_Context.Command_Words[2];
     const std::string source_address = reply.Destination_IP;
-    add_session(device, address, device.Telnet_Login.Target_Hostname, source_address, target_number);
-    add_session(target->Record, address, device.Telnet_Login.Target_Hostname, source_address, device.Device_Number);
+    add_session(device, address, device.Telnet_Login.Target_Hostname, source_address, target_number, false);
+    add_session(target->Record, address, device.Telnet_Login.Target_Hostname, source_address, device.Device_Number,
+                true);
 }
 
 void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
@@ -156,9 +158,10 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
     }
     const Telnet_Session_Entry entry = device.Open_Telnet_Sessions[number];
     originator.output_text(kCrLf + "Resuming connection " + session_number + " to " + entry.Address + kCrLf);
-    originator.Set_Input_Line(entry.Host_Name + "#");
     device.Own_Hostname = device.Hostname;
-    device.Hostname = entry.Host_Name;
+    // The target may have been renamed since the session opened: its
+    // prompt is shown as it stands.
+    device.Hostname = target->Record.Hostname;
     device.Telnet_Target = entry.Peer_Device;
     Device_Record& working = state.Current_Device_Record();
     if (working.Device_Number == device.Device_Number) {
@@ -168,6 +171,13 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
     }
     save_mode(originator);
     Start_Telnet_Session(*target, device.Device_Number);
+    // The prompt the target answers in, and what was typed there before the
+    // session was left: it runs on the next Enter, so it is shown.
+    const int16_t slot = state.Current_Telnet_Slot;
+    const bool client_slot = state.Telnet_Slot_Count > 0 && slot > 0 && slot <= Strovan_State::kLastTelnetSlot;
+    const std::string pending = target->Pending_Line(client_slot ? slot : int16_t{0});
+    target->Set_Input_Line(target->Prompt() + pending);
+    originator.Set_Input_Line(target->Prompt() + pending);
     device.Output_Text.clear();
     device.Output_Ready = kFalse;
 }
@@ -197,6 +207,9 @@ void Telnet_Session_Links::restore_own_console(frmDocument& originator) {
     Device_Record& device = originator.Record;
     device.Hostname = device.Own_Hostname.empty() ? std::string("Router") : device.Own_Hostname;
     if (auto saved = saved_modes_.find(device.Device_Number); saved != saved_modes_.end()) {
+        // The name was kept when the session started: a 1900-style switch
+        // without a name has an empty one, and its prompt is "#" again.
+        device.Hostname = device.Own_Hostname;
         device.Cli_Mode = saved->second.first;
         device.Prompt_Suffix = saved->second.second;
         saved_modes_.erase(saved);
