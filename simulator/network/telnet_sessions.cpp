@@ -171,6 +171,10 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
     }
     save_mode(originator);
     Start_Telnet_Session(*target, device.Device_Number);
+    // While the session lasts this console shows the target's prompt, as
+    // after the password.
+    device.Cli_Mode = target->Record.Cli_Mode;
+    device.Prompt_Suffix = target->Record.Prompt_Suffix;
     // The prompt the target answers in, and what was typed there before the
     // session was left: it runs on the next Enter, so it is shown.
     const int16_t slot = state.Current_Telnet_Slot;

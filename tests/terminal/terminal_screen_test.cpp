@@ -834,7 +834,8 @@ const Client_Case kClientCases[] = {
       {0, "\x1e"},
       {0, "x", 0, 0, "Router#"},
       {0, "resume 1" + kEnter, 0, 0, "R2>show clo", {"Resuming connection 1 to 10.1.12.2"}, {"R2#"}},
-      {0, "ck" + kEnter, 0, 0, "R2>", {"R2>show clock"}}}},
+      {0, "ck", 0, 0, "R2>show clock", {}, {"|R2>show clo\n"}},
+      {0, kEnter, 0, 0, "R2>", {"R2>show clock"}}}},
     // A byte that is no UTF-8 (a Latin-1 letter, IAC IAC) is that letter:
     // never "?" with the help list in the middle of the line.
     {"ALatin1ByteIsALetter",
