@@ -852,11 +852,15 @@ void Telnet_Access_Server::menu_input_student_mode(int16_t slot, int16_t key) {
         return;
     }
     const std::optional<int16_t> position = text::to_i16(line);
-    if (!position || *position < 1 || *position > Rack_Size) return;
-    const int device = rack_device(session.Student_Number, *position);
-    // A place whose device the topology lacks binds nothing, as the menu
-    // does not offer it.
-    if (device < 1 || device > Strovan_State::kMaxDevices || device > state_.Devices_Loaded) return;
+    const int device = position ? rack_device(session.Student_Number, *position) : 0;
+    // A number that is no place of the rack, or a place whose device the
+    // topology lacks, binds nothing (the menu does not offer it); the line
+    // is emptied on the screen too, so the next number is not read after it.
+    if (!position || *position < 1 || *position > Rack_Size || device < 1 || device > Strovan_State::kMaxDevices ||
+        device > state_.Devices_Loaded) {
+        redraw_prompt_line(slot);
+        return;
+    }
     bind(slot, std::to_string(device));
     join_device(device);
 }
