@@ -42,6 +42,45 @@ void remove_session_with(Device_Record& device, int16_t peer) {
     device.Open_Telnet_Count = static_cast<int16_t>(count - 1);
 }
 
+// The entry at that place leaves the list; the ones after it move up and
+// take their place as their number.
+void remove_at(Device_Record& device, int place) {
+    const int count = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    if (place < 1 || place > count) return;
+    for (int k = place; k < count; ++k) {
+        device.Open_Telnet_Sessions[k] = device.Open_Telnet_Sessions[k + 1];
+        device.Open_Telnet_Sessions[k].Session_Number = static_cast<int16_t>(k);
+    }
+    device.Open_Telnet_Sessions[count] = Telnet_Session_Entry{};
+    device.Open_Telnet_Count = static_cast<int16_t>(count - 1);
+}
+
+// How many of the device's entries are of sessions with that peer, in one
+// direction.
+int sessions_with(const Device_Record& device, int16_t peer, bool incoming) {
+    const int count = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    int found = 0;
+    for (int k = 1; k <= count; ++k) {
+        const Telnet_Session_Entry& entry = device.Open_Telnet_Sessions[k];
+        if (entry.Peer_Device == peer && (entry.Incoming == kTrue) == incoming) ++found;
+    }
+    return found;
+}
+
+// The target's lines held by sessions their originator no longer has (it
+// was reloaded, say): no one can take them up or end them, so they hold
+// none of the target's lines.
+void drop_unreachable_lines(Strovan_State& state, Device_Record& target) {
+    for (int k = std::min<int>(target.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions); k >= 1; --k) {
+        const Telnet_Session_Entry& entry = target.Open_Telnet_Sessions[k];
+        const int16_t peer = entry.Peer_Device;
+        if (entry.Incoming != kTrue || peer == target.Telnet_Originator) continue;
+        const frmDocument* originator = state.Device_Form(peer);
+        const int opened = originator == nullptr ? 0 : sessions_with(originator->Record, target.Device_Number, false);
+        if (sessions_with(target, peer, true) > opened) remove_at(target, k);
+    }
+}
+
 void Start_Telnet_Session(frmDocument& target, int16_t originator_number) {
     // A session starts at a live prompt, even where the device's own console
     // was logged out and waits for Return.
@@ -65,6 +104,7 @@ void Telnet_Session_Links::Finish_Telnet(frmDocument& originator) {
     const int16_t target_number = reply.Telnet_Info.Target_Device;
     frmDocument* target = state.Linked_Form(target_number, "Finish Telnet");
     if (target == nullptr) return;
+    drop_unreachable_lines(state, target->Record);
     if (list_full(device) || list_full(target->Record)) {
         // Nothing is overwritten: the attempt is refused instead.
         device.Output_Text = kCrLf + "% Too many telnet sessions are open";
