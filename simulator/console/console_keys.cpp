@@ -278,7 +278,13 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
         state_.dialogues().PArse_Setup_KeySTroke(*this, KeyAscii);
         return;
     }
-    if (Record.Console_State == "YES-NO") state_.dialogues().Handle_Yes_No_Prompts(*this, KeyAscii);
+    if (Record.Console_State == "YES-NO") {
+        state_.dialogues().Handle_Yes_No_Prompts(*this, KeyAscii);
+        // The key answered the question: it is no part of the next line
+        // ("n" would make "show" run as "nshow"), and an Enter no empty
+        // command. Only the prompt is drawn again.
+        if (Record.Console_State != "YES-NO") KeyAscii = kIgnored;
+    }
 
     // A reload's questions are answered by whoever typed "reload", and by
     // no one else at the console.

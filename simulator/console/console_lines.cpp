@@ -129,6 +129,21 @@ void frmDocument::On_Console_Line(const std::function<void()>& work) {
     select_line(was);
 }
 
+bool frmDocument::On_Vty_Line(int16_t originator, const std::function<void()>& work) {
+    if (originator == 0) return false;
+    if (originator != active_line_) {
+        auto line = vty_lines_.find(originator);
+        if (line == vty_lines_.end() || line->second.Telnet_Originator == 0) return false;
+    } else if (Record.Telnet_Originator == 0) {
+        return false;
+    }
+    const int16_t was = active_line_;
+    select_line(originator);
+    work();
+    select_line(was);
+    return true;
+}
+
 void frmDocument::Vty_KeySTroke(int16_t originator, int16_t& KeyAscii) {
     // A session taken up again finds its line; one that somehow has none
     // gets a fresh one rather than the console's.

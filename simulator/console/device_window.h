@@ -271,6 +271,9 @@ public:
     // leads to it came from (a reload typed in a session restarts the
     // device at its console).
     void On_Console_Line(const std::function<void()>& work);
+    // Work on the line of that originator's session, with its mode, prompt
+    // and typed line in place; false (and nothing done) when it has none.
+    bool On_Vty_Line(int16_t originator, const std::function<void()>& work);
     // The originator of the session whose line is handled now; 0: the console.
     int16_t Active_Line() const { return active_line_; }
 

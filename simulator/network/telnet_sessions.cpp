@@ -53,6 +53,41 @@ void remove_incoming(Device_Record& device, int16_t peer) {
     remove_session_with(device.Incoming_Telnet_Sessions, device.Incoming_Telnet_Count, peer);
 }
 
+// How many entries of a table are of sessions with that peer.
+int sessions_with(const Session_Table& table, int16_t count_field, int16_t peer) {
+    const int count = std::min<int>(count_field, Device_Record::kMaxOpenTelnetSessions);
+    int found = 0;
+    for (int k = 1; k <= count; ++k) {
+        if (table[k].Peer_Device == peer) ++found;
+    }
+    return found;
+}
+
+// The target's lines held by sessions their originator no longer has (it
+// was reloaded, say): no one can take them up or end them, so they hold
+// none of the target's lines.
+void drop_unreachable_lines(Strovan_State& state, frmDocument& target) {
+    Device_Record& record = target.Record;
+    std::vector<int16_t> peers;
+    const int count = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    for (int k = 1; k <= count; ++k) {
+        const int16_t peer = record.Incoming_Telnet_Sessions[k].Peer_Device;
+        if (peer != record.Telnet_Originator && std::find(peers.begin(), peers.end(), peer) == peers.end())
+            peers.push_back(peer);
+    }
+    for (const int16_t peer : peers) {
+        const frmDocument* originator = state.Device_Form(peer);
+        const int opened = originator == nullptr ? 0
+                                                 : sessions_with(originator->Record.Open_Telnet_Sessions,
+                                                                 originator->Record.Open_Telnet_Count,
+                                                                 record.Device_Number);
+        int held = sessions_with(record.Incoming_Telnet_Sessions, record.Incoming_Telnet_Count, peer);
+        if (held <= opened) continue;
+        for (; held > opened; --held) remove_incoming(record, peer);
+        if (opened == 0) target.Close_Vty_Line(peer);
+    }
+}
+
 // The session gets a line of its own at the target, in user mode: whoever
 // works at the target's console keeps their mode and line.
 void Start_Telnet_Session(frmDocument& target, int16_t originator_number) { target.Open_Vty_Line(originator_number); }
@@ -71,6 +106,7 @@ void Telnet_Session_Links::Finish_Telnet(frmDocument& originator) {
     const int16_t target_number = reply.Telnet_Info.Target_Device;
     frmDocument* target = state.Linked_Form(target_number, "Finish Telnet");
     if (target == nullptr) return;
+    drop_unreachable_lines(state, *target);
     if (list_full(device.Open_Telnet_Count) || list_full(target->Record.Incoming_Telnet_Count)) {
         // Nothing is overwritten: the attempt is refused instead.
         device.Output_Text = kCrLf + "% Too many telnet sessions are open";
@@ -163,9 +199,10 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
     }
     const Telnet_Session_Entry entry = device.Open_Telnet_Sessions[number];
     originator.output_text(kCrLf + "Resuming connection " + session_number + " to " + entry.Address + kCrLf);
-    originator.Set_Input_Line(entry.Host_Name + "#");
     device.Own_Hostname = device.Hostname;
-    device.Hostname = entry.Host_Name;
+    // The target may have been renamed since the session opened: its
+    // prompt is shown as it stands.
+    device.Hostname = target->Record.Hostname;
     device.Telnet_Target = entry.Peer_Device;
     Device_Record& working = state.Current_Device_Record();
     if (working.Device_Number == device.Device_Number) {
@@ -174,7 +211,25 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
         working.Telnet_Target = device.Telnet_Target;
     }
     save_mode(originator);
-    Start_Telnet_Session(*target, device.Device_Number);
+    // The session's line at the target is taken up as it was left: while
+    // the session lasts this console shows that line's prompt (its mode, as
+    // after the password), and what was typed there before the session was
+    // left runs on the next Enter, so it is shown. A line the target no
+    // longer holds starts afresh in user mode.
+    const int16_t slot = state.Current_Telnet_Slot;
+    const bool client_slot = state.Telnet_Slot_Count > 0 && slot > 0 && slot <= Strovan_State::kLastTelnetSlot;
+    std::string shown;
+    const auto take_up = [&] {
+        device.Cli_Mode = target->Record.Cli_Mode;
+        device.Prompt_Suffix = target->Record.Prompt_Suffix;
+        shown = target->Prompt() + target->Pending_Line(client_slot ? slot : int16_t{0});
+        target->Set_Input_Line(shown);
+    };
+    if (!target->On_Vty_Line(device.Device_Number, take_up)) {
+        Start_Telnet_Session(*target, device.Device_Number);
+        target->On_Vty_Line(device.Device_Number, take_up);
+    }
+    originator.Set_Input_Line(shown);
     device.Output_Text.clear();
     device.Output_Ready = kFalse;
 }
@@ -249,6 +304,9 @@ void Telnet_Session_Links::restore_own_console(frmDocument& originator) {
     Device_Record& device = originator.Record;
     device.Hostname = device.Own_Hostname.empty() ? std::string("Router") : device.Own_Hostname;
     if (auto saved = saved_modes_.find(device.Device_Number); saved != saved_modes_.end()) {
+        // The name was kept when the session started: a 1900-style switch
+        // without a name has an empty one, and its prompt is "#" again.
+        device.Hostname = device.Own_Hostname;
         device.Cli_Mode = saved->second.first;
         device.Prompt_Suffix = saved->second.second;
         saved_modes_.erase(saved);

@@ -433,12 +433,12 @@ TEST_F(KeysWithRecorder, DialogueStatesShowTheirLine) {
     }
 }
 
-TEST_F(KeysWithRecorder, YesNoSeesTheKeyFirstThenTheKeyIsOrdinary) {
+TEST_F(KeysWithRecorder, YesNoTakesTheKeyAsItsAnswerAndNoPartOfTheLine) {
     frmDocument& router = woken_router();
     router.Record.Console_State = "YES-NO";
     key(router, 'y');
     EXPECT_EQ(follow_ups(), std::vector<std::string>{"Handle_Yes_No_Prompts 121"});
-    EXPECT_EQ(input(router), "Router>y");
+    EXPECT_EQ(input(router), "Router>");
 }
 
 TEST_F(KeysWithRecorder, WaitingForAReturn) {

@@ -130,5 +130,33 @@ TEST_F(Telnet_Sessions, AFullSessionListRefusesANewAttemptAndOverwritesNothing) 
     EXPECT_NE(net.r1.Record.Output_Text.find("% Too many telnet sessions are open"), std::string::npos);
 }
 
+// Lines of the target held for sessions their originator no longer has (it
+// was reloaded) are no one's: they are given up before a new attempt is
+// counted against the target's lines. Those their originator still holds stay.
+TEST_F(Telnet_Sessions, LinesNoOneCanReachAreGivenUpBeforeANewAttempt) {
+    const int16_t r1 = net.r1.Record.Device_Number;
+    const int16_t r2 = net.r2.Record.Device_Number;
+    using Session_Table = platform::FixedTable<Telnet_Session_Entry, Device_Record::kMaxOpenTelnetSessions>;
+    auto fill = [](Session_Table& table, int16_t& count_field, int count, int16_t peer) {
+        count_field = static_cast<int16_t>(count);
+        for (int k = 1; k <= count; ++k)
+            table[k] = Telnet_Session_Entry{"R2", static_cast<int16_t>(k), "10.0.0.2", "10.0.0.1", peer};
+    };
+    fill(net.r2.Record.Incoming_Telnet_Sessions, net.r2.Record.Incoming_Telnet_Count,
+         Device_Record::kMaxOpenTelnetSessions, r1);
+    attempt();
+    EXPECT_EQ(net.r1.Record.Console_State, "TELNET-PASSWORD");
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 1);
+    password("vtypw");
+    links.Suspend_Telnet_Session(net.r1);
+
+    fill(net.r2.Record.Incoming_Telnet_Sessions, net.r2.Record.Incoming_Telnet_Count, 4, r1);
+    fill(net.r1.Record.Open_Telnet_Sessions, net.r1.Record.Open_Telnet_Count, 4, r2);
+    attempt();
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 5);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 5);
+    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);
+}
+
 }  // namespace
 }  // namespace network_test

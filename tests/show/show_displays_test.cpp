@@ -523,6 +523,15 @@ TEST_F(Show_Displays_Test, HostsTerminalSessionsUsers) {
     EXPECT_EQ(cmds_show::Build_Show_Users(device()),
               "\r\n*  1 vty 1                idle                 10.0.0.1\r\n"
               "*  2 vty 2                idle                 10.0.0.5\r\n");
+    // A line another device holds is listed while its session is left
+    // suspended too.
+    device().Telnet_Originator = 0;
+    Telnet_Session_Entry incoming{"R1", 3, "10.0.0.9", "10.0.0.10", 4};
+    ASSERT_TRUE(add_table_entry(device().Incoming_Telnet_Sessions, device().Incoming_Telnet_Count, incoming));
+    EXPECT_EQ(cmds_show::Build_Show_Users(device()),
+              "\r\n*  1 vty 1                idle                 10.0.0.1\r\n"
+              "*  2 vty 2                idle                 10.0.0.5\r\n"
+              "*  3 vty 3                idle                 10.0.0.10\r\n");
 }
 
 TEST_F(Show_Displays_Test, IpxInterfaceDisplays) {
