@@ -982,6 +982,28 @@ const Client_Case kClientCases[] = {
       {0, "resume 1" + kEnter, 0, 0, "R2>show clo", {"Resuming connection 1 to 10.1.12.2"}, {"R2#"}},
       {0, "ck", 0, 0, "R2>show clock", {}, {"|R2>show clo\n"}},
       {0, kEnter, 0, 0, "R2>", {"R2>show clock"}}}},
+    // The session's line is taken up as it was left, in its own mode; the
+    // line typed at the target's own console stays there.
+    {"AResumedSessionKeepsItsLinesMode",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "configure terminal" + kEnter, 0, 0, "R2(config)#"},
+      {0, "hostname R2X" + kEnter, 0, 0, "R2X(config)#"},
+      {0, "interf", 0, 0, "R2X(config)#interf"},
+      {1, "show cl", 0, 0, "R2X#show cl"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {0, "resume 1" + kEnter, 0, 0, "R2X(config)#interf", {"Resuming connection 1 to 10.1.12.2"}},
+      {1, "", 0, 0, "R2X#show cl"},
+      {0, "ace ethernet0" + kEnter, 0, 0, "R2X(config-if)#"},
+      {1, "ock" + kEnter, 0, 0, "R2X#", {"R2X#show clock"}},
+      {0, "end" + kEnter, 0, 0, "R2X#"},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
     // A byte that is no UTF-8 (a Latin-1 letter, IAC IAC) is that letter:
     // never "?" with the help list in the middle of the line.
     {"ALatin1ByteIsALetter",
