@@ -6,6 +6,8 @@
 
 [pc usermode]
 ? dir          = List the configuration files received by TFTP
+? disconnect   = Disconnect an existing network connection
+? disconnect WORD = The number or name of an active network connection
 ? help         = Help on the station commands
 ? ip           = Set the station's IP address or default gateway
 ? ip address   = Set the IP address and subnet mask
@@ -24,7 +26,10 @@
 ? /ip WORD WORD = Subnet mask
 ? ping         = Send echo messages
 ? ping WORD    = Ping destination address or hostname
-? show         = Show the configuration files received by TFTP
+? resume       = Resume an active network connection
+? resume WORD  = The number or name of an active network connection
+? show         = Show the configuration files received by TFTP, or the telnet sessions
+? sessions     = Information about Telnet connections
 ? tftp-configs = List the configuration files received by TFTP
 ? show WORD    = Name of a configuration file
 ? telnet       = Open a telnet connection
@@ -40,6 +45,8 @@
 ? winipcfg     = Open the IP configuration dialog
 
 dir
+disconnect
+disconnect WORD:word
 help
 ip address A.B.C.D:ip A.B.C.D:mask
 ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip
@@ -48,6 +55,9 @@ ipconfig /all
 ipconfig /dg WORD:word
 ipconfig /ip WORD:word WORD:word
 ping WORD:word
+resume
+resume WORD:word
+show sessions
 show tftp-configs
 show WORD:word
 telnet WORD:word

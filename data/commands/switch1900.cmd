@@ -4,6 +4,8 @@
 # port or line mode are tried again in global configuration mode.
 
 [switch1900 usermode]
+? disconnect  = Disconnect an existing network connection
+? disconnect WORD = The number or name of an active network connection
 ? enable      = Turn on privileged commands
 ? exit        = Exit from the EXEC
 ? help        = Description of the interactive help system
@@ -35,13 +37,20 @@
 ? vlan-membership     = VLAN membership information
 ? show vtp            = VTP information
 ? statistics          = VTP statistics
+? resume      = Resume an active network connection
+? resume WORD = The number or name of an active network connection
+? sessions            = Information about Telnet connections
 ? telnet      = Open a telnet connection
 ? telnet WORD = IP address or hostname of a remote system
 
+disconnect
+disconnect WORD:word
 enable
 exit
 help
 ping WORD:word
+resume
+resume WORD:word
 show cdp
 show cdp entry WORD:word
 show cdp interface
@@ -53,6 +62,7 @@ show interfaces fastethernet WORD:word
 show interfaces WORD:word
 show ip
 show mac-address-table
+show sessions
 show spantree
 show trunk a
 show trunk b
@@ -78,12 +88,16 @@ telnet WORD:word
 ? delete                  = Reset configuration
 ? delete nvram            = NVRAM configuration
 ? disable                 = Turn off privileged commands
+? disconnect              = Disconnect an existing network connection
+? disconnect WORD         = The number or name of an active network connection
 ? enable                  = Turn on privileged commands
 ? exit                    = Exit from the EXEC
 ? help                    = Description of the interactive help system
 ? ping                    = Send echo messages
 ? ping WORD               = Ping destination address or hostname
 ? reload                  = Reset the switch
+? resume                  = Resume an active network connection
+? resume WORD             = The number or name of an active network connection
 ? show                = Show running system information
 ? cdp                 = CDP information
 ? entry               = Information for specific neighbor entry
@@ -100,6 +114,7 @@ telnet WORD:word
 ? show ip             = IP information
 ? mac-address-table   = MAC forwarding table
 ? running-config      = Current operating configuration
+? sessions            = Information about Telnet connections
 ? spantree            = Spanning tree subsystem
 ? trunk               = Trunk information
 ? a                   = Trunk A
@@ -120,11 +135,15 @@ copy nvram tftp
 copy nvram tftp A.B.C.D:ip WORD:word
 delete nvram
 disable
+disconnect
+disconnect WORD:word
 enable
 exit
 help
 ping WORD:word
 reload
+resume
+resume WORD:word
 show cdp
 show cdp entry WORD:word
 show cdp interface
@@ -137,6 +156,7 @@ show interfaces WORD:word
 show ip
 show mac-address-table
 show running-config
+show sessions
 show spantree
 show trunk a
 show trunk b

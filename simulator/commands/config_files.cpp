@@ -420,84 +420,27 @@ void Config_File_Dialogues::LoadRouterConfig(frmDocument& window, std::string& m
     LoadRouterConfigFromText(window, myfile, Presentation::Startup);
 }
 
-void Config_File_Dialogues::Do_Reload(frmDocument& window) {
+namespace {
+
+// The running configuration as "write memory" would save it.
+std::string running_text(const Device_Record& record) {
+    Device_Record copy = record;
+    copy.Console_State.clear();
+    return global::Build_Running_Config(copy);
+}
+
+// The restart after the answers: keep (Yes) saves the running
+// configuration first; otherwise the device comes back with its saved one.
+void restart_device(frmDocument& window, bool keep) {
     Strovan_State& state = window.State();
     Device_Record& record = window.Record;
-    window.Set_Input_Line("");
-    if (window.Reload_Busy == kTrue) return;
-    window.Reload_Busy = kTrue;
-    struct Clear_Busy {
-        frmDocument& window;
-        ~Clear_Busy() { window.Reload_Busy = kFalse; }
-    } clear_busy{window};
-
-    using platform::MessageButtons;
-    using platform::MessageResult;
     const std::string type = record.Device_Type;
-    if (type == "Switch1900") {
-        // A telnet client has no message box: the printed question waits for
-        // its answer at the console, and the reload goes on with it. The
-        // answer is taken once, whoever typed it, so none is left for a later
-        // reload.
-        const bool at_client = state.Current_Telnet_Slot != 0;
-        const std::string notice = kCrLf + "This command resets the switch.  All configured system parameters and" +
-                                   kCrLf +
-                                   "static addresses will be retained.  All dynamic addresses will be removed." + kCrLf;
-        MessageResult answer = MessageResult::No;
-        const bool answered_at_console = window.Reload_Answer != 0;
-        if (answered_at_console) {
-            answer = window.Reload_Answer == 'Y' ? MessageResult::Yes : MessageResult::No;
-            window.Reload_Answer = 0;
-        } else if (at_client) {
-            window.output_text(notice);
-            record.Console_State = frmDocument::kReloadQuestionState;
-            window.Set_Input_Line(frmDocument::kReloadQuestion);
-            return;
-        } else {
-            window.output_text(notice + frmDocument::kReloadQuestion + kCrLf);
-            answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 286), Language_Text_Or_Empty(state, 286),
-                                              platform::MessageIcon::None, MessageButtons::YesNo);
-        }
-        record.Console_State.clear();
-        if (answer != MessageResult::Yes) {
-            // A "no" typed at the console's question leaves it at its prompt.
-            if (answered_at_console) window.Set_Input_Line(window.Prompt());
-            return;
-        }
-        // The configuration is retained, as the question says.
-        window.output_text(repeat(kCrLf, 18));
-        window.output_text(
-            "PCA Number:            73-3122-04" + kCrLf + "PCA Serial Number:     FAB033132D8" + kCrLf +
-            "Sim. Model number:     WS -C1912 - EN" + kCrLf + "System Serial Number:  FAB0333T0P8" + kCrLf +
-            "Power Supply S/N:      PHI032102YJ" + kCrLf + "PCB Serial Number:     FAB033132D8,73-3122-04" + kCrLf +
-            std::string(49, '-') + kCrLf + kCrLf + kCrLf + "      CLI session with the switch is open." + kCrLf +
-            "      To end the CLI session, enter [Exit]." + kCrLf + kCrLf);
-        return;
-    }
-
-    MessageResult answer = MessageResult::No;
-    // A reload typed by a telnet client is not asked (the box would stand on
-    // the simulator's screen, where the client cannot answer): the device
-    // restarts from its saved configuration.
-    if (type == "Switch2900" && state.Current_Telnet_Slot == 0) {
-        answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 287), Language_Text_Or_Empty(state, 286),
-                                          platform::MessageIcon::None, MessageButtons::YesNoCancel);
-    } else if (state.Current_Telnet_Slot == 0) {
-        answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 287), Language_Text_Or_Empty(state, 288),
-                                          platform::MessageIcon::None, MessageButtons::YesNoCancel);
-    }
-    if (answer == MessageResult::Cancel) {
-        record.Console_State.clear();
-        window.Set_Input_Line(window.Prompt());
-        return;
-    }
-    const bool keep = answer == MessageResult::Yes;
     // Yes keeps the running configuration as "write memory" keeps it; No
     // restarts from the saved one. The 5000 family has no save command: it
     // keeps each set command in its memory as it is typed, so what it
     // restarts from is its running configuration in its saved form.
     if (type == "Switch5000") record.Startup_Config = Save_Form_Text(record);
-    else if (keep) record.Startup_Config = global::Build_Running_Config(record);
+    else if (keep) record.Startup_Config = running_text(record);
 
     if (type == "Switch2900") {
         record.Console_State.clear();
@@ -563,6 +506,128 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
     if (text::right(state.Topology_File, 8) == "lab6.top" && record.Device_Number == 1) {
         setup_dialogue::Start_Setup_Dialogue(window);
     }
+}
+
+}  // namespace
+
+bool Configuration_Modified(const frmDocument& window) {
+    const Device_Record& record = window.Record;
+    const std::string running = running_text(record);
+    if (!record.Startup_Config.empty()) return running != record.Startup_Config;
+    // Nothing saved: only a device still as it was built has nothing to lose.
+    return running != running_text(window.Factory_Record());
+}
+
+void Config_File_Dialogues::Do_Reload(frmDocument& window) {
+    Strovan_State& state = window.State();
+    Device_Record& record = window.Record;
+    window.Set_Input_Line("");
+    if (window.Reload_Busy == kTrue) return;
+    window.Reload_Busy = kTrue;
+    struct Clear_Busy {
+        frmDocument& window;
+        ~Clear_Busy() { window.Reload_Busy = kFalse; }
+    } clear_busy{window};
+
+    using platform::MessageButtons;
+    using platform::MessageResult;
+    const std::string type = record.Device_Type;
+    if (type == "Switch1900") {
+        // A telnet client has no message box: the printed question waits for
+        // its answer at the console, and the reload goes on with it. The
+        // answer is taken once, whoever typed it, so none is left for a later
+        // reload.
+        const bool at_client = state.Current_Telnet_Slot != 0 || record.Telnet_Originator != 0;
+        const std::string notice = kCrLf + "This command resets the switch.  All configured system parameters and" +
+                                   kCrLf +
+                                   "static addresses will be retained.  All dynamic addresses will be removed." + kCrLf;
+        MessageResult answer = MessageResult::No;
+        const bool answered_at_console = window.Reload_Answer != 0;
+        if (answered_at_console) {
+            answer = window.Reload_Answer == 'Y' ? MessageResult::Yes : MessageResult::No;
+            window.Reload_Answer = 0;
+        } else if (at_client) {
+            window.output_text(notice);
+            record.Console_State = frmDocument::kReloadQuestionState;
+            window.Set_Input_Line(frmDocument::kReloadQuestion);
+            return;
+        } else {
+            window.output_text(notice + frmDocument::kReloadQuestion + kCrLf);
+            answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 286), Language_Text_Or_Empty(state, 286),
+                                              platform::MessageIcon::None, MessageButtons::YesNo);
+        }
+        record.Console_State.clear();
+        if (answer != MessageResult::Yes) {
+            // A "no" typed at the console's question leaves it at its prompt.
+            if (answered_at_console) window.Set_Input_Line(window.Prompt());
+            return;
+        }
+        // The configuration is retained, as the question says.
+        window.output_text(repeat(kCrLf, 18));
+        window.output_text(
+            "PCA Number:            73-3122-04" + kCrLf + "PCA Serial Number:     FAB033132D8" + kCrLf +
+            "Sim. Model number:     WS -C1912 - EN" + kCrLf + "System Serial Number:  FAB0333T0P8" + kCrLf +
+            "Power Supply S/N:      PHI032102YJ" + kCrLf + "PCB Serial Number:     FAB033132D8,73-3122-04" + kCrLf +
+            std::string(49, '-') + kCrLf + kCrLf + kCrLf + "      CLI session with the switch is open." + kCrLf +
+            "      To end the CLI session, enter [Exit]." + kCrLf + kCrLf);
+        return;
+    }
+
+    // Where no message box can be answered (a telnet client, a session
+    // from another device) the questions are asked at the line that typed
+    // "reload", and the reload goes on with its answers.
+    const bool in_session = record.Telnet_Originator != 0;
+    const bool at_client = state.Current_Telnet_Slot != 0 || in_session;
+    MessageResult answer = MessageResult::No;
+    if (window.Reload_Answer != 0) {
+        answer = window.Reload_Answer == 'Y' ? MessageResult::Yes : MessageResult::No;
+        window.Reload_Answer = 0;
+    } else if (at_client) {
+        window.Reload_Asker = state.Current_Telnet_Slot;
+        // The 5000 family keeps every set command as it is typed: there is
+        // nothing to save, only the confirmation.
+        if (type != "Switch5000" && Configuration_Modified(window)) {
+            record.Console_State = frmDocument::kReloadSaveState;
+            window.Set_Input_Line(frmDocument::kReloadSaveQuestion);
+        } else {
+            window.Reload_Answer = 'N';
+            record.Console_State = frmDocument::kReloadConfirmState;
+            window.Set_Input_Line(frmDocument::kReloadConfirmQuestion);
+        }
+        return;
+    } else if (type == "Switch2900") {
+        answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 287), Language_Text_Or_Empty(state, 286),
+                                          platform::MessageIcon::None, MessageButtons::YesNoCancel);
+    } else {
+        answer = state.Message_Boxes.show(Language_Text_Or_Empty(state, 287), Language_Text_Or_Empty(state, 288),
+                                          platform::MessageIcon::None, MessageButtons::YesNoCancel);
+    }
+    if (answer == MessageResult::Cancel) {
+        record.Console_State.clear();
+        window.Set_Input_Line(window.Prompt());
+        return;
+    }
+    record.Console_State.clear();
+
+    // The device restarts: the sessions into it close, the ones it opened
+    // end, and it comes up at its own console, whichever line typed it.
+    state.telnet_links().End_Sessions_For_Reload(window);
+    const bool keep = answer == MessageResult::Yes;
+    if (!in_session) {
+        restart_device(window, keep);
+        // The other clients at the console saw the restart while it ran;
+        // they get the prompt it ended at.
+        window.Show_Input_Line_To_Clients();
+        return;
+    }
+    const int16_t slot = state.Current_Telnet_Slot;
+    state.Current_Telnet_Slot = 0;
+    window.On_Console_Line([&] {
+        record.Console_State.clear();
+        restart_device(window, keep);
+    });
+    state.Current_Telnet_Slot = slot;
+    window.On_Console_Line([&] { window.Show_Input_Line_To_Clients(); });
 }
 
 void Config_File_Dialogues::PArse_Setup_KeySTroke(frmDocument& window, int16_t& key) {

@@ -54,6 +54,10 @@ bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path);
 // its replay, so nothing is left over to be doubled or to survive unsaved.
 void Initialize_Router_to_Defaults(frmDocument& window, bool keep_secret);
 
+// True when the running configuration differs from the saved one (with
+// nothing saved: from the device as it was built), so a reload would lose it.
+bool Configuration_Modified(const frmDocument& window);
+
 // True when the text holds an "enable secret" line: a reset before its
 // replay keeps the stored secret.
 bool Sets_Enable_Secret(std::string_view text);

@@ -37,32 +37,61 @@ void renumber_sessions(Device_Record& device, int first) {
     for (int k = std::max(first, 1); k <= limit; ++k) device.Open_Telnet_Sessions[k].Session_Number = static_cast<int16_t>(k);
 }
 
+// A session its originator closed no longer holds a vty line of its
+// target: the target's entry for it leaves too (the last one this device
+// opened there, as the target numbers them in order), and so does the
+// session's line there once this device has no other session into it.
+void release_target_line(Command_Run& run, const Telnet_Session_Entry& closed) {
+    const int16_t own = run.device.Device_Number;
+    if (closed.Peer_Device == own) return;
+    frmDocument* target = run.state.Device_Form(closed.Peer_Device, "exec cmd");
+    if (target == nullptr) return;
+    Device_Record& record = target->Record;
+    const int limit = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    for (int k = limit; k >= 1; --k) {
+        if (record.Incoming_Telnet_Sessions[k].Peer_Device != own) continue;
+        remove_table_entry(record.Incoming_Telnet_Sessions, record.Incoming_Telnet_Count, k);
+        const int left = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+        for (int n = k; n <= left; ++n) record.Incoming_Telnet_Sessions[n].Session_Number = static_cast<int16_t>(n);
+        break;
+    }
+    const int open = std::min<int>(run.device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    for (int k = 1; k <= open; ++k) {
+        if (run.device.Open_Telnet_Sessions[k].Peer_Device == closed.Peer_Device) return;
+    }
+    target->Close_Vty_Line(own);
+}
+
 // "exit" at the user prompt of a device reached by in-simulation telnet: the
 // session that reached it ends on both sides.
 void close_incoming_telnet_session(Command_Run& run) {
     Device_Record& device = run.device;
-    const int limit = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    const int limit = std::min<int>(device.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
 
     // The entry of the session being closed is the originator's; when the
     // list holds none for it, the last entry is the one that goes.
     int closed = limit;
     for (int k = limit; k >= 1; --k) {
-        if (device.Open_Telnet_Sessions[k].Peer_Device == device.Telnet_Originator) {
+        if (device.Incoming_Telnet_Sessions[k].Peer_Device == device.Telnet_Originator) {
             closed = k;
             break;
         }
     }
     std::string address;
     if (closed >= 1) {
-        address = device.Open_Telnet_Sessions[closed].Address;
-        remove_table_entry(device.Open_Telnet_Sessions, device.Open_Telnet_Count, closed);
-        renumber_sessions(device, closed);
+        address = device.Incoming_Telnet_Sessions[closed].Address;
+        remove_table_entry(device.Incoming_Telnet_Sessions, device.Incoming_Telnet_Count, closed);
+        const int left = std::min<int>(device.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+        for (int k = closed; k <= left; ++k)
+            device.Incoming_Telnet_Sessions[k].Session_Number = static_cast<int16_t>(k);
     }
 
     // The closing line reaches the originator's screen while the session
     // still links the two; its own prompt comes back after it.
     if (frmDocument* own = run.state.Device_Form(device.Device_Number, "exec cmd")) {
         own->Record.Telnet_Originator = device.Telnet_Originator;
+        own->Record.Incoming_Telnet_Sessions = device.Incoming_Telnet_Sessions;
+        own->Record.Incoming_Telnet_Count = device.Incoming_Telnet_Count;
         own->output_text(kCrLf + "[Connection to " + address + " closed by foreign host]" + kCrLf);
     }
     if (frmDocument* originator = run.state.Device_Form(device.Telnet_Originator, "exec cmd")) {
@@ -151,10 +180,12 @@ void Disconnect_Command(Command_Run& run) {
     const int limit = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
     for (int k = 1; k <= limit; ++k) {
         if (device.Open_Telnet_Sessions[k].Session_Number != *number) continue;
-        device.Output_Text = kCrLf + "Closing connection to " + device.Open_Telnet_Sessions[k].Address + kCrLf;
+        const Telnet_Session_Entry closed = device.Open_Telnet_Sessions[k];
+        device.Output_Text = kCrLf + "Closing connection to " + closed.Address + kCrLf;
         device.Output_Ready = kTrue;
         remove_table_entry(device.Open_Telnet_Sessions, device.Open_Telnet_Count, k);
         renumber_sessions(device, k);
+        release_target_line(run, closed);
         return;
     }
 }
@@ -169,7 +200,9 @@ void Terminal_Command(Command_Run& run) {
 }
 
 void Show_Branch(Command_Run& run) {
-    if (run.device.Device_Type == "pc") return;
+    // A station's own "show" lists its files; only its telnet sessions are
+    // shown as a router shows them.
+    if (run.device.Device_Type == "pc" && run.context.Expanded_Words[2] != "sessions") return;
     const Command_Context& context = run.context;
     if (context.Expanded_Words[2] == "interfaces" && !context.Command_Words[3].empty()) {
         std::string shown =

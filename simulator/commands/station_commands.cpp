@@ -168,6 +168,8 @@ void Execute_PC_Command(Strovan_State& state, Command_Context& context) {
     } else if (command == "show") {
         if (context.Expanded_Words[2] == "tftp-configs") {
             reply(device, file_listing(state, device));
+        } else if (context.Expanded_Words[2] == "sessions") {
+            // The router dispatch lists the telnet sessions after this shell.
         } else if (!context.Command_Words[2].empty()) {
             matching_files(state, device, context.Command_Words[2]);
         }

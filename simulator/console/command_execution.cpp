@@ -62,6 +62,7 @@ bool frmDocument::enter_key(int16_t& KeyAscii) {
 
     const std::string echo_prompt = Record.Prompt_Suffix == "Password:"            ? std::string("Password:")
                                     : Record.Console_State == kReloadQuestionState ? std::string(kReloadQuestion)
+                                    : Record.Console_State == kReloadSaveState     ? std::string(kReloadSaveQuestion)
                                                                                    : Prompt();
     Set_Input_Line("");
 
@@ -88,6 +89,26 @@ bool frmDocument::enter_key(int16_t& KeyAscii) {
         const std::string answer = text::trim_blanks(Command_Line);
         Reload_Answer = !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y') ? 'Y' : 'N';
         Record.Console_State = "RELOAD";
+        state_.Current_Command_Context.Saved_Input_Lines[0].clear();
+        Cursor_Offset = 0;
+        Command_Line.clear();
+        return true;
+    }
+
+    if (Record.Console_State == kReloadSaveState) {
+        // "yes" keeps the running configuration as the saved one, "no" goes
+        // back to the saved one; either way the confirmation comes next.
+        output_text(kCrLf + echo_prompt + Command_Line);
+        const std::string answer = text::lcase(text::trim_blanks(Command_Line));
+        if (!answer.empty() && std::string("yes").compare(0, answer.size(), answer) == 0) {
+            Reload_Answer = 'Y';
+            Record.Console_State = kReloadConfirmState;
+        } else if (!answer.empty() && std::string("no").compare(0, answer.size(), answer) == 0) {
+            Reload_Answer = 'N';
+            Record.Console_State = kReloadConfirmState;
+        } else {
+            output_text(kCrLf + "% Please answer 'yes' or 'no'.");
+        }
         state_.Current_Command_Context.Saved_Input_Lines[0].clear();
         Cursor_Offset = 0;
         Command_Line.clear();

@@ -182,23 +182,24 @@ void Device_Console_Dialogues::Continue_Extended_Ping(frmDocument& window, int16
 
     if (key != kEnter) {
         if (key == kBackspace) {
-            if (window.Ping_Answer.empty()) {
-                key = 0;  // the question itself is not edited
-            } else {
-                window.Ping_Answer.pop_back();
-            }
+            // The question itself is not edited.
+            if (!window.Ping_Answer.empty()) window.Ping_Answer.pop_back();
         } else if (key >= 32 && key <= 255 && key != 127 && window.Ping_Answer.size() < frmDocument::kMaxInputLine) {
             window.Ping_Answer += static_cast<char>(static_cast<unsigned char>(key));
-        } else {
-            // A control key or one too many: no text, in the line either.
-            key = 0;
         }
-        if (!attached) caret_to_end(window);
+        // A control key or one too many leaves no text. The line is the
+        // question and the answer, wherever the key came from, and a client
+        // (or the originator's screen) sees it as it is typed.
+        key = 0;
+        window.Set_Input_Line(std::string(console_dialogues::Ping_Question_Text(window.Ping_Question)) +
+                              window.Ping_Answer);
+        if (attached) window.Update_Telnet_Line(kCrLf + window.txtin().Text);
         return;
     }
 
-    const std::string input = window.txtin().Text;
-    window.output_text(kCrLf + input + (attached ? window.Ping_Answer : std::string()));
+    const std::string input =
+        std::string(console_dialogues::Ping_Question_Text(window.Ping_Question)) + window.Ping_Answer;
+    window.output_text(kCrLf + input);
 
     const std::string& answer = window.Ping_Answer;
     int next = window.Ping_Question + 1;
@@ -233,6 +234,9 @@ void Device_Console_Dialogues::Continue_Extended_Ping(frmDocument& window, int16
     caret_to_end(window);
     window.Ping_Answer.clear();
     window.Ping_Question = static_cast<int16_t>(next);
-    if (attached) window.Update_Telnet_Line(std::string(37, ' ') + kCrLf + window.txtin().Text);
+    // The answered question stays on the row above; the next one is the
+    // client's new input row (the last question's Enter leaves it for the
+    // ping's own lines).
+    if (attached && window.Ping_Question <= kLastPingQuestion) window.Update_Telnet_Line(kCrLf + window.txtin().Text);
     if (window.Ping_Question > kLastPingQuestion) run_extended_ping(window);
 }

@@ -32,6 +32,7 @@ void Telnet_Links::Finish_Telnet(frmDocument&) {}
 void Telnet_Links::Suspend_Telnet_Session(frmDocument&) {}
 void Telnet_Links::Check_Telnet_Password(frmDocument&) {}
 void Telnet_Links::Return_To_Telnet_Session(frmDocument&, std::string&) {}
+void Telnet_Links::End_Sessions_For_Reload(frmDocument&) {}
 
 void Telnet_Server_Link::Send_To_Slot(int16_t, std::string_view) {}
 int Telnet_Server_Link::Slot_Terminal_Width(int16_t) const { return 80; }

@@ -92,6 +92,9 @@ public:
     virtual void Check_Telnet_Password(frmDocument& originator);
     // The "RESUME-TELNET" follow-up.
     virtual void Return_To_Telnet_Session(frmDocument& originator, std::string& session_number);
+    // The device restarts: every session into it is closed (its originator
+    // is told and gets its own prompt back) and every session it opened ends.
+    virtual void End_Sessions_For_Reload(frmDocument& device);
 };
 
 // The telnet access server for real telnet clients: sends one text to the

@@ -120,6 +120,10 @@ void frmDocument::Type_Text(std::string_view text) {
 }
 
 void frmDocument::Client_Joined() {
+    if (active_line_ != 0) {
+        On_Console_Line([this] { Client_Joined(); });
+        return;
+    }
     const int16_t slot = state_.Current_Telnet_Slot;
     if (Record.Console_State == "WAITING-FOR-A-RETURN" || txtin_.Text.empty() || slot <= 0 ||
         Record.Telnet_Target != 0) {
@@ -242,7 +246,7 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
             return;
         }
         const int16_t key = KeyAscii;
-        target->PArse_KeySTroke(KeyAscii);
+        target->Vty_KeySTroke(Record.Device_Number, KeyAscii);
         // This console shows the target's line, or its own again when the
         // key ended the session; its clients see it drawn by this console
         // alone, so their rows are never drawn twice.
@@ -274,11 +278,43 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
         state_.dialogues().PArse_Setup_KeySTroke(*this, KeyAscii);
         return;
     }
-    if (Record.Console_State == "YES-NO") state_.dialogues().Handle_Yes_No_Prompts(*this, KeyAscii);
+    if (Record.Console_State == "YES-NO") {
+        state_.dialogues().Handle_Yes_No_Prompts(*this, KeyAscii);
+        // The key answered the question: it is no part of the next line
+        // ("n" would make "show" run as "nshow"), and an Enter no empty
+        // command. Only the prompt is drawn again.
+        if (Record.Console_State != "YES-NO") KeyAscii = kIgnored;
+    }
+
+    // A reload's questions are answered by whoever typed "reload", and by
+    // no one else at the console.
+    const bool reload_question =
+        Record.Console_State == kReloadSaveState || Record.Console_State == kReloadConfirmState;
+    if (reload_question && state_.Current_Telnet_Slot != Reload_Asker) {
+        KeyAscii = 0;
+        return;
+    }
 
     Last_Key = KeyAscii;
     Command_Line = state_.Current_Command_Context.Saved_Input_Lines[0];
     if (Record.Console_State == "BANNER" && Banner_Line.empty()) Command_Line.clear();
+
+    if (Record.Console_State == kReloadConfirmState) {
+        // One key answers: Return or "y" goes on with the reload, any other
+        // key leaves it.
+        const bool proceed = KeyAscii == kEnter || KeyAscii == 'y' || KeyAscii == 'Y';
+        output_text(kCrLf + std::string(kReloadConfirmQuestion));
+        if (proceed) {
+            Record.Console_State = "RELOAD";
+        } else {
+            Record.Console_State.clear();
+            Reload_Answer = 0;
+        }
+        Command_Line.clear();
+        state_.Current_Command_Context.Saved_Input_Lines[0].clear();
+        Cursor_Offset = 0;
+        KeyAscii = kIgnored;
+    }
 
     if (Record.Paused == kTrue) {
         continue_pause(KeyAscii);
@@ -453,6 +489,10 @@ void frmDocument::redraw(int16_t& KeyAscii) {
     std::string prompt = Prompt();
     if (Record.Console_State == kReloadQuestionState) {
         prompt = kReloadQuestion;
+    } else if (Record.Console_State == kReloadSaveState) {
+        prompt = kReloadSaveQuestion;
+    } else if (Record.Console_State == kReloadConfirmState) {
+        prompt = kReloadConfirmQuestion;
     } else if (text::left(Record.Console_State, 11) == "SKIP-PROMPT") {
         if (context.Command_Words[4].empty()) {
             prompt = "Address or name of remote host []?";

@@ -136,7 +136,8 @@ void frmDocument::output_text(std::string_view text_in) {
             originator->output_text(first_page);
         }
     }
-    Append_Screen(first_page);
+    // A session's pages are the originator's screen only, not this console's.
+    if (!originator) Append_Screen(first_page);
     Record.Paused = kTrue;
     Record.Pending_Output = page_length < text.size() ? text.substr(page_length) : std::string();
     if (originator || window_only) return;
@@ -144,6 +145,11 @@ void frmDocument::output_text(std::string_view text_in) {
         send_screen_text(slot, first_page, screen_tail);
         if (keys_running_ == 0 || slot != state_.Current_Telnet_Slot) draw_client_row(slot, txtin_.Text, 0);
     }
+}
+
+void frmDocument::Show_Input_Line_To_Clients() {
+    if (Record.Telnet_Originator != 0) return;
+    for (const int16_t slot : client_slots()) draw_own_row(slot);
 }
 
 void frmDocument::draw_own_row(int16_t slot) {

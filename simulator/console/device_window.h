@@ -8,6 +8,8 @@
 // Device output keeps CR LF line ends and the bytes of its code page.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,14 @@ public:
     // at the console, and that question (the 1900's).
     static constexpr char kReloadQuestionState[] = "RELOAD-QUESTION";
     static constexpr char kReloadQuestion[] = "Reset system, [Y]es or [N]o?";
+    // The questions of a reload typed where no message box can be answered
+    // (a telnet client, a session from another device), asked at the line
+    // that typed it: whether to save a configuration that differs from the
+    // saved one, and the confirmation.
+    static constexpr char kReloadSaveState[] = "RELOAD-SAVE";
+    static constexpr char kReloadSaveQuestion[] = "System configuration has been modified. Save? [yes/no]:";
+    static constexpr char kReloadConfirmState[] = "RELOAD-CONFIRM";
+    static constexpr char kReloadConfirmQuestion[] = "Proceed with reload? [confirm]";
 
     explicit frmDocument(Strovan_State& state);
     ~frmDocument();
@@ -92,6 +102,9 @@ public:
     // A reload question answered at the console itself (a telnet client has
     // no message box to answer): 'Y' or 'N' once answered, 0 before.
     char Reload_Answer = 0;
+    // The client slot whose "reload" the printed questions belong to: only
+    // its keys answer them.
+    int16_t Reload_Asker = 0;
     int16_t Config_Replay_Active = 0;  // flag
     int16_t MyrouterNum = 0;
     int16_t Output_Suppressed = 0;     // flag: -1 prints nothing at all
@@ -178,12 +191,92 @@ public:
     // stands (the prompt and a line typed before), so that joining neither
     // runs that line nor prints another prompt.
     void Client_Joined();
+    // Draws, on every client bound to this console, its input line as it
+    // stands (after work done outside the clients' own keys).
+    void Show_Input_Line_To_Clients();
     // Types a whole text into the console key by key, as program code does.
     void Type_Text(std::string_view text);
 
     // Normalises the line (returned through the argument), fills the current
     // command context and runs the parser on it.
     void Prepare_to_Parse(std::string& line);
+
+    // ---- Lines ------------------------------------------------------------------
+    // The device's own console and each session another device opened into
+    // it are separate lines: each has its own mode, dialogue, pause and
+    // typed line, while the configuration is the device's. The record and
+    // the console fields hold the line whose key is being handled; the
+    // other lines wait in Line_State.
+    struct Line_State {
+        // Of the record.
+        int16_t Cli_Mode = 2;
+        std::string Prompt_Suffix = ">";
+        std::string Console_State;
+        int16_t Password_State = 0;
+        int16_t Password_Attempts = 0;
+        int16_t Paused = 0;
+        std::string Pending_Output;
+        int16_t Current_Interface = 0;
+        std::string Current_Interface_Name;
+        std::string Current_Interface_Kind;
+        int16_t Current_Interface_Number = 0;
+        int16_t Interface_Range_Count = 0;
+        int16_t Current_Dhcp_Pool = 0;
+        int16_t Current_Route_Map = 0;
+        int16_t Current_Route_Map_Entry = 0;
+        int16_t Acl_Mode_List = 0;
+        std::string Banner_Delimiter;
+        std::string Help_Marker;
+        std::string Output_Text;
+        int16_t Output_Ready = 0;
+        int16_t Telnet_Target = 0;
+        int16_t Telnet_Originator = 0;
+        // The host name the line's prompt shows while it is telnetted into
+        // another device (only the console line ever is).
+        std::string Shown_Hostname;
+        // Of the window.
+        std::string Command_Line;
+        int16_t Cursor_Offset = 0;
+        int16_t Last_Key = 0;
+        bool Mirror_Held = false;
+        int16_t Telnet_Escape_Armed = 0;
+        std::string Banner_Line;
+        std::string Typed_Text;
+        char Reload_Answer = 0;
+        int16_t Reload_Asker = 0;
+        int16_t Cat_Password_Step = 0;
+        std::string Cat_New_Password;
+        int16_t Ping_Question = 0;
+        std::string Ping_Answer, Ping_Target, Ping_Parameters;
+        Text_Box Input;
+        std::vector<std::string> Typed_Lines;
+        std::vector<int16_t> Typed_Carets;
+    };
+    // A key (or Delete) for the device's own console, such as a telnet
+    // client's: it may arrive while a session's key waits (a ping), and
+    // must not land in that session's line.
+    void Console_KeySTroke(int16_t& KeyAscii);
+    void Console_Delete_Char();
+    // A key typed at the console of the originator, for the session it
+    // opened into this device.
+    void Vty_KeySTroke(int16_t originator, int16_t& KeyAscii);
+    // The session from that originator starts (or starts again) on a fresh
+    // line in user mode; Close_Vty_Line ends it.
+    void Open_Vty_Line(int16_t originator);
+    void Close_Vty_Line(int16_t originator);
+    // The originators whose sessions have a line here.
+    std::vector<int16_t> Vty_Originators() const;
+    // The prompt and typed line a session's line shows; empty when it has none.
+    std::string Vty_Input_Line(int16_t originator) const;
+    // Work that belongs to the device's own console, wherever the key that
+    // leads to it came from (a reload typed in a session restarts the
+    // device at its console).
+    void On_Console_Line(const std::function<void()>& work);
+    // Work on the line of that originator's session, with its mode, prompt
+    // and typed line in place; false (and nothing done) when it has none.
+    bool On_Vty_Line(int16_t originator, const std::function<void()>& work);
+    // The originator of the session whose line is handled now; 0: the console.
+    int16_t Active_Line() const { return active_line_; }
 
     // ---- Timers ----------------------------------------------------------------
     void Timer5Second_Timer();
@@ -271,6 +364,14 @@ private:
     // line_slot() as an index of typed_lines_, which then has room for it.
     std::size_t typed_line_index();
     Telnet_Client_Row& client_row(int16_t slot);
+
+    // Makes the line of that originator (0: the console) the one the record
+    // and the console fields hold.
+    void select_line(int16_t originator);
+    void swap_line(Line_State& line);
+    void drop_closed_lines();
+    std::map<int16_t, Line_State> vty_lines_;
+    int16_t active_line_ = 0;
 
     Strovan_State& state_;
     Text_Box txtout_;

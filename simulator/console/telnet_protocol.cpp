@@ -65,25 +65,42 @@ void Key_Decoder::text_byte(unsigned char c, std::vector<Client_Key>& keys) {
 
 void Key_Decoder::flush_utf8(std::vector<Client_Key>& keys) {
     const std::string converted = codepage::from_utf8(utf8_, codepage_);
-    for (const char b : converted) keys.push_back(key(static_cast<int16_t>(static_cast<unsigned char>(b))));
+    // A character the code page lacks comes back as "?", which the console
+    // would take for a help request in the middle of the line: it is left out.
+    for (const char b : converted) {
+        if (b == '?') continue;
+        keys.push_back(key(static_cast<int16_t>(static_cast<unsigned char>(b))));
+    }
     utf8_.clear();
     utf8_needed_ = 0;
+}
+
+// Bytes that are no UTF-8 come from a client writing in an 8-bit character
+// set: in the Western code page a letter of Latin-1 reads as itself; any
+// other byte is no character and is dropped (never "?", which asks for help).
+void Key_Decoder::single_bytes(std::string_view bytes, std::vector<Client_Key>& keys) {
+    if (codepage_ != codepage::Codepage::Cp1252) return;
+    for (const char b : bytes) {
+        const auto c = static_cast<unsigned char>(b);
+        if (c >= 0xA0) keys.push_back(key(static_cast<int16_t>(c)));
+    }
 }
 
 void Key_Decoder::utf8_byte(unsigned char c, std::vector<Client_Key>& keys) {
     const bool continuation = c >= 0x80 && c <= 0xBF;
     if (!utf8_.empty() && !continuation) {
-        // A character cut short: what came of it is no character.
+        // A character cut short: its bytes were no UTF-8.
+        const std::string cut = utf8_;
         utf8_.clear();
         utf8_needed_ = 0;
-        keys.push_back(key('?'));
+        single_bytes(cut, keys);
         text_byte(c, keys);
         return;
     }
     if (utf8_.empty()) {
         utf8_needed_ = utf8_length(c);
         if (utf8_needed_ == 0) {
-            keys.push_back(key('?'));
+            single_bytes(std::string(1, static_cast<char>(c)), keys);
             return;
         }
     }

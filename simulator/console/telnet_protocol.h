@@ -72,6 +72,7 @@ private:
     void utf8_byte(unsigned char c, std::vector<Client_Key>& keys);
     void end_of_sequence(unsigned char final_byte, std::vector<Client_Key>& keys);
     void flush_utf8(std::vector<Client_Key>& keys);
+    void single_bytes(std::string_view bytes, std::vector<Client_Key>& keys);
     codepage::Codepage codepage_;
     State state_ = State::Text;
     // The parameter bytes of an escape sequence; a longer one is no key.

@@ -69,6 +69,9 @@ std::string repeat(const std::string& text, int times) {
 
 std::string pad(int n) { return n < 10 ? " " : ""; }
 
+// The device at a place of a student's rack.
+int rack_device(int student, int position) { return Rack_Size * (student - 1) + position; }
+
 // A client's address in dotted form (an IPv4 client of a dual-stack
 // listener arrives as ::ffff:a.b.c.d).
 std::string dotted_address(const QHostAddress& address) {
@@ -601,7 +604,7 @@ void Telnet_Access_Server::key_to_device(int device, const Client_Key& key) {
         return;
     }
     int16_t code = key.code;
-    window->PArse_KeySTroke(code);
+    window->Console_KeySTroke(code);
 }
 
 // The delete-character operation works on the command context loaded last.
@@ -612,7 +615,7 @@ void Telnet_Access_Server::delete_to_device(frmDocument& window) {
     const int16_t slot = state_.Current_Telnet_Slot;
     const bool own_context = state_.Telnet_Slot_Count > 0 && window.Config_Replay_Active != kTrue;
     if (own_context) state_.Current_Command_Context = state_.Telnet_Session_Context(slot);
-    window.Handle_Delete_Char();
+    window.Console_Delete_Char();
     if (own_context) state_.Telnet_Session_Context(slot) = state_.Current_Command_Context;
 }
 
@@ -734,6 +737,25 @@ void Telnet_Access_Server::Display_Router_Menu(int16_t Index) {
     send(Index, repeat(kCrLf, 15) + language(Menu_Heading_Text) + kCrLf + kCrLf);
     const std::string word = language(Menu_Device_Word_Text);
     const int last = std::min<int>(state_.Total_Devices, Strovan_State::kMaxDevices);
+    const Telnet_Session* student = nullptr;
+    if (Index >= 1 && Index <= kLastSlot && Student_Rack_Mode == kTrue &&
+        state_.Telnet_Sessions[Index].Student_Mode == kTrue) {
+        student = &state_.Telnet_Sessions[Index];
+    }
+    if (student != nullptr) {
+        // A student types the place in the rack: each line shows that place
+        // and the device it binds, and only the rack's devices that exist.
+        for (int position = 1; position <= Rack_Size; ++position) {
+            const int n = rack_device(student->Student_Number, position);
+            if (n < 1 || n > last || n > state_.Devices_Loaded) break;
+            const std::string place = std::to_string(position);
+            const std::string number = std::to_string(n);
+            send(Index, place + pad(position) + "     " + word + " " + pad(n) + number + "       " +
+                            state_.Device_Descriptions[n] + kCrLf);
+        }
+        send(Index, kCrLf + kCrLf + kCrLf + language(Menu_Closing_Text));
+        return;
+    }
     for (int n = 1; n <= last; ++n) {
         const std::string number = std::to_string(n);
         send(Index, number + pad(n) + "     " + word + " " + pad(n) + number + "       " +
@@ -830,8 +852,15 @@ void Telnet_Access_Server::menu_input_student_mode(int16_t slot, int16_t key) {
         return;
     }
     const std::optional<int16_t> position = text::to_i16(line);
-    if (!position || *position < 1 || *position > Rack_Size) return;
-    const int device = Rack_Size * (session.Student_Number - 1) + *position;
+    const int device = position ? rack_device(session.Student_Number, *position) : 0;
+    // A number that is no place of the rack, or a place whose device the
+    // topology lacks, binds nothing (the menu does not offer it); the line
+    // is emptied on the screen too, so the next number is not read after it.
+    if (!position || *position < 1 || *position > Rack_Size || device < 1 || device > Strovan_State::kMaxDevices ||
+        device > state_.Devices_Loaded) {
+        redraw_prompt_line(slot);
+        return;
+    }
     bind(slot, std::to_string(device));
     join_device(device);
 }

@@ -364,8 +364,14 @@ struct Device_Record {
     Telnet_Login_Record Telnet_Login;
     int16_t Telnet_Originator = 0;
     int16_t Telnet_Target = 0;
+    // The sessions this device opened (active or suspended): the ones "show
+    // sessions", "resume" and "disconnect" concern.
     platform::FixedTable<Telnet_Session_Entry, kMaxOpenTelnetSessions> Open_Telnet_Sessions;
     int16_t Open_Telnet_Count = 0;
+    // The sessions other devices opened into this one, by vty line: the
+    // ones "show users" lists. Host_Name is this device's own name.
+    platform::FixedTable<Telnet_Session_Entry, kMaxOpenTelnetSessions> Incoming_Telnet_Sessions;
+    int16_t Incoming_Telnet_Count = 0;
     platform::FixedTable<Tftp_File_Record, kMaxTftpFiles> Tftp_Files;
     int16_t Tftp_File_Count = 0;
     platform::FixedTable<std::string, kMaxUsers> User_Names;

@@ -80,8 +80,13 @@ void Reverse_Nat(frmDocument& window, Packet_Record& packet) {
     } else if (nat.Source_Kind == "LIST") {
         global = nat.Pool.Pool_Start;
     }
+    // Translated to the outside interface's own address, the router's own
+    // traffic (its telnet, its ping) leaves untranslated and its answer
+    // comes back without the translated address: it is the router's, not
+    // that of an inside host that talked to the same outside host.
+    const bool own_answer = nat.Source_Kind == "INTERFACE" && packet.NAT_Address.empty() && destination == global;
     const int count = std::clamp<int>(tables.Nat_Translation_Count, 0, Window_Tables::kNatTranslationLast);
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= count && !own_answer; ++k) {
         const Nat_Translation& entry = tables.Nat_Translations[k];
         if (entry.Outside_Global == source && entry.Inside_Global == destination && global == destination) {
             destination = entry.Inside_Local;

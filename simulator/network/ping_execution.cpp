@@ -80,6 +80,10 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
     const Command_Context& context = state_.Current_Command_Context;
 
     window.Tables.Arrival_Interface_Name.clear();
+    // The request starts here: the interface the last packet arrived on
+    // (an inside host's answer coming back through translation) is not
+    // where this one came in, and must not stop it going out there.
+    window.Tables.Arrival_Interface_Number = 0;
     auto request = std::make_unique<Packet_Record>(state_.Current_Packet());
     Ping_Reply_Received = 0;
     Arp_Reply_Received = 0;

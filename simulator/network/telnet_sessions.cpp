@@ -1,5 +1,8 @@
 #include "simulator/network/telnet_sessions.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
@@ -11,44 +14,83 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
-bool list_full(const Device_Record& device) { return device.Open_Telnet_Count >= Device_Record::kMaxOpenTelnetSessions; }
+using Session_Table = platform::FixedTable<Telnet_Session_Entry, Device_Record::kMaxOpenTelnetSessions>;
 
-void add_session(Device_Record& device, const std::string& address, const std::string& host_name,
+bool list_full(int16_t count) { return count >= Device_Record::kMaxOpenTelnetSessions; }
+
+void add_session(Session_Table& table, int16_t& count, const std::string& address, const std::string& host_name,
                  const std::string& source_address, int16_t peer) {
-    if (list_full(device)) return;
-    ++device.Open_Telnet_Count;
-    Telnet_Session_Entry& entry = device.Open_Telnet_Sessions[device.Open_Telnet_Count];
-    entry = Telnet_Session_Entry{host_name, device.Open_Telnet_Count, address, source_address, peer};
+    if (list_full(count)) return;
+    ++count;
+    table[count] = Telnet_Session_Entry{host_name, count, address, source_address, peer};
 }
 
 // The entry of the session with that peer leaves the list (the last such
 // entry; the last entry when none has that peer); the others are renumbered.
-void remove_session_with(Device_Record& device, int16_t peer) {
-    const int count = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+void remove_session_with(Session_Table& table, int16_t& count_field, int16_t peer) {
+    const int count = std::min<int>(count_field, Device_Record::kMaxOpenTelnetSessions);
     if (count <= 0) return;
     int found = count;
     for (int k = count; k >= 1; --k) {
-        if (device.Open_Telnet_Sessions[k].Peer_Device == peer) {
+        if (table[k].Peer_Device == peer) {
             found = k;
             break;
         }
     }
     for (int k = found; k < count; ++k) {
-        device.Open_Telnet_Sessions[k] = device.Open_Telnet_Sessions[k + 1];
-        device.Open_Telnet_Sessions[k].Session_Number = static_cast<int16_t>(k);
+        table[k] = table[k + 1];
+        table[k].Session_Number = static_cast<int16_t>(k);
     }
-    device.Open_Telnet_Sessions[count] = Telnet_Session_Entry{};
-    device.Open_Telnet_Count = static_cast<int16_t>(count - 1);
+    table[count] = Telnet_Session_Entry{};
+    count_field = static_cast<int16_t>(count - 1);
 }
 
-void Start_Telnet_Session(frmDocument& target, int16_t originator_number) {
-    // A session starts at a live prompt, even where the device's own console
-    // was logged out and waits for Return.
-    if (target.Record.Console_State == "WAITING-FOR-A-RETURN") target.Record.Console_State.clear();
-    target.Record.Cli_Mode = global::Mode_User;
-    target.Record.Prompt_Suffix = global::prompt_suffix_for(global::Mode_User);
-    target.Record.Telnet_Originator = originator_number;
+void remove_outgoing(Device_Record& device, int16_t peer) {
+    remove_session_with(device.Open_Telnet_Sessions, device.Open_Telnet_Count, peer);
 }
+
+void remove_incoming(Device_Record& device, int16_t peer) {
+    remove_session_with(device.Incoming_Telnet_Sessions, device.Incoming_Telnet_Count, peer);
+}
+
+// How many entries of a table are of sessions with that peer.
+int sessions_with(const Session_Table& table, int16_t count_field, int16_t peer) {
+    const int count = std::min<int>(count_field, Device_Record::kMaxOpenTelnetSessions);
+    int found = 0;
+    for (int k = 1; k <= count; ++k) {
+        if (table[k].Peer_Device == peer) ++found;
+    }
+    return found;
+}
+
+// The target's lines held by sessions their originator no longer has (it
+// was reloaded, say): no one can take them up or end them, so they hold
+// none of the target's lines.
+void drop_unreachable_lines(Strovan_State& state, frmDocument& target) {
+    Device_Record& record = target.Record;
+    std::vector<int16_t> peers;
+    const int count = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    for (int k = 1; k <= count; ++k) {
+        const int16_t peer = record.Incoming_Telnet_Sessions[k].Peer_Device;
+        if (peer != record.Telnet_Originator && std::find(peers.begin(), peers.end(), peer) == peers.end())
+            peers.push_back(peer);
+    }
+    for (const int16_t peer : peers) {
+        const frmDocument* originator = state.Device_Form(peer);
+        const int opened = originator == nullptr ? 0
+                                                 : sessions_with(originator->Record.Open_Telnet_Sessions,
+                                                                 originator->Record.Open_Telnet_Count,
+                                                                 record.Device_Number);
+        int held = sessions_with(record.Incoming_Telnet_Sessions, record.Incoming_Telnet_Count, peer);
+        if (held <= opened) continue;
+        for (; held > opened; --held) remove_incoming(record, peer);
+        if (opened == 0) target.Close_Vty_Line(peer);
+    }
+}
+
+// The session gets a line of its own at the target, in user mode: whoever
+// works at the target's console keeps their mode and line.
+void Start_Telnet_Session(frmDocument& target, int16_t originator_number) { target.Open_Vty_Line(originator_number); }
 
 void End_Telnet_Session(frmDocument& window) {
     window.Record.Telnet_Target = 0;
@@ -64,7 +106,8 @@ void Telnet_Session_Links::Finish_Telnet(frmDocument& originator) {
     const int16_t target_number = reply.Telnet_Info.Target_Device;
     frmDocument* target = state.Linked_Form(target_number, "Finish Telnet");
     if (target == nullptr) return;
-    if (list_full(device) || list_full(target->Record)) {
+    drop_unreachable_lines(state, *target);
+    if (list_full(device.Open_Telnet_Count) || list_full(target->Record.Incoming_Telnet_Count)) {
         // Nothing is overwritten: the attempt is refused instead.
         device.Output_Text = kCrLf + "% Too many telnet sessions are open";
         device.Output_Ready = kTrue;
@@ -88,8 +131,10 @@ void Telnet_Session_Links::Finish_Telnet(frmDocument& originator) {
 
     const std::string address = state.Current_Command_Context.Command_Words[2];
     const std::string source_address = reply.Destination_IP;
-    add_session(device, address, device.Telnet_Login.Target_Hostname, source_address, target_number);
-    add_session(target->Record, address, device.Telnet_Login.Target_Hostname, source_address, device.Device_Number);
+    add_session(device.Open_Telnet_Sessions, device.Open_Telnet_Count, address, device.Telnet_Login.Target_Hostname,
+                source_address, target_number);
+    add_session(target->Record.Incoming_Telnet_Sessions, target->Record.Incoming_Telnet_Count, address,
+                device.Telnet_Login.Target_Hostname, source_address, device.Device_Number);
 }
 
 void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
@@ -101,8 +146,8 @@ void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
                           originator.Command_Line == target->Record.Vty_Password;
     if (!accepted) {
         device.Console_State.clear();
-        remove_session_with(device, target_number);
-        if (target != nullptr) remove_session_with(target->Record, device.Device_Number);
+        remove_outgoing(device, target_number);
+        if (target != nullptr) remove_incoming(target->Record, device.Device_Number);
         originator.Set_Input_Line(originator.Prompt());
         return;
     }
@@ -126,10 +171,8 @@ void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
 }
 
 void Telnet_Session_Links::Suspend_Telnet_Session(frmDocument& originator) {
-    Device_Record& device = originator.Record;
-    if (frmDocument* target = originator.State().Linked_Form(device.Telnet_Target, "Suspend Telnet Session")) {
-        End_Telnet_Session(*target);
-    }
+    // The session's line at the target waits for "resume"; the target's
+    // own console is not touched.
     End_Telnet_Session(originator);
     restore_own_console(originator);
 }
@@ -156,9 +199,10 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
     }
     const Telnet_Session_Entry entry = device.Open_Telnet_Sessions[number];
     originator.output_text(kCrLf + "Resuming connection " + session_number + " to " + entry.Address + kCrLf);
-    originator.Set_Input_Line(entry.Host_Name + "#");
     device.Own_Hostname = device.Hostname;
-    device.Hostname = entry.Host_Name;
+    // The target may have been renamed since the session opened: its
+    // prompt is shown as it stands.
+    device.Hostname = target->Record.Hostname;
     device.Telnet_Target = entry.Peer_Device;
     Device_Record& working = state.Current_Device_Record();
     if (working.Device_Number == device.Device_Number) {
@@ -167,14 +211,32 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
         working.Telnet_Target = device.Telnet_Target;
     }
     save_mode(originator);
-    Start_Telnet_Session(*target, device.Device_Number);
+    // The session's line at the target is taken up as it was left: while
+    // the session lasts this console shows that line's prompt (its mode, as
+    // after the password), and what was typed there before the session was
+    // left runs on the next Enter, so it is shown. A line the target no
+    // longer holds starts afresh in user mode.
+    const int16_t slot = state.Current_Telnet_Slot;
+    const bool client_slot = state.Telnet_Slot_Count > 0 && slot > 0 && slot <= Strovan_State::kLastTelnetSlot;
+    std::string shown;
+    const auto take_up = [&] {
+        device.Cli_Mode = target->Record.Cli_Mode;
+        device.Prompt_Suffix = target->Record.Prompt_Suffix;
+        shown = target->Prompt() + target->Pending_Line(client_slot ? slot : int16_t{0});
+        target->Set_Input_Line(shown);
+    };
+    if (!target->On_Vty_Line(device.Device_Number, take_up)) {
+        Start_Telnet_Session(*target, device.Device_Number);
+        target->On_Vty_Line(device.Device_Number, take_up);
+    }
+    originator.Set_Input_Line(shown);
     device.Output_Text.clear();
     device.Output_Ready = kFalse;
 }
 
 void Telnet_Session_Links::Close_Originator_Session(frmDocument& originator) {
     Device_Record& device = originator.Record;
-    remove_session_with(device, device.Telnet_Target);
+    remove_outgoing(device, device.Telnet_Target);
     End_Telnet_Session(originator);
     if (auto* links = dynamic_cast<Telnet_Session_Links*>(&originator.State().telnet_links())) {
         links->restore_own_console(originator);
@@ -186,7 +248,52 @@ void Telnet_Session_Links::Close_Originator_Session(frmDocument& originator) {
     }
     // The key that closed the session was the target's: the originator's
     // client gets its prompt back here, not from the target's redraw.
-    if (originator.State().Current_Telnet_Slot > 0) originator.Update_Telnet_Line(kCrLf + originator.Prompt());
+    Strovan_State& state = originator.State();
+    const int16_t slot = state.Current_Telnet_Slot;
+    if (slot > 0 && slot <= Strovan_State::kLastTelnetSlot &&
+        text::to_i16(state.Telnet_Sessions[slot].Bound_Device).value_or(0) == device.Device_Number)
+        originator.Update_Telnet_Line(kCrLf + originator.Prompt());
+}
+
+void Telnet_Session_Links::End_Sessions_For_Reload(frmDocument& device) {
+    Strovan_State& state = device.State();
+    Device_Record& record = device.Record;
+    const int16_t own_number = record.Device_Number;
+
+    // Sessions into the device: each originator sees the session close and
+    // gets its own prompt back; a suspended one just loses its entry.
+    const int incoming = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    std::vector<std::pair<int16_t, std::string>> peers;
+    for (int k = 1; k <= incoming; ++k)
+        peers.emplace_back(record.Incoming_Telnet_Sessions[k].Peer_Device, record.Incoming_Telnet_Sessions[k].Address);
+    for (const int16_t originator_number : device.Vty_Originators()) {
+        if (std::none_of(peers.begin(), peers.end(), [&](const auto& p) { return p.first == originator_number; }))
+            peers.emplace_back(originator_number, std::string());
+    }
+    for (const auto& [peer, address] : peers) {
+        device.Close_Vty_Line(peer);
+        frmDocument* originator = state.Device_Form(peer, "End Sessions For Reload");
+        if (originator == nullptr || originator == &device) continue;
+        if (originator->Record.Telnet_Target == own_number) {
+            originator->output_text(kCrLf + "[Connection to " + address + " closed by foreign host]" + kCrLf);
+            Close_Originator_Session(*originator);
+            originator->Show_Input_Line_To_Clients();
+        } else {
+            remove_outgoing(originator->Record, own_number);
+        }
+    }
+    record.Incoming_Telnet_Sessions = Session_Table{};
+    record.Incoming_Telnet_Count = 0;
+
+    // Sessions the device opened: their lines at the targets go.
+    const int outgoing = std::min<int>(record.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    for (int k = 1; k <= outgoing; ++k) {
+        const int16_t peer = record.Open_Telnet_Sessions[k].Peer_Device;
+        frmDocument* target = state.Device_Form(peer, "End Sessions For Reload");
+        if (target == nullptr || target == &device) continue;
+        remove_incoming(target->Record, own_number);
+        target->Close_Vty_Line(own_number);
+    }
 }
 
 void Telnet_Session_Links::save_mode(frmDocument& originator) {
@@ -197,6 +304,9 @@ void Telnet_Session_Links::restore_own_console(frmDocument& originator) {
     Device_Record& device = originator.Record;
     device.Hostname = device.Own_Hostname.empty() ? std::string("Router") : device.Own_Hostname;
     if (auto saved = saved_modes_.find(device.Device_Number); saved != saved_modes_.end()) {
+        // The name was kept when the session started: a 1900-style switch
+        // without a name has an empty one, and its prompt is "#" again.
+        device.Hostname = device.Own_Hostname;
         device.Cli_Mode = saved->second.first;
         device.Prompt_Suffix = saved->second.second;
         saved_modes_.erase(saved);

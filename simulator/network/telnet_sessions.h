@@ -22,6 +22,7 @@ public:
     void Check_Telnet_Password(frmDocument& originator) override;
     void Suspend_Telnet_Session(frmDocument& originator) override;
     void Return_To_Telnet_Session(frmDocument& originator, std::string& session_number) override;
+    void End_Sessions_For_Reload(frmDocument& device) override;
 
     // The originator's side of "exit" at the target: its entry of the
     // session leaves, its own name and mode come back.

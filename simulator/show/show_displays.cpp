@@ -376,11 +376,13 @@ std::string Build_Show_Sessions(const Device_Record& device) {
 }
 
 std::string Build_Show_Users(const Device_Record& device) {
-    if (device.Open_Telnet_Count < 1 || device.Telnet_Originator == 0) return {};
+    // Every session another device opened here, at the console as in a
+    // session.
+    if (device.Incoming_Telnet_Count < 1) return {};
     std::string out = kCrLf;
-    const int count = used_slots(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    const int count = used_slots(device.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
     for (int k = 1; k <= count; ++k) {
-        const Telnet_Session_Entry& session = device.Open_Telnet_Sessions[k];
+        const Telnet_Session_Entry& session = device.Incoming_Telnet_Sessions[k];
         out += "*  " + std::to_string(k) + " vty " + std::to_string(session.Session_Number) +
                "                idle                 " + session.Source_Address + kCrLf;
     }

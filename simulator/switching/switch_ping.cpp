@@ -112,8 +112,12 @@ void Switch_Part::switch_ip_ping_execute(frmDocument& window) {
     const bool success = device.Output_Text == "!!!!!" || reply;
     if (request.Telnet_Info.Telnet_Flag == kTrue) {
         if (success) {
-            device.Output_Text.clear();
-            device.Output_Ready = kFalse;
+            // What the answer left to say (no telnet there, no free line)
+            // is the switch's to print; only the reply marker goes.
+            if (device.Output_Text == "!!!!!") {
+                device.Output_Text.clear();
+                device.Output_Ready = kFalse;
+            }
         } else {
             device.Output_Text = kCrLf + "Trying " + context.Command_Words[2] + " ..." + kCrLf +
                                  "% Destination unreachable; gateway or host down";

@@ -28,6 +28,15 @@ protected:
         entry.Session_Number = static_cast<int16_t>(device().Open_Telnet_Count + 1);
         ASSERT_TRUE(add_table_entry(device().Open_Telnet_Sessions, device().Open_Telnet_Count, entry));
     }
+    // A session another device opened into this one.
+    void add_incoming_session(const std::string& address, int16_t peer) {
+        Telnet_Session_Entry entry;
+        entry.Address = address;
+        entry.Host_Name = "R" + address;
+        entry.Peer_Device = peer;
+        entry.Session_Number = static_cast<int16_t>(device().Incoming_Telnet_Count + 1);
+        ASSERT_TRUE(add_table_entry(device().Incoming_Telnet_Sessions, device().Incoming_Telnet_Count, entry));
+    }
 };
 
 TEST_F(Mode_Commands_Test, ConsoleLoginTextIsExact) { EXPECT_EQ(execute_cmd::Console_Login_Text(), kLogin); }
@@ -285,7 +294,7 @@ protected:
 };
 
 TEST_F(Telnet_Exit_Test, ExitAtTheUserPromptClosesTheSession) {
-    add_session("10.1.1.2", 1);
+    add_incoming_session("10.1.1.2", 1);
     in_mode(3);
     const std::size_t before = originator->txtout().Text.size();
     // The session ends, not the device's own console line: no logout text,
@@ -294,7 +303,7 @@ TEST_F(Telnet_Exit_Test, ExitAtTheUserPromptClosesTheSession) {
     EXPECT_EQ(device().Console_State, "");
     EXPECT_EQ(device().Cli_Mode, 2);
     EXPECT_EQ(device().Telnet_Originator, 0);
-    EXPECT_EQ(device().Open_Telnet_Count, 0);
+    EXPECT_EQ(device().Incoming_Telnet_Count, 0);
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0], originator);
     // Printed on the target's console, which hands it to the originator's.
@@ -303,24 +312,24 @@ TEST_F(Telnet_Exit_Test, ExitAtTheUserPromptClosesTheSession) {
 }
 
 TEST_F(Telnet_Exit_Test, TheClosedSessionIsTheOriginatorsEvenWhenNotTheLast) {
-    add_session("10.1.1.2", 1);
-    add_session("10.9.9.9", 3);
+    add_incoming_session("10.1.1.2", 1);
+    add_incoming_session("10.9.9.9", 3);
     in_mode(2);
     run("exit");
-    ASSERT_EQ(device().Open_Telnet_Count, 1);
-    EXPECT_EQ(device().Open_Telnet_Sessions[1].Address, "10.9.9.9");
-    EXPECT_EQ(device().Open_Telnet_Sessions[1].Session_Number, 1);
+    ASSERT_EQ(device().Incoming_Telnet_Count, 1);
+    EXPECT_EQ(device().Incoming_Telnet_Sessions[1].Address, "10.9.9.9");
+    EXPECT_EQ(device().Incoming_Telnet_Sessions[1].Session_Number, 1);
     EXPECT_NE(originator->txtout().Text.find("[Connection to 10.1.1.2 closed"), std::string::npos);
 }
 
 TEST_F(Telnet_Exit_Test, LogoutAndExitFromConfigurationKeepTheSession) {
-    add_session("10.1.1.2", 1);
+    add_incoming_session("10.1.1.2", 1);
     in_mode(3);
     run("logout");
     in_mode(4);
     run("exit");
     EXPECT_EQ(device().Telnet_Originator, 1);
-    EXPECT_EQ(device().Open_Telnet_Count, 1);
+    EXPECT_EQ(device().Incoming_Telnet_Count, 1);
     EXPECT_TRUE(closed.empty());
 }
 

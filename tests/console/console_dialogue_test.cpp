@@ -198,8 +198,9 @@ TEST_F(DialogueTest, EraseAsksForConfirmation) {
     };
     const std::vector<Case> cases = {
         {kEnter, true, "Router#"},
-        {'y', false, "Router#y"},  // the key then counts as typed
-        {'n', false, "Router#n"},
+        // The key answered the question: none of them is left in the line.
+        {'y', false, "Router#"},
+        {'n', false, "Router#"},
         {kCtrlC, false, "Router#"},
     };
     for (const Case& c : cases) {
@@ -217,6 +218,8 @@ TEST_F(DialogueTest, EraseAsksForConfirmation) {
         EXPECT_EQ(router.Record.Console_State, "");
         EXPECT_EQ(state.Pending_Action_Text, "");
         EXPECT_EQ(input(router), c.input_after);
+        type(router, "show version\n");
+        EXPECT_EQ(dialogue_executor.runs.back().command, "show version");
     }
 }
 

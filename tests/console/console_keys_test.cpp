@@ -433,12 +433,12 @@ TEST_F(KeysWithRecorder, DialogueStatesShowTheirLine) {
     }
 }
 
-TEST_F(KeysWithRecorder, YesNoSeesTheKeyFirstThenTheKeyIsOrdinary) {
+TEST_F(KeysWithRecorder, YesNoTakesTheKeyAsItsAnswerAndNoPartOfTheLine) {
     frmDocument& router = woken_router();
     router.Record.Console_State = "YES-NO";
     key(router, 'y');
     EXPECT_EQ(follow_ups(), std::vector<std::string>{"Handle_Yes_No_Prompts 121"});
-    EXPECT_EQ(input(router), "Router>y");
+    EXPECT_EQ(input(router), "Router>");
 }
 
 TEST_F(KeysWithRecorder, WaitingForAReturn) {
@@ -511,8 +511,12 @@ TEST_F(KeysWithRecorder, KeysOfATelnetSessionGoToTheTarget) {
     b.Record.Hostname = "Bee";
     a.Record.Telnet_Target = 2;
     type(a, "sh");
-    EXPECT_EQ(input(b), "Bee>sh");
-    EXPECT_EQ(input(a), "Router>");
+    // The session has a line of its own at the target: the originator shows
+    // it, and the target's own console line is left as it was.
+    EXPECT_EQ(input(a), "Bee>sh");
+    EXPECT_EQ(b.Vty_Input_Line(1), "Bee>sh");
+    EXPECT_EQ(input(b), "Router>");
+    EXPECT_EQ(b.Pending_Line(0), "");
 
     // Ctrl-^ goes to the target (no text there); "x" then ends the session and
     // is handled as a blank on this console.
@@ -520,9 +524,10 @@ TEST_F(KeysWithRecorder, KeysOfATelnetSessionGoToTheTarget) {
     key(a, 'x');
     EXPECT_EQ(follow_ups(), std::vector<std::string>{"Suspend_Telnet_Session"});
     EXPECT_EQ(a.Record.Telnet_Target, 0);
-    // What was typed at the target stays there.
+    // What was typed at the target stays with the session's line there.
     EXPECT_EQ(input(a), "Router> ");
-    EXPECT_EQ(b.Pending_Line(0), "sh");
+    EXPECT_EQ(b.Vty_Input_Line(1), "Bee>sh");
+    EXPECT_EQ(b.Pending_Line(0), "");
 }
 
 TEST_F(KeysTest, ACircleOfTelnetTargetsEnds) {
@@ -530,10 +535,14 @@ TEST_F(KeysTest, ACircleOfTelnetTargetsEnds) {
     frmDocument& b = woken_router();
     a.Record.Telnet_Target = 2;
     b.Record.Telnet_Target = 1;
+    // Each console telnetted into the other: a key goes to the session's
+    // line at the target, which opened no session, and ends there.
     int16_t k = 'a';
     a.PArse_KeySTroke(k);
     EXPECT_EQ(k, 0);
-    EXPECT_NE(log_text().find("PArse KeySTroke() - frmDocument - 28 - Out of stack space"), std::string::npos);
+    EXPECT_EQ(b.Vty_Input_Line(1), "Router>a");
+    EXPECT_EQ(input(b), "Router>");
+    EXPECT_EQ(log_text().find("Out of stack space"), std::string::npos);
     EXPECT_FALSE(state.console_busy());
 
     a.Record.Telnet_Target = 150;

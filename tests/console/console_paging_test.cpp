@@ -168,17 +168,18 @@ TEST_F(PagingTest, TelnetTargetPrintsOnItsOriginator) {
     });
     EXPECT_EQ(on_b, "");
 
-    // A paged text: the target pauses, and its originator shows the page it
-    // stops at; the keys, forwarded to the target, answer that one pause.
+    // A paged text of the session's line: the target's line pauses, and its
+    // originator shows the page it stops at (the target's own screen shows
+    // nothing of it); the next key of that line answers that one pause.
     a.Record.Telnet_Target = 2;
     on_b = printed(b, [&] {
         const std::string on_a = printed(a, [&] { b.output_text(lines(1, 30)); });
         EXPECT_EQ(on_a, lines(1, 24));
     });
-    EXPECT_EQ(on_b, lines(1, 24));
+    EXPECT_EQ(on_b, "");
     EXPECT_EQ(a.Record.Paused, 0);
     EXPECT_EQ(b.Record.Paused, -1);
-    const std::string rest = printed(a, [&] { key(a, ' '); });
+    const std::string rest = printed(a, [&] { key(b, ' '); });
     EXPECT_EQ(rest, lines(25, 30));
     EXPECT_EQ(b.Record.Paused, 0);
 }

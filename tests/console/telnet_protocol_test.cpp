@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         Decode_Case{"LineFeedAloneIsAKey", {"\n"}, {key(10)}},
         Decode_Case{"CtrlQAndTheRest", {"\x11" "2\r\n"}, {key(17), key('2'), key(13)}},
         Decode_Case{"Utf8IsReadIntoTheCodePage", {"\xc3\xa9", "\xc3", "\xa0"}, {key(0xe9), key(0xe0)}},
-        Decode_Case{"BytesThatAreNoUtf8AreNoCharacter", {bytes({0xe9, 'x', 0xff})}, {key('?'), key('x'), key('?')}}),
+        // A Latin-1 letter is that letter; a byte that is no character in the
+        // code page is dropped. Never "?", which would ask for help.
+        Decode_Case{"BytesThatAreNoUtf8AreLatin1Letters", {bytes({0xe9, 'x', 0xff})}, {key(0xe9), key('x'), key(0xff)}},
+        Decode_Case{"ALatin1LetterBeforeEnter", {bytes({'a', 0xe9, 13, 10})}, {key('a'), key(0xe9), key(13)}},
+        Decode_Case{"ControlBytesAboveAsciiAreDropped", {bytes({0x81, 'x', 0x9d})}, {key('x')}},
+        Decode_Case{"ACharacterTheCodePageLacksIsDropped", {"a\xe2\x82\xac\xc5\x82" "b"}, {key('a'), key(0x80), key('b')}}),
     [](const ::testing::TestParamInfo<Decode_Case>& info) { return std::string(info.param.name); });
 
 // ---- Telnet_Connection ------------------------------------------------------------------
@@ -111,8 +116,8 @@ TEST_F(ConnectionTest, CommandSplitAcrossReads) {
 }
 
 TEST_F(ConnectionTest, DoubledIacIsTheByte255) {
-    // Read as UTF-8, a lone 255 is no character.
-    EXPECT_EQ(receive(bytes({IAC, IAC})), (std::vector<Client_Key>{key('?')}));
+    // No UTF-8: the Latin-1 letter of that byte.
+    EXPECT_EQ(receive(bytes({IAC, IAC})), (std::vector<Client_Key>{key(0xff)}));
 }
 
 TEST_F(ConnectionTest, TheWindowSizeGivesTheTerminalWidthAndHeight) {

@@ -407,6 +407,17 @@ TEST_F(TelnetServerTest, StudentRacksChooseTheStudentThenThePosition) {
     client.send("2");
     ASSERT_TRUE(client.wait_for("Pick one."));
     EXPECT_EQ(state.Telnet_Sessions[1].Student_Number, 2);
+    // The rack's menu lists the places the student types, each with the
+    // device it binds.
+    std::string rack;
+    for (int i = 0; i < 15; ++i) rack += kCrLf;
+    rack += "DEVICE MENU\r\n\r\n";
+    for (int place = 1; place <= 11; ++place) {
+        const std::string number = std::to_string(10 + place + 1);
+        rack += std::to_string(place) + (place < 10 ? " " : "") + "     Device " + number + "       2621 2FE 2S #" +
+                number + kCrLf;
+    }
+    EXPECT_EQ(client.since_mark(), rack + "\r\n\r\n\r\nPick one.");
     client.mark();
     client.send("4\r\n");
     ASSERT_TRUE(client.wait_for("Router>"));
@@ -428,11 +439,14 @@ TEST_F(TelnetServerTest, AStudentRackBeyondTheTopologyTakesNoKeys) {
     ASSERT_TRUE(client.wait_for("Student number?"));
     client.send("4");
     ASSERT_TRUE(client.wait_for("Pick one."));
-    client.send("1\r\n");
-    ASSERT_TRUE(wait_until([&] { return state.Telnet_Sessions[1].Bound_Device == "34"; }));
+    // The rack's menu offers no place there, and a place typed binds nothing.
+    EXPECT_EQ(client.screen().find("2621"), std::string::npos);
     client.mark();
+    client.send("1\r\n");
     client.send("show version\r\n\x11");
     ASSERT_TRUE(client.wait_for("Pick one."));
+    EXPECT_NE(state.Telnet_Sessions[1].Active, -1);
+    EXPECT_NE(state.Telnet_Sessions[1].Bound_Device, "34");
     EXPECT_TRUE(executor.runs.empty());
     EXPECT_EQ(client.since_mark().find("Router"), std::string::npos);
 }

@@ -149,7 +149,8 @@ TEST_F(NetworkTraffic, StationsAndRoutersPingAcrossTwoRoutersConfiguredByTyping)
     r1->send(std::string("\x1e") + "x");
     EXPECT_TRUE(r1->wait_for("R1#")) << r1->since_mark();
     r1->send("\r\n");
-    const std::string resumed = run(*r1, "resume 1", "R2#");
+    // The session is taken up at the target's own prompt: user mode.
+    const std::string resumed = run(*r1, "resume 1", "R2>");
     EXPECT_NE(resumed.find("Resuming connection 1 to 10.0.0.2"), std::string::npos) << resumed;
     const std::string closed = run(*r1, "exit", "R1#");
     EXPECT_NE(closed.find("[Connection to 10.0.0.2 closed by foreign host]"), std::string::npos) << closed;

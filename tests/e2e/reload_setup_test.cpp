@@ -51,8 +51,12 @@ TEST_F(Reload_Setup, ARouterBootsBackToItsSavedConfiguration) {
     type(*client, "configure terminal");
     type(*client, "hostname R7");
     type(*client, "end");
+    // Over telnet the reload asks what the device asks; "no" restarts from
+    // the saved configuration, of which there is none.
+    ASSERT_TRUE(answer(*client, "reload", "System configuration has been modified. Save? [yes/no]:"));
+    ASSERT_TRUE(answer(*client, "no", "Proceed with reload? [confirm]"));
     client->mark();
-    client->send("reload\r\n");
+    client->send("\r\n");
     for (const char* part : {"Simulated Bootstrap, Version 5.0, RELEASE SOFTWARE",
                              "C2500 Simulated processor with 20480 Kbytes of main memory",
                              "TOSS (tm) 2500 Simulator (C2500-enterprise), Version 5.0, RELEASE SOFTWARE",
@@ -67,16 +71,20 @@ TEST_F(Reload_Setup, ARouterBootsBackToItsSavedConfiguration) {
     type(*client, "configure terminal");
     type(*client, "hostname R9");
     type(*client, "end");
+    ASSERT_TRUE(answer(*client, "reload", "System configuration has been modified. Save? [yes/no]:"));
+    ASSERT_TRUE(answer(*client, "no", "Proceed with reload? [confirm]"));
     client->mark();
-    client->send("reload\r\n");
+    client->send("\r\n");
     EXPECT_TRUE(client->wait_for("R2>")) << client->since_mark();
 }
 
 TEST_F(Reload_Setup, TheLabsFirstRouterRunsTheSetupDialogue) {
     auto client = console_of(1);
     type(*client, "enable");
+    ASSERT_TRUE(answer(*client, "reload", "System configuration has been modified. Save? [yes/no]:"));
+    ASSERT_TRUE(answer(*client, "no", "Proceed with reload? [confirm]"));
     client->mark();
-    client->send("reload\r\n");
+    client->send("\r\n");
     ASSERT_TRUE(client->wait_for("--- System Configuration Dialog ---")) << client->since_mark();
     ASSERT_TRUE(client->wait_for("Would you like to enter the initial configuration dialog? [yes/no]: "));
     ASSERT_TRUE(answer(*client, "yes", "Would you like to enter basic management setup? [yes/no]: "));

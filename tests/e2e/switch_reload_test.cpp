@@ -49,8 +49,19 @@ TEST_F(SwitchReload, A3550ComesBackFromItsSavedConfigurationOverTelnet) {
                    "switchport mode trunk", "exit", "vlan 99", "ip default-gateway 10.5.5.99", "end"});
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
+        // The unsaved lines make the reload ask; once they are gone and the
+        // configuration is saved again only the confirmation is asked.
         sw->mark();
         sw->send("reload\r\n");
+        if (round == 1) {
+            ASSERT_TRUE(sw->wait_for("System configuration has been modified. Save? [yes/no]:")) << sw->since_mark();
+            sw->mark();
+            sw->send("no\r\n");
+        }
+        ASSERT_TRUE(sw->wait_for("Proceed with reload? [confirm]")) << sw->since_mark();
+        EXPECT_FALSE(holds(sw->since_mark(), "Save? [yes/no]")) << sw->since_mark();
+        sw->mark();
+        sw->send("\r\n");
         ASSERT_TRUE(sw->wait_for("\r\nCore>")) << sw->since_mark();
         run(*sw, "enable", "Core#");
         const std::string back = configuration_shown(*sw, "Core#");

@@ -54,10 +54,13 @@ TEST_F(Telnet_Sessions, WrongPasswordLeavesNoSessionOnEitherSide) {
     EXPECT_EQ(net.r1.Record.Telnet_Login.Target_Password, "");  // the password stays on the target
     EXPECT_EQ(net.r1.MyrouterNum, net.r1.Record.Device_Number);
     EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 1);
-    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 1);
+    EXPECT_EQ(net.r1.Record.Incoming_Telnet_Count, 0);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 1);
+    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);  // the target opened nothing
     password("wrong");
     EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 0);
-    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 0);
+    EXPECT_TRUE(net.r2.Vty_Originators().empty());
     EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
     EXPECT_EQ(net.r1.txtin().Text, "R1#");
     std::string one = "1";
@@ -67,17 +70,24 @@ TEST_F(Telnet_Sessions, WrongPasswordLeavesNoSessionOnEitherSide) {
 }
 
 TEST_F(Telnet_Sessions, RightPasswordSuspendResumeAndClose) {
+    // The target's own console is in configuration mode and stays there:
+    // the session has a line of its own.
+    net.r2.Record.Cli_Mode = global::Mode_Global_Config;
+    net.r2.Record.Prompt_Suffix = "(config)#";
     attempt();
     password("vtypw");
     EXPECT_EQ(net.r1.Record.Telnet_Target, net.r2.Record.Device_Number);
-    EXPECT_EQ(net.r2.Record.Telnet_Originator, net.r1.Record.Device_Number);
+    EXPECT_EQ(net.r2.Vty_Originators(), std::vector<int16_t>{net.r1.Record.Device_Number});
+    EXPECT_EQ(net.r2.Record.Telnet_Originator, 0);
+    EXPECT_EQ(net.r2.Record.Cli_Mode, global::Mode_Global_Config);
+    EXPECT_EQ(net.r2.Prompt(), "R2(config)#");
     EXPECT_EQ(net.r1.txtin().Text, "R2>");
     EXPECT_EQ(net.r1.Record.Hostname, "R2");
     const Telnet_Session_Entry& entry = net.r1.Record.Open_Telnet_Sessions[1];
     EXPECT_EQ(entry.Address, "10.0.0.2");
     EXPECT_EQ(entry.Host_Name, "R2");
     EXPECT_EQ(entry.Peer_Device, net.r2.Record.Device_Number);
-    EXPECT_EQ(net.r2.Record.Open_Telnet_Sessions[1].Peer_Device, net.r1.Record.Device_Number);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Sessions[1].Peer_Device, net.r1.Record.Device_Number);
 
     links.Suspend_Telnet_Session(net.r1);
     EXPECT_EQ(net.r1.txtin().Text, "R1#");
@@ -90,7 +100,8 @@ TEST_F(Telnet_Sessions, RightPasswordSuspendResumeAndClose) {
     links.Return_To_Telnet_Session(net.r1, one);
     EXPECT_EQ(net.r1.txtout().Text.substr(before), kCrLf + "Resuming connection 1 to 10.0.0.2" + kCrLf);
     EXPECT_EQ(net.r1.Record.Telnet_Target, net.r2.Record.Device_Number);
-    EXPECT_EQ(net.r2.Record.Telnet_Originator, net.r1.Record.Device_Number);
+    EXPECT_EQ(net.r2.Vty_Originators(), std::vector<int16_t>{net.r1.Record.Device_Number});
+    EXPECT_EQ(net.r2.Record.Cli_Mode, global::Mode_Global_Config);
 
     network::Telnet_Session_Links::Close_Originator_Session(net.r1);
     EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
@@ -115,8 +126,36 @@ TEST_F(Telnet_Sessions, AFullSessionListRefusesANewAttemptAndOverwritesNothing) 
     attempt();
     EXPECT_EQ(net.r1.Record.Console_State, "");
     EXPECT_EQ(net.r1.Record.Open_Telnet_Sessions[5].Address, "1.1.1.1");
-    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 0);
     EXPECT_NE(net.r1.Record.Output_Text.find("% Too many telnet sessions are open"), std::string::npos);
+}
+
+// Lines of the target held for sessions their originator no longer has (it
+// was reloaded) are no one's: they are given up before a new attempt is
+// counted against the target's lines. Those their originator still holds stay.
+TEST_F(Telnet_Sessions, LinesNoOneCanReachAreGivenUpBeforeANewAttempt) {
+    const int16_t r1 = net.r1.Record.Device_Number;
+    const int16_t r2 = net.r2.Record.Device_Number;
+    using Session_Table = platform::FixedTable<Telnet_Session_Entry, Device_Record::kMaxOpenTelnetSessions>;
+    auto fill = [](Session_Table& table, int16_t& count_field, int count, int16_t peer) {
+        count_field = static_cast<int16_t>(count);
+        for (int k = 1; k <= count; ++k)
+            table[k] = Telnet_Session_Entry{"R2", static_cast<int16_t>(k), "10.0.0.2", "10.0.0.1", peer};
+    };
+    fill(net.r2.Record.Incoming_Telnet_Sessions, net.r2.Record.Incoming_Telnet_Count,
+         Device_Record::kMaxOpenTelnetSessions, r1);
+    attempt();
+    EXPECT_EQ(net.r1.Record.Console_State, "TELNET-PASSWORD");
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 1);
+    password("vtypw");
+    links.Suspend_Telnet_Session(net.r1);
+
+    fill(net.r2.Record.Incoming_Telnet_Sessions, net.r2.Record.Incoming_Telnet_Count, 4, r1);
+    fill(net.r1.Record.Open_Telnet_Sessions, net.r1.Record.Open_Telnet_Count, 4, r2);
+    attempt();
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 5);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 5);
+    EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);
 }
 
 }  // namespace

@@ -515,11 +515,23 @@ TEST_F(Show_Displays_Test, HostsTerminalSessionsUsers) {
               "\r\nConn Host                Address             Byte  Idle Conn Name\r\n"
               "*  1 10.0.0.2             10.0.0.2                0     9 10.0.0.2\r\n"
               "*  2 10.0.0.6             10.0.0.6                0     9 10.0.0.6\r\n");
-    EXPECT_EQ(cmds_show::Build_Show_Users(device()), "");  // the console is not taken over
-    device().Telnet_Originator = 2;
+    // The sessions this device opened are no users of it; those opened into
+    // it are, seen from its console as from a session.
+    EXPECT_EQ(cmds_show::Build_Show_Users(device()), "");
+    ASSERT_TRUE(add_table_entry(device().Incoming_Telnet_Sessions, device().Incoming_Telnet_Count, first));
+    ASSERT_TRUE(add_table_entry(device().Incoming_Telnet_Sessions, device().Incoming_Telnet_Count, second));
     EXPECT_EQ(cmds_show::Build_Show_Users(device()),
               "\r\n*  1 vty 1                idle                 10.0.0.1\r\n"
               "*  2 vty 2                idle                 10.0.0.5\r\n");
+    // A line another device holds is listed while its session is left
+    // suspended too.
+    device().Telnet_Originator = 0;
+    Telnet_Session_Entry incoming{"R1", 3, "10.0.0.9", "10.0.0.10", 4};
+    ASSERT_TRUE(add_table_entry(device().Incoming_Telnet_Sessions, device().Incoming_Telnet_Count, incoming));
+    EXPECT_EQ(cmds_show::Build_Show_Users(device()),
+              "\r\n*  1 vty 1                idle                 10.0.0.1\r\n"
+              "*  2 vty 2                idle                 10.0.0.5\r\n"
+              "*  3 vty 3                idle                 10.0.0.10\r\n");
 }
 
 TEST_F(Show_Displays_Test, IpxInterfaceDisplays) {

@@ -125,12 +125,14 @@ TEST_F(Typed_Switch_Lines, TelnetFromASwitchAsksThePasswordAtTheSwitch) {
     type(sw1, "pw1\n");
     EXPECT_EQ(r1.txtout().Text.size(), router_screen) << r1.txtout().Text.substr(router_screen);
     EXPECT_EQ(sw1.Record.Telnet_Target, r1.Record.Device_Number);
-    EXPECT_EQ(r1.Record.Telnet_Originator, sw1.Record.Device_Number);
+    EXPECT_EQ(r1.Vty_Originators(), std::vector<int16_t>{sw1.Record.Device_Number});
     EXPECT_EQ(sw1.txtin().Text, "R1>");
 
-    // The lines typed now reach the router's console, shown at the switch.
+    // The lines typed now reach the session's line at the router, shown at
+    // the switch; the router's own console keeps its mode.
     type(sw1, "enable\n");
-    EXPECT_EQ(r1.Record.Cli_Mode, global::Mode_Privileged);
+    EXPECT_EQ(r1.Record.Cli_Mode, global::Mode_User);
+    EXPECT_EQ(r1.Vty_Input_Line(sw1.Record.Device_Number), "R1#");
     EXPECT_EQ(sw1.txtin().Text, "R1#");
 }
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "platform/test_support.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/commands/execute_cmd.h"
@@ -156,8 +157,8 @@ std::string joined(const std::vector<std::string>& rows) {
 // 1: R1, a 2501, Ethernet0 cabled to 2: PC1 (10.1.1.10, gateway 10.1.1.1);
 // 3: a 5000-style switch; 4: a 1900-style switch; 5: R2, a 2501, whose
 // Serial0 is cabled to R1's (R1 the DCE end); 6: a 2950 whose FastEthernet0/1
-// is cabled to R2's Ethernet0. The telnet access server listens on a free
-// loopback port.
+// is cabled to R2's Ethernet0; 7: a 3550. The telnet access server listens
+// on a free loopback port.
 class Screen_Network : public network_test::Network_Fixture {
 public:
     Screen_Network() {
@@ -189,6 +190,7 @@ public:
         frmDocument& r2 = add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
         cable(r1, "Serial0", r2, "Serial0", "Serial");
         cable(add_switch("2950"), "FastEthernet0/1", r2, "Ethernet0", "Ethernet");
+        add_switch("3550");
         for (int n = 1; n <= state.Devices_Loaded; ++n) {
             frmDocument* w = state.Device_Form(n);
             if (w->Record.Model == "5002" || w->Record.Model == "1912")
@@ -550,6 +552,7 @@ struct Client_Case {
     const char* name;
     std::vector<int> devices;  // the device each client chooses, in order
     std::vector<Client_Step> steps;
+    void (*prepare)(Screen_Network&) = nullptr;  // runs before the clients connect
 };
 
 std::ostream& operator<<(std::ostream& out, const Client_Case& c) { return out << c.name; }
@@ -561,6 +564,31 @@ const std::string kR1SerialUp =
     "enable\nconfigure terminal\ninterface serial0\nip address 10.1.12.1 255.255.255.0\nclock rate 64000\n"
     "no shutdown\nend\n";
 const std::string kCtrlQ = "\x11";
+const std::string kR1ReachableFromPc =
+    "\nenable\nconfigure terminal\nhostname R1\ninterface ethernet0\nip address 10.1.1.1 255.255.255.0\n"
+    "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n";
+const std::string kR2ReachableOnEthernet =
+    "\nenable\nconfigure terminal\nhostname R2\ninterface ethernet0\nip address 10.2.2.1 255.255.255.0\n"
+    "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n";
+
+// 23 routers in student racks of 11: student 2 has devices 12 to 22.
+void student_racks_of_23(Screen_Network& net) {
+    for (int n = net.state.Devices_Loaded + 1; n <= 23; ++n) {
+        frmDocument& router = net.add_router("2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}});
+        net.state.Device_Descriptions[router.MyrouterNum] = "2501";
+    }
+    net.state.Total_Devices = net.state.Devices_Loaded;
+    platform::SaveSetting(Telnet_Settings_App, Telnet_Settings_Section, "StudentRack", "TRUE");
+    net.server.reset();
+    net.server = std::make_unique<Telnet_Access_Server>(net.state);
+    EXPECT_TRUE(net.server->Enable_Telnet_Access());
+}
+
+// The 1912's first port cabled to the 2950's second.
+void cable_1912_to_2950(Screen_Network& net) {
+    net.cable(net.device(4), "Ethernet0/1", net.device(6), "FastEthernet0/2", "Ethernet");
+    net.mark_cabled_ports();
+}
 
 const Client_Case kClientCases[] = {
     {"AHalfTypedLineRunsNowhereElse",
@@ -659,7 +687,9 @@ const Client_Case kClientCases[] = {
       {0, "configure terminal" + kEnter},
       {0, "hostname UNSAVED" + kEnter},
       {0, "end" + kEnter},
-      {0, "reload" + kEnter, 5, 0, "SAVED>"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "no" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "SAVED>"},
       {1, kEnter},
       {1, "enable" + kEnter},
       {1, "reload" + kEnter, 0, 0, "Reset system, [Y]es or [N]o?"},
@@ -668,19 +698,380 @@ const Client_Case kClientCases[] = {
       {1, "enable" + kEnter},
       {1, "reload" + kEnter},
       {1, "y" + kEnter, 0, 0, "", {"      CLI session with the switch is open."}}}},
+
+    // A session into a device is a line of its own there: whoever works at
+    // the device's console keeps their mode, their line and their output.
+    {"TheTargetsOwnClientKeepsItsModeDuringASession",
+     {1, 2},
+     {{0, "enable\nconfigure terminal\nhostname R1\nline vty 0 4\nlogin\npassword cisco\nexit\n"
+          "interface ethernet0\nip address 10.1.1.1 255.255.255.0\nno shutdown\n",
+       12, 1},
+      {0, "", 0, 0, "R1(config-if)#"},
+      {1, "telnet 10.1.1.1" + kEnter},
+      {1, "cisco" + kEnter, 0, 0, "R1>"},
+      {0, "description uplink" + kEnter, 0, 0, "R1(config-if)#", {"R1(config-if)#description uplink"},
+       {"% Invalid input"}},
+      {1, "", 0, 0, "R1>", {}, {"description uplink", "% Invalid input"}},
+      {1, "show users" + kEnter, 0, 0, "R1>", {"R1>show users"}},
+      {0, "", 0, 0, "R1(config-if)#", {}, {"show users"}},
+      {1, "exit" + kEnter, 0, 0, "", {"[Connection to 10.1.1.1 closed by foreign host]"}},
+      {0, "end" + kEnter, 0, 0, "R1#", {}, {"% Invalid input"}},
+      {0, "show running-config" + kEnter, 0, 0, "--MORE--", {" description uplink"}}}},
+    {"AClientAtTheTargetIsAnsweredThere",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {1, "show clock" + kEnter, 0, 0, "R2#", {"R2#show clock"}},
+      {0, "", 0, 0, "R2>", {}, {"show clock"}},
+      {0, "show users" + kEnter, 0, 0, "R2>", {"R2>show users"}},
+      {1, "", 0, 0, "R2#", {}, {"show users"}},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}},
+      {1, "show clock" + kEnter, 0, 0, "R2#"}}},
+    {"OneClientAtBothEndsOfItsSession",
+     {1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, kCtrlQ},
+      {0, "5" + kEnter, 0, 0, "R2#"},
+      {0, "show clock" + kEnter, 0, 0, "R2#", {"R2#show clock"}},
+      {0, "show running-config" + kEnter, 0, 0, "--MORE--"},
+      {0, "q", 0, 0, "R2#"},
+      {0, kCtrlQ},
+      {0, "1" + kEnter, 0, 0, "R2>"},
+      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
+    // A reload typed in a session asks there, restarts the device at its own
+    // console and closes the session.
+    {"AReloadThroughASessionClosesIt",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter},
+      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {1, "", 0, 0, "R2#", {}, {"Save? [yes/no]"}},
+      {1, "n" + kEnter, 0, 0, "R2#"},
+      {0, "maybe" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:",
+       {"% Please answer 'yes' or 'no'."}},
+      {0, "no" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}, {"Simulated Image"}},
+      {1, "", 0, 0, "Router>", {"Simulated Image"}},
+      {0, "show clock" + kEnter, 0, 0, "Router#", {"Router#show clock"}},
+      {1, "enable" + kEnter, 0, 0, "Router#"}}},
+    // Over telnet a reload asks what the device asks: yes keeps the lab, no
+    // loses only what was not saved, and "n" at the confirmation keeps all.
+    {"AReloadOverTelnetAsksToSaveOnARouter",
+     {1},
+     {{0, "enable\r\nconfigure terminal\r\nhostname KEPT\r\nend\r\n"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "yes" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "KEPT>"},
+      {0, "enable\r\nconfigure terminal\r\nhostname GONE\r\nend\r\n"},
+      {0, "reload" + kEnter},
+      {0, "no" + kEnter},
+      {0, "n", 0, 0, "GONE>"},
+      {0, "enable\r\nreload" + kEnter},
+      {0, "no" + kEnter},
+      {0, kEnter, 5, 0, "KEPT>"},
+      {0, "enable\r\nreload" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, "y", 5, 0, "KEPT>"}}},
+    {"AReloadOverTelnetAsksToSaveOnA2950",
+     {6},
+     {{0, "enable\r\nconfigure terminal\r\nhostname KEPT\r\nend\r\n"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "yes" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "KEPT>"},
+      {0, "enable\r\nconfigure terminal\r\nhostname GONE\r\nend\r\n"},
+      {0, "reload" + kEnter},
+      {0, "no" + kEnter},
+      {0, kEnter, 5, 0, "KEPT>"}}},
+    {"AReloadOverTelnetAsksToSaveOnA3550",
+     {7},
+     {{0, kEnter},
+      {0, "enable\r\nconfigure terminal\r\nhostname KEPT\r\nend\r\n"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "yes" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, kEnter, 5, 0, "KEPT>"},
+      {0, "enable\r\nconfigure terminal\r\nhostname GONE\r\nend\r\n"},
+      {0, "reload" + kEnter},
+      {0, "no" + kEnter},
+      {0, kEnter, 5, 0, "KEPT>"}}},
+    // A target's own console may open a session of its own, even into the
+    // device that reached it: each line goes its own way, and the device
+    // keeps its own name.
+    {"TwoConsolesEachInASessionIntoTheOther",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp + "configure terminal\nline vty 0 4\nlogin\npassword pw1\nend\n", 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {1, "telnet 10.1.12.1" + kEnter},
+      {1, "pw1" + kEnter, 0, 0, "Router>"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "configure terminal" + kEnter},
+      {0, "hostname R2X" + kEnter, 0, 0, "R2X(config)#"},
+      {1, "show clock" + kEnter, 0, 0, "Router>", {"Router>show clock"}},
+      {0, "end" + kEnter, 0, 0, "R2X#", {}, {"show clock"}},
+      {1, "exit" + kEnter, 0, 0, "R2X#", {"[Connection to 10.1.12.1 closed by foreign host]"}},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
+    // The device a session reached has no session of its own to take up.
+    {"AResumeAtATargetIsRefused",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {1, kEnter, 0, 0, "R2#"},
+      {1, "show sessions" + kEnter, 0, 0, "R2#", {"% No connections open"}},
+      {1, "show users" + kEnter, 0, 0, "R2#", {}, {"% Invalid input"}},
+      {1, "resume 1" + kEnter, 0, 0, "R2#", {"sorry there is not a telnet session 1"}},
+      {1, "disconnect 1" + kEnter, 0, 0, "R2#", {"% No connections open"}},
+      {1, "configure terminal" + kEnter, 0, 0, "R2(config)#"},
+      {1, "hostname SECOND" + kEnter, 0, 0, "SECOND(config)#"},
+      {0, kEnter, 0, 0, "Router#"},
+      {0, "resume 1" + kEnter, 0, 0, "", {"Resuming connection 1 to 10.1.12.2"}},
+      {0, "show", 0, 0, "SECOND>show"}}},
+    // A station's sessions: shown, resumed and disconnected; each session
+    // it leaves holds one of the target's slots, and a telnet past the last
+    // slot says so.
+    {"AStationTakesUpAndEndsItsSessions",
+     {2, 1},
+     {{0, kR1ReachableFromPc, 12, 1},
+      {0, "telnet 10.1.1.1" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R1>"},
+      {0, "\x1e"},
+      {0, "x"},
+      {0, "show sessions" + kEnter, 0, 0, "", {}, {"% Invalid input", "%Invalid"}},
+      {0, "resume 1" + kEnter, 0, 0, "R1>", {"Resuming connection 1 to 10.1.1.1"}, {"% Invalid input"}},
+      {0, "\x1e"},
+      {0, "x"},
+      {1, "show users" + kEnter, 0, 0, "R1#", {"*  1 vty 1                idle                 10.1.1.10"}},
+      {0, "disconnect 1" + kEnter, 0, 0, "", {"Closing connection to 10.1.1.1"}, {"% Invalid input"}},
+      {1, "show users" + kEnter, 0, 0, "R1#", {}, {}, {"*  1 vty 1                idle                 10.1.1.10"}},
+      {0, "telnet 10.1.1.1\r\ncisco\r\n\x1ex"},
+      {0, "telnet 10.1.1.1\r\ncisco\r\n\x1ex"},
+      {0, "telnet 10.1.1.1\r\ncisco\r\n\x1ex"},
+      {0, "telnet 10.1.1.1\r\ncisco\r\n\x1ex"},
+      {0, "telnet 10.1.1.1\r\ncisco\r\n\x1ex"},
+      {1, "show users" + kEnter, 0, 0, "R1#", {"*  5 vty 5                idle                 10.1.1.10"}},
+      {0, "telnet 10.1.1.1" + kEnter, 0, 0, "", {"% Too many telnet sessions are open"}},
+      {0, "disconnect 3" + kEnter, 0, 0, "", {"Closing connection to 10.1.1.1"}},
+      {0, "telnet 10.1.1.1" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R1>"},
+      {0, "exit" + kEnter},
+      {1, "show users" + kEnter, 0, 0, "R1#", {"*  4 vty 4                idle                 10.1.1.10"}, {},
+       {"*  5 vty 5                idle                 10.1.1.10"}}}},
+    // The same for a 1900-style switch, cabled to the 2950 in front of R2.
+    {"ASwitch1900TakesUpAndEndsItsSessions",
+     {4, 5},
+     {{0, kR2ReachableOnEthernet, 5, 5},
+      {0, "enable\nconfigure terminal\ninterface vlan 1\nip address 10.2.2.2 255.255.255.0\nno shutdown\nend\n", 15, 6},
+      {0, "enable\nconfigure terminal\nip address 10.2.2.3 255.255.255.0\nend\n", 15, 4},
+      {0, kEnter},
+      {0, "telnet 10.2.2.1" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "#"},
+      {0, "show sessions" + kEnter, 0, 0, "#", {}, {"% Invalid input"}},
+      {0, "resume 1" + kEnter, 0, 0, "R2>", {"Resuming connection 1 to 10.2.2.1"}, {"% Invalid input"}},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "#"},
+      {0, "disconnect 1" + kEnter, 0, 0, "#", {"Closing connection to 10.2.2.1"}, {"% Invalid input"}},
+      {1, "show users" + kEnter, 0, 0, "R2#", {}, {"vty 1 "}},
+      {0, "show sessions" + kEnter, 0, 0, "#", {"% No connections open"}},
+      {0, "telnet 10.2.2.1\r\ncisco\r\n\x1ex"},
+      {0, "telnet 10.2.2.1\r\ncisco\r\n\x1ex"},
+      {0, "telnet 10.2.2.1\r\ncisco\r\n\x1ex"},
+      {0, "telnet 10.2.2.1\r\ncisco\r\n\x1ex"},
+      {0, "telnet 10.2.2.1\r\ncisco\r\n\x1ex"},
+      {0, "telnet 10.2.2.1" + kEnter, 0, 0, "#", {"% Too many telnet sessions are open"}},
+      {0, "disconnect 5" + kEnter, 0, 0, "#", {"Closing connection to 10.2.2.1"}},
+      {1, "show users" + kEnter, 0, 0, "R2#", {"*  4 vty 4                idle                 10.2.2.3"}, {},
+       {"*  4 vty 4                idle                 10.2.2.3"}}},
+     &cable_1912_to_2950},
+    // Student 2 of racks of 11: the menu lists the places typed, each with
+    // the device it binds; a number that is no place binds nothing.
+    {"AStudentRackMenuListsThePlacesTyped",
+     {2},
+     {{0, "\nenable\nconfigure terminal\nhostname DEV14\nend\n", 0, 14},
+      {0, "", 0, 0, "", {"1      Device 12       2501", "3      Device 14       2501", "11     Device 22       2501"},
+       {"Device 11 ", "Device 23", "Device  1 "}},
+      {0, "3" + kEnter, 0, 0, "DEV14#"},
+      {0, "show clock" + kEnter},
+      {0, kCtrlQ},
+      {0, "14" + kEnter},
+      {0, "show clock" + kEnter, 0, 0, "", {"11     Device 22       2501"}, {"23     Device 23"}},
+      {0, "11" + kEnter},
+      {0, kEnter, 0, 0, "Router>"}},
+     &student_racks_of_23},
+    // A router that translates its inside addresses: its own telnet to the
+    // far router is answered like its station's, and the far router lists
+    // no session of its own.
+    {"ATranslatingRoutersOwnTelnet",
+     {2, 1, 5},
+     {{0, "\nenable\nconfigure terminal\nhostname ISP\ninterface serial0\nip address 200.1.1.2 255.255.255.252\n"
+          "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n",
+       0, 5},
+      {0, "enable\nconfigure terminal\nhostname EDGE\ninterface ethernet0\nip address 192.168.1.1 255.255.255.0\n"
+          "ip nat inside\nno shutdown\ninterface serial0\nip address 200.1.1.1 255.255.255.252\nip nat outside\n"
+          "clock rate 64000\nno shutdown\nexit\naccess-list 1 permit 192.168.1.0 0.0.0.255\n"
+          "ip nat inside source list 1 interface serial0 overload\nip route 0.0.0.0 0.0.0.0 200.1.1.2\nend\n",
+       15, 1},
+      {0, "ipconfig /ip 192.168.1.10 255.255.255.0\nipconfig /dg 192.168.1.1\n", 5, 2},
+      {0, "telnet 200.1.1.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "ISP>"},
+      {0, "exit" + kEnter, 0, 0, "C:>", {"[Connection to 200.1.1.2 closed by foreign host]"}},
+      {1, kEnter, 0, 0, "EDGE#"},
+      {1, "telnet 200.1.1.2" + kEnter, 0, 0, "Password:"},
+      {1, "cisco" + kEnter, 0, 0, "ISP>"},
+      {1, "show users" + kEnter, 0, 0, "ISP>", {"*  1 vty 1                idle                 200.1.1.1"}},
+      {1, "exit" + kEnter, 0, 0, "EDGE#", {"[Connection to 200.1.1.2 closed by foreign host]"}},
+      {1, "show sessions" + kEnter, 0, 0, "EDGE#", {"% No connections open"}},
+      {2, "show sessions" + kEnter, 0, 0, "ISP#", {"% No connections open"}},
+      {0, "show sessions" + kEnter, 0, 0, "C:>", {"% No connections open"}}}},
+    // The extended ping over telnet: each answer shows as it is typed, each
+    // question once.
+    {"AnExtendedPingEchoesItsAnswers",
+     {1},
+     {{0, "enable\nconfigure terminal\ninterface ethernet0\nip address 10.1.1.1 255.255.255.0\nno shutdown\nend\n", 12, 1},
+      {0, "ping" + kEnter, 0, 0, "Protocol [ip]:"},
+      {0, kEnter, 0, 0, "Target IP address:", {"Protocol [ip]:"}},
+      {0, "10.1.1.1", 0, 0, "Target IP address: 10.1.1.1"},
+      {0, "\b10", 0, 0, "Target IP address: 10.1.1.10"},
+      {0, kEnter, 0, 0, "Repeat count [5]:", {}, {}, {"Target IP address: 10.1.1.10"}},
+      {0, "3", 0, 0, "Repeat count [5]: 3"},
+      {0, kEnter, 0, 0, "Datagram size [100]:", {}, {}, {"Repeat count [5]: 3"}},
+      {0, kEnter, 0, 0, "Timeout in seconds [2]:", {}, {}, {"Datagram size [100]:"}},
+      {0, kEnter, 0, 0, "Extended commands [n]:", {}, {}, {"Timeout in seconds [2]:"}},
+      {0, "n", 0, 0, "Extended commands [n]:n"},
+      {0, kEnter, 0, 0, "Sweep range of sizes [n]:", {}, {}, {"Extended commands [n]:n"}},
+      {0, kEnter, 5, 0, "Router#",
+       {"Success rate is 100 percent (3/3), round-trip min/avg/max = 1/2/4 ms"}, {},
+       {"Sweep range of sizes [n]:", "Target IP address: 10.1.1.10"}}}},
+    // "n" at a [confirm] answers it and is not typed into the next line.
+    {"AConfirmAnsweredNoLeavesNothingInTheLine",
+     {1},
+     {{0, "enable" + kEnter},
+      {0, "write memory" + kEnter},
+      {0, "erase startup-config" + kEnter, 0, 0,
+       "Erasing the nvram filesystem will remove all files! Continue? [confirm]"},
+      {0, "n", 0, 0, "Router#"},
+      {0, "show clock" + kEnter, 0, 0, "Router#", {"Router#show clock"}, {"nshow"}},
+      {0, "show startup-config" + kEnter, 0, 0, "", {"hostname Router"}}}},
+    // After "resume" the prompt is the target's as it stands (user mode),
+    // with what was typed there before the session was left.
+    {"AResumedSessionShowsTheTargetsPromptAndLine",
+     {1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "show clo", 0, 0, "R2>show clo"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {0, "resume 1" + kEnter, 0, 0, "R2>show clo", {"Resuming connection 1 to 10.1.12.2"}, {"R2#"}},
+      {0, "ck", 0, 0, "R2>show clock", {}, {"|R2>show clo\n"}},
+      {0, kEnter, 0, 0, "R2>", {"R2>show clock"}}}},
+    // The session's line is taken up as it was left, in its own mode; the
+    // line typed at the target's own console stays there.
+    {"AResumedSessionKeepsItsLinesMode",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "configure terminal" + kEnter, 0, 0, "R2(config)#"},
+      {0, "hostname R2X" + kEnter, 0, 0, "R2X(config)#"},
+      {0, "interf", 0, 0, "R2X(config)#interf"},
+      {1, "show cl", 0, 0, "R2X#show cl"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {0, "resume 1" + kEnter, 0, 0, "R2X(config)#interf", {"Resuming connection 1 to 10.1.12.2"}},
+      {1, "", 0, 0, "R2X#show cl"},
+      {0, "ace ethernet0" + kEnter, 0, 0, "R2X(config-if)#"},
+      {1, "ock" + kEnter, 0, 0, "R2X#", {"R2X#show clock"}},
+      {0, "end" + kEnter, 0, 0, "R2X#"},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
+    // A byte that is no UTF-8 (a Latin-1 letter, IAC IAC) is that letter:
+    // never "?" with the help list in the middle of the line.
+    {"ALatin1ByteIsALetter",
+     {1},
+     {{0, "enable" + kEnter},
+      {0, "configure terminal" + kEnter},
+      {0, "interface ethernet0" + kEnter},
+      {0, "description caf\xe9s", 0, 0, "Router(config-if)#description caf\u00e9s"},
+      {0, "\xff\xff", 0, 0, "Router(config-if)#description caf\u00e9s\u00ff"},
+      {0, kEnter, 0, 0, "Router(config-if)#", {"Router(config-if)#description caf\u00e9s\u00ff"},
+       {"Exit from", "% Invalid"}}}},
 };
+
+// What a device's console has run: its command history.
+std::string history_of(const frmDocument& window) {
+    const History_Record& history = window.Record.History;
+    std::string out;
+    for (int k = 1; k <= std::min<int>(history.Exec_History_Count, History_Record::kHistorySlots); ++k)
+        out += history.Exec_History[k] + "\n";
+    out += "|";
+    for (int k = 1; k <= std::min<int>(history.Config_History_Count, History_Record::kHistorySlots); ++k)
+        out += history.Config_History[k] + "\n";
+    return out;
+}
+
+// The devices a row's prompt names: those whose own host name stands before
+// the prompt's suffix (a console telnetted elsewhere shows the other's name).
+std::vector<int> devices_shown_by(Strovan_State& state, const std::string& row) {
+    std::vector<int> out;
+    const std::size_t end = row.find_first_of(">#(");
+    if (end == std::string::npos) return out;
+    const std::string name = row.substr(0, end);
+    for (int n = 1; n <= state.Devices_Loaded; ++n) {
+        const Device_Record& record = state.Device_Form(n)->Record;
+        const std::string& own =
+            record.Telnet_Target != 0 && !record.Own_Hostname.empty() ? record.Own_Hostname : record.Hostname;
+        if (own == name) out.push_back(n);
+    }
+    return out;
+}
 
 class Telnet_Client_Screen : public ::testing::TestWithParam<Client_Case> {};
 
 TEST_P(Telnet_Client_Screen, ShowsWhatTheClientNeeds) {
     const Client_Case& c = GetParam();
     Screen_Network net;
+    if (c.prepare != nullptr) c.prepare(net);
     ASSERT_NO_FATAL_FAILURE(net.connect_to(c.devices.front()));
     for (std::size_t k = 1; k < c.devices.size(); ++k) net.add_client(c.devices[k]);
     int number = 0;
     for (const Client_Step& step : c.steps) {
         ++number;
+        // A client's keys run on the device its screen shows, and on no other.
+        const std::vector<std::string> rows_before = net.terminal_rows(step.client);
+        const std::vector<int> shown_devices =
+            step.window != 0 || rows_before.empty() ? std::vector<int>{}
+                                                    : devices_shown_by(net.state, rows_before.back());
+        std::vector<std::string> histories;
+        for (int n = 1; n <= net.state.Devices_Loaded; ++n) histories.push_back(history_of(*net.state.Device_Form(n)));
         net.run_step(step.keys, step.window, step.client, step.seconds);
+        if (!shown_devices.empty()) {
+            for (int n = 1; n <= net.state.Devices_Loaded; ++n) {
+                if (std::find(shown_devices.begin(), shown_devices.end(), n) != shown_devices.end()) continue;
+                EXPECT_EQ(history_of(*net.state.Device_Form(n)), histories[static_cast<std::size_t>(n - 1)])
+                    << "step " << number << ": keys of a client showing " << rows_before.back() << " ran on device "
+                    << n;
+            }
+        }
         const std::vector<std::string> rows = net.terminal_rows(step.client);
         const std::string screen = joined(rows);
         if (std::getenv("TERMINAL_SCREEN_DUMP")) std::cerr << "---- step " << number << "\n" << screen;

@@ -1,0 +1,178 @@
+// The lines of a device console: its own console and the sessions other
+// devices opened into it. A key of a session runs with that session's line
+// in the record and the console fields, and the console's line waits aside,
+// so typing in a session never changes what anyone at the console sees or
+// is typing, and the other way round.
+
+#include <algorithm>
+#include <utility>
+
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+
+void frmDocument::swap_line(Line_State& line) {
+    // The host name is configuration, shared by every line; only a line
+    // telnetted into another device shows that device's name instead.
+    const std::string shown = Record.Hostname;
+    std::string real = Record.Telnet_Target != 0 && !Record.Own_Hostname.empty() ? Record.Own_Hostname : Record.Hostname;
+
+    std::swap(Record.Cli_Mode, line.Cli_Mode);
+    std::swap(Record.Prompt_Suffix, line.Prompt_Suffix);
+    std::swap(Record.Console_State, line.Console_State);
+    std::swap(Record.Password_State, line.Password_State);
+    std::swap(Record.Password_Attempts, line.Password_Attempts);
+    std::swap(Record.Paused, line.Paused);
+    std::swap(Record.Pending_Output, line.Pending_Output);
+    std::swap(Record.Current_Interface, line.Current_Interface);
+    std::swap(Record.Current_Interface_Name, line.Current_Interface_Name);
+    std::swap(Record.Current_Interface_Kind, line.Current_Interface_Kind);
+    std::swap(Record.Current_Interface_Number, line.Current_Interface_Number);
+    std::swap(Record.Interface_Range_Count, line.Interface_Range_Count);
+    std::swap(Record.Current_Dhcp_Pool, line.Current_Dhcp_Pool);
+    std::swap(Record.Current_Route_Map, line.Current_Route_Map);
+    std::swap(Record.Current_Route_Map_Entry, line.Current_Route_Map_Entry);
+    std::swap(Record.Acl_Mode_List, line.Acl_Mode_List);
+    std::swap(Record.Banner_Delimiter, line.Banner_Delimiter);
+    std::swap(Record.Help_Marker, line.Help_Marker);
+    std::swap(Record.Output_Text, line.Output_Text);
+    std::swap(Record.Output_Ready, line.Output_Ready);
+    std::swap(Record.Telnet_Target, line.Telnet_Target);
+    std::swap(Record.Telnet_Originator, line.Telnet_Originator);
+
+    std::swap(Command_Line, line.Command_Line);
+    std::swap(Cursor_Offset, line.Cursor_Offset);
+    std::swap(Last_Key, line.Last_Key);
+    std::swap(Mirror_Held, line.Mirror_Held);
+    std::swap(Telnet_Escape_Armed, line.Telnet_Escape_Armed);
+    std::swap(Banner_Line, line.Banner_Line);
+    std::swap(Typed_Text, line.Typed_Text);
+    std::swap(Reload_Answer, line.Reload_Answer);
+    std::swap(Reload_Asker, line.Reload_Asker);
+    std::swap(Cat_Password_Step, line.Cat_Password_Step);
+    std::swap(Cat_New_Password, line.Cat_New_Password);
+    std::swap(Ping_Question, line.Ping_Question);
+    std::swap(Ping_Answer, line.Ping_Answer);
+    std::swap(Ping_Target, line.Ping_Target);
+    std::swap(Ping_Parameters, line.Ping_Parameters);
+    std::swap(txtin_, line.Input);
+    std::swap(typed_lines_, line.Typed_Lines);
+    std::swap(typed_carets_, line.Typed_Carets);
+
+    std::string shown_here = std::exchange(line.Shown_Hostname, shown);
+    if (Record.Telnet_Target != 0) {
+        Record.Own_Hostname = real;
+        Record.Hostname = std::move(shown_here);
+    } else {
+        Record.Hostname = std::move(real);
+    }
+}
+
+void frmDocument::select_line(int16_t originator) {
+    if (originator == active_line_) return;
+    if (active_line_ != 0) {
+        auto active = vty_lines_.find(active_line_);
+        if (active != vty_lines_.end()) swap_line(active->second);
+        active_line_ = 0;
+    }
+    if (originator == 0) return;
+    auto line = vty_lines_.find(originator);
+    if (line == vty_lines_.end()) return;
+    swap_line(line->second);
+    active_line_ = originator;
+}
+
+void frmDocument::drop_closed_lines() {
+    std::erase_if(vty_lines_, [this](const auto& entry) {
+        return entry.first != active_line_ && entry.second.Telnet_Originator == 0;
+    });
+}
+
+void frmDocument::Open_Vty_Line(int16_t originator) {
+    if (originator == 0) return;
+    if (active_line_ == originator) select_line(0);
+    Line_State fresh;
+    fresh.Prompt_Suffix = ">";
+    fresh.Cli_Mode = 2;
+    fresh.Telnet_Originator = originator;
+    vty_lines_[originator] = std::move(fresh);
+}
+
+void frmDocument::Close_Vty_Line(int16_t originator) {
+    if (active_line_ == originator) {
+        // Its key is still running: the line goes once the key is done.
+        Record.Telnet_Originator = 0;
+        return;
+    }
+    vty_lines_.erase(originator);
+}
+
+std::vector<int16_t> frmDocument::Vty_Originators() const {
+    std::vector<int16_t> out;
+    for (const auto& [originator, line] : vty_lines_) {
+        const int16_t live = originator == active_line_ ? Record.Telnet_Originator : line.Telnet_Originator;
+        if (live != 0) out.push_back(originator);
+    }
+    return out;
+}
+
+std::string frmDocument::Vty_Input_Line(int16_t originator) const {
+    if (originator == active_line_ && originator != 0) return txtin_.Text;
+    auto line = vty_lines_.find(originator);
+    if (line == vty_lines_.end()) return {};
+    return line->second.Input.Text;
+}
+
+void frmDocument::On_Console_Line(const std::function<void()>& work) {
+    const int16_t was = active_line_;
+    select_line(0);
+    work();
+    select_line(was);
+}
+
+bool frmDocument::On_Vty_Line(int16_t originator, const std::function<void()>& work) {
+    if (originator == 0) return false;
+    if (originator != active_line_) {
+        auto line = vty_lines_.find(originator);
+        if (line == vty_lines_.end() || line->second.Telnet_Originator == 0) return false;
+    } else if (Record.Telnet_Originator == 0) {
+        return false;
+    }
+    const int16_t was = active_line_;
+    select_line(originator);
+    work();
+    select_line(was);
+    return true;
+}
+
+void frmDocument::Vty_KeySTroke(int16_t originator, int16_t& KeyAscii) {
+    // A session taken up again finds its line; one that somehow has none
+    // gets a fresh one rather than the console's.
+    if (vty_lines_.find(originator) == vty_lines_.end() || vty_lines_[originator].Telnet_Originator == 0) {
+        if (active_line_ != originator) Open_Vty_Line(originator);
+    }
+    const int16_t was = active_line_;
+    select_line(originator);
+    if (active_line_ != originator) {
+        KeyAscii = 0;
+        return;
+    }
+    PArse_KeySTroke(KeyAscii);
+    select_line(was);
+    drop_closed_lines();
+    // The window shows its own console's line again.
+    if (was == 0) notify_input();
+}
+
+void frmDocument::Console_KeySTroke(int16_t& KeyAscii) {
+    const int16_t was = active_line_;
+    select_line(0);
+    PArse_KeySTroke(KeyAscii);
+    select_line(was);
+}
+
+void frmDocument::Console_Delete_Char() {
+    const int16_t was = active_line_;
+    select_line(0);
+    Handle_Delete_Char();
+    select_line(was);
+}
