@@ -82,6 +82,10 @@ void Switch_Part::switch_ip_ping_execute(frmDocument& window) {
     }
     // 7. Flooding.
     if (!sent) {
+        // A flooded request names no station's MAC unless the gateway's is
+        // known: whatever the packet last carried would make the addressed
+        // device pass it by.
+        request.Destination_MAC.clear();
         const bool other_network = !same_network(target, settings.Management_Address, settings.Management_Netmask);
         if (other_network) {
             request.Destination_IP = settings.Default_Gateway;

@@ -588,6 +588,9 @@ void student_racks_of_23(Screen_Network& net) {
 void cable_1912_to_2950(Screen_Network& net) {
     net.cable(net.device(4), "Ethernet0/1", net.device(6), "FastEthernet0/2", "Ethernet");
     net.mark_cabled_ports();
+    // A 1900 sends no keepalives of its own: the patch panel's keep the
+    // 2950's port up, as they do in the program.
+    net.panel.Start_Keepalive_Timer();
 }
 
 const Client_Case kClientCases[] = {
