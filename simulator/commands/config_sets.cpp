@@ -124,6 +124,57 @@ void Configuration_Set_Files::Write_Grading_Dump(const std::string& folder) {
     }
 }
 
+bool Configuration_Set_Files::Save_Startup_Configs(const std::string& folder) {
+    Strovan_State& state = shell_.State();
+    const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
+    const std::string named = (std::filesystem::path(folder) / "r.nwc").string();
+    std::vector<platform::Swap_File> files;
+    for (int n = 1; n <= count; ++n) {
+        frmDocument* window = state.Device_Form(n, "Save Entire Config");
+        if (window == nullptr || window->Record.Startup_Config.empty()) continue;
+        files.push_back({std::filesystem::path(Device_File_Path(named, n)).filename().string(),
+                         window->Record.Startup_Config + kCrLf});
+    }
+    std::error_code error;
+    // Nothing saved anywhere: no folder, so that no older file is taken for one.
+    if (files.empty()) {
+        std::filesystem::remove_all(folder, error);
+        return !std::filesystem::exists(folder, error);
+    }
+    std::filesystem::create_directories(folder, error);
+    std::vector<std::string> retired;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(error)) continue;
+        const bool kept = std::any_of(files.begin(), files.end(), [&](const platform::Swap_File& f) { return f.name == name; });
+        if (!kept) retired.push_back(name);
+    }
+    return platform::Swap_File_Set(folder, files, retired, platform::Set_Swap_Journal(), gate_) ==
+           platform::Swap_Result::Done;
+}
+
+void Configuration_Set_Files::Load_Startup_Configs(const std::string& folder) {
+    Strovan_State& state = shell_.State();
+    const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
+    const std::string named = (std::filesystem::path(folder) / "r.nwc").string();
+    for (int n = 1; n <= count; ++n) {
+        const std::filesystem::path path = Device_File_Path(named, n);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
+        frmDocument* window = state.Device_Form(n, "load network multi-device config");
+        if (window == nullptr) continue;
+        std::optional<std::string> text = platform::read_whole_file(path);
+        if (!text) {
+            strovan_log::log_failure("load network multi-device config()", "frmMain", 75,
+                                     "Path/File access error (" + path.string() + ")");
+            continue;
+        }
+        // The CR LF the save added ends the file, not the saved text.
+        if (text->size() >= 2 && text->compare(text->size() - 2, 2, kCrLf) == 0) text->resize(text->size() - 2);
+        window->Record.Startup_Config = std::move(*text);
+    }
+}
+
 bool Configuration_Set_Files::Read_Set(const std::string& path) {
     Strovan_State& state = shell_.State();
     std::error_code error;

@@ -47,6 +47,11 @@ public:
     // made when missing). A file that fails is removed, so that no stale text
     // is graded, and logged; the others are still written.
     void Write_Grading_Dump(const std::string& folder) override;
+    // Device n's saved configuration and one CR LF as folder/r<n>.rtr, the
+    // group swapped in whole as a set is (files of devices that no longer
+    // have one go with the old group).
+    bool Save_Startup_Configs(const std::string& folder) override;
+    void Load_Startup_Configs(const std::string& folder) override;
 
     // Tests stop a save at each step in turn; empty: every step runs.
     void set_step_gate(platform::Swap_Step_Gate gate) { gate_ = std::move(gate); }

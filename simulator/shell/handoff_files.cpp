@@ -40,6 +40,7 @@ Load_Request read_load_file(const std::filesystem::path& path) {
     Load_Request request;
     request.Top = global::Read_INI_Long_Value("General", "Top", path.string());
     request.LoadNWC = global::Read_INI_Long_Value("General", "LoadNWC", path.string());
+    request.Startup = global::Read_INI_Long_Value("General", "Startup", path.string());
     return request;
 }
 

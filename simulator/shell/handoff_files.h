@@ -22,8 +22,9 @@ std::filesystem::path connect_file_path();  // <suite data folder>/connect.txt
 std::filesystem::path load_file_path();     // <suite data folder>/load.ini
 
 // What a stop from outside leaves for starting again: a load.ini naming the
-// topology that ran and the set of its devices, saved at the stop. Copied to
-// load_file_path(), it hands both to the next start.
+// topology that ran and the set of its devices, saved at the stop, and (key
+// "Startup", which older readers pass over) the folder of the devices' saved
+// configurations. Copied to load_file_path(), it hands them to the next start.
 inline constexpr char Resume_File_Name[] = "resume.ini";
 std::filesystem::path resume_file_path();   // <suite data folder>/autosave/resume.ini
 
@@ -46,6 +47,7 @@ std::optional<int> connect_device_number(const Connect_Request& request, int rou
 struct Load_Request {
     std::string Top;      // topology path; empty when missing
     std::string LoadNWC;  // configuration set path; empty when missing
+    std::string Startup;  // folder of saved configurations; empty when missing
 };
 
 Load_Request read_load_file(const std::filesystem::path& path);

@@ -62,8 +62,16 @@ std::optional<std::filesystem::path> Strovan_Shell::Save_At_Stop() {
     std::error_code error;
     const std::filesystem::path topology = std::filesystem::absolute(platform::native_path(state_.Topology_File), error);
     const std::filesystem::path whole_set = std::filesystem::absolute(*set, error);
-    const std::string note =
-        "[General]\r\nTop=" + topology.string() + "\r\nLoadNWC=" + whole_set.string() + "\r\n";
+    std::string note = "[General]\r\nTop=" + topology.string() + "\r\nLoadNWC=" + whole_set.string() + "\r\n";
+    // The saved configurations live only in the devices: without them a
+    // resumed router's reload would lose the lab. A folder that could not be
+    // written is not named, and the resume brings back the running ones.
+    const std::filesystem::path saved = whole_set.parent_path() / "startup";
+    if (configuration_sets_->Save_Startup_Configs(saved.string())) {
+        if (std::filesystem::is_directory(saved, error)) note += "Startup=" + saved.string() + "\r\n";
+    } else {
+        strovan_log::log_failure("Timer1", "frmMain", 75, "Path/File access error (" + saved.string() + ")");
+    }
     if (!platform::write_file_replacing(resume_file_path(), note)) {
         strovan_log::log_failure("Timer1", "frmMain", 75, "Path/File access error (" + resume_file_path().string() + ")");
     }
@@ -76,7 +84,8 @@ std::string Save_At_Stop_Report(Strovan_Shell& shell) {
     if (!set) return "Strovan stopped: the configuration of the devices could not be saved (Strovan.log says why).\n";
     return "Strovan stopped: the configuration of every device is saved in " + set->string() +
            ".\nTo start again from it: ./run.sh --resume (it copies " + resume_file_path().string() + " to " +
-           load_file_path().string() + ", which hands the topology and that set to the next start).\n";
+           load_file_path().string() +
+           ", which hands the topology, that set and the devices' saved configurations to the next start).\n";
 }
 
 std::optional<std::filesystem::path> Strovan_Shell::write_day_set() {
@@ -146,13 +155,18 @@ void Strovan_Shell::read_load_handoff() {
     if (Busy()) return;
     const Load_Request request = read_load_file(path);
     std::string running_set = std::move(Lab_Config_Set);
+    std::string running_startup = std::move(Lab_Startup_Folder);
     Lab_Config_Set = request.LoadNWC;
+    Lab_Startup_Folder = request.Startup;
     delete_handoff_file(path);
     if (request.Top.empty() || !std::filesystem::is_regular_file(platform::native_path(request.Top), error)) return;
     view_->Set_Main_Window_On_Top(true);
     view_->Set_Main_Window_On_Top(false);
     // A file that holds no topology leaves the running lab whole, its set too.
-    if (!Various_Functions::Reload_Topology(*this, request.Top)) Lab_Config_Set = std::move(running_set);
+    if (!Various_Functions::Reload_Topology(*this, request.Top)) {
+        Lab_Config_Set = std::move(running_set);
+        Lab_Startup_Folder = std::move(running_startup);
+    }
 }
 
 }  // namespace shell

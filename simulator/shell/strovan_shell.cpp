@@ -320,6 +320,8 @@ bool Reload_Topology(shell::Strovan_Shell& shell, const std::string& path) {
 
 void Load_Lab_Configuration_Set(shell::Strovan_Shell& shell) {
     if (!shell.Lab_Config_Set.empty()) shell.configuration_sets().Load_Multi_Device_Configs(shell.Lab_Config_Set);
+    // After the set: its replay may not touch what a reload brings back.
+    if (!shell.Lab_Startup_Folder.empty()) shell.configuration_sets().Load_Startup_Configs(shell.Lab_Startup_Folder);
 }
 
 }  // namespace Various_Functions

@@ -82,6 +82,13 @@ public:
     virtual void Load_Multi_Device_Configs(const std::string& path) {}
     // The grading dump: every device's save form into folder as temp<n>.rtr.
     virtual void Write_Grading_Dump(const std::string& folder) {}
+    // The saved configuration of every device that has one, as folder/r<n>.rtr,
+    // the folder's older files replaced whole; a folder with nothing saved is
+    // removed. False when it could not be written.
+    virtual bool Save_Startup_Configs(const std::string& folder) { return true; }
+    // Each device with a file in folder gets its text as its saved
+    // configuration; the others keep theirs.
+    virtual void Load_Startup_Configs(const std::string& folder) {}
 };
 
 // Command words to the companion programs. The default sends them over the
@@ -143,6 +150,9 @@ public:
     int16_t Cable_Count = 0;
     int16_t Autosave_Seconds = 0;  // 0: no autosave
     std::string Lab_Config_Set;    // set loaded by every main window load while not empty
+    // Saved configurations handed in with the set (a resumed stop): after the
+    // set, each device with a file here gets it as its saved configuration.
+    std::string Lab_Startup_Folder;
     std::string Last_Chosen_File;
     int16_t Reloading_Topology = 0;  // flag
     int16_t Quit_Confirmed = 0;      // flag
@@ -201,8 +211,9 @@ public:
 
     // A stop from outside (Ctrl-C, SIGTERM): the set of every device, written
     // where and as the autosave writes it, and resume_file_path() naming the
-    // topology and that set for the next start. The set's path; nothing when
-    // no device runs or the set could not be written whole.
+    // topology and that set for the next start, with the devices' saved
+    // configurations beside the set (folder "startup"). The set's path;
+    // nothing when no device runs or the set could not be written whole.
     std::optional<std::filesystem::path> Save_At_Stop();
 
     // Marks the shell busy for its lifetime (a wait, a load): no reload and no

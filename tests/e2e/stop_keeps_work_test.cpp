@@ -1,7 +1,10 @@
 // A headless run stopped from outside (Ctrl-C, SIGTERM) keeps what was typed:
 // it writes the configuration set of every device and says where, and the one
 // step the README gives (run.sh --resume: resume.ini copied to load.ini)
-// brings every device back at the next start, stations included.
+// brings every device back at the next start, stations included, and each
+// router's saved configuration as it was saved: a router saved and then
+// changed comes back changed, with the saved text as its startup
+// configuration; a router with nothing saved still has nothing saved.
 
 #include <gtest/gtest.h>
 
@@ -50,8 +53,12 @@ TEST_F(Stop_Keeps_Work, AStoppedRunLeavesASetThatTheResumeStepBringsBack) {
 
         {
             std::unique_ptr<e2e::Telnet_Client> r1 = console_of(1);
-            type_all(*r1, {"enable", "configure terminal", "hostname Kept1", "interface ethernet 0",
+            type_all(*r1, {"enable", "configure terminal", "hostname Saved1", "interface ethernet 0",
                            "ip address " + round.router_address + " 255.255.255.0", "no shutdown", "end"});
+            ASSERT_TRUE(r1->wait_for("Saved1#"));
+            EXPECT_NE(run(*r1, "copy running-config startup-config", "Saved1#").find("[OK]"), std::string::npos);
+            // Changed after the save and never saved again.
+            type_all(*r1, {"configure terminal", "hostname Kept1", "end"});
             ASSERT_TRUE(r1->wait_for("Kept1#"));
             std::unique_ptr<e2e::Telnet_Client> pc1 = console_of(3);
             type_all(*pc1, {"ipconfig /ip " + round.pc1_address + " 255.255.255.0",
@@ -83,6 +90,15 @@ TEST_F(Stop_Keeps_Work, AStoppedRunLeavesASetThatTheResumeStepBringsBack) {
         ASSERT_NE(r1, nullptr);
         EXPECT_NE(run(*r1, "show running-config", "Kept1#").find(" ip address " + round.router_address + " 255.255.255.0"),
                   std::string::npos);
+        const std::string saved = run(*r1, "show startup-config", "Kept1#");
+        EXPECT_NE(saved.find("hostname Saved1"), std::string::npos) << saved;
+        EXPECT_NE(saved.find(" ip address " + round.router_address + " 255.255.255.0"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("Kept1\r\n"), std::string::npos) << saved;
+        // The set's replay leaves the console privileged.
+        std::unique_ptr<e2e::Telnet_Client> r2 = e2e::Wait_For_Device_Console(port, 2, "Router#", e2e::start_timeout_ms);
+        ASSERT_NE(r2, nullptr);
+        const std::string r2_saved = run(*r2, "show startup-config", "Router#");
+        EXPECT_NE(r2_saved.find("Non-volatile configuration memory is not present"), std::string::npos) << r2_saved;
         std::unique_ptr<e2e::Telnet_Client> pc1 = e2e::Wait_For_Device_Console(port, 3, "C:>", e2e::start_timeout_ms);
         ASSERT_NE(pc1, nullptr);
         const std::string pc1_shown = run(*pc1, "ipconfig", "C:>");
@@ -101,6 +117,7 @@ TEST_F(Stop_Keeps_Work, AStoppedRunLeavesASetThatTheResumeStepBringsBack) {
         EXPECT_NE(pinged.find("Reply from " + round.router_address), std::string::npos) << pinged;
 
         r1.reset();
+        r2.reset();
         pc1.reset();
         pc2.reset();
         ::kill(static_cast<pid_t>(strovan->processId()), SIGTERM);

@@ -45,15 +45,18 @@ TEST(ShellHandoffFiles, LoadFileGivesTopologyAndSet) {
     platform::testing::ScopedSuiteFolders folders;
     EXPECT_EQ(shell::load_file_path(), folders.home() / "load.ini");
     write_file(shell::load_file_path(),
-               "[General]\r\nTop=/labs/lab 1/lab1.top\r\nLoadNWC=/labs/lab 1/lab1.nwc\r\n");
+               "[General]\r\nTop=/labs/lab 1/lab1.top\r\nLoadNWC=/labs/lab 1/lab1.nwc\r\n"
+               "Startup=/labs/lab 1/startup\r\n");
     shell::Load_Request request = shell::read_load_file(shell::load_file_path());
     EXPECT_EQ(request.Top, "/labs/lab 1/lab1.top");
     EXPECT_EQ(request.LoadNWC, "/labs/lab 1/lab1.nwc");
+    EXPECT_EQ(request.Startup, "/labs/lab 1/startup");
 
     write_file(shell::load_file_path(), "[general]\r\ntop=/labs/lab2.top\r\n");
     request = shell::read_load_file(shell::load_file_path());
     EXPECT_EQ(request.Top, "/labs/lab2.top");
     EXPECT_EQ(request.LoadNWC, "");
+    EXPECT_EQ(request.Startup, "");
 }
 
 }  // namespace
