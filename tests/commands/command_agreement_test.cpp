@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/commands/table_paths.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/commands/switch_commands.h"
@@ -180,16 +181,7 @@ const std::set<std::string>& loading_paths() {
     return paths;
 }
 
-struct Path {
-    std::string type, mode;
-    std::vector<std::string> words;  // as the table spells them, "<cr>" left off
-    std::vector<std::string> kinds;  // argument kind per word, empty for keywords
-    std::string key() const {
-        std::string k = type + " " + mode;
-        for (const std::string& w : words) k += " " + w;
-        return k;
-    }
-};
+using table_paths::Path;
 
 bool is_range(const std::string& word, long& low) {
     if (word.size() < 5 || word.front() != '<' || word.back() != '>') return false;
@@ -283,27 +275,8 @@ std::string value_for(const Path& path, std::size_t at, const std::vector<std::s
 
 class Command_Agreement_Test : public Command_Test {
 protected:
-    // Every complete path of the table, grouped by device type and mode.
-    std::map<std::pair<std::string, std::string>, std::vector<Path>> declared_paths() {
-        std::map<std::pair<std::string, std::string>, std::vector<Path>> paths;
-        Parser_Class& parser = real_parser();
-        for (int r = 1; r <= parser.record_count(); ++r) {
-            const Command_Path_Record& record = parser.record(r);
-            Path path{record.Words[1].Keyword, record.Words[2].Keyword, {}, {}};
-            bool complete = false;
-            for (int n = command_table::First_Command_Level; n <= command_table::Last_Command_Level; ++n) {
-                const Command_Word_Entry& word = record.Words[n];
-                if (word.Keyword == "<cr>") {
-                    complete = true;
-                    break;
-                }
-                if (word.Keyword.empty()) break;
-                path.words.push_back(word.Keyword);
-                path.kinds.push_back(text::lcase(word.Argument_Kind));
-            }
-            if (complete && !path.words.empty()) paths[{path.type, path.mode}].push_back(std::move(path));
-        }
-        return paths;
+    static std::map<std::pair<std::string, std::string>, std::vector<Path>> declared_paths() {
+        return table_paths::declared_paths(real_parser());
     }
 
     // A device of the kind with every interface the paths name, in the mode.

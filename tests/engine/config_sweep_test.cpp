@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/commands/table_paths.h"
 #include "platform/text.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/console/enable_secret.h"
@@ -183,16 +184,7 @@ const std::vector<Sweep_Mode>& sweep_modes() {
     return modes;
 }
 
-struct Path {
-    std::string type, mode;
-    std::vector<std::string> words;  // as the table spells them
-    std::vector<std::string> kinds;  // argument kind per word, empty for keywords
-    std::string key() const {
-        std::string k = type + " " + mode;
-        for (const std::string& w : words) k += " " + w;
-        return k;
-    }
-};
+using table_paths::Path;
 
 // A typical value for an argument: one a student would type, and where the
 // command has a default, a value other than it.
@@ -357,27 +349,8 @@ protected:
     int16_t cable_count = 0;
     network::Network_Part panel{state, network::Cable_View{&cable_table, &cable_count}};
 
-    // Every complete path of the table, grouped by device type and mode.
-    std::map<std::pair<std::string, std::string>, std::vector<Path>> declared_paths() {
-        std::map<std::pair<std::string, std::string>, std::vector<Path>> paths;
-        Parser_Class& parser = real_parser();
-        for (int r = 1; r <= parser.record_count(); ++r) {
-            const Command_Path_Record& record = parser.record(r);
-            Path path{record.Words[1].Keyword, record.Words[2].Keyword, {}, {}};
-            bool complete = false;
-            for (int n = command_table::First_Command_Level; n <= command_table::Last_Command_Level; ++n) {
-                const Command_Word_Entry& word = record.Words[n];
-                if (word.Keyword == "<cr>") {
-                    complete = true;
-                    break;
-                }
-                if (word.Keyword.empty()) break;
-                path.words.push_back(word.Keyword);
-                path.kinds.push_back(text::lcase(word.Argument_Kind));
-            }
-            if (complete && !path.words.empty()) paths[{path.type, path.mode}].push_back(std::move(path));
-        }
-        return paths;
+    static std::map<std::pair<std::string, std::string>, std::vector<Path>> declared_paths() {
+        return table_paths::declared_paths(real_parser());
     }
 
     frmDocument& build(const std::string& model) {
