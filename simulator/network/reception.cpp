@@ -131,15 +131,17 @@ bool Ppp_Authentication_Failed(const Interface_Record& port) {
 
 namespace {
 
-// A router's address on another Ethernet or serial line that is down or shut
-// answers nothing: the network behind it is gone. Dial-up, dialer and
-// loopback interfaces keep answering for their calls.
+// A router's address on another Ethernet or serial line that the user shut
+// answers nothing: the network behind it is gone. A line that is only down
+// (no cable yet, a silent far end) keeps answering, as it did, so a lab's
+// unplugged LAN address still answers a ping. Dial-up, dialer and loopback
+// interfaces keep answering for their calls.
 bool unreachable_address(const Device_Record& device, int i, int16_t r) {
     if (device.Device_Type != "router" || i == r) return false;
     const Interface_Record& port = device.Interfaces[i];
     const std::string kind = text::ucase(text::left(port.Interface_Name, 3));
     if (kind == "BRI" || kind == "DIA" || kind == "LOO") return false;
-    return port.Shutdown == kTrue || port.Line_Protocol != "up";
+    return port.Shutdown == kTrue;
 }
 
 bool lab22(const Strovan_State& state) { return text::right(state.Topology_File, 9) == "lab22.top"; }
