@@ -198,7 +198,6 @@ bool is_range(const std::string& word, long& low) {
 // A valid value for an argument, from its placeholder and the words before it.
 std::string value_for(const Path& path, std::size_t at, const std::vector<std::string>& typed) {
     const std::string& placeholder = path.words[at];
-    const std::string& kind = path.kinds[at];
     const std::string before = at > 0 ? path.words[at - 1] : std::string();
     const auto has = [&](const char* word) {
         for (const std::string& w : path.words) {
@@ -206,15 +205,7 @@ std::string value_for(const Path& path, std::size_t at, const std::vector<std::s
         }
         return false;
     };
-    if (kind == "mask") return "255.255.255.0";
-    if (kind == "wcard") return "0.0.0.255";
-    if (kind == "line") return "lab text";
-    if (kind == "ip") {
-        // A second address right after a first is its mask.
-        if (at > 0 && path.kinds[at - 1] == "ip") return "255.255.255.0";
-        if (before == "route") return "10.2.2.0";
-        return before == "host" ? "10.9.9.9" : "10.1.1.1";
-    }
+    if (const auto value = table_paths::value_by_kind(path, at)) return *value;
     if (placeholder == "H.H.H") return "0000.1111.2222";
     if (placeholder == "<mod/port>") return "2/1";
     if (placeholder == "<vlan>" || placeholder == "<vlans>") return "1";

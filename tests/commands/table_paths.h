@@ -2,7 +2,9 @@
 // The complete paths of the command table, as tests that walk every command
 // of a mode read them.
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +45,23 @@ inline std::map<std::pair<std::string, std::string>, std::vector<Path>> declared
         if (complete && !path.words.empty()) paths[{path.type, path.mode}].push_back(std::move(path));
     }
     return paths;
+}
+
+// A typical value by argument kind: a mask, a wildcard, a line of text, an
+// address (a second address right after a first is its mask). Nothing for
+// the kinds whose value depends on the command.
+inline std::optional<std::string> value_by_kind(const Path& path, std::size_t at) {
+    const std::string& kind = path.kinds[at];
+    const std::string before = at > 0 ? path.words[at - 1] : std::string();
+    if (kind == "mask") return "255.255.255.0";
+    if (kind == "wcard") return "0.0.0.255";
+    if (kind == "line") return "lab text";
+    if (kind == "ip") {
+        if (at > 0 && path.kinds[at - 1] == "ip") return "255.255.255.0";
+        if (before == "route") return "10.2.2.0";
+        return before == "host" ? "10.9.9.9" : "10.1.1.1";
+    }
+    return std::nullopt;
 }
 
 }  // namespace table_paths

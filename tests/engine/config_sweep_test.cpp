@@ -206,14 +206,7 @@ std::string typical_value(const Path& path, std::size_t at) {
         return at > 0 && path.kinds[at - 1] == "ip" ? "255.255.0.0" : "10.1.0.0";
     }
     if (has("ipx") && before == "network") return "1a";
-    if (kind == "mask") return "255.255.255.0";
-    if (kind == "wcard") return "0.0.0.255";
-    if (kind == "line") return "lab text";
-    if (kind == "ip") {
-        if (at > 0 && path.kinds[at - 1] == "ip") return "255.255.255.0";
-        if (before == "route") return "10.2.2.0";
-        return before == "host" ? "10.9.9.9" : "10.1.1.1";
-    }
+    if (const auto value = table_paths::value_by_kind(path, at)) return *value;
     // The secret as a saved file or the display holds it: kept one-way.
     if (before == "5" && has("secret")) return enable_secret::Kept_Text("lab1");
     if (placeholder == "H.H.H") return "0000.1111.2222";
