@@ -111,6 +111,8 @@ void Bandwidth_Command(Command_Run& run) {
     } else if (!run.context.Command_Words[2].empty()) {
         port->Bandwidth = run.context.Command_Words[2];
     }
+    // OSPF's cost follows the bandwidth unless one was typed.
+    if (!port->Ospf_Cost_Typed) port->Ospf_Cost = Ospf_Cost_Of_Bandwidth(run.device.Interfaces, *port);
 }
 
 void Description_Command(Command_Run& run) {

@@ -87,7 +87,10 @@ void ospf_setting(Command_Run& run, Interface_Record& port) {
     if (is_true(context.Negate_Flag)) {
         // Each negation restores its own setting's start value.
         if (keyword == "priority") port.Ospf_Priority = 1;
-        if (keyword == "cost") port.Ospf_Cost = Start_Ospf_Cost(run.device.Interfaces, port);
+        if (keyword == "cost") {
+            port.Ospf_Cost_Typed = false;
+            port.Ospf_Cost = Ospf_Cost_Of_Bandwidth(run.device.Interfaces, port);
+        }
         return;
     }
     if (keyword != "priority" && keyword != "cost") return;
@@ -99,6 +102,7 @@ void ospf_setting(Command_Run& run, Interface_Record& port) {
     const std::optional<int16_t> value = word_as_i16(word);
     if (!value) return;
     (keyword == "priority" ? port.Ospf_Priority : port.Ospf_Cost) = *value;
+    if (keyword == "cost") port.Ospf_Cost_Typed = true;
 }
 
 std::string summary_text(const Summary_Address_Record& entry) {

@@ -1,5 +1,8 @@
 #include "simulator/devices/interface_defaults.h"
 
+#include <algorithm>
+#include <cstdint>
+
 const Line_Start* Line_Start_Of(const Interface_Record& port) {
     if (port.Media == "SERIAL") return &Serial_Start;
     if (port.Media == "BRI") return &Bri_Start;
@@ -43,4 +46,18 @@ std::string Start_Bandwidth(const DynTable<Interface_Record>& interfaces, const 
 
 std::string Bandwidth_In_Use(const DynTable<Interface_Record>& interfaces, const Interface_Record& port) {
     return port.Bandwidth.empty() ? Start_Bandwidth(interfaces, port) : port.Bandwidth;
+}
+
+int16_t Ospf_Cost_Of_Bandwidth(const DynTable<Interface_Record>& interfaces, const Interface_Record& port) {
+    const std::string bandwidth = Bandwidth_In_Use(interfaces, port);
+    int64_t kbits = 0;
+    for (const char ch : bandwidth) {
+        if (ch < '0' || ch > '9') {
+            kbits = 0;
+            break;
+        }
+        kbits = std::min<int64_t>(kbits * 10 + (ch - '0'), int64_t{1} << 40);
+    }
+    if (kbits <= 0) return Start_Ospf_Cost(interfaces, port);
+    return static_cast<int16_t>(std::clamp<int64_t>(100000 / kbits, 1, 32767));
 }

@@ -19,8 +19,8 @@ struct Line_Start {
 };
 
 inline constexpr Line_Start Serial_Start{"SERIAL", "HDLC", "HDLC", "HDLC", "1544", 64};
-inline constexpr Line_Start Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "10000", 100};
-inline constexpr Line_Start Fast_Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "100000", 10};
+inline constexpr Line_Start Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "10000", 10};
+inline constexpr Line_Start Fast_Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "100000", 1};
 inline constexpr Line_Start Gigabit_Ethernet_Start{"ETHERNET", "ETHERNET", "ARPA", nullptr, "100000000", 1};
 inline constexpr Line_Start Bri_Start{"BRI", "HDLC", "HDLC", nullptr, nullptr, 1500};
 
@@ -38,3 +38,7 @@ int16_t Start_Ospf_Cost(const DynTable<Interface_Record>& interfaces, const Inte
 std::string Start_Bandwidth(const DynTable<Interface_Record>& interfaces, const Interface_Record& port);
 // The bandwidth in use: the one typed, else the start one.
 std::string Bandwidth_In_Use(const DynTable<Interface_Record>& interfaces, const Interface_Record& port);
+// The OSPF cost the bandwidth in use gives: 100 Mbit/s divided by it (10
+// for 10 Mbit/s Ethernet, 1 for FastEthernet, 64 for a T1 serial), at least
+// 1; an interface without a bandwidth keeps its kind's start cost.
+int16_t Ospf_Cost_Of_Bandwidth(const DynTable<Interface_Record>& interfaces, const Interface_Record& port);

@@ -143,7 +143,8 @@ struct Interface_Record {
     std::string Nat_Side;       // "INSIDE", "OUTSIDE" or empty
     int16_t Ospf_Enabled = kFalse;
     int16_t Ospf_Priority = 0;
-    int16_t Ospf_Cost = 0;
+    int16_t Ospf_Cost = 0;  // in use: typed, else what the bandwidth gives
+    bool Ospf_Cost_Typed = false;  // "ip ospf cost" holds it against bandwidth changes
     std::string Ospf_Area;
     std::string Ospf_Area_Type;
     std::string Ospf_Dr;   // "0.0.0.0" = none

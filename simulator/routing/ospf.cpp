@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <compare>
+#include <functional>
 #include <map>
 #include <memory>
+#include <queue>
 #include <set>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
+#include "simulator/routing/ospf_election.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/redistribution.h"
 #include "simulator/routing/route_database.h"
@@ -78,6 +81,11 @@ constexpr int32_t kUnreachable = 0xFFFFFF;
 constexpr int32_t kDefaultSeedMetric = 20;
 constexpr int kMaxRounds = 8;
 constexpr int32_t kMinOwnAnswerInterval = 5;  // seconds
+// A multi-access interface that starts running OSPF listens this long
+// before it elects, unless a hello shows a backup already serving.
+constexpr int32_t kWaitInterval = 40;  // seconds
+// The shortest-path calculation runs at most once a second per router.
+constexpr int kCalculationHoldMs = 1000;
 
 const std::string kAllOspfRouters = "224.0.0.5";
 const std::string kUpdate = "UPDATE";
@@ -173,7 +181,15 @@ struct Planned_Route {
 };
 
 struct Ospf_Process {
+    Ospf_Process() = default;
+    Ospf_Process(const Ospf_Process&) = delete;
+    Ospf_Process& operator=(const Ospf_Process&) = delete;
+    ~Ospf_Process() {
+        if (timers != nullptr && calculation_timer != 0) timers->stop(calculation_timer);
+    }
+
     std::map<Lsa_Key, Held_Lsa> lsdb;
+    std::set<Lsa_Key> own;  // the keys of lsdb the router originated
     std::string router_id;  // the ID the own advertisements were originated under
     bool busy = false;
     bool again = false;
@@ -190,6 +206,14 @@ struct Ospf_Process {
     // renewing or withdrawing it): two routers that share a router ID
     // would otherwise answer each other without end.
     std::map<Lsa_Key, int32_t> answered_own;
+    // Multi-access interfaces running OSPF (by name): the second their wait
+    // before the first election ends.
+    std::map<std::string, int32_t> wait_ends;
+    // The calculation held back to the next second, and the second of the
+    // last one.
+    platform::TimerService* timers = nullptr;
+    int calculation_timer = 0;
+    int32_t last_calculation = -1;
 };
 
 namespace {
@@ -224,22 +248,15 @@ bool running(const Interface_Record& port) {
     return is_true(port.Ospf_Enabled) && !port.Ospf_Area.empty() && line_up(port);
 }
 
-bool point_to_point(const Interface_Record& port) {
-    return (port.Media == "SERIAL" || port.Media == "BRI") && port.Encapsulation != "FRAME-RELAY" &&
-           port.Ospf_Network_Type != "BROADCAST";
-}
 
 bool loopback(const Interface_Record& port) { return port.Media == "LOOPBACK"; }
 
 // A frame-relay interface (or a sub-interface of one) reaches each
-// neighbour over its own circuit: spokes hear the hub but not one another,
-// so no designated router serves them all. Its router advertisement lists a
-// point-to-point link to each neighbour.
-bool frame_relay(const Device_Record& device, const Interface_Record& port) {
-    if (port.Encapsulation == "FRAME-RELAY") return true;
-    const Interface_Record* parent =
-        is_true(port.Is_Subinterface) ? device.Interfaces.find(port.Parent_Interface) : nullptr;
-    return parent != nullptr && parent != &port && parent->Encapsulation == "FRAME-RELAY";
+// neighbour over its own circuit: spokes hear the hub but not one another.
+// Its router advertisement lists a point-to-point link to each neighbour.
+bool frame_relay(const Device_Record& device, const Interface_Record& port) { return Ospf_Frame_Relay(device, port); }
+bool point_to_point(const Device_Record& device, const Interface_Record& port) {
+    return Ospf_Point_To_Point(device, port);
 }
 
 int32_t link_cost(const Interface_Record& port) { return std::max<int32_t>(1, port.Ospf_Cost); }
@@ -268,7 +285,8 @@ bool newer(const Ospf_Lsa& a, int32_t a_age, const Ospf_Lsa& b, int32_t b_age) {
 }
 
 // The neighbours with which the router is adjacent on the interface: heard
-// there, in the interface's area.
+// there, in the interface's area; on a multi-access link only the DR and
+// the BDR are adjacent with everyone.
 std::vector<const Ospf_Neighbor_Record*> adjacent_on(const Device_Record& device, const Interface_Record& port) {
     std::vector<const Ospf_Neighbor_Record*> found;
     const Routing_Record& r = device.Routing;
@@ -276,6 +294,7 @@ std::vector<const Ospf_Neighbor_Record*> adjacent_on(const Device_Record& device
     for (int j = 1; j <= count; ++j) {
         const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
         if (nb.Interface_Name != port.Interface_Name || nb.Area != port.Ospf_Area || nb.Neighbor_Id.empty()) continue;
+        if (!Ospf_Adjacent(device, port, nb)) continue;
         found.push_back(&r.Ospf_Neighbors[j]);
     }
     return found;
@@ -335,6 +354,7 @@ void send_bundle(frmDocument& window, int16_t n, const std::string& subtype, std
     packet->OSPF_Hello[Packet_Record::kHelloSubtype] = subtype;
     packet->Sender_Out_Interface = port.Interface_Name;
     packet->Ospf_Lsas = std::move(bundle);
+    if (frame_relay(device, port)) packet->L2_Encapsulation = port.Layer2_Type;
     window.State().Current_Packet() = *packet;
     int16_t out = n;
     Send_Packet_Out_Interface_To_Network(window, out);
@@ -431,7 +451,9 @@ void originate(frmDocument& window, Ospf_Lsa lsa, bool force = false) {
     lsa.seq = ++g_sequence;
     lsa.age = 0;
     p.lsdb[key] = Held_Lsa{lsa, now};
-    p.calculate = true;
+    p.own.insert(key);
+    // The router's own summaries and externals never enter its own routes.
+    if (lsa.type <= 2) p.calculate = true;
     flood(window, {lsa}, 0);
 }
 
@@ -443,7 +465,8 @@ void flush(frmDocument& window, const Lsa_Key& key) {
     Ospf_Lsa lsa = found->second.lsa;
     lsa.age = kMaxAge;
     p.lsdb.erase(found);
-    p.calculate = true;
+    p.own.erase(key);
+    if (lsa.type <= 2) p.calculate = true;
     flood(window, {lsa}, 0);
 }
 
@@ -454,7 +477,7 @@ void own_set(frmDocument& window, const std::vector<Ospf_Lsa>& wanted, std::init
     std::set<Lsa_Key> keep;
     for (const Ospf_Lsa& lsa : wanted) keep.insert(key_of(lsa));
     std::vector<Lsa_Key> gone;
-    for (const auto& [key, held] : p.lsdb) {
+    for (const Lsa_Key& key : p.own) {
         if (key.adv != p.router_id || keep.count(key) != 0) continue;
         if (std::find(types.begin(), types.end(), key.type) != types.end()) gone.push_back(key);
     }
@@ -486,7 +509,7 @@ void originate_link_states(frmDocument& window) {
                 router.links.push_back({Ospf_Link::kStub, network, port.Subnet_Mask, cost});
                 continue;
             }
-            if (point_to_point(port) || frame_relay(device, port)) {
+            if (point_to_point(device, port) || frame_relay(device, port)) {
                 for (const Ospf_Neighbor_Record* nb : neighbours)
                     router.links.push_back({Ospf_Link::kPointToPoint, nb->Neighbor_Id, port.Ip_Address, cost});
                 router.links.push_back({Ospf_Link::kStub, network, port.Subnet_Mask, cost});
@@ -587,15 +610,20 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
     const Ospf_Lsa* root = held_lsa(p, now, 1, area, p.router_id, p.router_id);
     if (root == nullptr) return result;
 
-    // Vertices: "R" + router ID, "N" + designated router's address.
+    // Vertices: "R" + router ID, "N" + designated router's address. The
+    // nearest tentative vertex comes off a heap (stale entries are skipped),
+    // so a calculation grows as n log n with the area.
     std::map<std::string, Reach> tentative;
     std::map<std::string, Reach> done;
+    using Queued = std::pair<int32_t, std::string>;
+    std::priority_queue<Queued, std::vector<Queued>, std::greater<>> nearest;
     std::set<std::string> attached_networks;  // transit networks the root is on
     const auto relax = [&](const std::string& vertex, int32_t cost, const std::vector<Hop>& hops) {
         if (done.count(vertex) != 0 || hops.empty()) return;
         const auto found = tentative.find(vertex);
         if (found == tentative.end() || cost < found->second.cost) {
             tentative[vertex] = Reach{cost, hops};
+            nearest.emplace(cost, vertex);
         } else if (cost == found->second.cost) {
             merge_hops(found->second.hops, hops);
         }
@@ -664,10 +692,14 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                 }
             }
         }
-        if (tentative.empty()) break;
-        auto next = tentative.begin();
-        for (auto it = tentative.begin(); it != tentative.end(); ++it)
-            if (it->second.cost < next->second.cost) next = it;
+        auto next = tentative.end();
+        while (!nearest.empty() && next == tentative.end()) {
+            const auto [cost, vertex] = nearest.top();
+            nearest.pop();
+            const auto found = tentative.find(vertex);
+            if (found != tentative.end() && found->second.cost == cost) next = found;
+        }
+        if (next == tentative.end()) break;
         current = next->first;
         done[current] = next->second;
         tentative.erase(next);
@@ -1028,6 +1060,7 @@ void exchange_databases(frmDocument& window) {
         const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
         const int16_t n = interface_named(device, nb.Interface_Name);
         if (n == 0 || nb.Area != device.Interfaces[n].Ospf_Area || nb.Neighbor_Id.empty()) continue;
+        if (!Ospf_Adjacent(device, device.Interfaces[n], nb)) continue;
         const std::string key = nb.Interface_Name + "|" + nb.Interface_Address + "|" + nb.Neighbor_Id;
         current.insert(key);
         if (p.exchanged.count(key) == 0) fresh.emplace_back(n, nb.Interface_Address);
@@ -1042,6 +1075,35 @@ void exchange_databases(frmDocument& window) {
 }
 
 // ---- Bringing everything up to date --------------------------------------------------
+
+void bring_up_to_date(frmDocument& window);
+void calculate_when_due(frmDocument& window);
+
+// The election on interface n, once its wait is over. An interface that
+// stops running OSPF forgets its DR and BDR and waits again when it comes
+// back.
+void elect_on(frmDocument& window, int16_t n) {
+    Device_Record& device = window.Record;
+    if (n < 1 || !device.Interfaces.in_range(n)) return;
+    Interface_Record& port = device.Interfaces[n];
+    if (!is_true(device.Routing.Ospf_Enabled) || !running(port) || point_to_point(device, port) || loopback(port)) {
+        if (window.Tables.Ospf) window.Tables.Ospf->wait_ends.erase(port.Interface_Name);
+        if (Ospf_Names_Router(port.Ospf_Dr) || Ospf_Names_Router(port.Ospf_Bdr)) {
+            port.Ospf_Dr.clear();
+            port.Ospf_Bdr.clear();
+        }
+        return;
+    }
+    Ospf_Process& p = process_of(window);
+    const int32_t now = now_seconds(window);
+    const auto wait = p.wait_ends.try_emplace(port.Interface_Name, now + kWaitInterval).first;
+    if (now < wait->second) return;
+    Elect_Designated_Router(device, n, device.Ospf_Router_Id);
+}
+
+void elect_everywhere(frmDocument& window) {
+    for (int i = 1; i <= interface_total(window.Record); ++i) elect_on(window, static_cast<int16_t>(i));
+}
 
 void teardown(frmDocument& window) {
     const std::shared_ptr<Ospf_Process> held = window.Tables.Ospf;
@@ -1115,26 +1177,49 @@ void bring_up_to_date(frmDocument& window) {
             for (const Lsa_Key& key : old) flush(window, key);
             p.router_id = device.Ospf_Router_Id;
             p.exchanged.clear();
+            p.own.clear();
+            for (const auto& [key, held] : p.lsdb)
+                if (key.adv == p.router_id) p.own.insert(key);
         }
         if (p.router_id.empty()) break;
+        elect_everywhere(window);
         exchange_databases(window);
         originate_link_states(window);
-        if (p.calculate) {
-            p.calculate = false;
-            calculate(window);
-            install_routes(window);
-        }
+        calculate_when_due(window);
         originate_summaries(window);
         originate_externals(window);
-        if (p.calculate) {
-            p.calculate = false;
-            calculate(window);
-            install_routes(window);
-        }
-        if (!p.again && !p.calculate) break;
+        calculate_when_due(window);
+        if (!p.again) break;
     }
     p.busy = false;
     write_view(window);
+}
+
+// The calculation and the routes, now when the router has not calculated
+// yet this second; else once at the next second, for however many changes
+// come meanwhile.
+void calculate_when_due(frmDocument& window) {
+    Ospf_Process& p = process_of(window);
+    if (!p.calculate) return;
+    const int32_t now = now_seconds(window);
+    if (p.last_calculation != now) {
+        p.calculate = false;
+        p.last_calculation = now;
+        calculate(window);
+        install_routes(window);
+        return;
+    }
+    if (p.calculation_timer != 0) return;
+    p.timers = &window.State().Timers;
+    frmDocument* const owner = &window;
+    const Ospf_Process* const mine = &p;
+    p.calculation_timer = p.timers->start(kCalculationHoldMs, [owner, mine] {
+        const std::shared_ptr<Ospf_Process> held = owner->Tables.Ospf;
+        if (held.get() != mine) return;
+        held->timers->stop(held->calculation_timer);
+        held->calculation_timer = 0;
+        bring_up_to_date(*owner);
+    });
 }
 
 // Advertisements that reached the maximum age leave; own ones are renewed
@@ -1187,29 +1272,6 @@ void place_packetless(frmDocument& window, const std::string& request, int delay
     place_pending(window, request, delay, Placing::rearm_equal);
 }
 
-// The designated and backup designated router of interface n, chosen
-// among the router itself and its neighbours there: the highest address,
-// compared as text, wins.
-void choose_designated_router(Device_Record& device, int16_t n) {
-    Interface_Record& port = device.Interfaces[n];
-    const Routing_Record& r = device.Routing;
-    const int count = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
-    std::string chosen_dr = port.Ip_Address;
-    std::string chosen_bdr;
-    for (int j = 1; j <= count; ++j) {
-        const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
-        if (nb.Interface_Address.empty() || nb.Interface_Name != port.Interface_Name) continue;
-        if (nb.Interface_Address > chosen_dr) {
-            chosen_bdr = chosen_dr;
-            chosen_dr = nb.Interface_Address;
-        } else if (nb.Interface_Address > chosen_bdr && nb.Interface_Address != chosen_dr) {
-            chosen_bdr = nb.Interface_Address;
-        }
-    }
-    port.Ospf_Dr = chosen_dr;
-    port.Ospf_Bdr = chosen_bdr;
-}
-
 }  // namespace
 
 // ---- Hellos and neighbours -----------------------------------------------------------
@@ -1224,17 +1286,20 @@ void Send_OSPF_HELLO(frmDocument& window) {
     hello->Packet_Kind = "OSPFHELLO";
     hello->OSPF_Router_ID = text::trim_blanks(device.Ospf_Router_Id);
     hello->OSPF_Hello[Packet_Record::kHelloSubtype] = "HELLO";
-    const std::string priority = text::trim_blanks(device.Ospf_Priority_Text);
-    hello->OSPF_Hello[Packet_Record::kHelloPriority] = priority.empty() ? "1" : priority;
     for (int i = 1; i <= interface_total(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (!is_true(port.Ospf_Enabled)) continue;
+        // Each interface's own priority: the election depends on it.
+        hello->OSPF_Hello[Packet_Record::kHelloPriority] = std::to_string(std::max<int16_t>(0, port.Ospf_Priority));
         hello->Source_IP = text::trim_blanks(port.Ip_Address);
         hello->OSPF_Hello[Packet_Record::kHelloArea] = text::trim_blanks(port.Ospf_Area);
         hello->OSPF_Hello[Packet_Record::kHelloBdr] = text::trim_blanks(port.Ospf_Bdr);
         hello->OSPF_Hello[Packet_Record::kHelloDr] = text::trim_blanks(port.Ospf_Dr);
         hello->OSPF_Hello[Packet_Record::kHelloMask] = text::trim_blanks(port.Subnet_Mask);
         hello->Sender_Out_Interface = port.Interface_Name;
+        // Over frame relay the packet rides the cloud, whose DLCI names the
+        // far end's (sub-)interface.
+        hello->L2_Encapsulation = frame_relay(device, port) ? port.Layer2_Type : "OSPFHELLO";
         window.State().Current_Packet() = *hello;
         int16_t out = static_cast<int16_t>(i);
         Send_Packet_Out_Interface_To_Network(window, out);
@@ -1290,13 +1355,23 @@ void Add_Ospf_Neighbors(frmDocument& window, const Packet_Record& hello, int16_t
     entry.Cost = device.Interfaces[n].Ospf_Cost;
 
     Interface_Record& port = device.Interfaces[n];
-    if (point_to_point(port)) {
+    if (point_to_point(device, port)) {
         if (changed) Send_OSPF_LSA(window, 1, n);
         return;
     }
+    // A neighbour that declares itself backup, or DR with no backup beside
+    // it, shows the election is over: no need to wait any longer.
+    const bool says_bdr = bdr == hello.Source_IP;
+    const bool says_dr_alone = dr == hello.Source_IP && !Ospf_Names_Router(bdr);
+    if ((says_bdr || says_dr_alone) && running(port)) {
+        const int32_t now = now_seconds(window);
+        const auto [wait, fresh] = process_of(window).wait_ends.try_emplace(name, now);
+        if (!fresh) wait->second = std::min(wait->second, now);
+    }
     const std::string old_dr = port.Ospf_Dr;
-    choose_designated_router(device, n);
-    if (!changed && port.Ospf_Dr == old_dr) return;
+    const std::string old_bdr = port.Ospf_Bdr;
+    elect_on(window, n);
+    if (!changed && port.Ospf_Dr == old_dr && port.Ospf_Bdr == old_bdr) return;
     if (changed && port.Ip_Address == port.Ospf_Dr)
         place_pending(window, "LSA2:" + std::to_string(n), kHelloDeferral, Placing::keep_waiting);
     Send_OSPF_LSA(window, 1, n);
@@ -1321,11 +1396,11 @@ void Maintain_Ospf_Neighbors(frmDocument& window) {
     for (int j = kept + 1; j <= count; ++j) r.Ospf_Neighbors[j] = Ospf_Neighbor_Record{};
     r.Ospf_Neighbor_Count = static_cast<int16_t>(kept);
     if (lost_on.empty()) return;
-    // A designated router that is gone is replaced at once among those left,
-    // and the links and routes through the lost neighbours go.
+    // A designated router that is gone is replaced by its backup, and a new
+    // backup is chosen; the links and routes through the lost neighbours go.
     for (const std::string& name : lost_on) {
         const int16_t n = interface_named(device, name);
-        if (n != 0 && !point_to_point(device.Interfaces[n])) choose_designated_router(device, n);
+        if (n != 0) elect_on(window, n);
     }
     if (is_true(r.Ospf_Enabled)) bring_up_to_date(window);
 }

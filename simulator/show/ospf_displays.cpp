@@ -10,6 +10,7 @@
 #include "simulator/console/prepare_to_parse.h"
 #include "simulator/devices/interface_names.h"
 #include "simulator/devices/ip_routines.h"
+#include "simulator/routing/ospf_election.h"
 #include "simulator/routing/router_id.h"
 #include "simulator/show/show_displays.h"
 
@@ -89,12 +90,75 @@ std::string uptime(int32_t seconds) {
     return text::trim_blanks(Various_Functions::Return_Uptime_Text(seconds, 2));
 }
 
-// "DR" for the designated router itself, "DROTHER" beside one, else the
-// configured network type.
-std::string interface_state(const Interface_Record& port) {
+constexpr int kDeadInterval = 40;  // seconds
+
+bool point_to_point(const Device_Record& device, const Interface_Record& port) {
+    return routing::Ospf_Point_To_Point(device, port);
+}
+
+std::string network_type(const Device_Record& device, const Interface_Record& port) {
+    if (port.Media == "LOOPBACK") return "LOOPBACK";
+    if (point_to_point(device, port)) return "POINT_TO_POINT";
+    if (port.Ospf_Network_Type.empty() && routing::Ospf_Frame_Relay(device, port)) return "NON_BROADCAST";
+    return "BROADCAST";
+}
+
+// The interface's part in the election: "DR", "BDR" or "DROTHER" once it is
+// over, "WAITING" before; a point-to-point link has none.
+std::string interface_state(const Device_Record& device, const Interface_Record& port) {
+    if (!is_true(port.Ospf_Enabled)) return "DOWN";
+    if (port.Media == "LOOPBACK") return "LOOPBACK";
+    if (point_to_point(device, port)) return "POINT_TO_POINT";
+    if (!routing::Ospf_Names_Router(port.Ospf_Dr)) return "WAITING";
     if (port.Ip_Address == port.Ospf_Dr) return "DR";
-    if (port.Ospf_Dr != "0.0.0.0") return "DROTHER";
-    return port.Ospf_Network_Type;
+    if (port.Ip_Address == port.Ospf_Bdr) return "BDR";
+    return "DROTHER";
+}
+
+const Interface_Record* interface_of(const Device_Record& device, const Ospf_Neighbor_Record& nb) {
+    for (int i = 1; i <= interface_total(device); ++i)
+        if (device.Interfaces[i].Interface_Name == nb.Interface_Name) return &device.Interfaces[i];
+    return nullptr;
+}
+
+// The router ID of the router serving at the address on the port: the
+// router itself or a neighbour heard there.
+std::string router_at(const Device_Record& device, const Interface_Record& port, const std::string& address) {
+    if (address == port.Ip_Address) return device.Ospf_Router_Id;
+    const Routing_Record& r = device.Routing;
+    for (int j = 1; j <= std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors); ++j) {
+        const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
+        if (nb.Interface_Name == port.Interface_Name && nb.Interface_Address == address) return nb.Neighbor_Id;
+    }
+    return address;
+}
+
+bool adjacent(const Device_Record& device, const Ospf_Neighbor_Record& nb) {
+    const Interface_Record* port = interface_of(device, nb);
+    return port != nullptr && routing::Ospf_Adjacent(device, *port, nb);
+}
+
+// "FULL/DR", "2WAY/DROTHER", "FULL/  -" on a point-to-point link.
+std::string neighbour_state(const Device_Record& device, const Ospf_Neighbor_Record& nb) {
+    const Interface_Record* port = interface_of(device, nb);
+    std::string role = "  -";
+    if (port != nullptr && !point_to_point(device, *port)) {
+        role = nb.Interface_Address == port->Ospf_Dr    ? "DR"
+               : nb.Interface_Address == port->Ospf_Bdr ? "BDR"
+                                                        : "DROTHER";
+    }
+    return (adjacent(device, nb) ? "FULL/" : "2WAY/") + role;
+}
+
+// The dead timer counts down from the dead interval since the last hello.
+std::string dead_time(const Ospf_Neighbor_Record& nb, int16_t tick_count) {
+    return uptime(std::max(0, kDeadInterval - platform::elapsed_ticks(nb.Last_Heard, tick_count)));
+}
+
+std::string or_none(const std::string& address) { return routing::Ospf_Names_Router(address) ? address : "0.0.0.0"; }
+
+std::string padded(const std::string& text, std::size_t width) {
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text + " ";
 }
 
 // The area an OSPF interface is in; another interface shows the area of the
@@ -169,71 +233,100 @@ std::string Build_Show_OSPF_Neighbors(const Device_Record& device, int16_t tick_
     for (int j = 1; j <= count; ++j) {
         const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
         const std::string pad(nb.Neighbor_Id.size() < 16 ? 16 - nb.Neighbor_Id.size() : 0, ' ');
-        // Counted across the seconds counter's wrap.
-        const std::string dead = uptime(platform::elapsed_ticks(nb.State_Stamp, tick_count));
-        out += nb.Neighbor_Id + pad + std::to_string(nb.Priority) + "     FULL/" + std::string(11, ' ') + dead +
-               "    " + nb.Interface_Address + std::string(9, ' ') + nb.Interface_Name + kCrLf;
+        out += nb.Neighbor_Id + pad + padded(std::to_string(nb.Priority), 6) + padded(neighbour_state(device, nb), 16) +
+               dead_time(nb, tick_count) + "    " + nb.Interface_Address + std::string(9, ' ') + nb.Interface_Name +
+               kCrLf;
     }
     return out;
 }
 
-std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record& device) {
+std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record& device, int16_t tick_count) {
     std::string out = kCrLf;
     const Routing_Record& r = device.Routing;
     const int count = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
-    const Interface_Record& first = device.Interfaces[1];
     for (int j = 1; j <= count; ++j) {
         const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
+        const Interface_Record* port = interface_of(device, nb);
         out += " Neighbor " + nb.Neighbor_Id + ", interface address " + nb.Interface_Address + kCrLf;
         // The area the neighbour's hellos name.
         out += "    In the area " + nb.Area + " via interface " + nb.Interface_Name + kCrLf;
-        out += "    Neighbor priority is " + std::to_string(nb.Priority) + ", State is FULL, 6 state changes" + kCrLf;
-        out += "    DR is " + first.Ospf_Dr + " BDR is " + first.Ospf_Bdr + kCrLf;
+        out += "    Neighbor priority is " + std::to_string(nb.Priority) + ", State is " +
+               (adjacent(device, nb) ? "FULL" : "2WAY") + ", 6 state changes" + kCrLf;
+        // The DR and BDR of the link the neighbour was heard on.
+        out += "    DR is " + or_none(port != nullptr ? port->Ospf_Dr : "") + " BDR is " +
+               or_none(port != nullptr ? port->Ospf_Bdr : "") + kCrLf;
         out += "    Options 2" + kCrLf;
-        out += "    Dead timer due in " + uptime(((nb.State_Stamp % 15) + 15) % 15) + kCrLf;
+        out += "    Dead timer due in " + dead_time(nb, tick_count) + kCrLf;
     }
     return out;
 }
+
+namespace {
+
+// One interface's block. The list writes its adjacency lines with the
+// neighbour's address against the bracket; the display of one interface
+// writes them as the router does, the ID and two blanks.
+std::string interface_block(const Device_Record& device, const Interface_Record& port, const std::string& router_id,
+                            bool one_interface) {
+    const Routing_Record& r = device.Routing;
+    const int neighbours = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
+    const std::string state = interface_state(device, port);
+    std::string out;
+    auto line = [&out](const std::string& text) { out += text + kCrLf; };
+    int heard = 0;
+    std::vector<std::string> adjacent_lines;
+    for (int j = 1; j <= neighbours; ++j) {
+        const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
+        if (nb.Interface_Name != port.Interface_Name) continue;
+        ++heard;
+        if (!adjacent(device, nb)) continue;
+        std::string role;
+        if (!point_to_point(device, port) && port.Ospf_Dr == nb.Interface_Address) {
+            role = "(Designated Router)";
+        } else if (!point_to_point(device, port) && port.Ospf_Bdr == nb.Interface_Address) {
+            role = "(Backup Designated Router)";
+        }
+        adjacent_lines.push_back(one_interface ? "    Adjacent with neighbor " + nb.Neighbor_Id + (role.empty() ? "" : "  " + role)
+                                               : "  Adjacent with neighbor " + nb.Interface_Address + role);
+    }
+    line(port.Interface_Name + " is " + port.Status + ", line protocol is " + port.Line_Protocol);
+    line("  Internet Address " + port.Ip_Address + "/" + std::to_string(port.Prefix_Length) + " , Area " +
+         interface_area(device, port));
+    line("  Process ID " + process_number(device) + ", Router ID " + router_id + ", Network Type " +
+         network_type(device, port) + ", Cost: " + std::to_string(port.Ospf_Cost));
+    line("  Transmit Delay is 1 sec, State " + state + ", Priority " + std::to_string(port.Ospf_Priority));
+    if (!point_to_point(device, port) && routing::Ospf_Names_Router(port.Ospf_Dr)) {
+        line("  Designated Router (ID) " + router_at(device, port, port.Ospf_Dr) + ", Interface address " +
+             port.Ospf_Dr);
+        if (routing::Ospf_Names_Router(port.Ospf_Bdr)) {
+            line("  Backup Designated router (ID) " + router_at(device, port, port.Ospf_Bdr) + ", Interface address " +
+                 port.Ospf_Bdr);
+        } else {
+            line("  No backup designated router on this network");
+        }
+    }
+    line("  Timer intervals configured, Hello 10, Dead 40, Wait 40, Retransmit 5");
+    line("    Hello due in 00:00:02");
+    line("  Neighbor Count is " + std::to_string(heard) + ", Adjacent neighbor count is " +
+         std::to_string(adjacent_lines.size()));
+    for (const std::string& text : adjacent_lines) line(text);
+    line("  Suppress hello for 0 neighbor(s)");
+    return out;
+}
+
+}  // namespace
 
 std::string Build_Show_IP_OSPF_Interface(Device_Record& device) {
     if (!is_true(device.Routing.Ospf_Enabled)) return {};
     const std::string router_id = Find_Router_ID(device);
-    const std::string p = process_number(device);
-    const Routing_Record& r = device.Routing;
-    const int neighbours = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
     std::string out = kCrLf;
-    auto line = [&out](const std::string& text) { out += text + kCrLf; };
-    for (int i = 1; i <= topology_total(device); ++i) {
+    // The topology interfaces that are up and addressed, then the
+    // sub-interfaces that run OSPF.
+    for (int i = 1; i <= interface_total(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (port.Line_Protocol != "up" || port.Ip_Address.empty()) continue;
-        const std::string state = interface_state(port);
-        std::vector<std::string> adjacent;
-        for (int j = 1; j <= neighbours; ++j) {
-            const Ospf_Neighbor_Record& nb = r.Ospf_Neighbors[j];
-            if (nb.Interface_Name != port.Interface_Name) continue;
-            std::string text = "  Adjacent with neighbor " + nb.Interface_Address;
-            if (port.Ospf_Dr == nb.Interface_Address) {
-                text += "(Designated Router)";
-            } else if (port.Ospf_Bdr == nb.Interface_Address) {
-                text += "(Backup Designated Router)";
-            }
-            adjacent.push_back(text);
-        }
-        line(port.Interface_Name + " is " + port.Status + ", line protocol is " + port.Line_Protocol);
-        line("  Internet Address " + port.Ip_Address + "/" + std::to_string(port.Prefix_Length) + " , Area " + interface_area(device, port));
-        line("  Process ID " + p + ", Router ID " + router_id + ", Network Type " + state +
-             ", Cost: " + std::to_string(port.Ospf_Cost));
-        line("  Transmit Delay is 1 sec, State " + state + ", Priority " + std::to_string(port.Ospf_Priority));
-        if (port.Ospf_Dr != "0.0.0.0") {
-            line("  Designated Router (ID) " + port.Ospf_Dr + ", Interface address " + port.Ip_Address);
-            line("  Backup Designated router (ID) " + port.Ospf_Bdr + ", Interface address " + port.Ip_Address);
-        }
-        line("  Timer intervals configured, Hello 10, Dead 40, Wait 40, Retransmit 5");
-        line("    Hello due in 00:00:02");
-        const std::string n = std::to_string(adjacent.size());
-        line("  Neighbor Count is " + n + ", Adjacent neighbor count is " + n);
-        for (const std::string& text : adjacent) line(text);
-        line("  Suppress hello for 0 neighbor(s)");
+        if (i > topology_total(device) && (!is_true(port.Ospf_Enabled) || !is_true(port.Is_Subinterface))) continue;
+        out += interface_block(device, port, router_id, false);
     }
     return out;
 }
@@ -251,23 +344,7 @@ std::string Build_Show_IP_OSPF_Interface_Specific(Device_Record& device, Command
     }
     const Interface_Record& port = device.Interfaces[k];
     if (port.Line_Protocol != "up" || port.Ip_Address.empty()) return {};
-    const std::string n = std::to_string(device.Routing.Ospf_Neighbor_Count);
-    std::string out = kCrLf;
-    auto line = [&out](const std::string& text) { out += text + kCrLf; };
-    line(port.Interface_Name + " is " + port.Status + ", line protocol is " + port.Line_Protocol);
-    line("  Internet Address " + port.Ip_Address + "/" + std::to_string(port.Prefix_Length) + " , Area " +
-         interface_area(device, port));
-    line("  Process ID " + process_number(device) + ", Router ID " + router_id +
-         ", Network Type BROADCAST, Cost: " + std::to_string(port.Ospf_Cost));
-    line("  Transmit Delay is 1 sec, State DR, Priority " + std::to_string(port.Ospf_Priority));
-    line("  Designated Router (ID) " + router_id + ", Interface address " + port.Ip_Address);
-    line("  Backup Designated router (ID) 1.1.1.2, Interface address " + port.Ip_Address);
-    line("  Timer intervals configured, Hello 10, Dead 40, Wait 40, Retransmit 5");
-    line("    Hello due in 00:00:02");
-    line("  Neighbor Count is " + n + ", Adjacent neighbor count is " + n);
-    line("    Adjacent with neighbor 1.1.1.2  (Backup Designated Router)");
-    line("  Suppress hello for 0 neighbor(s)");
-    return out;
+    return kCrLf + interface_block(device, port, router_id, true);
 }
 
 std::string Build_Show_OSPF_Database(Device_Record& device, platform::RandomSource& random) {

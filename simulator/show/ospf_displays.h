@@ -22,7 +22,7 @@ std::string Find_Router_ID(Device_Record& device);
 std::string Build_Show_IP_OSPF(const Device_Record& device);
 // tick_count: the seconds counter the dead times are measured against.
 std::string Build_Show_OSPF_Neighbors(const Device_Record& device, int16_t tick_count);
-std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record& device);
+std::string Build_Show_OSPF_Neighbors_Detail(const Device_Record& device, int16_t tick_count);
 std::string Build_Show_IP_OSPF_Interface(Device_Record& device);
 // Words 5 and 6 name the interface; an unknown one leaves the caret reply.
 std::string Build_Show_IP_OSPF_Interface_Specific(Device_Record& device, Command_Context& context,

@@ -255,7 +255,7 @@ void IP_Show(Strovan_State& state, Command_Context& context) {
             device.Output_Text = cmds_show::Build_Show_OSPF_Neighbors(device, state.Tick_Count);
         }
         if (e4 == "neighbor" && t5 == "detail") {
-            device.Output_Text = cmds_show::Build_Show_OSPF_Neighbors_Detail(device);
+            device.Output_Text = cmds_show::Build_Show_OSPF_Neighbors_Detail(device, state.Tick_Count);
         }
         for (const char* word : {"request-list", "retransmission-list", "summary-address", "virtual-links"}) {
             if (e4 == word) device.Output_Text = empty_line;

@@ -70,8 +70,8 @@ TEST_F(InterfaceTest, KindValues) {
     };
     const std::vector<Expect> expected = {
         {"SERIAL", "HDLC", "HDLC", "HDLC", "1544", 64},
-        {"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "10000", 100},
-        {"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "100000", 10},
+        {"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "10000", 10},
+        {"ETHERNET", "ETHERNET", "ARPA", "NOVELL-ETHER", "100000", 1},
         {"ETHERNET", "ETHERNET", "ARPA", "", "100000000", 1},
         {"BRI", "HDLC", "HDLC", "HDLC", "", 1500},
     };

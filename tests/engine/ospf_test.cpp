@@ -39,10 +39,10 @@ TEST_F(Ospf_T3, NeighboursFormAndRoutesArriveAlongTheChain) {
     const std::string neighbours = show(r2, "show ip ospf neighbor");
     EXPECT_TRUE(has(neighbours, "\r\nNeighbor ID     Pri   State           Dead Time   Address         Interface\r\n"));
     EXPECT_TRUE(std::regex_search(
-        neighbours, std::regex(R"(10\.12\.12\.1      1     FULL/           \d\d:\d\d:\d\d    10\.12\.12\.1         Serial0\r\n)")))
+        neighbours, std::regex(R"(10\.12\.12\.1      1     FULL/  -        00:00:[0-4]\d    10\.12\.12\.1         Serial0\r\n)")))
         << neighbours;
     EXPECT_TRUE(std::regex_search(
-        neighbours, std::regex(R"(10\.23\.23\.3      1     FULL/           \d\d:\d\d:\d\d    10\.23\.23\.3         Serial1\r\n)")))
+        neighbours, std::regex(R"(10\.23\.23\.3      1     FULL/  -        00:00:[0-4]\d    10\.23\.23\.3         Serial1\r\n)")))
         << neighbours;
 
     const std::string process = show(r2, "show ip ospf");
@@ -69,8 +69,11 @@ TEST_F(Ospf_T3, NeighboursFormAndRoutesArriveAlongTheChain) {
         << interfaces;
     EXPECT_TRUE(has(interfaces, "  Adjacent with neighbor 10.23.23.3\r\n")) << interfaces;
     const std::string one = show(r2, "show ip ospf interface serial 1");
-    EXPECT_TRUE(has(one, "  Process ID 1, Router ID 10.23.23.2, Network Type BROADCAST, Cost: 64\r\n")) << one;
-    EXPECT_TRUE(has(one, "  Backup Designated router (ID) 1.1.1.2, Interface address 10.23.23.2\r\n")) << one;
+    // A serial line with HDLC is point-to-point: no designated router.
+    EXPECT_TRUE(has(one, "  Process ID 1, Router ID 10.23.23.2, Network Type POINT_TO_POINT, Cost: 64\r\n")) << one;
+    EXPECT_TRUE(has(one, "  Transmit Delay is 1 sec, State POINT_TO_POINT, Priority 1\r\n")) << one;
+    EXPECT_FALSE(has(one, "Designated")) << one;
+    EXPECT_TRUE(has(one, "    Adjacent with neighbor 10.23.23.3\r\n")) << one;
 
     EXPECT_EQ(routing::Flood_Figures().held_back, 0);  // on a chain every copy goes on
     EXPECT_EQ(log_lines(), 0);
@@ -217,7 +220,9 @@ TEST_F(Ospf_Shared_Router_Id, TwoRoutersWithOneAddressDoNotAnswerEachOtherWithou
     EXPECT_TRUE(has(show(a, "show ip ospf"), "Routing Process \"ospf 1\" with ID 10.12.12.1")) << show(a, "show ip ospf");
 }
 
-// Two routers on one Ethernet: the text-wise higher address is the DR.
+// Two routers on one Ethernet, of equal priority: the higher router ID,
+// compared as a number (10.1.1.10 above 10.1.1.9), is the DR, the other the
+// BDR, once the wait of the dead interval is over.
 class Ospf_Ethernet : private Own_Log, public Routing_Chain {
 public:
     Ospf_Ethernet() : a(add_router()), b(add_router()) {
@@ -232,20 +237,26 @@ public:
     frmDocument& b;
 };
 
-TEST_F(Ospf_Ethernet, TheTextWiseHigherAddressIsTheDesignatedRouter) {
-    advance_seconds(60);
-    const std::string first = show(a, "show ip ospf interface");
-    EXPECT_TRUE(has(first, "  Transmit Delay is 1 sec, State DR, Priority ")) << first;
-    EXPECT_TRUE(has(first, "  Designated Router (ID) 10.1.1.9, Interface address 10.1.1.9\r\n")) << first;
-    EXPECT_TRUE(has(first, "  Backup Designated router (ID) 10.1.1.10, Interface address 10.1.1.9\r\n")) << first;
-    EXPECT_TRUE(has(first, "  Adjacent with neighbor 10.1.1.10(Backup Designated Router)\r\n")) << first;
-    const std::string second = show(b, "show ip ospf interface");
-    EXPECT_TRUE(has(second, "State DROTHER")) << second;
-    EXPECT_TRUE(has(second, "  Adjacent with neighbor 10.1.1.9(Designated Router)\r\n")) << second;
+TEST_F(Ospf_Ethernet, TheHigherRouterIdAsANumberIsTheDesignatedRouter) {
+    advance_seconds(30);
+    // Still waiting: no DR yet, and no adjacency.
+    EXPECT_TRUE(has(show(a, "show ip ospf interface"), "State WAITING, Priority 1")) << show(a, "show ip ospf interface");
+    EXPECT_TRUE(has(show(a, "show ip ospf neighbor"), "2WAY/DROTHER")) << show(a, "show ip ospf neighbor");
+    advance_seconds(30);
+    const std::string designated = show(b, "show ip ospf interface");
+    EXPECT_TRUE(has(designated, "  Transmit Delay is 1 sec, State DR, Priority 1\r\n")) << designated;
+    EXPECT_TRUE(has(designated, "  Designated Router (ID) 10.1.1.10, Interface address 10.1.1.10\r\n")) << designated;
+    EXPECT_TRUE(has(designated, "  Backup Designated router (ID) 10.1.1.9, Interface address 10.1.1.9\r\n")) << designated;
+    EXPECT_TRUE(has(designated, "  Adjacent with neighbor 10.1.1.9(Backup Designated Router)\r\n")) << designated;
+    const std::string backup = show(a, "show ip ospf interface");
+    EXPECT_TRUE(has(backup, "State BDR")) << backup;
+    EXPECT_TRUE(has(backup, "  Adjacent with neighbor 10.1.1.10(Designated Router)\r\n")) << backup;
+    EXPECT_TRUE(has(show(a, "show ip ospf neighbor"), "10.1.1.10       1     FULL/DR         00:00:"))
+        << show(a, "show ip ospf neighbor");
     // The DR's network entries reach the database.
     bool network_entry = false;
-    for (int d = 1; d <= b.Record.Routing.Ospf_Lsa_Count; ++d)
-        network_entry = network_entry || b.Record.Routing.Ospf_Database[d].Lsa_Type == 2;
+    for (int d = 1; d <= a.Record.Routing.Ospf_Lsa_Count; ++d)
+        network_entry = network_entry || a.Record.Routing.Ospf_Database[d].Lsa_Type == 2;
     EXPECT_TRUE(network_entry);
     EXPECT_EQ(log_lines(), 0);
 }

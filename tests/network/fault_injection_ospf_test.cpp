@@ -4,6 +4,9 @@
 // a network statement removed from the far end of a chain of three areas, a
 // backbone router that reloads between two border routers, and routes
 // redistributed into OSPF from RIP, static routes and connected networks.
+// Then OSPF on every kind of link: the designated-router election on a
+// shared Ethernet, a frame-relay hub with point-to-point sub-interfaces,
+// HDLC and PPP serial lines, and the costs the bandwidths give.
 // The waits stay close to the protocol's own timers: hellos every 10
 // seconds, neighbours dead after 40.
 
@@ -12,7 +15,9 @@
 #include <vector>
 
 #include "platform/test_support.h"
+#include "platform/timer_service.h"
 #include "simulator/commands/config_files.h"
+#include "simulator/wan/frame_relay_cloud.h"
 #include "tests/network/fault_injection.h"
 
 namespace fault_injection {
@@ -200,13 +205,13 @@ Row triangle_stations_row() {
     return {"OSPF triangle with stations on R1 and R2: their pings go the way round while R1 Serial0 is shut",
             [] { return ospf_triangle(true); },
             {{"converged", nullptr, 60,
-              {route_is("R1", "192.168.2.0", "O", "10.12.12.2", 164), station_pings("PC1", "192.168.2.10"),
+              {route_is("R1", "192.168.2.0", "O", "10.12.12.2", 74), station_pings("PC1", "192.168.2.10"),
                station_pings("PC2", "192.168.1.10")}},
              {"R1 Serial0 shut", on_interface("R1", "serial0", "shutdown"), 10,
-              {route_is("R1", "192.168.2.0", "O", "10.31.31.3", 228), route_is("R2", "192.168.1.0", "O", "10.23.23.3", 228),
+              {route_is("R1", "192.168.2.0", "O", "10.31.31.3", 138), route_is("R2", "192.168.1.0", "O", "10.23.23.3", 138),
                station_pings("PC1", "192.168.2.10"), station_pings("PC2", "192.168.1.10")}},
              {"R1 Serial0 opened", on_interface("R1", "serial0", "no shutdown"), 30,
-              {route_is("R1", "192.168.2.0", "O", "10.12.12.2", 164), route_is("R2", "192.168.1.0", "O", "10.12.12.1", 164),
+              {route_is("R1", "192.168.2.0", "O", "10.12.12.2", 74), route_is("R2", "192.168.1.0", "O", "10.12.12.1", 74),
                station_pings("PC1", "192.168.2.10")}}}};
 }
 
@@ -347,9 +352,311 @@ Row redistribution_row() {
               externals}}};
 }
 
+// ---- The designated router on a shared Ethernet ---------------------------------------
+
+// Four 2501s whose Ethernet0 ports are on one 2950 (FastEthernet0/1-4), each
+// router's ID its Ethernet0 address: the IDs differ in digit count, and
+// compared as text 10.0.0.9 would beat 10.0.0.100.
+struct Dr_Router {
+    std::string host;
+    std::string address;
+    int priority;
+};
+const std::vector<Dr_Router>& dr_routers() {
+    static const std::vector<Dr_Router> routers = {
+        {"R1", "10.0.0.9", 0}, {"R2", "10.0.0.10", 1}, {"R3", "10.0.0.100", 1}, {"R4", "10.0.0.2", 200}};
+    return routers;
+}
+
+// Loopbacks 172.16.k.1/24; R4 starts OSPF only when the row types it.
+std::unique_ptr<Lab> designated_router_lab(bool r4_late) {
+    auto lab = std::make_unique<Ospf_Lab>();
+    frmDocument& sw = lab->add_switch("2950");
+    lab->name("SW1", sw);
+    for (std::size_t k = 0; k < dr_routers().size(); ++k) {
+        frmDocument& router = lab->add_named_router(dr_routers()[k].host);
+        lab->cable(router, "Ethernet0", sw, "FastEthernet0/" + std::to_string(k + 1), "Ethernet");
+    }
+    lab->seams.Initialize_STP_Interfaces_To_Defaults(sw);
+    lab->start_lines();
+    for (std::size_t k = 0; k < dr_routers().size(); ++k) {
+        const Dr_Router& r = dr_routers()[k];
+        lab->on_interface(r.host, "ethernet0", {"ip address " + r.address + " 255.255.255.0", "no shutdown"});
+        if (r.priority != 1) lab->on_interface(r.host, "ethernet0", {"ip ospf priority " + std::to_string(r.priority)});
+        lab->on_interface(r.host, "loopback0", {"ip address 172.16." + std::to_string(k + 1) + ".1 255.255.255.0"});
+        if (r4_late && r.host == "R4") continue;
+        lab->type(r.host, {"router ospf 1", "network 10.0.0.0 0.0.0.255 area 0", "network 172.16.0.0 0.0.255.255 area 0",
+                           "exit"});
+    }
+    return lab;
+}
+
+// The seconds of a dead time "hh:mm:ss" at the start of the text; -1 when
+// there is none.
+int dead_seconds(const std::string& text) {
+    if (text.size() < 8 || text.compare(0, 6, "00:00:") != 0) return -1;
+    return std::stoi(text.substr(6, 2));
+}
+
+std::string role_of(const std::string& address, const std::string& dr, const std::string& bdr) {
+    return address == dr ? "DR" : address == bdr ? "BDR" : "DROTHER";
+}
+
+// The election of the routers present, as each of them holds it and shows
+// it: the interface's DR and BDR, "show ip ospf interface ethernet 0" (state,
+// priority, the DR's and BDR's IDs and addresses), "show ip ospf neighbor"
+// (priority, FULL with the DR and BDR, 2WAY between two DROTHERs, the dead
+// time counting down from 40 s) and "show ip ospf neighbor detail".
+Expectation election(const std::vector<std::string>& present, const std::string& dr, const std::string& bdr) {
+    return [=](Lab& lab) -> std::string {
+        std::string found;
+        for (const Dr_Router& me : dr_routers()) {
+            if (std::find(present.begin(), present.end(), me.host) == present.end()) continue;
+            const Interface_Record& port = lab[me.host].Record.Interfaces[1];
+            if (port.Ospf_Dr != dr || port.Ospf_Bdr != bdr)
+                found += me.host + " holds DR " + port.Ospf_Dr + " BDR " + port.Ospf_Bdr + "\n";
+            const std::string mine = role_of(me.address, dr, bdr);
+            const std::string shown = lab.exec(me.host, "show ip ospf interface ethernet 0");
+            for (const std::string& text :
+                 {std::string("Network Type BROADCAST, Cost: 10\r\n"),
+                  "  Transmit Delay is 1 sec, State " + mine + ", Priority " + std::to_string(me.priority) + "\r\n",
+                  "  Designated Router (ID) " + dr + ", Interface address " + dr + "\r\n",
+                  "  Backup Designated router (ID) " + bdr + ", Interface address " + bdr + "\r\n"}) {
+                if (!has(shown, text)) found += me.host + " interface display lacks \"" + text + "\":" + shown + "\n";
+            }
+            const std::string rows = lab.exec(me.host, "show ip ospf neighbor");
+            const std::string detail = lab.exec(me.host, "show ip ospf neighbor detail");
+            for (const Dr_Router& other : dr_routers()) {
+                if (other.host == me.host ||
+                    std::find(present.begin(), present.end(), other.host) == present.end())
+                    continue;
+                const std::string theirs = role_of(other.address, dr, bdr);
+                const bool full = mine != "DROTHER" || theirs != "DROTHER";
+                std::string row = other.address + std::string(16 - other.address.size(), ' ') +
+                                  std::to_string(other.priority);
+                row += std::string(22 - row.size(), ' ') + (full ? "FULL/" : "2WAY/") + theirs;
+                row += std::string(38 - row.size(), ' ');
+                const std::size_t at = rows.find(row);
+                const int dead = at == std::string::npos ? -1 : dead_seconds(rows.substr(at + row.size()));
+                if (dead < 0 || dead > 40) found += me.host + " neighbour row \"" + row + "\" missing:" + rows + "\n";
+                if (!has(detail, " Neighbor " + other.address + ", interface address " + other.address + "\r\n"))
+                    found += me.host + " detail lacks " + other.address + ":" + detail + "\n";
+            }
+            if (!has(detail, "    DR is " + dr + " BDR is " + bdr + "\r\n"))
+                found += me.host + " detail lacks the DR and BDR:" + detail + "\n";
+        }
+        return found;
+    };
+}
+
+const std::vector<std::string> kAllFour = {"R1", "R2", "R3", "R4"};
+
+Row designated_router_row() {
+    return {"DR election on a 2950: the highest priority, then the highest router ID as a number; priority 0 never",
+            [] { return designated_router_lab(false); },
+            {{"converged", nullptr, 60,
+              {election(kAllFour, "10.0.0.2", "10.0.0.100"),
+               // Two DROTHERs reach each other directly over the shared link.
+               route_is("R1", "172.16.2.0", "O", "10.0.0.10", 11), route_is("R2", "172.16.4.0", "O", "10.0.0.2", 11),
+               pings("R1", "172.16.4.1")}},
+             // The BDR takes over once the DR's hellos are missed for the
+             // dead interval; a new BDR is chosen among the eligible rest.
+             {"R4 (the DR) Ethernet0 shut", on_interface("R4", "ethernet0", "shutdown"), 60,
+              {election({"R1", "R2", "R3"}, "10.0.0.100", "10.0.0.10"), lacks("R1", "172.16.4.0"),
+               route_is("R1", "172.16.2.0", "O", "10.0.0.10", 11), pings("R1", "172.16.3.1")}},
+             // Back, R4 finds a DR and a BDR serving and takes neither role.
+             {"R4 Ethernet0 opened", on_interface("R4", "ethernet0", "no shutdown"), 60,
+              {election(kAllFour, "10.0.0.100", "10.0.0.10"), route_is("R4", "172.16.1.0", "O", "10.0.0.9", 11),
+               pings("R4", "172.16.1.1")}}}};
+}
+
+Row late_router_row() {
+    return {"DR election on a 2950: a router that starts OSPF 73 s later does not take over, whatever its priority",
+            [] { return designated_router_lab(true); },
+            {{"three routers converged", nullptr, 73,
+              {election({"R1", "R2", "R3"}, "10.0.0.100", "10.0.0.10"), route_is("R1", "172.16.3.0", "O", "10.0.0.100", 11)}},
+             {"R4 router ospf 1",
+              typing("R4", {"router ospf 1", "network 10.0.0.0 0.0.0.255 area 0", "network 172.16.0.0 0.0.255.255 area 0",
+                            "exit"}),
+              60,
+              {election(kAllFour, "10.0.0.100", "10.0.0.10"), route_is("R4", "172.16.1.0", "O", "10.0.0.9", 11),
+               route_is("R1", "172.16.4.0", "O", "10.0.0.2", 11), pings("R4", "172.16.2.1")}}}};
+}
+
+// ---- Frame relay with point-to-point sub-interfaces ---------------------------------
+
+// A hub R1 whose only addresses are on Loopback0 (10.1.1.1/24) and two
+// point-to-point sub-interfaces, Serial0.102 (10.1.12.1/24, DLCI 102) and
+// Serial0.103 (10.1.13.1/24, DLCI 103); spokes R2 and R3 on Serial0.201 and
+// Serial0.301 (10.1.12.2, 10.1.13.3), each with a station on its Ethernet0
+// LAN 192.168.k.0/24. OSPF area 0 on every subnet.
+std::unique_ptr<Lab> frame_relay_point_to_point_hub() {
+    auto lab = std::make_unique<Ospf_Lab>();
+    for (int k = 1; k <= 3; ++k) lab->add_named_router("R" + std::to_string(k));
+    for (int k = 2; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        lab->add_named_station("PC" + n, "192.168." + n + ".10", "192.168." + n + ".1");
+        lab->cable((*lab)["R" + n], "Ethernet0", (*lab)["PC" + n], "Ethernet0", "Ethernet");
+    }
+    topology::ConnectorSection cloud;
+    cloud.present = true;
+    cloud.connectortype = "FrameRelay";
+    cloud.NumOfDevices = 3;
+    const std::vector<std::vector<int16_t>> circuits = {{0, 102, 103}, {201, 0, 0}, {301, 0, 0}};
+    for (int k = 1; k <= 3; ++k) {
+        cloud.dev[k] = {lab->name_of((*lab)["R" + std::to_string(k)]), "Serial0"};
+        for (int c = 1; c <= 3; ++c)
+            cloud.DLCI[k][c] = circuits[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(c - 1)];
+        cloud.Line_Read[k] = true;
+    }
+    Various_Functions::Device_Naming naming{3, 0, 0, lab->state.Devices_Loaded, nullptr};
+    wan::load_frame_switch_config(lab->state.simulation(), 1, cloud, naming);
+    static_cast<Ospf_Lab&>(*lab).start_lines();
+    for (int k = 1; k <= 3; ++k) {
+        const std::string host = "R" + std::to_string(k);
+        wan::Find_Frame_Relay_Ports((*lab)[host]);
+        lab->on_interface(host, "serial0", {"encapsulation frame-relay", "no shutdown"});
+    }
+    lab->on_interface("R1", "serial0.102 point-to-point",
+                      {"ip address 10.1.12.1 255.255.255.0", "frame-relay interface-dlci 102"});
+    lab->on_interface("R1", "serial0.103 point-to-point",
+                      {"ip address 10.1.13.1 255.255.255.0", "frame-relay interface-dlci 103"});
+    lab->on_interface("R1", "loopback0", {"ip address 10.1.1.1 255.255.255.0"});
+    for (int k = 2; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        lab->on_interface("R" + n, "serial0." + n + "01 point-to-point",
+                          {"ip address 10.1.1" + n + "." + n + " 255.255.255.0", "frame-relay interface-dlci " + n + "01"});
+        lab->on_interface("R" + n, "ethernet0", {"ip address 192.168." + n + ".1 255.255.255.0", "no shutdown"});
+    }
+    for (int k = 1; k <= 3; ++k)
+        lab->type("R" + std::to_string(k), {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0",
+                                             "network 192.168.0.0 0.0.255.255 area 0", "exit"});
+    return lab;
+}
+
+Row frame_relay_row() {
+    // Each sub-interface costs as its T1 serial (64), each LAN 10.
+    const std::vector<Expectation> converged = {
+        shows("R1", "show ip ospf neighbor", "FULL/  -        00:00:"),
+        shows("R1", "show ip ospf neighbor", "Serial0.102"), shows("R1", "show ip ospf neighbor", "Serial0.103"),
+        shows("R2", "show ip ospf neighbor", "10.1.13.1       1     FULL/  -        00:00:"),
+        shows("R1", "show ip ospf interface serial0.102",
+              "  Process ID 1, Router ID 10.1.13.1, Network Type POINT_TO_POINT, Cost: 64\r\n"),
+        shows("R1", "show ip ospf interface serial0.102", "State POINT_TO_POINT, Priority 1\r\n"),
+        shows("R1", "show ip ospf interface serial0.102", "Designated Router", false),
+        route_is("R2", "192.168.3.0", "O", "10.1.12.1", 138), route_is("R3", "192.168.2.0", "O", "10.1.13.1", 138),
+        route_is("R2", "10.1.1.0", "O", "10.1.12.1", 65), pings("R2", "192.168.3.1"),
+        station_pings("PC2", "192.168.3.10")};
+    return {"OSPF over a frame-relay hub with point-to-point sub-interfaces: no DR, spoke to spoke through the hub",
+            frame_relay_point_to_point_hub,
+            {{"converged", nullptr, 60, converged},
+             // R3's circuit fails: its routes leave once the hub has missed
+             // R3's hellos for the dead interval.
+             {"R3 Serial0 shut", on_interface("R3", "serial0", "shutdown"), 50,
+              {lacks("R2", "192.168.3.0"), lacks("R1", "192.168.3.0"), route_is("R2", "10.1.1.0", "O", "10.1.12.1", 65),
+               shows("R1", "show ip ospf neighbor", "Serial0.103", false)}},
+             {"R3 Serial0 opened", on_interface("R3", "serial0", "no shutdown"), 60, converged}}};
+}
+
+// ---- Serial lines with HDLC and PPP ---------------------------------------------------
+
+// R1 Serial0 - R2 Serial0 with HDLC (10.12.12.0/24), R1 Serial1 - R3 Serial0
+// with PPP (10.13.13.0/24); loopbacks 10.k.k.k/24; area 0.
+std::unique_ptr<Lab> serial_lines() {
+    auto lab = std::make_unique<Ospf_Lab>();
+    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R2");
+    lab->add_named_router("R3");
+    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
+    lab->cable((*lab)["R1"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
+    lab->start_lines();
+    lab->on_interface("R1", "serial0", {"ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R1", "serial1",
+                      {"encapsulation ppp", "ip address 10.13.13.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 10.12.12.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R3", "serial0", {"encapsulation ppp", "ip address 10.13.13.3 255.255.255.0", "no shutdown"});
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        lab->on_interface("R" + n, "loopback0", {"ip address 10." + n + "." + n + "." + n + " 255.255.255.0"});
+        lab->type("R" + n, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+    }
+    return lab;
+}
+
+Row serial_row() {
+    // Adjacent within a hello or two, with no designated router.
+    const std::vector<Expectation> adjacent = {
+        shows("R1", "show ip ospf neighbor", "10.12.12.2      1     FULL/  -        00:00:"),
+        shows("R1", "show ip ospf neighbor", "10.13.13.3      1     FULL/  -        00:00:"),
+        shows("R1", "show ip ospf interface serial 1", "Network Type POINT_TO_POINT, Cost: 64\r\n"),
+        shows("R1", "show ip ospf interface serial 0", "  Transmit Delay is 1 sec, State POINT_TO_POINT, Priority 1\r\n"),
+        shows("R1", "show ip ospf interface", "Designated Router", false),
+        route_is("R2", "10.3.3.0", "O", "10.12.12.1", 129), route_is("R3", "10.2.2.0", "O", "10.13.13.1", 129),
+        pings("R3", "10.2.2.2")};
+    return {"OSPF over HDLC and PPP serial lines: point-to-point, no DR",
+            serial_lines,
+            {{"converged", nullptr, 25, adjacent},
+             {"R1 Serial1 (PPP) shut", on_interface("R1", "serial1", "shutdown"), 10,
+              {lacks("R2", "10.3.3.0"), lacks("R3", "10.2.2.0"), route_is("R2", "10.1.1.0", "O", "10.12.12.1", 65)}},
+             {"R1 Serial1 opened", on_interface("R1", "serial1", "no shutdown"), 25, adjacent}}};
+}
+
+// ---- Costs over mixed Ethernet and serial paths ----------------------------------------
+
+// R1 Serial0 - R2 Serial0 (10.12.12.0/24, a T1: 64), R1 Ethernet0 - R3
+// Ethernet0 (10.13.13.0/24) and R3 Ethernet1 - R2 Ethernet0 (10.23.23.0/24),
+// 10 Mbit/s each; loopbacks 10.k.k.k/24.
+std::unique_ptr<Lab> mixed_paths() {
+    auto lab = std::make_unique<Ospf_Lab>();
+    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R2");
+    lab->add_named_router("R3", "2501", {{"ETHERNET", "2"}, {"SERIAL", "2"}});
+    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
+    lab->cable((*lab)["R1"], "Ethernet0", (*lab)["R3"], "Ethernet0", "Ethernet");
+    lab->cable((*lab)["R3"], "Ethernet1", (*lab)["R2"], "Ethernet0", "Ethernet");
+    lab->start_lines();
+    lab->on_interface("R1", "serial0", {"ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R1", "ethernet0", {"ip address 10.13.13.1 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 10.12.12.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "ethernet0", {"ip address 10.23.23.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R3", "ethernet0", {"ip address 10.13.13.3 255.255.255.0", "no shutdown"});
+    lab->on_interface("R3", "ethernet1", {"ip address 10.23.23.3 255.255.255.0", "no shutdown"});
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        lab->on_interface("R" + n, "loopback0", {"ip address 10." + n + "." + n + "." + n + " 255.255.255.0"});
+        lab->type("R" + n, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+    }
+    return lab;
+}
+
+Row costs_row() {
+    return {"OSPF costs from the bandwidth: two Ethernets (10 + 10) beat one T1 (64); bandwidth and ip ospf cost change them",
+            mixed_paths,
+            {{"converged", nullptr, 60,
+              {route_is("R1", "10.2.2.0", "O", "10.13.13.3", 21), route_is("R2", "10.1.1.0", "O", "10.23.23.3", 21),
+               shows("R1", "show ip route", "O       10.2.2.0 [110/21] via 10.13.13.3, "),
+               shows("R1", "show ip ospf interface ethernet 0", ", Cost: 10\r\n"),
+               shows("R1", "show ip ospf interface serial 0", ", Cost: 64\r\n"), pings("R1", "10.2.2.2")}},
+             // 64 kbit/s: a cost of 1562 out of R3 towards R2; the cost
+             // counts one way, so R2 still comes in over it.
+             {"R3 Ethernet1 bandwidth 64", on_interface("R3", "ethernet1", "bandwidth 64"), 10,
+              {route_is("R3", "10.2.2.0", "O", "10.13.13.1", 75), route_is("R1", "10.2.2.0", "O", "10.12.12.2", 65),
+               route_is("R2", "10.1.1.0", "O", "10.23.23.3", 21),
+               shows("R3", "show ip ospf interface ethernet 1", ", Cost: 1562\r\n"),
+               shows("R3", "show running-config", " ip ospf cost", false)}},
+             {"R1 Serial0 ip ospf cost 5", on_interface("R1", "serial0", "ip ospf cost 5"), 10,
+              {route_is("R1", "10.2.2.0", "O", "10.12.12.2", 6), shows("R1", "show ip ospf interface serial 0", ", Cost: 5\r\n"),
+               shows("R1", "show running-config", " ip ospf cost 5\r\n")}},
+             {"R3 Ethernet1 no bandwidth", on_interface("R3", "ethernet1", "no bandwidth"), 10,
+              {route_is("R3", "10.2.2.0", "O", "10.23.23.2", 11),
+               shows("R3", "show ip ospf interface ethernet 1", ", Cost: 10\r\n")}}}};
+}
+
 std::vector<Row> ospf_rows() {
-    return {checked(triangle_row()), checked(triangle_stations_row()), checked(no_network_row()),
-            checked(reload_row()), checked(redistribution_row())};
+    return {checked(triangle_row()),         checked(triangle_stations_row()), checked(no_network_row()),
+            checked(reload_row()),           checked(redistribution_row()),    checked(designated_router_row()),
+            checked(late_router_row()),      checked(frame_relay_row()),       checked(serial_row()),
+            checked(costs_row())};
 }
 
 class Ospf_Fault_Injection : public ::testing::TestWithParam<std::size_t> {

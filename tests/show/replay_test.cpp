@@ -210,6 +210,36 @@ TEST_F(Replay_Test, ARouterSetByEveryCommandComesBackFromItsSavedForm) {
     expect_same_configuration(configured);
 }
 
+// OSPF's cost follows the bandwidth unless one was typed; the save form
+// writes only a typed cost and brings both back.
+TEST_F(Replay_Test, OspfCostsFromBandwidthAndTypedComeBackFromTheSaveForm) {
+    make_2600();
+    device().Interfaces[2].Is_Dce = kTrue;
+    device().Config_Register = "0X2102";
+    device().Cli_Mode = global::Mode_Privileged;
+    for (const char* line : {"configure terminal", "interface fa0/0", "ip address 10.1.1.1 255.255.255.0", "bandwidth 512",
+                             "ip ospf priority 0", "no shutdown", "interface serial 0/0",
+                             "ip address 10.0.0.1 255.255.255.252", "ip ospf cost 7", "bandwidth 64",
+                             "ip ospf network point-to-point", "no shutdown", "router ospf 1",
+                             "network 10.0.0.0 0.255.255.255 area 0", "end"}) {
+        EXPECT_TRUE(type_line(line).accepted) << line;
+    }
+    EXPECT_EQ(device().Interfaces[1].Ospf_Cost, 195);  // 100 Mbit/s over 512 kbit/s
+    EXPECT_EQ(device().Interfaces[2].Ospf_Cost, 7);
+    const Device_Record configured = device();
+    const std::string script = save_form();
+    EXPECT_NE(script.find(" ip ospf cost 7\r\n"), std::string::npos) << script;
+    EXPECT_NE(script.find(" ip ospf priority 0\r\n"), std::string::npos) << script;
+    EXPECT_EQ(script.find(" ip ospf cost 195"), std::string::npos) << script;
+
+    make_2600();
+    device().Interfaces[2].Is_Dce = kTrue;
+    device().Config_Register = "0X2102";
+    replay_as_the_loader_does(script);
+    EXPECT_EQ(save_form(), script);
+    expect_same_configuration(configured);
+}
+
 TEST_F(Replay_Test, EveryLineOfAFreshRoutersSaveFormParses) {
     make_2600();
     replay_expecting_every_line_to_parse(save_form());
