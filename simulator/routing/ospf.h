@@ -22,9 +22,15 @@
 //   the border routers' summaries, external routes through the boundary
 //   router that announced them.
 //
-// The database lives in the window's tables (Window_Tables::Ospf); the
-// record's Ospf_Database holds its rows as "show ip ospf database" shows
-// them.
+// The process's state is one record, Ospf_Process (ospf_process.h), owned
+// by the device's window (Window_Tables::Ospf). The device record keeps what
+// the displays read: the database's rows as "show ip ospf database" shows
+// them (Ospf_Database), the neighbour table, and each interface's DR and
+// BDR. The files: ospf_neighbours.cpp (hellos, neighbours, the election of
+// ospf_election.h, the database exchange), ospf_database.cpp (the
+// advertisements, their flooding and ageing), ospf_routes.cpp (the shortest
+// paths and the routes) and ospf.cpp (the rounds that bring them up to
+// date).
 
 #include <cstdint>
 #include <string>

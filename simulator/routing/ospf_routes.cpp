@@ -1,0 +1,405 @@
+#include "simulator/routing/ospf.h"
+
+#include <functional>
+#include <queue>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/strovan_log.h"
+#include "platform/text.h"
+#include "platform/timer_service.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/devices/ip_routines.h"
+#include "simulator/routing/ospf_election.h"
+#include "simulator/routing/ospf_process.h"
+#include "simulator/routing/route_database.h"
+
+namespace routing {
+namespace ospf {
+
+namespace {
+
+const Ospf_Lsa* held_lsa(const Ospf_Process& p, int32_t now, int16_t type, const std::string& area,
+                         const std::string& id, const std::string& adv) {
+    const auto found = p.lsdb.find(Lsa_Key{type, area, id, adv});
+    if (found == p.lsdb.end() || age_of(found->second, now) >= kMaxAge) return nullptr;
+    return &found->second.lsa;
+}
+
+// The network advertisement of a designated router's address, whoever
+// originated it (the newest when several did).
+const Ospf_Lsa* network_lsa(const Ospf_Process& p, int32_t now, const std::string& area, const std::string& id) {
+    const Ospf_Lsa* best = nullptr;
+    for (auto it = p.lsdb.lower_bound(Lsa_Key{2, area, id, ""}); it != p.lsdb.end(); ++it) {
+        if (it->first.type != 2 || it->first.area != area || it->first.id != id) break;
+        if (age_of(it->second, now) >= kMaxAge) continue;
+        if (best == nullptr || it->second.lsa.seq > best->seq) best = &it->second.lsa;
+    }
+    return best;
+}
+
+bool lists_link(const Ospf_Lsa& router, int16_t kind, const std::string& id) {
+    for (const Ospf_Link& link : router.links)
+        if (link.kind == kind && link.id == id) return true;
+    return false;
+}
+
+void merge_hops(std::vector<Hop>& into, const std::vector<Hop>& from) {
+    for (const Hop& hop : from)
+        if (std::find(into.begin(), into.end(), hop) == into.end()) into.push_back(hop);
+    std::sort(into.begin(), into.end());
+}
+
+// A destination reached at cost with hops: the cheaper wins, equal costs
+// keep every next hop.
+void offer(std::map<Net_Key, Destination>& table, const Net_Key& key, int32_t cost, const std::vector<Hop>& hops,
+           int32_t forward_cost = 0) {
+    if (hops.empty()) return;
+    const auto found = table.find(key);
+    if (found == table.end() || cost < found->second.cost ||
+        (cost == found->second.cost && forward_cost < found->second.forward_cost)) {
+        Destination d{cost, forward_cost, hops};
+        std::sort(d.hops.begin(), d.hops.end());
+        table[key] = std::move(d);
+        return;
+    }
+    if (cost == found->second.cost && forward_cost == found->second.forward_cost) merge_hops(found->second.hops, hops);
+}
+
+// A network of the router itself is marked by a hop through no interface.
+bool is_own(const std::map<Net_Key, Destination>& table, const Net_Key& key) {
+    const auto found = table.find(key);
+    return found != table.end() && !found->second.hops.empty() && found->second.hops[0].interface == 0;
+}
+
+void own_network(std::map<Net_Key, Destination>& table, const Net_Key& key, int32_t cost) {
+    if (is_own(table, key) && table[key].cost <= cost) return;
+    table[key] = Destination{cost, 0, {Hop{0, ""}}};
+}
+
+// Dijkstra over the two-way links of one area, the router at the root.
+Area_Result shortest_paths(frmDocument& window, const std::string& area) {
+    const Device_Record& device = window.Record;
+    const Ospf_Process& p = process_of(window);
+    const int32_t now = now_seconds(window);
+    Area_Result result;
+    const Ospf_Lsa* root = held_lsa(p, now, 1, area, p.router_id, p.router_id);
+    if (root == nullptr) return result;
+
+    // Vertices: "R" + router ID, "N" + designated router's address. The
+    // nearest tentative vertex comes off a heap (stale entries are skipped),
+    // so a calculation grows as n log n with the area.
+    std::map<std::string, Reach> tentative;
+    std::map<std::string, Reach> done;
+    using Queued = std::pair<int32_t, std::string>;
+    std::priority_queue<Queued, std::vector<Queued>, std::greater<>> nearest;
+    std::set<std::string> attached_networks;  // transit networks the root is on
+    const auto relax = [&](const std::string& vertex, int32_t cost, const std::vector<Hop>& hops) {
+        if (done.count(vertex) != 0 || hops.empty()) return;
+        const auto found = tentative.find(vertex);
+        if (found == tentative.end() || cost < found->second.cost) {
+            tentative[vertex] = Reach{cost, hops};
+            nearest.emplace(cost, vertex);
+        } else if (cost == found->second.cost) {
+            merge_hops(found->second.hops, hops);
+        }
+    };
+    const std::string root_vertex = "R" + p.router_id;
+    done[root_vertex] = Reach{0, {}};
+    std::string current = root_vertex;
+    while (true) {
+        const Reach reach = done[current];
+        const bool at_root = current == root_vertex;
+        if (current[0] == 'R') {
+            const std::string rid = current.substr(1);
+            const Ospf_Lsa* lsa = held_lsa(p, now, 1, area, rid, rid);
+            if (lsa != nullptr) {
+                for (const Ospf_Link& link : lsa->links) {
+                    if (link.kind == Ospf_Link::kPointToPoint) {
+                        const Ospf_Lsa* far = held_lsa(p, now, 1, area, link.id, link.id);
+                        if (far == nullptr || !lists_link(*far, Ospf_Link::kPointToPoint, rid)) continue;
+                        std::vector<Hop> hops = reach.hops;
+                        if (at_root) {
+                            hops.clear();
+                            const int16_t out = [&] {
+                                for (int i = 1; i <= interface_total(device); ++i)
+                                    if (device.Interfaces[i].Ip_Address == link.data) return static_cast<int16_t>(i);
+                                return int16_t{0};
+                            }();
+                            if (out == 0) continue;
+                            for (const Ospf_Neighbor_Record* nb : adjacent_on(device, device.Interfaces[out]))
+                                if (nb->Neighbor_Id == link.id) hops.push_back({out, nb->Interface_Address});
+                        }
+                        relax("R" + link.id, reach.cost + link.cost, hops);
+                    } else if (link.kind == Ospf_Link::kTransit) {
+                        const Ospf_Lsa* net = network_lsa(p, now, area, link.id);
+                        if (net == nullptr ||
+                            std::find(net->attached.begin(), net->attached.end(), rid) == net->attached.end())
+                            continue;
+                        std::vector<Hop> hops = reach.hops;
+                        if (at_root) {
+                            hops.clear();
+                            for (int i = 1; i <= interface_total(device); ++i)
+                                if (device.Interfaces[i].Ip_Address == link.data)
+                                    hops.push_back({static_cast<int16_t>(i), ""});
+                            attached_networks.insert("N" + link.id);
+                        }
+                        relax("N" + link.id, reach.cost + link.cost, hops);
+                    }
+                }
+            }
+        } else {
+            const std::string dr = current.substr(1);
+            const Ospf_Lsa* net = network_lsa(p, now, area, dr);
+            if (net != nullptr) {
+                const bool on_it = attached_networks.count(current) != 0;
+                for (const std::string& rid : net->attached) {
+                    const Ospf_Lsa* router = held_lsa(p, now, 1, area, rid, rid);
+                    if (router == nullptr) continue;
+                    const Ospf_Link* back = nullptr;
+                    for (const Ospf_Link& link : router->links)
+                        if (link.kind == Ospf_Link::kTransit && link.id == dr) back = &link;
+                    if (back == nullptr) continue;
+                    std::vector<Hop> hops = reach.hops;
+                    if (on_it) {
+                        for (Hop& hop : hops) hop.address = back->data;
+                    }
+                    relax("R" + rid, reach.cost, hops);
+                }
+            }
+        }
+        auto next = tentative.end();
+        while (!nearest.empty() && next == tentative.end()) {
+            const auto [cost, vertex] = nearest.top();
+            nearest.pop();
+            const auto found = tentative.find(vertex);
+            if (found != tentative.end() && found->second.cost == cost) next = found;
+        }
+        if (next == tentative.end()) break;
+        current = next->first;
+        done[current] = next->second;
+        tentative.erase(next);
+    }
+
+    // The destinations: every stub link of a reached router, every transit
+    // network; the router's own at the cost of its own link.
+    for (const auto& [vertex, reach] : done) {
+        if (vertex[0] == 'R') {
+            const std::string rid = vertex.substr(1);
+            const Ospf_Lsa* lsa = held_lsa(p, now, 1, area, rid, rid);
+            if (lsa == nullptr) continue;
+            const bool own = vertex == root_vertex;
+            if (!own) {
+                result.routers[rid] = reach;
+                if (lsa->boundary) result.boundary[rid] = true;
+            }
+            for (const Ospf_Link& link : lsa->links) {
+                if (link.kind != Ospf_Link::kStub) continue;
+                const Net_Key key{link.id, link.data};
+                if (own) {
+                    // The router's own network: no route, but its summary
+                    // carries the link's cost.
+                    own_network(result.networks, key, link.cost);
+                    continue;
+                }
+                if (!is_own(result.networks, key)) offer(result.networks, key, reach.cost + link.cost, reach.hops);
+            }
+        } else {
+            const Ospf_Lsa* net = network_lsa(p, now, area, vertex.substr(1));
+            if (net == nullptr) continue;
+            const Net_Key key{network_of(net->id, net->mask), net->mask};
+            if (attached_networks.count(vertex) != 0) {
+                own_network(result.networks, key, reach.cost);
+                continue;
+            }
+            if (!is_own(result.networks, key)) offer(result.networks, key, reach.cost, reach.hops);
+        }
+    }
+    return result;
+}
+
+bool is_own_network(const std::map<std::string, Area_Result>& areas, const Net_Key& key) {
+    for (const auto& [area, result] : areas)
+        if (is_own(result.networks, key)) return true;
+    return false;
+}
+
+bool is_intra_area(const std::map<std::string, Area_Result>& areas, const Net_Key& key) {
+    for (const auto& [area, result] : areas)
+        if (result.networks.count(key) != 0) return true;
+    return false;
+}
+
+bool is_ospf_code(const std::string& code) { return !code.empty() && code[0] == 'O'; }
+
+}  // namespace
+
+void calculate(frmDocument& window) {
+    Device_Record& device = window.Record;
+    Ospf_Process& p = process_of(window);
+    const int32_t now = now_seconds(window);
+    ++figures().calculations;
+    p.areas.clear();
+    p.inter_area.clear();
+    p.boundary_routers.clear();
+    const std::vector<std::string> areas = own_areas(device);
+    for (const std::string& area : areas) p.areas[area] = shortest_paths(window, area);
+
+    // Summaries: a border router takes the backbone's only.
+    const bool border = is_true(device.Ospf_Area_Border) && p.areas.count(kBackbone) != 0;
+    for (const auto& [area, result] : p.areas) {
+        if (border && area != kBackbone) continue;
+        for (int16_t type = 3; type <= 4; ++type)
+        for (auto it = p.lsdb.lower_bound(Lsa_Key{type, area, "", ""}); it != p.lsdb.end(); ++it) {
+            const Ospf_Lsa& lsa = it->second.lsa;
+            if (lsa.type != type || lsa.area != area) break;
+            if (lsa.adv == p.router_id || lsa.metric >= kUnreachable) continue;
+            if (age_of(it->second, now) >= kMaxAge) continue;
+            const auto via = result.routers.find(lsa.adv);
+            if (via == result.routers.end()) continue;
+            const int32_t cost = via->second.cost + lsa.metric;
+            if (lsa.type == 3) {
+                const Net_Key key{lsa.id, lsa.mask};
+                if (is_intra_area(p.areas, key)) continue;
+                offer(p.inter_area, key, cost, via->second.hops);
+            } else if (lsa.type == 4) {
+                const auto found = p.boundary_routers.find(lsa.id);
+                if (found == p.boundary_routers.end() || cost < found->second.cost) {
+                    p.boundary_routers[lsa.id] = Reach{cost, via->second.hops};
+                } else if (cost == found->second.cost) {
+                    merge_hops(found->second.hops, via->second.hops);
+                }
+            }
+        }
+    }
+
+    // Externals, through the boundary router that announced them: within an
+    // area first, else through a border router's summary of it.
+    std::map<Net_Key, Destination> external;
+    for (auto it = p.lsdb.lower_bound(Lsa_Key{5, "", "", ""}); it != p.lsdb.end(); ++it) {
+        const Ospf_Lsa& lsa = it->second.lsa;
+        if (lsa.type != 5) break;
+        if (lsa.adv == p.router_id || lsa.metric >= kUnreachable || age_of(it->second, now) >= kMaxAge) continue;
+        const Net_Key key{lsa.id, lsa.mask};
+        if (is_intra_area(p.areas, key) || p.inter_area.count(key) != 0) continue;
+        Reach path;
+        bool found = false;
+        for (const auto& [area, result] : p.areas) {
+            const auto via = result.routers.find(lsa.adv);
+            if (via == result.routers.end()) continue;
+            if (!found || via->second.cost < path.cost) {
+                path = via->second;
+                found = true;
+            } else if (via->second.cost == path.cost) {
+                merge_hops(path.hops, via->second.hops);
+            }
+        }
+        if (!found) {
+            const auto via = p.boundary_routers.find(lsa.adv);
+            if (via == p.boundary_routers.end()) continue;
+            path = via->second;
+        }
+        offer(external, key, lsa.metric, path.hops, path.cost);
+    }
+
+    std::vector<Planned_Route> routes;
+    const auto plan = [&](const Net_Key& key, const Destination& d, const std::string& code) {
+        for (const Hop& hop : d.hops) {
+            if (hop.interface == 0 || hop.address.empty()) continue;
+            routes.push_back({key.first, ip_routines::Return_Subnet_Slash(std::string_view(key.second)), code, d.cost, hop});
+        }
+    };
+    std::map<Net_Key, std::pair<Destination, std::string>> chosen;
+    for (const auto& [area, result] : p.areas) {
+        for (const auto& [key, d] : result.networks) {
+            if (is_own_network(p.areas, key)) continue;
+            const auto found = chosen.find(key);
+            if (found == chosen.end() || d.cost < found->second.first.cost) {
+                chosen[key] = {d, "O"};
+            } else if (d.cost == found->second.first.cost) {
+                merge_hops(found->second.first.hops, d.hops);
+            }
+        }
+    }
+    for (const auto& [key, d] : chosen) plan(key, d.first, d.second);
+    for (const auto& [key, d] : p.inter_area) plan(key, d, "O IA");
+    for (const auto& [key, d] : external) plan(key, d, "O E2");
+    p.routes = std::move(routes);
+}
+
+void install_routes(frmDocument& window) {
+    Device_Record& device = window.Record;
+    const Ospf_Process& p = process_of(window);
+    std::set<std::string> planned;
+    const auto identity = [](const std::string& net, const std::string& slash, const std::string& code, int32_t metric,
+                             const std::string& out, const std::string& next) {
+        return net + "/" + slash + "|" + code + "|" + std::to_string(metric) + "|" + out + "|" + next;
+    };
+    for (const Planned_Route& route : p.routes) {
+        const std::string out = device.Interfaces.in_range(route.hop.interface)
+                                    ? device.Interfaces[route.hop.interface].Interface_Name
+                                    : std::string();
+        planned.insert(identity(route.network, std::to_string(route.slash), route.code, route.metric, out,
+                                route.hop.address));
+    }
+    bool changed = false;
+    for (int i = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last()); i >= 1; --i) {
+        const Route_Entry& route = device.Candidate_Routes[i];
+        if (!is_ospf_code(route.Route_Type)) continue;
+        const std::string id =
+            identity(route.NET_PORTION, route.Slash_Mask, route.Route_Type, route.metric, route.Out_Interface, route.next_hop);
+        if (planned.count(id) != 0) continue;
+        remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
+        changed = true;
+    }
+    if (changed) device.Candidate_Index.invalidate();
+    const int16_t before = device.Candidate_Route_Count;
+    for (const Planned_Route& route : p.routes) {
+        if (!device.Interfaces.in_range(route.hop.interface)) continue;
+        const Interface_Record& port = device.Interfaces[route.hop.interface];
+        Route_Offer offer;
+        offer.NET_PORTION = route.network;
+        offer.Out_Interface = port.Interface_Name;
+        offer.next_hop = route.hop.address;
+        offer.Slash_Mask = route.slash;
+        offer.Admin_Dist = kOspfDistance;
+        offer.Route_Type = route.code;
+        offer.metric = route.metric;
+        offer.out_interface_IP = port.Ip_Address;
+        offer.interface_number = route.hop.interface;
+        update_routes(device, offer, window.State().Seconds_Count);
+    }
+    if (changed || device.Candidate_Route_Count != before) Calculate_Routing_Table(device);
+}
+
+void calculate_when_due(frmDocument& window) {
+    Ospf_Process& p = process_of(window);
+    if (!p.calculate) return;
+    const int32_t now = now_seconds(window);
+    if (p.last_calculation != now) {
+        p.calculate = false;
+        p.last_calculation = now;
+        calculate(window);
+        install_routes(window);
+        return;
+    }
+    if (p.calculation_timer != 0) return;
+    p.timers = &window.State().Timers;
+    frmDocument* const owner = &window;
+    const Ospf_Process* const mine = &p;
+    p.calculation_timer = p.timers->start(kCalculationHoldMs, [owner, mine] {
+        const std::shared_ptr<Ospf_Process> held = owner->Tables.Ospf;
+        if (held.get() != mine) return;
+        held->timers->stop(held->calculation_timer);
+        held->calculation_timer = 0;
+        bring_up_to_date(*owner);
+    });
+}
+
+}  // namespace ospf
+}  // namespace routing
