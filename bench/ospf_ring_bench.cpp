@@ -114,6 +114,7 @@ void run(int size) {
     ring.advance_seconds(10);
     const double quiet = seconds_since(at);
     constexpr int kFlaps = 5;
+    const routing::Lsa_Flood_Figures before = routing::Flood_Figures();
     at = std::clock();
     for (int f = 0; f < kFlaps; ++f) {
         Ring::type(ring.router(1), {"interface serial0", "shutdown"});
@@ -122,15 +123,18 @@ void run(int size) {
         ring.advance_seconds(5);
     }
     const double flap = seconds_since(at) / kFlaps;
+    const routing::Lsa_Flood_Figures after = routing::Flood_Figures();
     int settle = 0;
     while (settle < 120 && !ring.converged()) {
         ring.advance_seconds(1);
         ++settle;
     }
     std::printf("OSPF ring of %d: first convergence %.2f s of processor time in %d simulated s (%ld calculations)%s; "
-                "a 5-second flap %.3f s against %.3f s for 10 quiet seconds; converged again %d s after the last%s\n",
-                size, first, seconds, calculations, converged ? "" : " [not converged]", flap, quiet, settle,
-                ring.converged() ? "" : " [not converged]");
+                "a 5-second flap %.3f s against %.3f s for 10 quiet seconds (%ld calculations, %ld link-state packets "
+                "received a flap); converged again %d s after the last%s\n",
+                size, first, seconds, calculations, converged ? "" : " [not converged]", flap, quiet,
+                (after.calculations - before.calculations) / kFlaps, (after.received - before.received) / kFlaps,
+                settle, ring.converged() ? "" : " [not converged]");
     std::fflush(stdout);
 }
 

@@ -78,6 +78,7 @@ struct Lsa_Flood_Figures {
     int deepest_nesting = 0;
     long held_back = 0;
     long calculations = 0;  // shortest-path calculations run
+    long received = 0;      // link-state packets received
 };
 Lsa_Flood_Figures Flood_Figures();
 void Reset_Flood_Figures();

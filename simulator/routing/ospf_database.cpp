@@ -493,6 +493,7 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
 
 void Receive_OSPF_LSA(frmDocument& window, int16_t r, Packet_Record& packet) {
     const Nesting nesting;
+    ++g_figures.received;
     window.State().Current_Packet() = packet;
     Process_OSPF_LSAs(window, r);
 }

@@ -118,6 +118,7 @@ struct Planned_Route {
     std::string code;
     int32_t metric = 0;
     Hop hop;
+    friend bool operator==(const Planned_Route&, const Planned_Route&) = default;
 };
 
 struct Ospf_Process {
@@ -149,11 +150,11 @@ struct Ospf_Process {
     // Multi-access interfaces running OSPF (by name): the second their wait
     // before the first election ends.
     std::map<std::string, int32_t> wait_ends;
-    // The calculation held back to the next second, and the second of the
-    // last one.
+    // The calculation held back for a second after a change, so that a burst
+    // of changes costs one run; released when the second is over.
     platform::TimerService* timers = nullptr;
     int calculation_timer = 0;
-    int32_t last_calculation = -1;
+    bool calculation_released = false;
 };
 
 namespace ospf {
@@ -171,7 +172,8 @@ inline constexpr int32_t kMinOwnAnswerInterval = 5;  // seconds
 // A multi-access interface that starts running OSPF listens this long
 // before it elects, unless a hello shows a backup already serving.
 inline constexpr int32_t kWaitInterval = 40;  // seconds
-// The shortest-path calculation runs at most once a second per router.
+// The shortest-path calculation waits this long after a change: one run
+// for a burst of changes.
 inline constexpr int kCalculationHoldMs = 1000;
 inline const std::string kAllOspfRouters = "224.0.0.5";
 inline const std::string kUpdate = "UPDATE";
@@ -289,11 +291,11 @@ void age_database(frmDocument& window);
 // routes: the routes the router should hold.
 void calculate(frmDocument& window);
 // The candidate list holds exactly the planned OSPF routes: others leave,
-// the planned ones are offered (and so keep their age young).
-void install_routes(frmDocument& window);
-// The calculation and the routes, now when the router has not calculated
-// yet this second; else once at the next second, for however many changes
-// come meanwhile.
+// the new ones are offered, and with `refresh` every planned one (which
+// keeps their age young).
+void install_routes(frmDocument& window, bool refresh = true);
+// The calculation and the routes a second after the first change asked for
+// them, once for however many changes come meanwhile.
 void calculate_when_due(frmDocument& window);
 
 }  // namespace ospf

@@ -332,35 +332,43 @@ void calculate(frmDocument& window) {
     p.routes = std::move(routes);
 }
 
-void install_routes(frmDocument& window) {
+void install_routes(frmDocument& window, bool refresh) {
     Device_Record& device = window.Record;
     const Ospf_Process& p = process_of(window);
-    std::set<std::string> planned;
     const auto identity = [](const std::string& net, const std::string& slash, const std::string& code, int32_t metric,
                              const std::string& out, const std::string& next) {
         return net + "/" + slash + "|" + code + "|" + std::to_string(metric) + "|" + out + "|" + next;
     };
+    std::vector<std::string> planned_ids;
+    planned_ids.reserve(p.routes.size());
     for (const Planned_Route& route : p.routes) {
         const std::string out = device.Interfaces.in_range(route.hop.interface)
                                     ? device.Interfaces[route.hop.interface].Interface_Name
                                     : std::string();
-        planned.insert(identity(route.network, std::to_string(route.slash), route.code, route.metric, out,
-                                route.hop.address));
+        planned_ids.push_back(
+            identity(route.network, std::to_string(route.slash), route.code, route.metric, out, route.hop.address));
     }
+    const std::set<std::string> planned(planned_ids.begin(), planned_ids.end());
+    std::set<std::string> present;
     bool changed = false;
     for (int i = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last()); i >= 1; --i) {
         const Route_Entry& route = device.Candidate_Routes[i];
         if (!is_ospf_code(route.Route_Type)) continue;
-        const std::string id =
+        std::string id =
             identity(route.NET_PORTION, route.Slash_Mask, route.Route_Type, route.metric, route.Out_Interface, route.next_hop);
-        if (planned.count(id) != 0) continue;
+        if (planned.count(id) != 0) {
+            present.insert(std::move(id));
+            continue;
+        }
         remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
         changed = true;
     }
     if (changed) device.Candidate_Index.invalidate();
     const int16_t before = device.Candidate_Route_Count;
-    for (const Planned_Route& route : p.routes) {
+    for (std::size_t k = 0; k < p.routes.size(); ++k) {
+        const Planned_Route& route = p.routes[k];
         if (!device.Interfaces.in_range(route.hop.interface)) continue;
+        if (!refresh && present.count(planned_ids[k]) != 0) continue;
         const Interface_Record& port = device.Interfaces[route.hop.interface];
         Route_Offer offer;
         offer.NET_PORTION = route.network;
@@ -380,12 +388,14 @@ void install_routes(frmDocument& window) {
 void calculate_when_due(frmDocument& window) {
     Ospf_Process& p = process_of(window);
     if (!p.calculate) return;
-    const int32_t now = now_seconds(window);
-    if (p.last_calculation != now) {
+    if (p.calculation_released) {
+        p.calculation_released = false;
         p.calculate = false;
-        p.last_calculation = now;
+        const std::vector<Planned_Route> before = p.routes;
         calculate(window);
-        install_routes(window);
+        // The table is touched only when the routes changed; the periodic
+        // offer keeps unchanged ones young.
+        if (p.routes != before) install_routes(window, false);
         return;
     }
     if (p.calculation_timer != 0) return;
@@ -397,6 +407,7 @@ void calculate_when_due(frmDocument& window) {
         if (held.get() != mine) return;
         held->timers->stop(held->calculation_timer);
         held->calculation_timer = 0;
+        held->calculation_released = true;
         bring_up_to_date(*owner);
     });
 }

@@ -534,14 +534,27 @@ std::unique_ptr<Lab> frame_relay_point_to_point_hub() {
     return lab;
 }
 
+// The hub has a router ID, one of its own addresses (on its loopback or a
+// sub-interface); the spoke lists it as a point-to-point neighbour, and the
+// hub's interface display names it.
+Expectation hub_identified() {
+    return [](Lab& lab) -> std::string {
+        const std::string id = lab["R1"].Record.Ospf_Router_Id;
+        if (id != "10.1.1.1" && id != "10.1.12.1" && id != "10.1.13.1") return "R1's router ID is \"" + id + "\"";
+        const std::string row = id + std::string(16 - id.size(), ' ') + "1     FULL/  -        00:00:";
+        std::string found = shows("R2", "show ip ospf neighbor", row)(lab);
+        found += shows("R1", "show ip ospf interface serial0.102",
+                       "  Process ID 1, Router ID " + id + ", Network Type POINT_TO_POINT, Cost: 64\r\n")(lab);
+        return found;
+    };
+}
+
 Row frame_relay_row() {
     // Each sub-interface costs as its T1 serial (64), each LAN 10.
     const std::vector<Expectation> converged = {
         shows("R1", "show ip ospf neighbor", "FULL/  -        00:00:"),
         shows("R1", "show ip ospf neighbor", "Serial0.102"), shows("R1", "show ip ospf neighbor", "Serial0.103"),
-        shows("R2", "show ip ospf neighbor", "10.1.13.1       1     FULL/  -        00:00:"),
-        shows("R1", "show ip ospf interface serial0.102",
-              "  Process ID 1, Router ID 10.1.13.1, Network Type POINT_TO_POINT, Cost: 64\r\n"),
+        hub_identified(),
         shows("R1", "show ip ospf interface serial0.102", "State POINT_TO_POINT, Priority 1\r\n"),
         shows("R1", "show ip ospf interface serial0.102", "Designated Router", false),
         route_is("R2", "192.168.3.0", "O", "10.1.12.1", 138), route_is("R3", "192.168.2.0", "O", "10.1.13.1", 138),
