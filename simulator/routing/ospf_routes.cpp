@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <queue>
+#include <unordered_map>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -24,23 +25,36 @@ namespace ospf {
 
 namespace {
 
-const Ospf_Lsa* held_lsa(const Ospf_Process& p, int32_t now, int16_t type, const std::string& area,
-                         const std::string& id, const std::string& adv) {
-    const auto found = p.lsdb.find(Lsa_Key{type, area, id, adv});
-    if (found == p.lsdb.end() || age_of(found->second, now) >= kMaxAge) return nullptr;
-    return &found->second.lsa;
-}
+// The router and network advertisements of one area, looked up by ID while
+// a calculation runs: the router advertisement of each router, and the
+// newest network advertisement of each designated router's address.
+struct Area_View {
+    std::unordered_map<std::string, const Ospf_Lsa*> routers;
+    std::unordered_map<std::string, const Ospf_Lsa*> networks;
 
-// The network advertisement of a designated router's address, whoever
-// originated it (the newest when several did).
-const Ospf_Lsa* network_lsa(const Ospf_Process& p, int32_t now, const std::string& area, const std::string& id) {
-    const Ospf_Lsa* best = nullptr;
-    for (auto it = p.lsdb.lower_bound(Lsa_Key{2, area, id, ""}); it != p.lsdb.end(); ++it) {
-        if (it->first.type != 2 || it->first.area != area || it->first.id != id) break;
+    const Ospf_Lsa* router(const std::string& id) const {
+        const auto found = routers.find(id);
+        return found == routers.end() ? nullptr : found->second;
+    }
+    const Ospf_Lsa* network(const std::string& id) const {
+        const auto found = networks.find(id);
+        return found == networks.end() ? nullptr : found->second;
+    }
+};
+
+Area_View view_of(const Ospf_Process& p, int32_t now, const std::string& area) {
+    Area_View view;
+    for (auto it = p.lsdb.lower_bound(Lsa_Key{1, area, "", ""}); it != p.lsdb.end(); ++it) {
+        if (it->first.type != 1 || it->first.area != area) break;
+        if (it->first.id == it->first.adv && age_of(it->second, now) < kMaxAge) view.routers[it->first.id] = &it->second.lsa;
+    }
+    for (auto it = p.lsdb.lower_bound(Lsa_Key{2, area, "", ""}); it != p.lsdb.end(); ++it) {
+        if (it->first.type != 2 || it->first.area != area) break;
         if (age_of(it->second, now) >= kMaxAge) continue;
+        const Ospf_Lsa*& best = view.networks[it->first.id];
         if (best == nullptr || it->second.lsa.seq > best->seq) best = &it->second.lsa;
     }
-    return best;
+    return view;
 }
 
 bool lists_link(const Ospf_Lsa& router, int16_t kind, const std::string& id) {
@@ -88,13 +102,13 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
     const Ospf_Process& p = process_of(window);
     const int32_t now = now_seconds(window);
     Area_Result result;
-    const Ospf_Lsa* root = held_lsa(p, now, 1, area, p.router_id, p.router_id);
-    if (root == nullptr) return result;
+    const Area_View view = view_of(p, now, area);
+    if (view.router(p.router_id) == nullptr) return result;
 
     // Vertices: "R" + router ID, "N" + designated router's address. The
     // nearest tentative vertex comes off a heap (stale entries are skipped),
     // so a calculation grows as n log n with the area.
-    std::map<std::string, Reach> tentative;
+    std::unordered_map<std::string, Reach> tentative;
     std::map<std::string, Reach> done;
     using Queued = std::pair<int32_t, std::string>;
     std::priority_queue<Queued, std::vector<Queued>, std::greater<>> nearest;
@@ -117,11 +131,11 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
         const bool at_root = current == root_vertex;
         if (current[0] == 'R') {
             const std::string rid = current.substr(1);
-            const Ospf_Lsa* lsa = held_lsa(p, now, 1, area, rid, rid);
+            const Ospf_Lsa* lsa = view.router(rid);
             if (lsa != nullptr) {
                 for (const Ospf_Link& link : lsa->links) {
                     if (link.kind == Ospf_Link::kPointToPoint) {
-                        const Ospf_Lsa* far = held_lsa(p, now, 1, area, link.id, link.id);
+                        const Ospf_Lsa* far = view.router(link.id);
                         if (far == nullptr || !lists_link(*far, Ospf_Link::kPointToPoint, rid)) continue;
                         std::vector<Hop> hops = reach.hops;
                         if (at_root) {
@@ -137,7 +151,7 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                         }
                         relax("R" + link.id, reach.cost + link.cost, hops);
                     } else if (link.kind == Ospf_Link::kTransit) {
-                        const Ospf_Lsa* net = network_lsa(p, now, area, link.id);
+                        const Ospf_Lsa* net = view.network(link.id);
                         if (net == nullptr ||
                             std::find(net->attached.begin(), net->attached.end(), rid) == net->attached.end())
                             continue;
@@ -155,11 +169,11 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
             }
         } else {
             const std::string dr = current.substr(1);
-            const Ospf_Lsa* net = network_lsa(p, now, area, dr);
+            const Ospf_Lsa* net = view.network(dr);
             if (net != nullptr) {
                 const bool on_it = attached_networks.count(current) != 0;
                 for (const std::string& rid : net->attached) {
-                    const Ospf_Lsa* router = held_lsa(p, now, 1, area, rid, rid);
+                    const Ospf_Lsa* router = view.router(rid);
                     if (router == nullptr) continue;
                     const Ospf_Link* back = nullptr;
                     for (const Ospf_Link& link : router->links)
@@ -191,7 +205,7 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
     for (const auto& [vertex, reach] : done) {
         if (vertex[0] == 'R') {
             const std::string rid = vertex.substr(1);
-            const Ospf_Lsa* lsa = held_lsa(p, now, 1, area, rid, rid);
+            const Ospf_Lsa* lsa = view.router(rid);
             if (lsa == nullptr) continue;
             const bool own = vertex == root_vertex;
             if (!own) {
@@ -210,7 +224,7 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                 if (!is_own(result.networks, key)) offer(result.networks, key, reach.cost + link.cost, reach.hops);
             }
         } else {
-            const Ospf_Lsa* net = network_lsa(p, now, area, vertex.substr(1));
+            const Ospf_Lsa* net = view.network(vertex.substr(1));
             if (net == nullptr) continue;
             const Net_Key key{network_of(net->id, net->mask), net->mask};
             if (attached_networks.count(vertex) != 0) {
@@ -335,40 +349,56 @@ void calculate(frmDocument& window) {
 void install_routes(frmDocument& window, bool refresh) {
     Device_Record& device = window.Record;
     const Ospf_Process& p = process_of(window);
-    const auto identity = [](const std::string& net, const std::string& slash, const std::string& code, int32_t metric,
-                             const std::string& out, const std::string& next) {
-        return net + "/" + slash + "|" + code + "|" + std::to_string(metric) + "|" + out + "|" + next;
+    const auto out_name = [&](const Planned_Route& route) -> const std::string& {
+        static const std::string none;
+        return device.Interfaces.in_range(route.hop.interface) ? device.Interfaces[route.hop.interface].Interface_Name
+                                                               : none;
     };
-    std::vector<std::string> planned_ids;
-    planned_ids.reserve(p.routes.size());
-    for (const Planned_Route& route : p.routes) {
-        const std::string out = device.Interfaces.in_range(route.hop.interface)
-                                    ? device.Interfaces[route.hop.interface].Interface_Name
-                                    : std::string();
-        planned_ids.push_back(
-            identity(route.network, std::to_string(route.slash), route.code, route.metric, out, route.hop.address));
-    }
-    const std::set<std::string> planned(planned_ids.begin(), planned_ids.end());
-    std::set<std::string> present;
-    bool changed = false;
-    for (int i = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last()); i >= 1; --i) {
-        const Route_Entry& route = device.Candidate_Routes[i];
-        if (!is_ospf_code(route.Route_Type)) continue;
-        std::string id =
-            identity(route.NET_PORTION, route.Slash_Mask, route.Route_Type, route.metric, route.Out_Interface, route.next_hop);
-        if (planned.count(id) != 0) {
-            present.insert(std::move(id));
-            continue;
+    // The planned routes by network; a candidate is planned when one of
+    // them matches it in every part.
+    std::unordered_map<std::string, std::vector<std::size_t>> by_network;
+    for (std::size_t k = 0; k < p.routes.size(); ++k) by_network[p.routes[k].network].push_back(k);
+    std::vector<bool> present(p.routes.size(), false);
+    const auto planned_as = [&](const Route_Entry& route) -> std::ptrdiff_t {
+        const auto found = by_network.find(route.NET_PORTION);
+        if (found == by_network.end()) return -1;
+        for (const std::size_t k : found->second) {
+            const Planned_Route& planned = p.routes[k];
+            if (planned.code == route.Route_Type && planned.metric == route.metric &&
+                planned.hop.address == route.next_hop && out_name(planned) == route.Out_Interface &&
+                std::to_string(planned.slash) == route.Slash_Mask)
+                return static_cast<std::ptrdiff_t>(k);
         }
-        remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
-        changed = true;
+        return -1;
+    };
+    // The OSPF candidates that are no longer planned leave in one pass; the
+    // others keep their order.
+    bool changed = false;
+    const int count = device.Candidate_Route_Count;
+    if (count >= 0 && count <= device.Candidate_Routes.last()) {
+        int kept = 0;
+        for (int i = 1; i <= count; ++i) {
+            Route_Entry& route = device.Candidate_Routes[i];
+            if (is_ospf_code(route.Route_Type)) {
+                const std::ptrdiff_t k = planned_as(route);
+                if (k < 0) {
+                    changed = true;
+                    continue;
+                }
+                present[static_cast<std::size_t>(k)] = true;
+            }
+            ++kept;
+            if (kept != i) device.Candidate_Routes[kept] = std::move(route);
+        }
+        for (int i = kept + 1; i <= count; ++i) device.Candidate_Routes[i] = Route_Entry{};
+        device.Candidate_Route_Count = static_cast<int16_t>(kept);
     }
     if (changed) device.Candidate_Index.invalidate();
     const int16_t before = device.Candidate_Route_Count;
     for (std::size_t k = 0; k < p.routes.size(); ++k) {
         const Planned_Route& route = p.routes[k];
         if (!device.Interfaces.in_range(route.hop.interface)) continue;
-        if (!refresh && present.count(planned_ids[k]) != 0) continue;
+        if (!refresh && present[k]) continue;
         const Interface_Record& port = device.Interfaces[route.hop.interface];
         Route_Offer offer;
         offer.NET_PORTION = route.network;
