@@ -113,11 +113,11 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
     using Queued = std::pair<int32_t, std::string>;
     std::priority_queue<Queued, std::vector<Queued>, std::greater<>> nearest;
     std::set<std::string> attached_networks;  // transit networks the root is on
-    const auto relax = [&](const std::string& vertex, int32_t cost, const std::vector<Hop>& hops) {
+    const auto relax = [&](const std::string& vertex, int32_t cost, std::vector<Hop> hops) {
         if (done.count(vertex) != 0 || hops.empty()) return;
         const auto found = tentative.find(vertex);
         if (found == tentative.end() || cost < found->second.cost) {
-            tentative[vertex] = Reach{cost, hops};
+            tentative[vertex] = Reach{cost, std::move(hops)};
             nearest.emplace(cost, vertex);
         } else if (cost == found->second.cost) {
             merge_hops(found->second.hops, hops);
@@ -127,7 +127,8 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
     done[root_vertex] = Reach{0, {}};
     std::string current = root_vertex;
     while (true) {
-        const Reach reach = done[current];
+        // done is not touched while the vertex's links are relaxed.
+        const Reach& reach = done.at(current);
         const bool at_root = current == root_vertex;
         if (current[0] == 'R') {
             const std::string rid = current.substr(1);
@@ -149,7 +150,7 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                             for (const Ospf_Neighbor_Record* nb : adjacent_on(device, device.Interfaces[out]))
                                 if (nb->Neighbor_Id == link.id) hops.push_back({out, nb->Interface_Address});
                         }
-                        relax("R" + link.id, reach.cost + link.cost, hops);
+                        relax("R" + link.id, reach.cost + link.cost, std::move(hops));
                     } else if (link.kind == Ospf_Link::kTransit) {
                         const Ospf_Lsa* net = view.network(link.id);
                         if (net == nullptr ||
@@ -163,7 +164,7 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                                     hops.push_back({static_cast<int16_t>(i), ""});
                             attached_networks.insert("N" + link.id);
                         }
-                        relax("N" + link.id, reach.cost + link.cost, hops);
+                        relax("N" + link.id, reach.cost + link.cost, std::move(hops));
                     }
                 }
             }
@@ -183,7 +184,7 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                     if (on_it) {
                         for (Hop& hop : hops) hop.address = back->data;
                     }
-                    relax("R" + rid, reach.cost, hops);
+                    relax("R" + rid, reach.cost, std::move(hops));
                 }
             }
         }
@@ -196,7 +197,7 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
         }
         if (next == tentative.end()) break;
         current = next->first;
-        done[current] = next->second;
+        done[current] = std::move(next->second);
         tentative.erase(next);
     }
 
