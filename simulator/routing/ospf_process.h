@@ -174,7 +174,7 @@ inline constexpr int32_t kMinOwnAnswerInterval = 5;  // seconds
 inline constexpr int32_t kWaitInterval = 40;  // seconds
 // The shortest-path calculation waits this long after a change: one run
 // for a burst of changes.
-inline constexpr int kCalculationHoldMs = 1000;
+inline constexpr int kCalculationHoldMs = 2000;
 inline const std::string kAllOspfRouters = "224.0.0.5";
 inline const std::string kUpdate = "UPDATE";
 inline const std::string kExchange = "EXCHANGE";
