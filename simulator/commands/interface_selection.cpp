@@ -430,6 +430,8 @@ Interface_Selection Parse_Loopback_Interface(Device_Record& device, const std::s
         loopback.Cable_Connected = kTrue;
         loopback.Status = "up";
         loopback.Line_Protocol = "up";
+        loopback.Ospf_Priority = 1;
+        loopback.Ospf_Cost = Ospf_Cost_Of_Bandwidth(device.Interfaces, loopback);
         created = true;
     });
     if (created) Various_Functions::Renumber_Interfaces(device);
@@ -472,6 +474,7 @@ Interface_Selection Parse_Dialer_Interface(Device_Record& device, const std::str
         // starts, so that its block shows only what was typed.
         dialer.Cdp_Enabled = kTrue;
         dialer.Ospf_Priority = 1;
+        dialer.Ospf_Cost = Ospf_Cost_Of_Bandwidth(device.Interfaces, dialer);
         created = true;
     });
     if (created) Various_Functions::Renumber_Interfaces(device);

@@ -125,8 +125,9 @@ void bri_dialer_lines(const Interface_Record& port, Config_Text& out) {
 // keeps its OSPF settings.
 void ospf_lines(const Device_Record& device, const Interface_Record& port, Config_Text& out) {
     if (port.Ip_Address.empty() || !is_true(device.Routing.Ospf_Enabled)) return;
-    // A typed cost, or one the bandwidth would not give.
-    if (port.Ospf_Cost_Typed || port.Ospf_Cost != Ospf_Cost_Of_Bandwidth(device.Interfaces, port)) {
+    // A typed cost, or one the bandwidth would not give (0: never set).
+    if (port.Ospf_Cost_Typed ||
+        (port.Ospf_Cost > 0 && port.Ospf_Cost != Ospf_Cost_Of_Bandwidth(device.Interfaces, port))) {
         out.line(" ip ospf cost " + std::to_string(port.Ospf_Cost));
     }
     if (port.Ospf_Priority != 1) out.line(" ip ospf priority " + std::to_string(port.Ospf_Priority));

@@ -220,7 +220,8 @@ TEST_F(Replay_Test, OspfCostsFromBandwidthAndTypedComeBackFromTheSaveForm) {
     for (const char* line : {"configure terminal", "interface fa0/0", "ip address 10.1.1.1 255.255.255.0", "bandwidth 512",
                              "ip ospf priority 0", "no shutdown", "interface serial 0/0",
                              "ip address 10.0.0.1 255.255.255.252", "ip ospf cost 7", "bandwidth 64",
-                             "ip ospf network point-to-point", "no shutdown", "router ospf 1",
+                             "ip ospf network point-to-point", "no shutdown", "interface loopback 0",
+                             "ip address 10.9.9.9 255.255.255.0", "router ospf 1",
                              "network 10.0.0.0 0.255.255.255 area 0", "end"}) {
         EXPECT_TRUE(type_line(line).accepted) << line;
     }
@@ -231,6 +232,10 @@ TEST_F(Replay_Test, OspfCostsFromBandwidthAndTypedComeBackFromTheSaveForm) {
     EXPECT_NE(script.find(" ip ospf cost 7\r\n"), std::string::npos) << script;
     EXPECT_NE(script.find(" ip ospf priority 0\r\n"), std::string::npos) << script;
     EXPECT_EQ(script.find(" ip ospf cost 195"), std::string::npos) << script;
+    // The loopback's own cost and priority are not written.
+    EXPECT_EQ(script.find(" ip ospf cost 1\r\n"), std::string::npos) << script;
+    EXPECT_EQ(script.find("interface Loopback0\r\n ip address 10.9.9.9 255.255.255.0\r\n ip ospf"), std::string::npos)
+        << script;
 
     make_2600();
     device().Interfaces[2].Is_Dce = kTrue;
