@@ -98,6 +98,17 @@ protected:
 
     // The working copy equals the configured record, but for what belongs
     // to the console rather than to the configuration.
+    // A fresh 2600 whose Serial0/0 is a clocking end, replayed from the
+    // script: the same save form and the same configuration.
+    void expect_replayed_from(const std::string& script, const Device_Record& configured) {
+        make_2600();
+        device().Interfaces[2].Is_Dce = kTrue;
+        device().Config_Register = "0X2102";
+        replay_as_the_loader_does(script);
+        EXPECT_EQ(save_form(), script);
+        expect_same_configuration(configured);
+    }
+
     void expect_same_configuration(const Device_Record& configured) {
         Device_Record replayed = device();
         replayed.Console_State = configured.Console_State;
@@ -201,13 +212,7 @@ TEST_F(Replay_Test, ARouterSetByEveryCommandComesBackFromItsSavedForm) {
         EXPECT_NE(script.find(expected), std::string::npos) << expected << script;
     }
 
-    make_2600();
-    device().Interfaces[2].Is_Dce = kTrue;
-    device().Config_Register = "0X2102";
-    replay_as_the_loader_does(script);
-    EXPECT_EQ(save_form(), script);
-
-    expect_same_configuration(configured);
+    expect_replayed_from(script, configured);
 }
 
 // OSPF's cost follows the bandwidth unless one was typed; the save form
@@ -237,12 +242,7 @@ TEST_F(Replay_Test, OspfCostsFromBandwidthAndTypedComeBackFromTheSaveForm) {
     EXPECT_EQ(script.find("interface Loopback0\r\n ip address 10.9.9.9 255.255.255.0\r\n ip ospf"), std::string::npos)
         << script;
 
-    make_2600();
-    device().Interfaces[2].Is_Dce = kTrue;
-    device().Config_Register = "0X2102";
-    replay_as_the_loader_does(script);
-    EXPECT_EQ(save_form(), script);
-    expect_same_configuration(configured);
+    expect_replayed_from(script, configured);
 }
 
 TEST_F(Replay_Test, EveryLineOfAFreshRoutersSaveFormParses) {
