@@ -45,8 +45,8 @@ void Send_OSPF_HELLO(frmDocument& window);
 // A hello received on interface n: the neighbour entry, the DR/BDR choice on
 // multi-access links, and the router's advertisements brought up to date.
 void Add_Ospf_Neighbors(frmDocument& window, const Packet_Record& hello, int16_t n);
-// Drops neighbours silent for more than 35 seconds; the routes through them
-// leave with the next calculation, which runs at once.
+// Drops neighbours silent for more than 35 seconds (a lost DR gives way to
+// its backup); the routes through them leave with the next calculation.
 void Maintain_Ospf_Neighbors(frmDocument& window);
 
 // Which interfaces run OSPF and in which area, the area types, the router ID
