@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -364,6 +365,21 @@ protected:
         return window;
     }
 
+    // Each mode the sweep enters but the 5000-style switch's (whose set
+    // and clear commands have no bare forms): its declared paths, a device
+    // just entered into it, and the device's record then.
+    void for_each_ios_mode(
+        const std::function<void(const std::vector<Path>&, frmDocument&, const Device_Record&)>& visit) {
+        const auto paths = declared_paths();
+        for (const Sweep_Mode& mode : sweep_modes()) {
+            if (std::string(mode.type) == "switch5000") continue;
+            frmDocument& window = build(mode.model);
+            for (const std::string& line : mode.lines) window.Type_Text(line + "\n");
+            const Device_Record entered = window.Record;
+            visit(paths.at({mode.type, mode.mode}), window, entered);
+        }
+    }
+
     // The line typed for a path; empty when the sweep does not type it.
     static std::string typed_line(const Path& path) {
         // Negated forms remove what other lines keep; "help" is a display;
@@ -513,14 +529,9 @@ TEST_F(Config_Sweep_Test, EveryConfigurationLineTakenIsKeptOrListedAsKeepingNoth
 // device's answer to a line that stops short, and changes nothing; its "no"
 // form is still taken.
 TEST_F(Config_Sweep_Test, APathTypedWithoutTheArgumentsItNeedsIsIncomplete) {
-    const auto paths = declared_paths();
     std::vector<std::string> problems;
     std::set<std::string> checked;
-    for (const Sweep_Mode& mode : sweep_modes()) {
-        const std::vector<Path>& mode_paths = paths.at({mode.type, mode.mode});
-        frmDocument& window = build(mode.model);
-        for (const std::string& line : mode.lines) window.Type_Text(line + "\n");
-        const Device_Record entered = window.Record;
+    for_each_ios_mode([&](const std::vector<Path>& mode_paths, frmDocument& window, const Device_Record& entered) {
         for (const Path& negated : mode_paths) {
             if (negated.words.size() < 2 || negated.words.front() != "no") continue;
             const Path bare{negated.type, negated.mode, {negated.words.begin() + 1, negated.words.end()},
@@ -545,7 +556,7 @@ TEST_F(Config_Sweep_Test, APathTypedWithoutTheArgumentsItNeedsIsIncomplete) {
             if (!own_refusal && refused(typed(window, "no " + line + "\n")))
                 problems.push_back(bare.key() + "  [no form refused]");
         }
-    }
+    });
     // The paths named in the complaint, among the ones the table gives.
     for (const char* key : {"router globmode hostname", "router ethemode description", "router serimode clock rate",
                             "router ripmode default-metric", "router vtymode password",
@@ -679,15 +690,9 @@ const std::set<std::string> kNumberedProcesses = {"router globmode router bgp", 
 // beginning of longer paths) is taken where the sweep enters its mode: no
 // refusal and no error-log line.
 TEST_F(Config_Sweep_Test, EveryBarePathOfTheTableIsTaken) {
-    const auto paths = declared_paths();
     std::vector<std::string> problems;
     std::set<std::string> checked;
-    for (const Sweep_Mode& mode : sweep_modes()) {
-        if (std::string(mode.type) == "switch5000") continue;
-        const std::vector<Path>& mode_paths = paths.at({mode.type, mode.mode});
-        frmDocument& window = build(mode.model);
-        for (const std::string& line : mode.lines) window.Type_Text(line + "\n");
-        const Device_Record entered = window.Record;
+    for_each_ios_mode([&](const std::vector<Path>& mode_paths, frmDocument& window, const Device_Record& entered) {
         for (const Path& path : mode_paths) {
             if (!is_stem(path, mode_paths) || path.words.front() == "interface") continue;
             if (std::any_of(path.kinds.begin(), path.kinds.end(), [](const std::string& k) { return !k.empty(); }))
@@ -705,7 +710,7 @@ TEST_F(Config_Sweep_Test, EveryBarePathOfTheTableIsTaken) {
             if (refused(printed) && !own_answer) problems.push_back(path.key() + "  [refused: " + printed + "]");
             if (error_log_lines() != logged) problems.push_back(path.key() + "  [logged an error]");
         }
-    }
+    });
     for (const char* key : {"router globmode service timestamps", "router globmode ntp master",
                             "switch2900 globmode vtp pruning", "switch3550 globmode service timestamps",
                             "switch1900 ethermode port secure"}) {
@@ -721,17 +726,11 @@ TEST_F(Config_Sweep_Test, EveryBarePathOfTheTableIsTaken) {
 // changes nothing: a command word without its keywords or arguments
 // ("interface", "access-list 10", "ip address", "ip address 10.1.1.1").
 TEST_F(Config_Sweep_Test, EveryBeginningOfAPathIsIncomplete) {
-    const auto paths = declared_paths();
     std::vector<std::string> problems;
     std::set<std::string> checked;
-    for (const Sweep_Mode& mode : sweep_modes()) {
-        if (std::string(mode.type) == "switch5000") continue;
-        const std::vector<Path>& mode_paths = paths.at({mode.type, mode.mode});
+    for_each_ios_mode([&](const std::vector<Path>& mode_paths, frmDocument& window, const Device_Record& entered) {
         std::set<std::vector<std::string>> complete;
         for (const Path& path : mode_paths) complete.insert(path.words);
-        frmDocument& window = build(mode.model);
-        for (const std::string& line : mode.lines) window.Type_Text(line + "\n");
-        const Device_Record entered = window.Record;
         for (const Path& path : mode_paths) {
             if (path.words.front() == "no") continue;  // a negated beginning may stand for its whole line
             for (std::size_t length = 1; length < path.words.size(); ++length) {
@@ -751,7 +750,7 @@ TEST_F(Config_Sweep_Test, EveryBeginningOfAPathIsIncomplete) {
                     problems.push_back(beginning.key() + "  [changed]");
             }
         }
-    }
+    });
     for (const char* key : {"router globmode interface", "router globmode access-list <1-99>",
                             "router ethemode ip address", "switch2900 fastethermode ip address",
                             "switch1900 globmode ip address", "router globmode enable password"}) {
