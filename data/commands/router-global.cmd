@@ -54,8 +54,6 @@ access-list <1-99> permit host WORD:word log
 access-list <1-99> permit host WORD:word
 access-list <1-99> permit WORD:word log
 access-list <1-99> permit WORD:word
-# "no access-list N" reads as the number alone.
-access-list <1-99>
 
 # Extended lists, protocol ip: source then destination, each an address with
 # wildcard bits, any, or a host.
@@ -1207,7 +1205,6 @@ access-list <100-199> permit <0-255>:word host A.B.C.D:ip host A.B.C.D:ip
 access-list <100-199> permit <0-255>:word host A.B.C.D:ip host WORD:word
 access-list <100-199> permit <0-255>:word host WORD:word host A.B.C.D:ip
 access-list <100-199> permit <0-255>:word host WORD:word host WORD:word
-access-list <100-199>
 
 # Numbers of other kinds of list are answered by the command itself.
 ? access-list <200-2699> = Access list of another kind (not supported)
@@ -1285,8 +1282,9 @@ exit
 help
 hostname WORD:word
 
-# Any line whose first word expands to "interface" is executable; the
-# interface executor reads the kind and number itself (so "int e0" works).
+# Any line whose first word expands to "interface" and has a word after it is
+# executable; the interface executor reads the kind and number itself (so
+# "int e0" works).
 # These records give "?" and TAB their answers.
 ? interface                     = Select an interface to configure
 ? bri                           = ISDN Basic Rate Interface
@@ -1492,7 +1490,9 @@ no cdp timer <5-254>:word
 no dialer-list <1-9>:word protocol WORD:word deny
 no dialer-list <1-9>:word protocol WORD:word list <1-199>:word
 no dialer-list <1-9>:word protocol WORD:word permit
+no enable password
 no enable password LINE:line
+no enable secret
 no enable secret LINE:line
 no hostname
 no ip access-list extended WORD:word
@@ -1604,7 +1604,10 @@ scheduler allocate
 ? version WORD        = Version number
 
 service password-encryption
+service timestamps
+service timestamps debug
 service timestamps debug uptime
+service timestamps log
 service timestamps log uptime
 username WORD:word password LINE:line
 username WORD:word

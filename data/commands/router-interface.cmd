@@ -22,7 +22,6 @@
 ? dot1q <1-4094>  = IEEE 802.1Q VLAN ID
 ? isl             = Inter Switch Link - Virtual LAN encapsulation
 ? isl <1-1000>    = Virtual LAN Identifier.
-? encapsulation ppp = Point-to-Point protocol
 ? exit            = Exit from interface configuration mode
 ? ip              = Interface Internet Protocol config commands
 ? access-group    = Specify access control for packets
@@ -80,13 +79,11 @@ cdp enable
 description LINE:line
 encapsulation dot1q <1-4094>:word
 encapsulation isl <1-1000>:word
-encapsulation ppp
 exit
 help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
-ip address
 ip address A.B.C.D:ip A.B.C.D:mask
 # Any other words reach the command, which says what is wrong with them.
 ip address A.B.C.D:word A.B.C.D:word
@@ -247,7 +244,6 @@ help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
-ip address
 ip address A.B.C.D:ip A.B.C.D:mask
 # Any other words reach the command, which says what is wrong with them.
 ip address A.B.C.D:word A.B.C.D:word
@@ -431,7 +427,6 @@ help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
-ip address
 ip address A.B.C.D:ip A.B.C.D:mask
 # Any other words reach the command, which says what is wrong with them.
 ip address A.B.C.D:word A.B.C.D:word
@@ -614,7 +609,6 @@ help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
-ip address
 ip address A.B.C.D:ip A.B.C.D:mask
 # Any other words reach the command, which says what is wrong with them.
 ip address A.B.C.D:word A.B.C.D:word
@@ -779,7 +773,6 @@ help
 ip access-group WORD:word
 ip access-group WORD:word in
 ip access-group WORD:word out
-ip address
 ip address A.B.C.D:ip A.B.C.D:mask
 # Any other words reach the command, which says what is wrong with them.
 ip address A.B.C.D:word A.B.C.D:word

@@ -1245,17 +1245,18 @@ no permit LINE:line
 ? network A.B.C.D A.B.C.D     = Network mask
 ? no                          = Negate a command or set its defaults
 
-# "no default-router" without an address reads as the word alone, which the
-# command answers with the invalid-input marker.
+# "no default-router" without an address is declared negated only, and the
+# command answers it with the invalid-input marker; typed without "no" and
+# without an address it is incomplete.
 default-router A.B.C.D:ip
-default-router
 dns-server A.B.C.D:ip
-dns-server
 domain-name WORD:word
 exit
 netbios-name-server A.B.C.D:ip
 network A.B.C.D:ip A.B.C.D:mask
+no default-router
 no default-router A.B.C.D:ip
+no dns-server
 no dns-server A.B.C.D:ip
 no domain-name
 no netbios-name-server

@@ -393,10 +393,14 @@ no ip http server
 no ip name-server A.B.C.D:ip
 no scheduler allocate
 no service password-encryption
+no vtp pruning
 no vlan <1-4094>:word
 scheduler allocate
 service password-encryption
+service timestamps
+service timestamps debug
 service timestamps debug uptime
+service timestamps log
 service timestamps log uptime
 spanning-tree extend system-id
 username WORD:word password LINE:line
@@ -413,6 +417,7 @@ vtp mode client
 vtp mode server
 vtp mode transparent
 vtp password WORD:word
+vtp pruning
 vtp pruning enable
 vtp pruning disable
 vtp server
@@ -474,7 +479,6 @@ duplex full
 duplex half
 exit
 help
-ip address
 ip address A.B.C.D:ip A.B.C.D:mask
 ip route-cache
 no cdp enable
@@ -980,10 +984,14 @@ no ip route A.B.C.D:ip A.B.C.D:mask A.B.C.D:ip
 no ip routing
 no scheduler allocate
 no service password-encryption
+no vtp pruning
 no vlan <1-4094>:word
 scheduler allocate
 service password-encryption
+service timestamps
+service timestamps debug
 service timestamps debug uptime
+service timestamps log
 service timestamps log uptime
 spanning-tree extend system-id
 username WORD:word password LINE:line
@@ -1000,6 +1008,7 @@ vtp mode client
 vtp mode server
 vtp mode transparent
 vtp password WORD:word
+vtp pruning
 vtp pruning enable
 vtp pruning disable
 vtp server
@@ -1061,7 +1070,6 @@ duplex full
 duplex half
 exit
 help
-ip address
 ip address A.B.C.D:ip A.B.C.D:mask
 ip route-cache
 no cdp enable

@@ -249,7 +249,6 @@ hostname WORD:word
 interface ethernet WORD:word
 interface fastethernet WORD:word
 interface WORD:word
-ip address
 ip address A.B.C.D:ip
 ip address A.B.C.D:ip A.B.C.D:ip
 ip default-gateway A.B.C.D:ip
@@ -327,8 +326,11 @@ interface ethernet WORD:word
 interface fastethernet WORD:word
 interface WORD:word
 no description
+no port secure
+no port secure max-mac-count
 no shutdown
 no vlan-membership static <1-1005>:word
+port secure
 port secure max-mac-count <1-132>:word
 shutdown
 vlan-membership static <1-1005>:word
@@ -376,8 +378,11 @@ interface ethernet WORD:word
 interface fastethernet WORD:word
 interface WORD:word
 no description
+no port secure
+no port secure max-mac-count
 no shutdown
 no vlan-membership static <1-1005>:word
+port secure
 port secure max-mac-count <1-132>:word
 shutdown
 trunk auto

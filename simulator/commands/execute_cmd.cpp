@@ -116,6 +116,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"resume", Resume_Command},
     {"route-map", Route_Map_Branch},
     {"router", Router_Command},
+    {"service", Service_Command},
     {"set", Set_Command},
     {"show", Show_Branch},
     {"shutdown", Shutdown_Command},
@@ -128,7 +129,7 @@ constexpr Dispatch_Entry kDispatch[] = {
     {"version", Version_Command},
     {"write", Write_Command},
 };
-static_assert(std::size(kDispatch) == 73, "the dispatch compares 73 first keywords");
+static_assert(std::size(kDispatch) == 74, "the dispatch compares 74 first keywords");
 
 // A switch family's executor ran; when it handled the line the router
 // dispatch is skipped and the expanded words are left empty.

@@ -7,6 +7,7 @@
 #include "simulator/commands/command_helpers.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/password_encryption.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/devices/modes.h"
@@ -73,15 +74,30 @@ void Username_Command(Command_Run& run) {
         strovan_log::log_failure("exec cmd", "", 9, "Subscript out of range");
         return;
     }
+    const std::optional<std::string> password = Typed_Password(run, 4);
+    if (!password) return;
     if (device.User_Count < Device_Record::kMaxUsers) ++device.User_Count;
     device.User_Names[device.User_Count] = context.Typed_Words[2];
-    device.User_Passwords[device.User_Count] = context.Typed_Words[4];
+    device.User_Passwords[device.User_Count] = *password;
+}
+
+std::optional<std::string> Typed_Password(Command_Run& run, int at) {
+    const Command_Context& context = run.context;
+    std::optional<std::string> password =
+        password_encryption::Typed_Password(context.Typed_Words[at], context.Typed_Words[at + 1]);
+    if (!password) reply(run.device, kCrLf + "% Invalid encrypted password");
+    return password;
 }
 
 void Password_Command(Command_Run& run) {
     Device_Record& device = run.device;
     // The negated line has no word, so it clears the password.
-    const std::string& word = run.context.Typed_Words[2];
+    std::string word;
+    if (!is_true(run.context.Negate_Flag)) {
+        const std::optional<std::string> password = Typed_Password(run, 2);
+        if (!password) return;
+        word = *password;
+    }
     switch (device.Cli_Mode) {
         case global::Mode_Line_Console: device.Console_Password = word; break;
         case global::Mode_Line_Aux: device.Aux_Password = word; break;
@@ -180,9 +196,13 @@ void Ntp_Command(Command_Run& run) {
     } else if (keyword == "trusted-key") {
         if (const std::optional<int16_t> key = word_as_i16(context.Command_Words[3])) ntp.Trusted_Key = *key;
     } else if (keyword == "master") {
-        // Without a stratum the device's default holds (0: none given).
+        // Without a stratum the device's default holds (0: none given); only
+        // a stratum typed is read as a number.
         ntp.Master_Stratum = 0;
-        if (const std::optional<int16_t> stratum = word_as_i16(context.Command_Words[3])) ntp.Master_Stratum = *stratum;
+        const std::string& typed_stratum = context.Command_Words[3];
+        if (!text::trim_blanks(typed_stratum).empty()) {
+            if (const std::optional<int16_t> stratum = word_as_i16(typed_stratum)) ntp.Master_Stratum = *stratum;
+        }
         ntp.Master = kTrue;
     } else if (keyword == "authentication-key") {
         // The parser gives the method's full keyword, "md5".
@@ -191,6 +211,14 @@ void Ntp_Command(Command_Run& run) {
             ntp.Authentication_Key_Number = *number;
             ntp.Authentication_Key = context.Command_Words[5];
         }
+    }
+}
+
+void Service_Command(Command_Run& run) {
+    // The time stamps of debug and log lines are always the uptime: those
+    // lines are taken and keep nothing.
+    if (run.context.Expanded_Words[2] == "password-encryption") {
+        run.device.Password_Encryption = to_flag(!is_true(run.context.Negate_Flag));
     }
 }
 

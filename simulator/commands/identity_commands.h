@@ -1,7 +1,10 @@
 #pragma once
 // Who a device is and who may use it: host name, banner, local users, line
-// passwords and logins, the lines themselves, the software clock and a
-// serial line's clock rate, logging targets and NTP.
+// passwords and logins and how they are shown, the lines themselves, the
+// software clock and a serial line's clock rate, logging targets and NTP.
+
+#include <optional>
+#include <string>
 
 #include "simulator/commands/execute_cmd.h"
 
@@ -16,6 +19,12 @@ void Line_Command(Command_Run& run);
 void Clock_Command(Command_Run& run);
 void Logging_Command(Command_Run& run);
 void Ntp_Command(Command_Run& run);
+void Service_Command(Command_Run& run);
+
+// The password a line gives from its word `at` on ("7" and a type-7 text
+// stand for the password they encrypt); nothing, with the device's refusal
+// printed, for a "7" followed by a text that is no type-7 text.
+std::optional<std::string> Typed_Password(Command_Run& run, int at);
 
 }  // namespace execute_cmd
 

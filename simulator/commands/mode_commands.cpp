@@ -6,6 +6,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/command_helpers.h"
+#include "simulator/commands/identity_commands.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/enable_secret.h"
 #include "simulator/console/strovan_state.h"
@@ -238,8 +239,9 @@ void Enable_Commands(Command_Run& run) {
             Set_Mode(device, device.Series == "5000" ? global::Mode_Switch_User : global::Mode_Privileged);
         } else if (keyword == "password") {
             if (!negated) {
-                device.Enable_Password = word;
-            } else if (device.Enable_Password == word) {
+                if (const std::optional<std::string> password = Typed_Password(run, 3)) device.Enable_Password = *password;
+            } else if (word.empty() || device.Enable_Password == word) {
+                // "no enable password" alone takes whatever password is set.
                 device.Enable_Password.clear();
             }
         } else if (keyword == "secret") {
@@ -254,7 +256,7 @@ void Enable_Commands(Command_Run& run) {
                 } else if (enable_secret::Is_Kept_Text(context.Typed_Words[4])) {
                     device.Enable_Secret = context.Typed_Words[4];
                 }
-            } else if (enable_secret::Matches(device.Enable_Secret, word)) {
+            } else if (word.empty() || enable_secret::Matches(device.Enable_Secret, word)) {
                 device.Enable_Secret.clear();
             }
         }

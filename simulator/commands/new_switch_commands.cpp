@@ -411,7 +411,9 @@ bool vtp_command(const Line& line) {
     } else if (second == "trap") {
         Cat_Commands::Set_VTP_Trap(line.state, line.word(3));
     } else if (second == "pruning") {
-        Cat_Commands::Set_VTP_Pruning(line.state, line.word(3));
+        // "vtp pruning" alone turns pruning on, and its "no" form off.
+        const std::string& word = line.word(3);
+        Cat_Commands::Set_VTP_Pruning(line.state, !word.empty() ? word : line.negated() ? "disable" : "enable");
     } else {
         handled = false;
     }

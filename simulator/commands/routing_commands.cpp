@@ -329,6 +329,9 @@ void Set_Redistribution(Command_Run& run) {
                 entry.Redistribute_Protocols[code_slot] = "R";
             } else if (name == "IGRP" || name == "EIGRP" || name == "OSPF" || name == "ISIS" || name == "BGP") {
                 entry.Redistribute_Protocols[code_slot] = code;
+                // IS-IS's area tag may be left out ("redistribute isis
+                // subnets"); only a number typed is read as one.
+                if (name == "ISIS" && !text::is_numeric(word(p + 1))) continue;
                 const std::optional<int32_t> number = word_as_i32(word(p + 1));
                 if (!number) return;
                 entry.Redistribute_Values[code_slot] = *number;

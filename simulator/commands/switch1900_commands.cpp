@@ -162,11 +162,22 @@ void mac_address_table_command(Line& line) {
     }
 }
 
+// "port secure" secures the port; "port secure max-mac-count n" sets how
+// many addresses it learns. Their "no" forms take each back.
 bool port_command(Line& line) {
-    if (line.keyword(2) != "secure" || line.keyword(3) != "max-mac-count") return false;
+    if (line.keyword(2) != "secure") return false;
+    Interface_Record* port = current_port(line.device);
+    if (line.keyword(3).empty()) {
+        if (port != nullptr) port->Port_Security = line.negated() ? kFalse : kTrue;
+        return true;
+    }
+    if (line.keyword(3) != "max-mac-count") return false;
+    if (line.negated()) {
+        if (port != nullptr) port->Port_Secure_Max_Mac_Count = 0;
+        return true;
+    }
     if (!text::is_numeric(line.word(4))) return true;
     const std::optional<int16_t> count = number_of(line.word(4));
-    Interface_Record* port = current_port(line.device);
     if (count && port != nullptr) port->Port_Secure_Max_Mac_Count = *count;
     return true;
 }

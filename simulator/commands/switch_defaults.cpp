@@ -40,6 +40,7 @@ void Reset_Switch_To_Factory(Device_Record& record) {
         port.Speed.clear();
         port.Duplex.clear();
         port.Port_Secure_Max_Mac_Count = 0;
+        port.Port_Security = kFalse;
         port.Cdp_Enabled = kTrue;
         port.Cat_Port_Text.clear();
         port.Cat_Port_Security.clear();

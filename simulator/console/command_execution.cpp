@@ -191,9 +191,14 @@ void frmDocument::execute_line(const std::string& echo_prompt, bool echo) {
         bool handled = false;
         bool still_ambiguous = ambiguous;
         if (!ambiguous) {
-            state_.Caret_Column = (parser.Return_Command_Count() > 0 && !parser.Space_Question_Reply().empty())
-                                      ? int16_t{0}
-                                      : parser.Carrot_Count();
+            // A correct beginning stops short: so is a line whose every
+            // word a keyword or argument took, abbreviated ones too ("int").
+            const bool every_word_taken =
+                parser.Carrot_Count() >= static_cast<int>(text::trim_blanks(parser.parse_line()).size());
+            state_.Caret_Column =
+                (parser.Return_Command_Count() > 0 && !parser.Space_Question_Reply().empty()) || every_word_taken
+                    ? int16_t{0}
+                    : parser.Carrot_Count();
             // A line that belongs to global configuration mode runs there
             // from any configuration sub-mode.
             if (Record.Cli_Mode > 4) {

@@ -218,8 +218,10 @@ void Parser_Class::Parse_Commands(std::string_view parse_line) {
     Parse_Line = std::string(parse_line);
     Split_Command_Words();
     Match_Commands();
-    // The interface executors judge the rest of an interface line themselves.
-    if (Full_Keywords[3] == "interface") Execute_Flag = kTrue;
+    // The interface executors judge the rest of an interface line themselves;
+    // "interface" alone names no interface and stops short like any other
+    // command.
+    if (Full_Keywords[3] == "interface" && !Parse_Words[4].empty()) Execute_Flag = kTrue;
 }
 
 void Parser_Class::Split_Command_Words() {

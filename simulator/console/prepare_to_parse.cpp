@@ -83,8 +83,11 @@ Prepared_Line Prepare_to_Parse(std::string& line, std::string_view Device_Type, 
     }
     context.Normalized_Line = line;
 
-    const std::string& first = context.Command_Words[1];
-    const std::string& number = context.Command_Words[2];
+    // The number follows the command word, also in a line judged with its
+    // "no" ("no access-list 5": the list's number alone is declared negated).
+    const int command_at = context.Command_Words[1] == "no" ? 2 : 1;
+    const std::string& first = context.Command_Words[command_at];
+    const std::string& number = context.Command_Words[command_at + 1];
     if (first.size() >= 2 && first.compare(0, 2, "ac") == 0 && Device_Type == "router" &&
         Cli_Mode == global::Mode_Global_Config && !number.empty()) {
         const int start = text::instr(line, number);

@@ -297,6 +297,7 @@ struct Device_Record {
     platform::FixedTable<Dhcp_Pool_Record, kMaxDhcpPools> Dhcp_Pools;
     std::string Enable_Password;  // the 5000-style switch: the login password
     int16_t Enable_Password_Level = 0;
+    int16_t Password_Encryption = kFalse;  // "service password-encryption": passwords shown as type 7
     std::string Console_State;
     int16_t Password_State = 0;
     int16_t Controller_T1 = kFalse;

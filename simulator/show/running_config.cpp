@@ -1,6 +1,7 @@
 #include "simulator/show/running_config.h"
 
 #include "platform/strovan_log.h"
+#include "simulator/console/password_encryption.h"
 
 namespace running_config {
 
@@ -32,7 +33,7 @@ void Append_Header(const Device_Record& device, Config_Text& out) {
     out.line("Version 12.1");
     out.line("service timestamps debug uptime");
     out.line("service timestamps log uptime");
-    out.line("no service password-encryption");
+    out.line(is_true(device.Password_Encryption) ? "service password-encryption" : "no service password-encryption");
     out.line("!");
     out.line("hostname " + device.Hostname);
 }
@@ -44,7 +45,10 @@ void Append_Global_Lines(const Device_Record& device, Config_Text& out) {
     // The secret is kept one-way: the display, the saved file and the grading
     // dump all show the kept text, which typed back keeps the same secret.
     if (!device.Enable_Secret.empty()) out.line("enable secret 5 " + device.Enable_Secret);
-    if (!device.Enable_Password.empty()) out.line("enable password " + device.Enable_Password);
+    const bool encrypted = is_true(device.Password_Encryption);
+    if (!device.Enable_Password.empty()) {
+        out.line("enable password " + password_encryption::Shown_Password(device.Enable_Password, encrypted));
+    }
     if (device.User_Count > 0) {
         out.line("!");
         for (int k = 1; k <= device.User_Count; ++k) {
@@ -54,7 +58,7 @@ void Append_Global_Lines(const Device_Record& device, Config_Text& out) {
                 log_subscript_failure();
                 continue;
             }
-            out.line("username " + *name + " password " + *password);
+            out.line("username " + *name + " password " + password_encryption::Shown_Password(*password, encrypted));
         }
     }
     bangs(out, 3);

@@ -9,6 +9,7 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/console/password_encryption.h"
 #include "simulator/devices/dhcp_options.h"
 #include "simulator/devices/interface_defaults.h"
 #include "simulator/show/running_config.h"
@@ -558,16 +559,20 @@ void Append_Services_And_End(const Device_Record& device, Config_Text& out) {
         out.line("banner motd ^C");
         out.line(device.Banner_Motd + "^C");
     }
+    const auto password_line = [&](const std::string& password) {
+        if (password.empty()) return;
+        out.line(" password " + password_encryption::Shown_Password(password, is_true(device.Password_Encryption)));
+    };
     out.line("line con 0");
     if (is_true(device.Console_Login)) out.line(" login");
     out.line(" transport input none");
-    if (!device.Console_Password.empty()) out.line(" password " + device.Console_Password);
+    password_line(device.Console_Password);
     out.line("line aux 0");
     if (is_true(device.Aux_Login)) out.line(" login");
-    if (!device.Aux_Password.empty()) out.line(" password " + device.Aux_Password);
+    password_line(device.Aux_Password);
     out.line(device.Model == "2950" ? "line vty 0 15" : "line vty 0 4");
     if (is_true(device.Vty_Login)) out.line(" login");
-    if (!device.Vty_Password.empty()) out.line(" password " + device.Vty_Password);
+    password_line(device.Vty_Password);
     out.line("!");
     const Ntp_Record& ntp = device.Ntp;
     if (is_true(ntp.Master)) {

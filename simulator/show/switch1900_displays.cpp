@@ -211,6 +211,7 @@ std::string Build_Switch_Running_Config(const Device_Record& device) {
                 out += line("  trunk " + text::ucase(text::left(trunk, 1)) + trunk.substr(1)) + line("!");
             }
         }
+        if (is_true(port.Port_Security)) out += line("  port secure");
         if (port.Port_Secure_Max_Mac_Count != 0)
             out += line("  port secure max-mac-count " + std::to_string(port.Port_Secure_Max_Mac_Count));
         if (!port.Description.empty()) out += line("  description " + port.Description);

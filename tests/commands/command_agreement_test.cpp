@@ -160,11 +160,11 @@ const std::set<std::string>& silent_paths() {
 }
 
 // Paths declared so that the command itself answers with its refusal: a
-// DHCP option without its address, plain or negated, gives the caret.
+// DHCP option negated without its address gives the caret.
 const std::set<std::string>& own_refusal_paths() {
     static const std::set<std::string> paths = {
-        "router dhcpmode default-router",
-        "router dhcpmode dns-server",
+        "router dhcpmode no default-router",
+        "router dhcpmode no dns-server",
         // "disable" at the user level of the 5000-style switch is the
         // executor's "Unknown command".
         "switch5000 susermode disable",

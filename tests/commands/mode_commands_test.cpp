@@ -257,12 +257,12 @@ TEST_F(Mode_Commands_Test, EnablePasswordAndSecret) {
     EXPECT_EQ(device().Cli_Mode, global::Mode_Switch_User);
 }
 
-TEST_F(Mode_Commands_Test, DispatchTableHoldsSeventyThreeDistinctWords) {
+TEST_F(Mode_Commands_Test, DispatchTableHoldsSeventyFourDistinctWords) {
     std::set<std::string_view> words;
     for (auto entry = execute_cmd::Dispatch_Table_Begin(); entry != execute_cmd::Dispatch_Table_End(); ++entry) {
         words.insert(entry->keyword);
     }
-    EXPECT_EQ(words.size(), 73u);
+    EXPECT_EQ(words.size(), 74u);
     EXPECT_NE(execute_cmd::Find_Handler("configure"), nullptr);
     EXPECT_EQ(execute_cmd::Find_Handler("conf"), nullptr);
 }

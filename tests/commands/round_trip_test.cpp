@@ -288,6 +288,8 @@ const Round_Trip_Kind k2621_pri = router_kind({
     [](Round_Trip_Test& test) -> frmDocument& { return test.build_2621_pri(); },
     "Serial0/0",
     {
+        // The passwords of the common lines are then shown and saved encrypted.
+        "service password-encryption",
         "router bgp 65001",
         "neighbor 10.0.0.2 remote-as 65002",
         "exit",
@@ -320,7 +322,10 @@ const Round_Trip_Kind k2621_pri = router_kind({
         "ip address 10.8.9.1 255.255.255.0",
         "exit",
     },
-    {"router bgp 65001\r\n no synchronization\r\n neighbor 10.0.0.2 remote-as 65002\r\n!\r\n"},
+    {"router bgp 65001\r\n no synchronization\r\n neighbor 10.0.0.2 remote-as 65002\r\n!\r\n",
+     "\r\nservice password-encryption\r\n", "enable password 7 111915041E1C1B1B\r\n",
+     "username alice password 7 06131C245E5E1E\r\n", "username bob password 7 095C595B\r\n",
+     "line con 0\r\n login\r\n transport input none\r\n password 7 070C2E425E1E\r\n"},
 });
 
 TEST_F(Round_Trip_Test, EveryRouterKindComesBackExactlyAsSaved) {
@@ -461,6 +466,13 @@ const Reload_Case kReloadCases[] = {
      "show interfaces",
      {"BW 8000000 Kbit", "BW 10000 Kbit, DLY 1000 usec, rely 255/255, load 1/255\r\n  Encapsulation ARPA, loopback not set, keepalive set (10 sec)\r\n  ARP type: ARPA, ARP Timeout 04:00:00\r\nSerial0 "},
      {"BW  Kbit"}},
+    {"passwords shown encrypted come back as the same passwords",
+     {"service password-encryption", "username alice password userpw", "line vty 0 4", "password vtypw", "login"},
+     2,
+     "show running-config",
+     {"\r\nservice password-encryption\r\n", "username alice password 7 06131C245E5E1E\r\n",
+      "line vty 0 4\r\n login\r\n password 7 10581D001500\r\n"},
+     {"no service password-encryption", "userpw", "vtypw"}},
     {"a loopback's and RIP's lines are typed as they read",
      {"interface loopback 0", "router rip", "version 2", "network 10.0.0.0"},
      1,

@@ -35,6 +35,7 @@ const Typed_Lines k2950Configuration = {
     "enable secret Sekr1t",
     "enable password Plain1",
     "username admin password Adm1n",
+    "service password-encryption",
     "ip name-server 10.5.5.9",
     "ip host server1 10.5.5.20",
     "ip default-gateway 10.5.5.1",
@@ -44,7 +45,7 @@ const Typed_Lines k2950Configuration = {
     "cdp timer 30",
     "vtp domain Lab",
     "vtp mode transparent",
-    "vtp pruning enable",
+    "vtp pruning",
     "vlan 10 name Sales",
     "vlan 20",
     "interface vlan 1",
@@ -159,6 +160,7 @@ const Typed_Lines k1912Configuration = {
     "exit",
     "interface ethernet 0/3",
     "vlan-membership static 20",
+    "port secure",
     "port secure max-mac-count 5",
     "shutdown",
     "exit",
@@ -312,7 +314,8 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
                                  "\r\nmac-address-table static 0000.aaaa.bbbb vlan 10 interface FastEthernet0/1\r\n",
                                  "\r\nmac-address-table static 0000.1111.2222 vlan 1 interface FastEthernet0/7\r\n",
                                  "\r\n vtp password vtppw\r\n vtp pruning enable\r\n",
-                                 "\r\n switchport port-security\r\n switchport port-security maximum 5\r\n"}) {
+                                 "\r\n switchport port-security\r\n switchport port-security maximum 5\r\n",
+                                 "\r\nservice password-encryption\r\n", "\r\nenable password 7 "}) {
             EXPECT_TRUE(holds(saved, part)) << part;
         }
         EXPECT_FALSE(holds(saved, "0.0.0.0 0.0.0.0 0.0.0.0"));
@@ -380,7 +383,8 @@ TEST_F(Switch_Round_Trip_Test, The1912ComesBackFromItsSavedFileExactly) {
                              "ip default-gateway 10.7.7.1", "\r\nvtp trap enable\r\nvtp password vtppw\r\n",
                              "\r\nmac-address-table permanent 0000.1111.2222 Ethernet0/5\r\n"
                              "mac-address-table restricted static 0000.3333.4444 Ethernet0/6\r\n",
-                             "interface FastEthernet0/27\r\n\r\n!\r\n!\r\n  trunk Desirable\r\n"}) {
+                             "interface FastEthernet0/27\r\n\r\n!\r\n!\r\n  trunk Desirable\r\n",
+                             "  port secure\r\n  port secure max-mac-count 5\r\n"}) {
         EXPECT_TRUE(holds(saved, part)) << part;
     }
 

@@ -117,6 +117,40 @@ TEST_F(Typed_Lines_Test, ModeAndSessionCommandsParseWhereTheyAreUsed) {
     }
 }
 
+// A password typed as the configuration shows it under "service
+// password-encryption" ("7" and its type-7 text) is the password it stands
+// for; "7" alone is a password like any other, and a "7" before a text that
+// is no type-7 text is refused and changes nothing.
+TEST_F(Typed_Lines_Test, PasswordsTypedInTheirEncryptedForm) {
+    struct Step {
+        std::string line;
+        std::string output;
+    };
+    const Step steps[] = {
+        {"enable", ""},
+        {"conf t", "\r\nEnter configuration commands, one per line.  End with CNTL/Z."},
+        {"enable password 7 02050D480809", ""},
+        {"username alice password 7 0822455D0A16", ""},
+        {"username bob password 7", ""},
+        {"line vty 0 4", ""},
+        {"password 7 094F471A1A0A", ""},
+        {"line con 0", ""},
+        {"password 7 zz", "\r\n% Invalid encrypted password"},
+        {"password 7 02050D48080", "\r\n% Invalid encrypted password"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line);
+        const Typed_Result result = type_line(step.line);
+        EXPECT_TRUE(result.accepted);
+        EXPECT_EQ(result.output, step.output);
+    }
+    EXPECT_EQ(device().Enable_Password, "cisco");
+    EXPECT_EQ(device().User_Passwords[1], "cisco");
+    EXPECT_EQ(device().User_Passwords[2], "7");
+    EXPECT_EQ(device().Vty_Password, "cisco");
+    EXPECT_EQ(device().Console_Password, "");
+}
+
 TEST_F(Typed_Lines_Test, ArpDisplaysAndClearNameTheirFollowUps) {
     struct Step {
         std::string line;

@@ -70,11 +70,13 @@ interface WORD:word
 ip routing
 )");
     const Ambiguity_Case cases[] = {
-        {"router globmode i", -1, "True", "i"},  // executable by the interface rule; the console refuses it
-        {"router globmode in", 0, "True", "interface"},
-        {"router globmode int", 0, "True", "interface"},
-        {"router globmode interface", 0, "True", "interface"},
+        // "interface" alone names no interface: it stops short.
+        {"router globmode i", -1, "False", "i"},
+        {"router globmode in", 0, "False", "interface"},
+        {"router globmode int", 0, "False", "interface"},
+        {"router globmode interface", 0, "False", "interface"},
         {"router globmode i routing", 0, "True", "i word"},  // level 3 is not the last word
+        {"router globmode int e0", 0, "True", "int word"},  // the interface rule
         {"router globmode ip", 0, "False", "ip"},
         {"router globmode ip r", 0, "True", "ip routing"},
     };

@@ -156,6 +156,15 @@ TEST_F(Real_Table, HelpListsLookLikeTheDevice) {
 
     parser_->Parse_Commands("router ethemode ip address 10.0.0.1 ");
     EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("A.B.C.D", "IP subnet mask"));
+    // An address needs its address: no <cr> after "ip address", on any port.
+    for (const char* mode : {"ethemode", "serimode", "brimode", "dialermode", "subintmode"}) {
+        parser_->Parse_Commands(std::string("router ") + mode + " ip address ");
+        EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("A.B.C.D", "IP address")) << mode;
+    }
+    // Ethernet ports take no PPP framing.
+    parser_->Parse_Commands("router ethemode encapsulation ");
+    EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("dot1q", "IEEE 802.1Q Virtual LAN") +
+                                                   crlf_line("isl", "Inter Switch Link - Virtual LAN encapsulation"));
 
     parser_->Parse_Commands("router privmode ping ipx ");
     EXPECT_EQ(parser_->Space_Question_Reply(), crlf_line("WORD", "Ping destination IPX address"));

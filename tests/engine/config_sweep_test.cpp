@@ -14,12 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/commands/table_paths.h"
+#include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/console/enable_secret.h"
@@ -56,7 +59,6 @@ const std::vector<Kept_Nothing> kKeptNothing = {
     {kIos, "version WORD", "the header's version line is fixed"},
     {kIos, "service timestamps debug uptime", "a fixed header line"},
     {kIos, "service timestamps log uptime", "a fixed header line"},
-    {kIos, "service password-encryption", "no executor word: passwords are never encrypted (header: no service password-encryption)"},
     {kIos, "scheduler allocate", "no executor word: every configuration ends with no scheduler allocate"},
     {kIos, "ip classless", "an ip word that does nothing; every configuration shows ip classless"},
     {kIos, "ip subnet-zero", "an ip word that does nothing; every configuration shows ip subnet-zero"},
@@ -363,6 +365,21 @@ protected:
         return window;
     }
 
+    // Each mode the sweep enters but the 5000-style switch's (whose set
+    // and clear commands have no bare forms): its declared paths, a device
+    // just entered into it, and the device's record then.
+    void for_each_ios_mode(
+        const std::function<void(const std::vector<Path>&, frmDocument&, const Device_Record&)>& visit) {
+        const auto paths = declared_paths();
+        for (const Sweep_Mode& mode : sweep_modes()) {
+            if (std::string(mode.type) == "switch5000") continue;
+            frmDocument& window = build(mode.model);
+            for (const std::string& line : mode.lines) window.Type_Text(line + "\n");
+            const Device_Record entered = window.Record;
+            visit(paths.at({mode.type, mode.mode}), window, entered);
+        }
+    }
+
     // The line typed for a path; empty when the sweep does not type it.
     static std::string typed_line(const Path& path) {
         // Negated forms remove what other lines keep; "help" is a display;
@@ -512,14 +529,9 @@ TEST_F(Config_Sweep_Test, EveryConfigurationLineTakenIsKeptOrListedAsKeepingNoth
 // device's answer to a line that stops short, and changes nothing; its "no"
 // form is still taken.
 TEST_F(Config_Sweep_Test, APathTypedWithoutTheArgumentsItNeedsIsIncomplete) {
-    const auto paths = declared_paths();
     std::vector<std::string> problems;
     std::set<std::string> checked;
-    for (const Sweep_Mode& mode : sweep_modes()) {
-        const std::vector<Path>& mode_paths = paths.at({mode.type, mode.mode});
-        frmDocument& window = build(mode.model);
-        for (const std::string& line : mode.lines) window.Type_Text(line + "\n");
-        const Device_Record entered = window.Record;
+    for_each_ios_mode([&](const std::vector<Path>& mode_paths, frmDocument& window, const Device_Record& entered) {
         for (const Path& negated : mode_paths) {
             if (negated.words.size() < 2 || negated.words.front() != "no") continue;
             const Path bare{negated.type, negated.mode, {negated.words.begin() + 1, negated.words.end()},
@@ -538,9 +550,13 @@ TEST_F(Config_Sweep_Test, APathTypedWithoutTheArgumentsItNeedsIsIncomplete) {
             if (printed.find("%Incomplete command. ") == std::string::npos)
                 problems.push_back(bare.key() + "  [not refused: " + printed + "]");
             if (config_files::Save_Form_Text(window.Record) != before) problems.push_back(bare.key() + "  [changed]");
-            if (refused(typed(window, "no " + line + "\n"))) problems.push_back(bare.key() + "  [no form refused]");
+            // A DHCP option's negated line names its address too: without
+            // one the command itself answers with the caret.
+            const bool own_refusal = bare.mode == "dhcpmode";
+            if (!own_refusal && refused(typed(window, "no " + line + "\n")))
+                problems.push_back(bare.key() + "  [no form refused]");
         }
-    }
+    });
     // The paths named in the complaint, among the ones the table gives.
     for (const char* key : {"router globmode hostname", "router ethemode description", "router serimode clock rate",
                             "router ripmode default-metric", "router vtymode password",
@@ -551,6 +567,198 @@ TEST_F(Config_Sweep_Test, APathTypedWithoutTheArgumentsItNeedsIsIncomplete) {
     std::string joined;
     for (const std::string& p : problems) joined += p + "\n";
     EXPECT_TRUE(problems.empty()) << joined;
+}
+
+// The lines students type without arguments, reviewed against the devices:
+// each is taken (no refusal, no error-log line) or answers that it stops
+// short, on the device and in the mode named. "type mode" as the table spells
+// them; the model is the sweep's own for that mode (the first one listed).
+enum class Bare_Answer { Taken, Incomplete, Refused };
+
+struct Bare_Line {
+    std::string where;  // "type mode"
+    std::string line;
+    Bare_Answer answer;
+    std::string model = {};  // empty: the sweep's first model for the mode
+};
+
+const std::vector<Bare_Line>& bare_lines() {
+    using enum Bare_Answer;
+    static const std::vector<Bare_Line> lines = [] {
+        std::vector<Bare_Line> list = {
+            {"router globmode", "no enable password", Taken},
+            {"router globmode", "no enable secret", Taken},
+            {"router globmode", "service password-encryption", Taken},
+            {"router globmode", "no service password-encryption", Taken},
+            {"router globmode", "ntp master", Taken},
+            {"router globmode", "no hostname", Taken},
+            {"router globmode", "access-list 1", Incomplete},
+            {"router globmode", "access-list 101", Incomplete},
+            {"router globmode", "interface", Incomplete},
+            {"router globmode", "int", Incomplete},
+            {"router globmode", "enable password", Incomplete},
+            {"router globmode", "hostname", Incomplete},
+            {"router globmode", "ntp server", Incomplete},
+            {"router ethemode", "encapsulation ppp", Refused, "2621"},
+            {"router ethemode", "encapsulation ppp", Refused},
+            {"router serimode", "encapsulation ppp", Taken},
+            {"switch1900 globmode", "ip address", Incomplete},
+            {"switch1900 globmode", "no ip address", Taken},
+            {"switch1900 globmode", "interface", Incomplete},
+            {"switch1900 globmode", "vtp pruning enable", Taken},
+            {"switch1900 ethermode", "port secure", Taken},
+            {"switch1900 ethermode", "no port secure", Taken},
+            {"switch1900 ethermode", "port secure max-mac-count 10", Taken},
+            {"switch1900 ethermode", "no port secure max-mac-count", Taken},
+            {"switch1900 ethermode", "port", Incomplete},
+            {"switch1900 fastethermode", "port secure", Taken},
+        };
+        for (const char* type : {"router", "switch2900", "switch3550"}) {
+            const std::string global = std::string(type) + " globmode";
+            for (const char* line : {"service timestamps", "service timestamps debug", "service timestamps log",
+                                     "service timestamps debug uptime", "no scheduler allocate"}) {
+                list.push_back({global, line, Taken});
+            }
+            list.push_back({global, "service", Incomplete});
+        }
+        for (const char* port : {"router ethemode", "router serimode", "router brimode", "router dialermode",
+                                 "router subintmode", "switch2900 fastethermode", "switch3550 fastethermode"}) {
+            list.push_back({port, "ip address", Incomplete});
+            list.push_back({port, "no ip address", Taken});
+        }
+        for (const char* global : {"switch2900 globmode", "switch3550 globmode"}) {
+            list.push_back({global, "vtp pruning", Taken});
+            list.push_back({global, "no vtp pruning", Taken});
+            list.push_back({global, "no enable password", Taken});
+            list.push_back({global, "interface", Incomplete});
+            list.push_back({global, "vtp", Incomplete});
+        }
+        for (const char* line : {"router consmode", "router vtymode", "switch2900 vtymode"}) {
+            list.push_back({line, "password", Incomplete});
+            list.push_back({line, "no password", Taken});
+        }
+        return list;
+    }();
+    return lines;
+}
+
+std::size_t error_log_lines() {
+    std::ifstream log(strovan_log::log_path());
+    std::size_t lines = 0;
+    for (std::string line; std::getline(log, line);) ++lines;
+    return lines;
+}
+
+TEST_F(Config_Sweep_Test, EachReviewedBareLineIsTakenOrIncompleteAsOnTheDevices) {
+    std::vector<std::string> problems;
+    for (const Bare_Line& bare : bare_lines()) {
+        const auto mode = std::find_if(sweep_modes().begin(), sweep_modes().end(), [&](const Sweep_Mode& m) {
+            return std::string(m.type) + " " + m.mode == bare.where && (bare.model.empty() || bare.model == m.model);
+        });
+        ASSERT_NE(mode, sweep_modes().end()) << bare.where << " " << bare.model;
+        frmDocument& window = build(mode->model);
+        for (const std::string& line : mode->lines) window.Type_Text(line + "\n");
+        const int16_t entered = window.Record.Cli_Mode;
+        const std::size_t logged = error_log_lines();
+        const std::string printed = typed(window, bare.line + "\n");
+        const std::string where = bare.where + " " + mode->model + " \"" + bare.line + "\"";
+        switch (bare.answer) {
+            case Bare_Answer::Taken:
+                if (refused(printed)) problems.push_back(where + "  [refused: " + printed + "]");
+                if (error_log_lines() != logged) problems.push_back(where + "  [logged an error]");
+                break;
+            case Bare_Answer::Incomplete:
+                if (printed.find("Incomplete command.") == std::string::npos)
+                    problems.push_back(where + "  [not incomplete: " + printed + "]");
+                if (window.Record.Cli_Mode != entered) problems.push_back(where + "  [left its mode]");
+                break;
+            case Bare_Answer::Refused:
+                if (printed.find("% Invalid input detected at '^' marker.") == std::string::npos)
+                    problems.push_back(where + "  [not refused: " + printed + "]");
+                break;
+        }
+    }
+    std::string joined;
+    for (const std::string& p : problems) joined += p + "\n";
+    EXPECT_TRUE(problems.empty()) << joined;
+}
+
+const std::set<std::string> kNumberedProcesses = {"router globmode router bgp", "router globmode router eigrp",
+                                                  "router globmode router ospf"};
+
+// Every bare path of the table (complete with keywords alone, and the
+// beginning of longer paths) is taken where the sweep enters its mode: no
+// refusal and no error-log line.
+TEST_F(Config_Sweep_Test, EveryBarePathOfTheTableIsTaken) {
+    std::vector<std::string> problems;
+    std::set<std::string> checked;
+    for_each_ios_mode([&](const std::vector<Path>& mode_paths, frmDocument& window, const Device_Record& entered) {
+        for (const Path& path : mode_paths) {
+            if (!is_stem(path, mode_paths) || path.words.front() == "interface") continue;
+            if (std::any_of(path.kinds.begin(), path.kinds.end(), [](const std::string& k) { return !k.empty(); }))
+                continue;
+            if (!checked.insert(path.key()).second) continue;
+            const std::string line = typed_line(path);
+            if (line.empty()) continue;
+            window.Record = entered;
+            const std::size_t logged = error_log_lines();
+            const std::string printed = typed(window, line + "\n");
+            // These routing processes need their number; the command itself
+            // says the line is incomplete.
+            const bool own_answer = kNumberedProcesses.count(path.key()) > 0 &&
+                                    printed == "\r\nRouter(config)#" + line + "\r\n% Incomplete command.\r\n";
+            if (refused(printed) && !own_answer) problems.push_back(path.key() + "  [refused: " + printed + "]");
+            if (error_log_lines() != logged) problems.push_back(path.key() + "  [logged an error]");
+        }
+    });
+    for (const char* key : {"router globmode service timestamps", "router globmode ntp master",
+                            "switch2900 globmode vtp pruning", "switch3550 globmode service timestamps",
+                            "switch1900 ethermode port secure"}) {
+        EXPECT_EQ(checked.count(key), 1u) << key;
+    }
+    std::string joined;
+    for (const std::string& p : problems) joined += p + "\n";
+    EXPECT_TRUE(problems.empty()) << joined;
+}
+
+// Every beginning of a path that the table does not declare complete, typed
+// with typical arguments, answers that the command is incomplete and
+// changes nothing: a command word without its keywords or arguments
+// ("interface", "access-list 10", "ip address", "ip address 10.1.1.1").
+TEST_F(Config_Sweep_Test, EveryBeginningOfAPathIsIncomplete) {
+    std::vector<std::string> problems;
+    std::set<std::string> checked;
+    for_each_ios_mode([&](const std::vector<Path>& mode_paths, frmDocument& window, const Device_Record& entered) {
+        std::set<std::vector<std::string>> complete;
+        for (const Path& path : mode_paths) complete.insert(path.words);
+        for (const Path& path : mode_paths) {
+            if (path.words.front() == "no") continue;  // a negated beginning may stand for its whole line
+            for (std::size_t length = 1; length < path.words.size(); ++length) {
+                const Path beginning{path.type, path.mode, {path.words.begin(), path.words.begin() + length},
+                                     {path.kinds.begin(), path.kinds.begin() + length}};
+                // A LINE argument takes the rest of the line, and any word typed fills it.
+                if (complete.count(beginning.words) > 0 || beginning.kinds.back() == "line") continue;
+                if (!checked.insert(beginning.key()).second) continue;
+                const std::string line = typed_line(beginning);
+                if (line.empty()) continue;
+                window.Record = entered;
+                const std::string before = config_files::Save_Form_Text(window.Record);
+                const std::string printed = typed(window, line + "\n");
+                if (printed.find("Incomplete command.") == std::string::npos)
+                    problems.push_back(beginning.key() + "  [" + line + ": " + printed + "]");
+                else if (config_files::Save_Form_Text(window.Record) != before)
+                    problems.push_back(beginning.key() + "  [changed]");
+            }
+        }
+    });
+    for (const char* key : {"router globmode interface", "router globmode access-list <1-99>",
+                            "router ethemode ip address", "switch2900 fastethermode ip address",
+                            "switch1900 globmode ip address", "router globmode enable password"}) {
+        EXPECT_EQ(checked.count(key), 1u) << key;
+    }
+    std::string joined;
+    for (const std::string& p : problems) joined += p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " of " << checked.size() << ":\n" << joined;
 }
 
 }  // namespace

@@ -272,6 +272,37 @@ TEST_F(Replay_Test, EnableSecretAndPasswordSurviveASaveAndReplay) {
     EXPECT_EQ(save_form(), script);
 }
 
+// Under "service password-encryption" every password is saved in its type-7
+// form, and the saved form typed back gives the same passwords, and the
+// same saved form, again.
+TEST_F(Replay_Test, EncryptedPasswordsSurviveASaveAndReplay) {
+    make_2600();
+    device().Cli_Mode = global::Mode_Privileged;
+    for (const char* line : {"configure terminal", "service password-encryption", "enable password pass",
+                             "username alice password userpw", "line con 0", "password conpw", "line aux 0",
+                             "password auxpw", "line vty 0 4", "password vtypw", "end"}) {
+        EXPECT_TRUE(type_line(line).accepted) << line;
+    }
+    const Device_Record configured = device();
+    const std::string script = save_form();
+    for (const char* expected : {"\r\nservice password-encryption\r\n", "\r\nenable password 7 ",
+                                 "\r\nusername alice password 7 ", "\r\n password 7 "}) {
+        EXPECT_NE(script.find(expected), std::string::npos) << expected << script;
+    }
+    for (const char* plain : {"pass\r\n", "userpw", "conpw", "auxpw", "vtypw", "no service password-encryption"}) {
+        EXPECT_EQ(script.find(plain), std::string::npos) << plain << script;
+    }
+    make_2600();
+    replay_as_the_loader_does(script);
+    EXPECT_EQ(device().Enable_Password, "pass");
+    EXPECT_EQ(device().User_Passwords[1], "userpw");
+    EXPECT_EQ(device().Console_Password, "conpw");
+    EXPECT_EQ(device().Aux_Password, "auxpw");
+    EXPECT_EQ(device().Vty_Password, "vtypw");
+    EXPECT_EQ(device().Password_Encryption, configured.Password_Encryption);
+    EXPECT_EQ(save_form(), script);
+}
+
 // Every WAN command, typed as a user would, on a 2600 with a second serial
 // interface, a BRI and a PRI module.
 const char* const kWanRouterLines[] = {
