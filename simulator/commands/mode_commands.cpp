@@ -169,9 +169,14 @@ void Disconnect_Command(Command_Run& run) {
         Invalid_Input_Marker(run);
         return;
     }
-    if (device.Open_Telnet_Count == 0) {
+    if (Line_Telnet_Count(device) == 0) {
         device.Output_Text = kCrLf + "% No connections open" + kCrLf;
         device.Output_Ready = kTrue;
+        return;
+    }
+    if (word.empty()) {
+        // The most recent session, once the line has confirmed it.
+        device.Console_State = frmDocument::kDisconnectConfirmState;
         return;
     }
     const std::optional<int16_t> number = word_as_i16(word);
@@ -184,6 +189,7 @@ void Disconnect_Command(Command_Run& run) {
         device.Output_Text = kCrLf + "Closing connection to " + closed.Address + kCrLf;
         device.Output_Ready = kTrue;
         remove_table_entry(device.Open_Telnet_Sessions, device.Open_Telnet_Count, k);
+        Telnet_Session_Removed(device, k);
         renumber_sessions(device, k);
         release_target_line(run, closed);
         return;
@@ -260,6 +266,13 @@ void Enable_Commands(Command_Run& run) {
         }
     } else if (device.Cli_Mode == global::Mode_User) {
         if (text::trim_blanks(device.Enable_Secret).empty() && text::trim_blanks(device.Enable_Password).empty()) {
+            // Only the console is trusted without one: a session's line
+            // stays where it is.
+            if (device.Telnet_Originator != 0) {
+                device.Output_Text = kCrLf + "% No password set";
+                device.Output_Ready = kTrue;
+                return;
+            }
             Set_Mode(device, global::Mode_Privileged);
         } else {
             device.Password_Attempts = 0;

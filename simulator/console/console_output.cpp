@@ -254,9 +254,14 @@ void frmDocument::send_screen_text(int16_t slot, const std::string& text, const 
 }
 
 void frmDocument::draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length) {
+    draw_client_row(slot, shown, prompt_length, Cursor_Offset);
+}
+
+void frmDocument::draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length,
+                                  int caret_from_end) {
     if (slot <= 0 || Output_Suppressed == -1) return;
     const Line_View view =
-        scrolled_line(shown, prompt_length, Cursor_Offset, state_.telnet_server().Slot_Terminal_Width(slot));
+        scrolled_line(shown, prompt_length, caret_from_end, state_.telnet_server().Slot_Terminal_Width(slot));
     const bool in_place = client_row_drawn(slot);
     std::string out = in_place ? kEsc + "[2K" + kEsc + "[1A" + kCrLf + view.text : kCrLf + view.text;
     if (view.caret_left > 0) out += kEsc + "[" + std::to_string(view.caret_left) + "D";
@@ -391,4 +396,10 @@ void frmDocument::Update_Telnet_Individual_Line(std::string text) {
     send_to_slot(state_.Current_Telnet_Slot, text);
 }
 
-void frmDocument::Update_Txtin_for_TElnet(std::string text) { Set_Input_Line(std::move(text)); }
+void frmDocument::Update_Txtin_for_TElnet(std::string text) { Update_Txtin_for_TElnet(std::move(text), 0, 0); }
+
+void frmDocument::Update_Txtin_for_TElnet(std::string text, std::size_t prompt_length, int16_t caret_from_end) {
+    session_prompt_length_ = prompt_length;
+    session_caret_ = caret_from_end;
+    Set_Input_Line(std::move(text));
+}
