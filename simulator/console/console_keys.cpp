@@ -254,6 +254,9 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
         const int16_t key = KeyAscii;
         target->Vty_KeySTroke(Record.Device_Number, KeyAscii);
         key_refused_ = target->key_refused_;
+        // A session into the device itself handed its line to its own
+        // console line's stand-in while that line was aside.
+        if (target == this && Record.Telnet_Target != 0) Set_Input_Line(Vty_Input_Line(Record.Device_Number));
         // This console shows the target's line, or its own again when the
         // key ended the session; its clients see it drawn by this console
         // alone, so their rows are never drawn twice. A key costs them what

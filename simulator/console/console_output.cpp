@@ -63,6 +63,16 @@ bool bound_device_number(const std::string& bound, int& number) {
     return true;
 }
 
+// Output of a session's line for the screen of the console it came from;
+// a session into the device itself came from the device's own console line.
+void print_at_originator(frmDocument& target, frmDocument& originator, const std::string& text) {
+    if (&originator == &target) {
+        target.On_Console_Line([&] { target.output_text(text); });
+        return;
+    }
+    originator.output_text(text);
+}
+
 }  // namespace
 
 void frmDocument::send_to_slot(int16_t slot, std::string_view text) {
@@ -108,7 +118,7 @@ void frmDocument::output_text(std::string_view text_in) {
                 strovan_log::log_failure("Output Text", "frmDocument", 28, "Out of stack space");
                 return;
             }
-            originator->output_text(text);
+            print_at_originator(*this, *originator, text);
             return;
         }
         Append_Screen(text);
@@ -133,7 +143,7 @@ void frmDocument::output_text(std::string_view text_in) {
         if (chain.too_deep()) {
             strovan_log::log_failure("Output Text", "frmDocument", 28, "Out of stack space");
         } else {
-            originator->output_text(first_page);
+            print_at_originator(*this, *originator, first_page);
         }
     }
     // A session's pages are the originator's screen only, not this console's.
@@ -314,7 +324,7 @@ void frmDocument::continue_pause(int16_t key) {
             if (!line.empty()) {
                 if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Continue Pause")) {
                     Strovan_State::Chain_Guard chain(state_.redirect_depth_);
-                    if (!chain.too_deep()) originator->output_text(line);
+                    if (!chain.too_deep()) print_at_originator(*this, *originator, line);
                 }
             }
         }

@@ -200,7 +200,7 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
     if (number >= 1 && number <= count) {
         target = state.Device_Form(device.Open_Telnet_Sessions[number].Peer_Device, "Return To Telnet Session");
     }
-    if (target == nullptr || target == &originator) {
+    if (target == nullptr) {
         originator.output_text(kCrLf + "sorry there is not a telnet session " + session_number);
         return;
     }
@@ -225,11 +225,15 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
     // longer holds starts afresh in user mode.
     const int16_t slot = state.Current_Telnet_Slot;
     const bool client_slot = state.Telnet_Slot_Count > 0 && slot > 0 && slot <= Strovan_State::kLastTelnetSlot;
+    // Read while the line is in place and set once this console's own line
+    // is back (a session into the device itself shares its window).
     std::string shown;
     std::size_t prompt_length = 0;
+    int16_t line_mode = global::Mode_User;
+    std::string line_suffix = ">";
     const auto take_up = [&] {
-        device.Cli_Mode = target->Record.Cli_Mode;
-        device.Prompt_Suffix = target->Record.Prompt_Suffix;
+        line_mode = target->Record.Cli_Mode;
+        line_suffix = target->Record.Prompt_Suffix;
         const Device_Record& line = target->Record;
         if (line.Console_State.empty() && line.Password_State <= 0 && line.Paused != kTrue) {
             prompt_length = target->Prompt().size();
@@ -245,6 +249,8 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
         Start_Telnet_Session(*target, device.Device_Number);
         target->On_Vty_Line(device.Device_Number, take_up);
     }
+    device.Cli_Mode = line_mode;
+    device.Prompt_Suffix = line_suffix;
     originator.Update_Txtin_for_TElnet(shown, prompt_length, 0);
     device.Output_Text.clear();
     device.Output_Ready = kFalse;

@@ -1133,6 +1133,22 @@ const Client_Case kClientCases[] = {
       {0, "show users" + kEnter, 0, 0, "R2>"},
       {0, "show history" + kEnter, 0, 0, "R2>", {"  show users", "  show history"}, {"  show clock"}},
       {1, "show history" + kEnter, 0, 0, "R2#", {"  show clock", "  show history"}, {"  show users"}}}},
+    // A telnet to the device's own address opens a session to itself, a
+    // line of its own there, taken up and ended as any other.
+    {"ATelnetToItsOwnAddressOpensASessionToItself",
+     {1},
+     {{0, kR1ReachableFromPc, 12, 1},
+      {0, kEnter, 0, 0, "R1#"},
+      {0, "telnet 10.1.1.1" + kEnter, 0, 0, "Password:"},
+      {0, "cisco" + kEnter, 0, 0, "R1>"},
+      {0, "show users" + kEnter, 0, 0, "R1>", {"R1>show users"}},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "R1#"},
+      {0, "show sessions" + kEnter, 0, 0, "R1#", {}, {"% No connections open"}},
+      {0, "resume" + kEnter, 0, 0, "R1>", {"Resuming connection 1 to 10.1.1.1"}},
+      {0, "show clock" + kEnter, 0, 0, "R1>", {"R1>show clock"}},
+      {0, "exit" + kEnter, 0, 0, "R1#", {"[Connection to 10.1.1.1 closed by foreign host]"}},
+      {0, "show sessions" + kEnter, 0, 0, "R1#", {"% No connections open"}}}},
     // A session left while it waits at a question shows that question when
     // it is taken up again; "yes" there saves at once.
     {"AResumedSessionShowsItsQuestion",
