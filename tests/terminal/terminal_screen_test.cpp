@@ -1133,6 +1133,17 @@ const Client_Case kClientCases[] = {
       {0, "show users" + kEnter, 0, 0, "R2>"},
       {0, "show history" + kEnter, 0, 0, "R2>", {"  show users", "  show history"}, {"  show clock"}},
       {1, "show history" + kEnter, 0, 0, "R2#", {"  show clock", "  show history"}, {"  show users"}}}},
+    // A telnet login pending at a console is answered by the client that
+    // asked for it, and by no other at that console.
+    {"APendingTelnetLoginCompletesForItsAsker",
+     {1, 1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter, 0, 0, "Password:"},
+      {1, "cisco" + kEnter, 0, 0, "", {}, {"R2>"}},
+      {0, "", 0, 0, "Password:"},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
     // A telnet to the device's own address opens a session to itself, a
     // line of its own there, taken up and ended as any other.
     {"ATelnetToItsOwnAddressOpensASessionToItself",
