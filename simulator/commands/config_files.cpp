@@ -445,9 +445,7 @@ void restart_device(frmDocument& window, bool keep) {
     if (type == "Switch2900") {
         record.Console_State.clear();
         if (!keep) restart_from_saved(window);
-        record.Cli_Mode = global::Mode_User;
-        record.Prompt_Suffix = global::prompt_suffix_for(global::Mode_User);
-        window.Set_Input_Line(window.Prompt());
+        Stand_At_Console_Login(window);
         return;
     }
 
@@ -496,11 +494,8 @@ void restart_device(frmDocument& window, bool keep) {
               "8192K bytes of simulated processor flash (Read/Write)" + repeat(kCrLf, 5);
     window.output_text(counts);
 
-    // Both user levels show ">"; the 5000-style switch keeps its own.
-    record.Cli_Mode = type == "Switch5000" ? global::Mode_Switch_User : global::Mode_User;
-    record.Prompt_Suffix = ">";
-    window.Set_Input_Line(record.Hostname + ">");
     record.Console_State.clear();
+    Stand_At_Console_Login(window);
 
     // The lab that starts with the setup dialogue on its first router.
     if (text::right(state.Topology_File, 8) == "lab6.top" && record.Device_Number == 1) {
@@ -509,6 +504,23 @@ void restart_device(frmDocument& window, bool keep) {
 }
 
 }  // namespace
+
+void Stand_At_Console_Login(frmDocument& window) {
+    Device_Record& record = window.Record;
+    // A station's prompt is its shell's, which has no modes.
+    if (record.Device_Type == "pc") return;
+    // Both user levels show ">"; the 5000-style switch keeps its own.
+    record.Cli_Mode = record.Device_Type == "Switch5000" ? global::Mode_Switch_User : global::Mode_User;
+    record.Prompt_Suffix = ">";
+    record.Password_State = 0;
+    record.Password_Attempts = 0;
+    if (record.Device_Type != "Switch5000" && is_true(record.Console_Login) && !record.Console_Password.empty()) {
+        record.Console_State = "WAITING-FOR-A-RETURN";
+        window.Set_Input_Line("");
+        return;
+    }
+    window.Set_Input_Line(window.Prompt());
+}
 
 bool Configuration_Modified(const frmDocument& window) {
     const Device_Record& record = window.Record;
@@ -562,7 +574,10 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
             if (answered_at_console) window.Set_Input_Line(window.Prompt());
             return;
         }
-        // The configuration is retained, as the question says.
+        // The configuration is retained, as the question says; the console
+        // starts again in user mode.
+        record.Cli_Mode = global::Mode_User;
+        record.Prompt_Suffix = global::prompt_suffix_for(global::Mode_User);
         window.output_text(repeat(kCrLf, 18));
         window.output_text(
             "PCA Number:            73-3122-04" + kCrLf + "PCA Serial Number:     FAB033132D8" + kCrLf +
@@ -583,7 +598,7 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
         answer = window.Reload_Answer == 'Y' ? MessageResult::Yes : MessageResult::No;
         window.Reload_Answer = 0;
     } else if (at_client) {
-        window.Reload_Asker = state.Current_Telnet_Slot;
+        window.Question_Asker = state.Current_Telnet_Slot;
         // The 5000 family keeps every set command as it is typed: there is
         // nothing to save, only the confirmation.
         if (type != "Switch5000" && Configuration_Modified(window)) {

@@ -70,6 +70,11 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
 // box, or to the console of a telnet client. False when it was not replayed.
 bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite);
 
+// The console as a device's stands once it has come up (after a reload, or
+// a lab taken up again from its saved set): in user mode and, when its line
+// asks for a login with a password, waiting for Return to ask for it.
+void Stand_At_Console_Login(frmDocument& window);
+
 // The console's reload, "copy startup-config running-config" and setup
 // dialogue follow-ups.
 class Config_File_Dialogues : public Device_Console_Dialogues {

@@ -218,7 +218,10 @@ bool Configuration_Set_Files::Read_Set(const std::string& path) {
     for (int n = 1; n <= expected; ++n) {
         frmDocument* window = state.Device_Form(n, "load network multi-device config");
         if (window == nullptr) continue;
-        config_files::LoadRouterConfigFromFile(*window, Device_File_Path(path, n), false);
+        // The lab comes back as its devices come up: each console at its
+        // login, not in the mode the replay's last line left.
+        if (config_files::LoadRouterConfigFromFile(*window, Device_File_Path(path, n), false))
+            config_files::Stand_At_Console_Login(*window);
     }
     state.Message_Boxes.show(config_files::Language_Text_Or_Empty(state, 138), config_files::Language_Text_Or_Empty(state, 342), platform::MessageIcon::None,
                              platform::MessageButtons::Ok);

@@ -44,10 +44,11 @@ void renumber_sessions(Device_Record& device, int first) {
 // session's line there once this device has no other session into it.
 void release_target_line(Command_Run& run, const Telnet_Session_Entry& closed) {
     const int16_t own = run.device.Device_Number;
-    if (closed.Peer_Device == own) return;
     frmDocument* target = run.state.Device_Form(closed.Peer_Device, "exec cmd");
     if (target == nullptr) return;
-    Device_Record& record = target->Record;
+    // A session into the device itself: its lists are the ones this
+    // command works on.
+    Device_Record& record = closed.Peer_Device == own ? run.device : target->Record;
     const int limit = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
     for (int k = limit; k >= 1; --k) {
         if (record.Incoming_Telnet_Sessions[k].Peer_Device != own) continue;
@@ -96,7 +97,18 @@ void close_incoming_telnet_session(Command_Run& run) {
         own->output_text(kCrLf + "[Connection to " + address + " closed by foreign host]" + kCrLf);
     }
     if (frmDocument* originator = run.state.Device_Form(device.Telnet_Originator, "exec cmd")) {
-        if (originator_session_closer != nullptr) originator_session_closer(*originator);
+        if (originator->Record.Device_Number == device.Device_Number) {
+            // A session into the device itself: its originator is the
+            // device's own console line, and the session list this
+            // command's record carries back is the one that line changed.
+            if (originator_session_closer != nullptr)
+                originator->On_Console_Line([&] { originator_session_closer(*originator); });
+            device.Open_Telnet_Sessions = originator->Record.Open_Telnet_Sessions;
+            device.Open_Telnet_Count = originator->Record.Open_Telnet_Count;
+            device.Recent_Telnet_Session = originator->Record.Recent_Telnet_Session;
+        } else if (originator_session_closer != nullptr) {
+            originator_session_closer(*originator);
+        }
     }
     device.Telnet_Originator = 0;
 }
@@ -170,9 +182,14 @@ void Disconnect_Command(Command_Run& run) {
         Invalid_Input_Marker(run);
         return;
     }
-    if (device.Open_Telnet_Count == 0) {
+    if (Line_Telnet_Count(device) == 0) {
         device.Output_Text = kCrLf + "% No connections open" + kCrLf;
         device.Output_Ready = kTrue;
+        return;
+    }
+    if (word.empty()) {
+        // The most recent session, once the line has confirmed it.
+        device.Console_State = frmDocument::kDisconnectConfirmState;
         return;
     }
     const std::optional<int16_t> number = word_as_i16(word);
@@ -185,6 +202,7 @@ void Disconnect_Command(Command_Run& run) {
         device.Output_Text = kCrLf + "Closing connection to " + closed.Address + kCrLf;
         device.Output_Ready = kTrue;
         remove_table_entry(device.Open_Telnet_Sessions, device.Open_Telnet_Count, k);
+        Telnet_Session_Removed(device, k);
         renumber_sessions(device, k);
         release_target_line(run, closed);
         return;
@@ -262,6 +280,13 @@ void Enable_Commands(Command_Run& run) {
         }
     } else if (device.Cli_Mode == global::Mode_User) {
         if (text::trim_blanks(device.Enable_Secret).empty() && text::trim_blanks(device.Enable_Password).empty()) {
+            // Only the console is trusted without one: a session's line
+            // stays where it is.
+            if (device.Telnet_Originator != 0) {
+                device.Output_Text = kCrLf + "% No password set";
+                device.Output_Ready = kTrue;
+                return;
+            }
             Set_Mode(device, global::Mode_Privileged);
         } else {
             device.Password_Attempts = 0;

@@ -140,10 +140,9 @@ void Reload_Command(Command_Run& run) {
     Device_Record& device = run.device;
     const Command_Context& context = run.context;
     if (context.Expanded_Words[2] != "in") {
+        // The line keeps its mode until the device restarts: a reload the
+        // user calls off leaves it where it was.
         device.Console_State = "RELOAD";
-        // The 5000-style switch has a user level of its own; the router's
-        // user mode has no commands there.
-        Set_Mode(device, device.Device_Type == "Switch5000" ? global::Mode_Switch_User : global::Mode_User);
         return;
     }
     // A delay of less than a minute, or one that is no number, is refused.

@@ -96,12 +96,17 @@ bool frmDocument::enter_key(int16_t& KeyAscii) {
     }
 
     if (Record.Console_State == kReloadSaveState) {
-        // "yes" keeps the running configuration as the saved one, "no" goes
-        // back to the saved one; either way the confirmation comes next.
+        // "yes" saves the running configuration at once, as "write memory"
+        // does and with its messages, so that it stays saved whether or not
+        // the reload goes ahead; "no" saves nothing. Either way the
+        // confirmation comes next, and the device restarts from what is saved.
         output_text(kCrLf + echo_prompt + Command_Line);
         const std::string answer = text::lcase(text::trim_blanks(Command_Line));
         if (!answer.empty() && std::string("yes").compare(0, answer.size(), answer) == 0) {
-            Reload_Answer = 'Y';
+            Record.Console_State.clear();
+            Command_Line = "write memory";
+            execute_line(std::string(), false);
+            Reload_Answer = 'N';
             Record.Console_State = kReloadConfirmState;
         } else if (!answer.empty() && std::string("no").compare(0, answer.size(), answer) == 0) {
             Reload_Answer = 'N';
@@ -153,6 +158,7 @@ bool frmDocument::enter_key(int16_t& KeyAscii) {
 
 void frmDocument::execute_line(const std::string& echo_prompt, bool echo) {
     Command_Context& context = state_.Current_Command_Context;
+    ++lines_run_;
     if (echo) output_text(kCrLf + echo_prompt + Command_Line);
     // Blanks in front of a command mean nothing (a pasted configuration
     // indents the lines of its blocks), so "no" is found after them; a

@@ -154,7 +154,7 @@ void frmDocument::Handle_Delete_Char() {
     }
     store_pending_line();
     if (state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0) {
-        const std::string prompt = Record.Hostname + Record.Prompt_Suffix;
+        const std::string prompt = Prompt();
         redraw_client_line(prompt + pending, prompt.size());
     }
 }
@@ -219,9 +219,15 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
         return;
     }
 
-    // Ctrl-^ then "x" leaves a telnet session to another device.
+    // Ctrl-^ then "x" leaves a telnet session to another device. The
+    // escape is this console's own: the target never sees it, so a
+    // question waiting there is not answered by it.
     if (KeyAscii == kCtrlCaret) {
         Telnet_Escape_Armed = kTrue;
+        if (Record.Telnet_Target != 0) {
+            KeyAscii = 0;
+            return;
+        }
     } else if (KeyAscii == 'x' && Telnet_Escape_Armed == kTrue && Record.Telnet_Target != 0) {
         state_.telnet_links().Suspend_Telnet_Session(*this);
         Telnet_Escape_Armed = kFalse;
@@ -247,14 +253,22 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
         }
         const int16_t key = KeyAscii;
         target->Vty_KeySTroke(Record.Device_Number, KeyAscii);
+        key_refused_ = target->key_refused_;
+        // A session into the device itself handed its line to its own
+        // console line's stand-in while that line was aside.
+        if (target == this && Record.Telnet_Target != 0) Set_Input_Line(Vty_Input_Line(Record.Device_Number));
         // This console shows the target's line, or its own again when the
         // key ended the session; its clients see it drawn by this console
-        // alone, so their rows are never drawn twice.
+        // alone, so their rows are never drawn twice. A key costs them what
+        // it costs at the target's own console: the character's echo, or a
+        // row scrolled to their width.
         for (const int16_t slot : client_slots()) {
-            if (key == kEnter || Record.Telnet_Target == 0) {
+            if (Record.Telnet_Target == 0) {
                 draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
+            } else if (key == kEnter) {
+                draw_client_row(slot, txtin_.Text, session_prompt_length_, session_caret_);
             } else {
-                mirror_input_line(key, slot);
+                mirror_input_line(key, slot, session_prompt_length_, session_caret_);
             }
         }
         return;
@@ -286,11 +300,12 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
         if (Record.Console_State != "YES-NO") KeyAscii = kIgnored;
     }
 
-    // A reload's questions are answered by whoever typed "reload", and by
-    // no one else at the console.
-    const bool reload_question =
-        Record.Console_State == kReloadSaveState || Record.Console_State == kReloadConfirmState;
-    if (reload_question && state_.Current_Telnet_Slot != Reload_Asker) {
+    // A reload's questions and a telnet login's password are answered by
+    // whoever typed the command, and by no one else at the console.
+    const bool asked_question = Record.Console_State == kReloadSaveState ||
+                                Record.Console_State == kReloadConfirmState ||
+                                Record.Console_State == "TELNET-PASSWORD";
+    if (asked_question && state_.Current_Telnet_Slot != Question_Asker) {
         KeyAscii = 0;
         return;
     }
@@ -315,6 +330,8 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
         Cursor_Offset = 0;
         KeyAscii = kIgnored;
     }
+
+    if (Record.Console_State == kDisconnectConfirmState) answer_disconnect_question(KeyAscii);
 
     if (Record.Paused == kTrue) {
         continue_pause(KeyAscii);
@@ -408,6 +425,35 @@ void frmDocument::dispatch_key(int16_t& KeyAscii) {
     redraw(KeyAscii);
 }
 
+std::string frmDocument::disconnect_question() const {
+    const int16_t number = Recent_Telnet_Session(Record);
+    const std::string address = number > 0 ? Record.Open_Telnet_Sessions[number].Address : std::string();
+    return "Closing connection to " + address + " [confirm]";
+}
+
+void frmDocument::answer_disconnect_question(int16_t& KeyAscii) {
+    // One key answers, as at a reload's confirmation; the session then goes
+    // as "disconnect" with its number ends it, the question staying on the
+    // screen in place of that command's own message.
+    const bool proceed = KeyAscii == kEnter || KeyAscii == 'y' || KeyAscii == 'Y';
+    const int16_t number = Recent_Telnet_Session(Record);
+    output_text(kCrLf + disconnect_question());
+    Record.Console_State.clear();
+    if (proceed && number > 0) {
+        const int16_t suppressed = Output_Suppressed;
+        Output_Suppressed = -1;
+        Command_Line = "disconnect " + std::to_string(number);
+        execute_line(std::string(), false);
+        Output_Suppressed = suppressed;
+        Record.Output_Ready = kFalse;
+    }
+    Command_Line.clear();
+    state_.Current_Command_Context.Saved_Input_Lines[0].clear();
+    state_.Current_Command_Context.Negate_Flag = 0;
+    Cursor_Offset = 0;
+    KeyAscii = kIgnored;
+}
+
 void frmDocument::insert_at_caret(int16_t KeyAscii) {
     // Control keys that are not the console's own are no text: typed into a
     // line they would reach the configuration and every screen showing it.
@@ -493,6 +539,8 @@ void frmDocument::redraw(int16_t& KeyAscii) {
         prompt = kReloadSaveQuestion;
     } else if (Record.Console_State == kReloadConfirmState) {
         prompt = kReloadConfirmQuestion;
+    } else if (Record.Console_State == kDisconnectConfirmState) {
+        prompt = disconnect_question();
     } else if (text::left(Record.Console_State, 11) == "SKIP-PROMPT") {
         if (context.Command_Words[4].empty()) {
             prompt = "Address or name of remote host []?";
@@ -532,7 +580,8 @@ void frmDocument::redraw(int16_t& KeyAscii) {
         // The target's line is shown by its originator, which draws it on
         // its clients once the key is back there.
         if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Update Telnet Line")) {
-            originator->Update_Txtin_for_TElnet(txtin_.Text);
+            const int16_t caret = state_.Copy_To_Running == kFalse ? Cursor_Offset : int16_t{0};
+            originator->Update_Txtin_for_TElnet(txtin_.Text, prompt_length_of(txtin_.Text), caret);
         }
         notify_input();
     } else if (client_bound_here(state_.Current_Telnet_Slot)) {
@@ -559,6 +608,11 @@ void frmDocument::mirror_input_line(int16_t key, int16_t slot) {
                                                             Command_Line) == 0
                                           ? shown.size() - Command_Line.size()
                                           : 0;
+    mirror_input_line(key, slot, prompt_length, Cursor_Offset);
+}
+
+void frmDocument::mirror_input_line(int16_t key, int16_t slot, std::size_t prompt_length, int caret_from_end) {
+    const std::string& shown = txtin_.Text;
     Telnet_Server_Link& server = state_.telnet_server();
     const bool unchanged_since = client_row_drawn(slot);
     const auto width = static_cast<std::size_t>(server.Slot_Terminal_Width(slot));
@@ -570,26 +624,26 @@ void frmDocument::mirror_input_line(int16_t key, int16_t slot) {
     }
     // One character added or erased at the end of a line that fits: the
     // echo is that character, or the erasing of it.
-    if (unchanged_since && Cursor_Offset == 0 && printable(key) && shown.size() + 1 < width &&
+    if (unchanged_since && caret_from_end == 0 && printable(key) && shown.size() + 1 < width &&
         shown.size() == client_line.size() + 1 && shown.back() == static_cast<char>(key) &&
         shown.compare(0, client_line.size(), client_line) == 0) {
         send_to_slot(slot, shown.substr(shown.size() - 1));
         remember_client_line(slot, shown);
         return;
     }
-    if (unchanged_since && Cursor_Offset == 0 && key == kBackspace && client_line.size() + 1 < width &&
+    if (unchanged_since && caret_from_end == 0 && key == kBackspace && client_line.size() + 1 < width &&
         client_line.size() == shown.size() + 1 && client_line.compare(0, shown.size(), shown) == 0) {
         send_to_slot(slot, "\b \b");
         remember_client_line(slot, shown);
         return;
     }
-    draw_client_row(slot, shown, prompt_length);
+    draw_client_row(slot, shown, prompt_length, caret_from_end);
 }
 
 void frmDocument::redraw_client_line(const std::string& shown, std::size_t prompt_length) {
     if (Record.Telnet_Originator != 0) {
         if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Update Telnet Line")) {
-            originator->Update_Txtin_for_TElnet(shown);
+            originator->Update_Txtin_for_TElnet(shown, prompt_length, Cursor_Offset);
         }
     }
     draw_client_row(state_.Current_Telnet_Slot, shown, prompt_length);

@@ -11,11 +11,7 @@
 #include "simulator/console/strovan_state.h"
 
 void frmDocument::swap_line(Line_State& line) {
-    // The host name is configuration, shared by every line; only a line
-    // telnetted into another device shows that device's name instead.
-    const std::string shown = Record.Hostname;
-    std::string real = Record.Telnet_Target != 0 && !Record.Own_Hostname.empty() ? Record.Own_Hostname : Record.Hostname;
-
+    // The host name is configuration, shared by every line.
     std::swap(Record.Cli_Mode, line.Cli_Mode);
     std::swap(Record.Prompt_Suffix, line.Prompt_Suffix);
     std::swap(Record.Console_State, line.Console_State);
@@ -38,16 +34,18 @@ void frmDocument::swap_line(Line_State& line) {
     std::swap(Record.Output_Ready, line.Output_Ready);
     std::swap(Record.Telnet_Target, line.Telnet_Target);
     std::swap(Record.Telnet_Originator, line.Telnet_Originator);
+    std::swap(Record.History, line.History);
 
     std::swap(Command_Line, line.Command_Line);
     std::swap(Cursor_Offset, line.Cursor_Offset);
     std::swap(Last_Key, line.Last_Key);
     std::swap(Mirror_Held, line.Mirror_Held);
     std::swap(Telnet_Escape_Armed, line.Telnet_Escape_Armed);
+    std::swap(Session_Hostname, line.Session_Hostname);
     std::swap(Banner_Line, line.Banner_Line);
     std::swap(Typed_Text, line.Typed_Text);
     std::swap(Reload_Answer, line.Reload_Answer);
-    std::swap(Reload_Asker, line.Reload_Asker);
+    std::swap(Question_Asker, line.Question_Asker);
     std::swap(Cat_Password_Step, line.Cat_Password_Step);
     std::swap(Cat_New_Password, line.Cat_New_Password);
     std::swap(Ping_Question, line.Ping_Question);
@@ -57,14 +55,6 @@ void frmDocument::swap_line(Line_State& line) {
     std::swap(txtin_, line.Input);
     std::swap(typed_lines_, line.Typed_Lines);
     std::swap(typed_carets_, line.Typed_Carets);
-
-    std::string shown_here = std::exchange(line.Shown_Hostname, shown);
-    if (Record.Telnet_Target != 0) {
-        Record.Own_Hostname = real;
-        Record.Hostname = std::move(shown_here);
-    } else {
-        Record.Hostname = std::move(real);
-    }
 }
 
 void frmDocument::select_line(int16_t originator) {
@@ -94,6 +84,7 @@ void frmDocument::Open_Vty_Line(int16_t originator) {
     fresh.Prompt_Suffix = ">";
     fresh.Cli_Mode = 2;
     fresh.Telnet_Originator = originator;
+    fresh.History.History_Size = Record.History.History_Size;
     vty_lines_[originator] = std::move(fresh);
 }
 

@@ -63,6 +63,16 @@ bool bound_device_number(const std::string& bound, int& number) {
     return true;
 }
 
+// Output of a session's line for the screen of the console it came from;
+// a session into the device itself came from the device's own console line.
+void print_at_originator(frmDocument& target, frmDocument& originator, const std::string& text) {
+    if (&originator == &target) {
+        target.On_Console_Line([&] { target.output_text(text); });
+        return;
+    }
+    originator.output_text(text);
+}
+
 }  // namespace
 
 void frmDocument::send_to_slot(int16_t slot, std::string_view text) {
@@ -108,7 +118,7 @@ void frmDocument::output_text(std::string_view text_in) {
                 strovan_log::log_failure("Output Text", "frmDocument", 28, "Out of stack space");
                 return;
             }
-            originator->output_text(text);
+            print_at_originator(*this, *originator, text);
             return;
         }
         Append_Screen(text);
@@ -133,7 +143,7 @@ void frmDocument::output_text(std::string_view text_in) {
         if (chain.too_deep()) {
             strovan_log::log_failure("Output Text", "frmDocument", 28, "Out of stack space");
         } else {
-            originator->output_text(first_page);
+            print_at_originator(*this, *originator, first_page);
         }
     }
     // A session's pages are the originator's screen only, not this console's.
@@ -254,9 +264,14 @@ void frmDocument::send_screen_text(int16_t slot, const std::string& text, const 
 }
 
 void frmDocument::draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length) {
+    draw_client_row(slot, shown, prompt_length, Cursor_Offset);
+}
+
+void frmDocument::draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length,
+                                  int caret_from_end) {
     if (slot <= 0 || Output_Suppressed == -1) return;
     const Line_View view =
-        scrolled_line(shown, prompt_length, Cursor_Offset, state_.telnet_server().Slot_Terminal_Width(slot));
+        scrolled_line(shown, prompt_length, caret_from_end, state_.telnet_server().Slot_Terminal_Width(slot));
     const bool in_place = client_row_drawn(slot);
     std::string out = in_place ? kEsc + "[2K" + kEsc + "[1A" + kCrLf + view.text : kCrLf + view.text;
     if (view.caret_left > 0) out += kEsc + "[" + std::to_string(view.caret_left) + "D";
@@ -309,7 +324,7 @@ void frmDocument::continue_pause(int16_t key) {
             if (!line.empty()) {
                 if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Continue Pause")) {
                     Strovan_State::Chain_Guard chain(state_.redirect_depth_);
-                    if (!chain.too_deep()) originator->output_text(line);
+                    if (!chain.too_deep()) print_at_originator(*this, *originator, line);
                 }
             }
         }
@@ -391,4 +406,10 @@ void frmDocument::Update_Telnet_Individual_Line(std::string text) {
     send_to_slot(state_.Current_Telnet_Slot, text);
 }
 
-void frmDocument::Update_Txtin_for_TElnet(std::string text) { Set_Input_Line(std::move(text)); }
+void frmDocument::Update_Txtin_for_TElnet(std::string text) { Update_Txtin_for_TElnet(std::move(text), 0, 0); }
+
+void frmDocument::Update_Txtin_for_TElnet(std::string text, std::size_t prompt_length, int16_t caret_from_end) {
+    session_prompt_length_ = prompt_length;
+    session_caret_ = caret_from_end;
+    Set_Input_Line(std::move(text));
+}

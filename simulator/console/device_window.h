@@ -73,6 +73,8 @@ public:
     static constexpr char kReloadSaveQuestion[] = "System configuration has been modified. Save? [yes/no]:";
     static constexpr char kReloadConfirmState[] = "RELOAD-CONFIRM";
     static constexpr char kReloadConfirmQuestion[] = "Proceed with reload? [confirm]";
+    // A bare "disconnect" asks before it closes the most recent session.
+    static constexpr char kDisconnectConfirmState[] = "DISCONNECT-CONFIRM";
 
     explicit frmDocument(Strovan_State& state);
     ~frmDocument();
@@ -96,15 +98,20 @@ public:
     // cleared by that text.
     bool Mirror_Held = false;
     int16_t Telnet_Escape_Armed = 0;  // flag: -1 after Ctrl-^ until the next key
+    // The target's host name, which the prompt shows while the console is
+    // telnetted into another device. The record keeps the device's own
+    // name throughout: every saved form, announcement and file names it.
+    std::string Session_Hostname;
     std::string Banner_Line;
     std::string Typed_Text;
     int16_t Reload_Busy = 0;           // flag
     // A reload question answered at the console itself (a telnet client has
     // no message box to answer): 'Y' or 'N' once answered, 0 before.
     char Reload_Answer = 0;
-    // The client slot whose "reload" the printed questions belong to: only
-    // its keys answer them.
-    int16_t Reload_Asker = 0;
+    // The client slot whose command the question standing in the line
+    // belongs to (a reload's, a telnet login's password): only its keys
+    // answer it.
+    int16_t Question_Asker = 0;
     int16_t Config_Replay_Active = 0;  // flag
     int16_t MyrouterNum = 0;
     int16_t Output_Suppressed = 0;     // flag: -1 prints nothing at all
@@ -171,6 +178,10 @@ public:
     void Update_Telnet_Line(std::string line);
     void Update_Telnet_Individual_Line(std::string text);
     void Update_Txtin_for_TElnet(std::string text);
+    // The same with how the target's line stands: how much of the text is
+    // its prompt and where its caret is, so that this console's clients
+    // see the line drawn as the target's own clients would.
+    void Update_Txtin_for_TElnet(std::string text, std::size_t prompt_length, int16_t caret_from_end);
 
     // ---- Keys ------------------------------------------------------------------
     // One key of this console, from the window, a telnet client or program
@@ -231,19 +242,19 @@ public:
         int16_t Output_Ready = 0;
         int16_t Telnet_Target = 0;
         int16_t Telnet_Originator = 0;
-        // The host name the line's prompt shows while it is telnetted into
-        // another device (only the console line ever is).
-        std::string Shown_Hostname;
         // Of the window.
         std::string Command_Line;
         int16_t Cursor_Offset = 0;
         int16_t Last_Key = 0;
         bool Mirror_Held = false;
         int16_t Telnet_Escape_Armed = 0;
+        std::string Session_Hostname;
+        // Each line recalls and shows the commands typed at it.
+        History_Record History;
         std::string Banner_Line;
         std::string Typed_Text;
         char Reload_Answer = 0;
-        int16_t Reload_Asker = 0;
+        int16_t Question_Asker = 0;
         int16_t Cat_Password_Step = 0;
         std::string Cat_New_Password;
         int16_t Ping_Question = 0;
@@ -277,6 +288,8 @@ public:
     bool On_Vty_Line(int16_t originator, const std::function<void()>& work);
     // The originator of the session whose line is handled now; 0: the console.
     int16_t Active_Line() const { return active_line_; }
+    // Command lines this console has run, on any of its lines.
+    long Lines_Run() const { return lines_run_; }
 
     // ---- Timers ----------------------------------------------------------------
     void Timer5Second_Timer();
@@ -297,8 +310,11 @@ public:
     // The client of the slot has gone: its lines go with it.
     void Forget_Pending_Line(int16_t slot);
 
-    // The prompt: Hostname & Prompt_Suffix.
-    std::string Prompt() const { return Record.Hostname + Record.Prompt_Suffix; }
+    // The prompt: Hostname & Prompt_Suffix (the target's name while the
+    // console is telnetted into another device).
+    std::string Prompt() const {
+        return (Record.Telnet_Target != 0 ? Session_Hostname : Record.Hostname) + Record.Prompt_Suffix;
+    }
 
 private:
     struct Factory_Keeper;
@@ -321,6 +337,9 @@ private:
     void run_the_command();
     void print_caret_message();
     bool copy_dialogue_answer();
+    // "Closing connection to <address> [confirm]" for the most recent session.
+    std::string disconnect_question() const;
+    void answer_disconnect_question(int16_t& KeyAscii);
     // The slots of the clients bound to this console, which all see its
     // output and its input line: the current one first when it is bound here.
     std::vector<int16_t> client_slots() const;
@@ -336,6 +355,7 @@ private:
     // Draws the input line on the slot's client: in place when its input
     // row stands below the screen text, else on a new row.
     void draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length);
+    void draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length, int caret_from_end);
     std::size_t prompt_length_of(const std::string& shown) const;
     // Draws on the slot's client its own view of the input line.
     void draw_own_row(int16_t slot);
@@ -349,6 +369,7 @@ private:
     // or erased one character at the end, else the whole line, scrolled to
     // the client's terminal width.
     void mirror_input_line(int16_t key, int16_t slot);
+    void mirror_input_line(int16_t key, int16_t slot, std::size_t prompt_length, int caret_from_end);
     void redraw_client_line(const std::string& shown, std::size_t prompt_length);
     void remember_client_line(int16_t slot, const std::string& shown);
     // A line typed and not yet entered belongs to the console it was typed
@@ -372,6 +393,7 @@ private:
     void drop_closed_lines();
     std::map<int16_t, Line_State> vty_lines_;
     int16_t active_line_ = 0;
+    long lines_run_ = 0;
 
     Strovan_State& state_;
     Text_Box txtout_;
@@ -390,4 +412,8 @@ private:
     std::vector<std::string> typed_lines_;  // by slot, 0..200
     std::vector<int16_t> typed_carets_;
     bool key_refused_ = false;  // the key would have made the line too long
+    // How the line of the session this console is telnetted into stands, as
+    // its target last handed it over.
+    std::size_t session_prompt_length_ = 0;
+    int16_t session_caret_ = 0;
 };

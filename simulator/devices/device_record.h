@@ -369,6 +369,8 @@ struct Device_Record {
     // sessions", "resume" and "disconnect" concern.
     platform::FixedTable<Telnet_Session_Entry, kMaxOpenTelnetSessions> Open_Telnet_Sessions;
     int16_t Open_Telnet_Count = 0;
+    // The number of the session opened or taken up last (0: none yet).
+    int16_t Recent_Telnet_Session = 0;
     // The sessions other devices opened into this one, by vty line: the
     // ones "show users" lists. Host_Name is this device's own name.
     platform::FixedTable<Telnet_Session_Entry, kMaxOpenTelnetSessions> Incoming_Telnet_Sessions;
@@ -389,6 +391,17 @@ struct Device_Record {
 // under different names; they copy position by position.
 Telnet_Login_Record to_telnet_login(const Telnet_Info_Record& block);
 Telnet_Info_Record to_telnet_info(const Telnet_Login_Record& login);
+
+// The sessions a line may show, take up and end: the device's own on its
+// console, none on the line of a session another device opened into it
+// (sessions from there would chain).
+int16_t Line_Telnet_Count(const Device_Record& device);
+// The session a bare "resume" or "disconnect" takes: the one opened or taken
+// up last while it is still listed, else the newest; 0 when there is none.
+int16_t Recent_Telnet_Session(const Device_Record& device);
+// Entry `number` of the device's session list has gone (the later ones moved
+// up a place): the recent session's number follows its entry.
+void Telnet_Session_Removed(Device_Record& device, int number);
 
 namespace global {
 

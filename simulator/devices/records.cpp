@@ -1,5 +1,7 @@
 #include "simulator/devices/records.h"
 
+#include <algorithm>
+
 // The large records keep their copy and move operations here, out of line,
 // so that the many files that copy them do not each compile the member-wise
 // copy of a few hundred fields.
@@ -65,3 +67,24 @@ void Initialize_Device_Record(Device_Record& record) {
 }
 
 }  // namespace global
+
+int16_t Line_Telnet_Count(const Device_Record& device) {
+    if (device.Telnet_Originator != 0) return 0;
+    return static_cast<int16_t>(std::clamp<int>(device.Open_Telnet_Count, 0, Device_Record::kMaxOpenTelnetSessions));
+}
+
+int16_t Recent_Telnet_Session(const Device_Record& device) {
+    const int16_t count = Line_Telnet_Count(device);
+    if (count == 0) return 0;
+    const int16_t recent = device.Recent_Telnet_Session;
+    return recent >= 1 && recent <= count ? recent : count;
+}
+
+void Telnet_Session_Removed(Device_Record& device, int number) {
+    int16_t& recent = device.Recent_Telnet_Session;
+    if (recent == number) {
+        recent = 0;
+    } else if (recent > number) {
+        --recent;
+    }
+}

@@ -9,6 +9,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/network/network_part.h"
+#include "simulator/network/ping_answer.h"
 #include "simulator/show/show_displays.h"
 
 namespace network {
@@ -100,6 +101,12 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
     const bool tftp_check = state_.Tftp_Copy_In == kTrue || state_.Tftp_Copy_Out == kTrue;
     if (local && !tftp_check) {
         Ping_Reply_Received = kTrue;
+        // A telnet to one of the device's own addresses is answered by its
+        // own vty lines, as any other device's would be.
+        if (request->Telnet_Info.Telnet_Flag == kTrue) {
+            Add_Trace_And_Telnet_Answer(device, target, *request);
+            ping_reply(window, *request);
+        }
     } else {
         ip_route_packet(window, *request);
     }

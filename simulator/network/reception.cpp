@@ -402,8 +402,7 @@ void Add_Trace_And_Telnet_Answer(const Device_Record& device, const std::string&
                 packet.Telnet_Info.Vty_State = kVtyPasswordRequired;
                 // Its own name, also while its console shows another
                 // device's in a session of its own.
-                packet.Telnet_Info.Target_Hostname =
-                    device.Telnet_Target != 0 && !device.Own_Hostname.empty() ? device.Own_Hostname : device.Hostname;
+                packet.Telnet_Info.Target_Hostname = device.Hostname;
                 packet.Telnet_Info.Target_Device = device.Device_Number;
                 packet.Telnet_Info.Telnet_Banner = device.Banner_Motd;
             } else {

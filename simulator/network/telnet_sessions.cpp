@@ -27,9 +27,9 @@ void add_session(Session_Table& table, int16_t& count, const std::string& addres
 
 // The entry of the session with that peer leaves the list (the last such
 // entry; the last entry when none has that peer); the others are renumbered.
-void remove_session_with(Session_Table& table, int16_t& count_field, int16_t peer) {
+int remove_session_with(Session_Table& table, int16_t& count_field, int16_t peer) {
     const int count = std::min<int>(count_field, Device_Record::kMaxOpenTelnetSessions);
-    if (count <= 0) return;
+    if (count <= 0) return 0;
     int found = count;
     for (int k = count; k >= 1; --k) {
         if (table[k].Peer_Device == peer) {
@@ -43,10 +43,12 @@ void remove_session_with(Session_Table& table, int16_t& count_field, int16_t pee
     }
     table[count] = Telnet_Session_Entry{};
     count_field = static_cast<int16_t>(count - 1);
+    return found;
 }
 
 void remove_outgoing(Device_Record& device, int16_t peer) {
-    remove_session_with(device.Open_Telnet_Sessions, device.Open_Telnet_Count, peer);
+    const int removed = remove_session_with(device.Open_Telnet_Sessions, device.Open_Telnet_Count, peer);
+    if (removed > 0) Telnet_Session_Removed(device, removed);
 }
 
 void remove_incoming(Device_Record& device, int16_t peer) {
@@ -125,6 +127,7 @@ void Telnet_Session_Links::Finish_Telnet(frmDocument& originator) {
         return breaks;
     }() + device.Telnet_Login.Banner + kCrLf);
     device.Console_State = "TELNET-PASSWORD";
+    originator.Question_Asker = state.Current_Telnet_Slot;
     originator.Set_Input_Line("Password:");
     device.Output_Text.clear();
     device.Output_Ready = kFalse;
@@ -154,12 +157,13 @@ void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
 
     originator.Set_Input_Line(device.Telnet_Login.Target_Hostname + ">");
     device.Own_Hostname = device.Hostname;
-    device.Hostname = device.Telnet_Login.Target_Hostname;
+    originator.Session_Hostname = device.Telnet_Login.Target_Hostname;
     save_mode(originator);
     device.Cli_Mode = global::Mode_User;
     device.Prompt_Suffix = global::prompt_suffix_for(global::Mode_User);
     Start_Telnet_Session(*target, device.Device_Number);
     device.Telnet_Target = target_number;
+    device.Recent_Telnet_Session = device.Open_Telnet_Count;
     if (state.Current_Telnet_Slot > 0) {
         // One line each, as the texts were written to be read.
         originator.output_text(kCrLf + "You have successfully established a telnet session." + kCrLf +
@@ -180,34 +184,37 @@ void Telnet_Session_Links::Suspend_Telnet_Session(frmDocument& originator) {
 void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std::string& session_number) {
     Strovan_State& state = originator.State();
     Device_Record& device = originator.Record;
-    if (session_number.empty() || !text::is_numeric(session_number)) return;
-    if (device.Telnet_Originator != 0) {
-        // Taking a session up from a device that is itself a target could
-        // close a circle of sessions.
-        originator.output_text(kCrLf + "% Cannot resume a session from inside a telnet session");
-        return;
+    // The line of a session into this device has no sessions of its own
+    // (taking up the console's could close a circle of sessions).
+    const int count = Line_Telnet_Count(device);
+    if (session_number.empty()) {
+        if (count == 0) {
+            originator.output_text(kCrLf + "% No connection to resume");
+            return;
+        }
+        session_number = std::to_string(Recent_Telnet_Session(device));
     }
-    const int count = std::min<int>(device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
+    if (!text::is_numeric(session_number)) return;
     const int number = session_number.size() == 1 ? session_number[0] - '0' : 0;
     frmDocument* target = nullptr;
     if (number >= 1 && number <= count) {
         target = state.Device_Form(device.Open_Telnet_Sessions[number].Peer_Device, "Return To Telnet Session");
     }
-    if (target == nullptr || target == &originator) {
+    if (target == nullptr) {
         originator.output_text(kCrLf + "sorry there is not a telnet session " + session_number);
         return;
     }
     const Telnet_Session_Entry entry = device.Open_Telnet_Sessions[number];
+    device.Recent_Telnet_Session = static_cast<int16_t>(number);
     originator.output_text(kCrLf + "Resuming connection " + session_number + " to " + entry.Address + kCrLf);
     device.Own_Hostname = device.Hostname;
     // The target may have been renamed since the session opened: its
     // prompt is shown as it stands.
-    device.Hostname = target->Record.Hostname;
+    originator.Session_Hostname = target->Record.Hostname;
     device.Telnet_Target = entry.Peer_Device;
     Device_Record& working = state.Current_Device_Record();
     if (working.Device_Number == device.Device_Number) {
         working.Own_Hostname = device.Own_Hostname;
-        working.Hostname = device.Hostname;
         working.Telnet_Target = device.Telnet_Target;
     }
     save_mode(originator);
@@ -218,18 +225,33 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
     // longer holds starts afresh in user mode.
     const int16_t slot = state.Current_Telnet_Slot;
     const bool client_slot = state.Telnet_Slot_Count > 0 && slot > 0 && slot <= Strovan_State::kLastTelnetSlot;
+    // Read while the line is in place and set once this console's own line
+    // is back (a session into the device itself shares its window).
     std::string shown;
+    std::size_t prompt_length = 0;
+    int16_t line_mode = global::Mode_User;
+    std::string line_suffix = ">";
     const auto take_up = [&] {
-        device.Cli_Mode = target->Record.Cli_Mode;
-        device.Prompt_Suffix = target->Record.Prompt_Suffix;
-        shown = target->Prompt() + target->Pending_Line(client_slot ? slot : int16_t{0});
-        target->Set_Input_Line(shown);
+        line_mode = target->Record.Cli_Mode;
+        line_suffix = target->Record.Prompt_Suffix;
+        const Device_Record& line = target->Record;
+        if (line.Console_State.empty() && line.Password_State <= 0 && line.Paused != kTrue) {
+            prompt_length = target->Prompt().size();
+            shown = target->Prompt() + target->Pending_Line(client_slot ? slot : int16_t{0});
+            target->Set_Input_Line(shown);
+        } else {
+            // A line waiting at a question (a password, a confirmation, a
+            // pause) shows that question again, as it stood.
+            shown = target->txtin().Text;
+        }
     };
     if (!target->On_Vty_Line(device.Device_Number, take_up)) {
         Start_Telnet_Session(*target, device.Device_Number);
         target->On_Vty_Line(device.Device_Number, take_up);
     }
-    originator.Set_Input_Line(shown);
+    device.Cli_Mode = line_mode;
+    device.Prompt_Suffix = line_suffix;
+    originator.Update_Txtin_for_TElnet(shown, prompt_length, 0);
     device.Output_Text.clear();
     device.Output_Ready = kFalse;
 }
@@ -241,7 +263,6 @@ void Telnet_Session_Links::Close_Originator_Session(frmDocument& originator) {
     if (auto* links = dynamic_cast<Telnet_Session_Links*>(&originator.State().telnet_links())) {
         links->restore_own_console(originator);
     } else {
-        device.Hostname = device.Own_Hostname.empty() ? std::string("Router") : device.Own_Hostname;
         device.Console_State.clear();
         originator.Command_Line.clear();
         originator.Set_Input_Line(originator.Prompt());
@@ -302,11 +323,8 @@ void Telnet_Session_Links::save_mode(frmDocument& originator) {
 
 void Telnet_Session_Links::restore_own_console(frmDocument& originator) {
     Device_Record& device = originator.Record;
-    device.Hostname = device.Own_Hostname.empty() ? std::string("Router") : device.Own_Hostname;
+    originator.Session_Hostname.clear();
     if (auto saved = saved_modes_.find(device.Device_Number); saved != saved_modes_.end()) {
-        // The name was kept when the session started: a 1900-style switch
-        // without a name has an empty one, and its prompt is "#" again.
-        device.Hostname = device.Own_Hostname;
         device.Cli_Mode = saved->second.first;
         device.Prompt_Suffix = saved->second.second;
         saved_modes_.erase(saved);

@@ -144,8 +144,8 @@ void Show_Command(Strovan_State& state, Command_Context& context) {
     } else if (keyword == "ntp") {
         show_ntp(device, context, tick);
     } else if (keyword == "sessions") {
-        device.Output_Text = device.Open_Telnet_Count <= 0 ? kCrLf + "% No connections open"
-                                                           : cmds_show::Build_Show_Sessions(device);
+        device.Output_Text = Line_Telnet_Count(device) <= 0 ? kCrLf + "% No connections open"
+                                                            : cmds_show::Build_Show_Sessions(device);
     } else if (keyword == "startup-config" || keyword == "configuration") {
         show_saved_configuration(device);
     } else if (keyword == "interfaces") {

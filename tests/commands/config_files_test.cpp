@@ -47,13 +47,14 @@ TEST_F(Config_Files_Test, ReloadAnswersYesKeepsAndSavesNoRestartsCancelReturns) 
     frmDocument& router = new_2501();
     typed(router, "enable\nconf t\nhostname Kept\nend\n");
 
+    // A reload called off leaves the console in the mode it was in.
     boxes.queue_answer(MessageResult::Cancel);
     typed(router, "reload\n");
-    EXPECT_EQ(router.txtin().Text, "Kept>");
+    EXPECT_EQ(router.txtin().Text, "Kept#");
     EXPECT_EQ(router.Record.Startup_Config, "");
 
     boxes.queue_answer(MessageResult::Yes);
-    const std::string shown = typed(router, "enable\nreload\n");
+    const std::string shown = typed(router, "reload\n");
     EXPECT_TRUE(holds(shown, "\r\nBuilding simulated configuration...\r\n[OK]"));
     EXPECT_EQ(router.txtin().Text, "Kept>");
     EXPECT_TRUE(holds(router.Record.Startup_Config, "hostname Kept"));

@@ -94,6 +94,28 @@ TEST_F(Config_Sets_Test, LoadingAsksFirstAndCancelChangesNothing) {
     EXPECT_EQ(state.Copy_To_Running, 0);
 }
 
+// A lab taken up again from its set comes back as its devices come up:
+// each console in user mode, one with a login waiting to ask its password,
+// whatever mode the replay's last line left.
+TEST_F(Config_Sets_Test, ALoadedSetLeavesEachConsoleAtItsLogin) {
+    build(2);
+    state.Device_Form(1)->Type_Text("conf t\nenable secret top\nline console 0\nlogin\npassword con\nend\n");
+    const std::string path = (folders.home() / "kept.nwc").string();
+    ASSERT_TRUE(sets.Write_Set(path));
+    boxes.queue_answer(MessageResult::Ok);
+    ASSERT_TRUE(sets.Read_Set(path));
+    frmDocument& guarded = *state.Device_Form(1);
+    EXPECT_EQ(guarded.Record.Cli_Mode, global::Mode_User);
+    EXPECT_EQ(guarded.Record.Console_State, "WAITING-FOR-A-RETURN");
+    guarded.Type_Text("\n");
+    EXPECT_EQ(guarded.txtin().Text, "Password:");
+    guarded.Type_Text("con\n");
+    EXPECT_EQ(guarded.txtin().Text, "R1>");
+    frmDocument& open = *state.Device_Form(2);
+    EXPECT_EQ(open.Record.Cli_Mode, global::Mode_User);
+    EXPECT_EQ(open.txtin().Text, "R2>");
+}
+
 TEST_F(Config_Sets_Test, AFailedWriteLeavesNoHalfSet) {
     build(1);
     const std::string path = (folders.home() / "missing-folder" / "lab.nwc").string();

@@ -490,7 +490,8 @@ TEST_F(Configuration_Test, ReloadTexts) {
     EXPECT_TRUE(holds(typed({"reload in 5 new image"}), "Reload reason: new image  \r\n"));
     typed({"reload"});
     EXPECT_EQ(device().Console_State, "RELOAD");
-    EXPECT_EQ(device().Cli_Mode, global::Mode_User);
+    // The line keeps its mode until the device restarts.
+    EXPECT_EQ(device().Cli_Mode, global::Mode_Privileged);
 }
 
 TEST_F(Configuration_Test, ConfigurationRegister) {

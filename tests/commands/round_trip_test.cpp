@@ -717,7 +717,8 @@ TEST_F(Station_Round_Trip_Test, ASetHandedInWithItsTopologyBringsEveryStationBac
     shell.Timer1_Timer();
     ASSERT_FALSE(std::filesystem::exists(shell::load_file_path()));
     ASSERT_EQ(state.Devices_Loaded, static_cast<int>(kStationCases.size()) + 1);
-    EXPECT_EQ(state.Device_Form(1)->Prompt(), "R1#");
+    // The lab comes back as its devices come up: at the user prompt.
+    EXPECT_EQ(state.Device_Form(1)->Prompt(), "R1>");
     EXPECT_NE(global::Build_Running_Config(state.Device_Form(1)->Record).find(" ip address 192.168.1.1 255.255.255.0\r\n"),
               std::string::npos);
     for (std::size_t n = 1; n <= kStationCases.size(); ++n) {

@@ -349,9 +349,15 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
             SCOPED_TRACE(round);
             boxes.queue_answer(MessageResult::No);
             typed(sw, "reload\n");
-            EXPECT_EQ(sw.Record.Console_State, "");
+            // The console line has a login: the switch waits for Return and
+            // asks its password.
+            EXPECT_EQ(sw.Record.Console_State, "WAITING-FOR-A-RETURN");
             EXPECT_EQ(global::Build_Running_Config(sw.Record), saved);
             EXPECT_EQ(sw.Record.Startup_Config, saved);
+            typed(sw, "\n");
+            ASSERT_EQ(sw.txtin().Text, "Password:");
+            typed(sw, "Con1\n");
+            ASSERT_EQ(sw.txtin().Text, "Access1>");
             enable(sw, "Sekr1t");
             ASSERT_EQ(sw.txtin().Text, "Access1#");
             typed(sw, "write memory\n");

@@ -37,14 +37,14 @@ TEST_F(Configuration_Handoff, TheLabSetLoadsAfterTheTopologyAndTheGraderGetsEver
     start();
 
     write(lab / "start.nwc", "Number of Devices =2\r\nNumber of Routers =2\r\nNumber of Switches=0\r\nNumber of PCs=0\r\n\r\n");
-    // Device files as a save writes them: the replay's "end" leaves privileged mode.
+    // Device files as a save writes them; the lab comes back at the user prompt.
     write(lab / "start1.rtr", "hostname Start1\r\nend\r\n\r\n");
     write(lab / "start2.rtr", "hostname Start2\r\nend\r\n\r\n");
     write(folders.home() / "load.ini",
           "[General]\r\nTop=" + (lab / "net.top").string() + "\r\nLoadNWC=" + (lab / "start.nwc").string() + "\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(folders.home() / "load.ini"); }, e2e::start_timeout_ms));
     // The telnet server answers again once the reload is over.
-    ASSERT_NE(e2e::Wait_For_Device_Console(port, 1, "Start1#", e2e::start_timeout_ms), nullptr);
+    ASSERT_NE(e2e::Wait_For_Device_Console(port, 1, "Start1>", e2e::start_timeout_ms), nullptr);
 
     // The grader is told while its "qdump" is still unanswered, with every file complete.
     const fs::path dump = folders.home() / "Completed_labs";

@@ -86,17 +86,20 @@ TEST_F(Stop_Keeps_Work, AStoppedRunLeavesASetThatTheResumeStepBringsBack) {
         fs::copy_file(resume, folders.home() / "load.ini", fs::copy_options::overwrite_existing);
         start_keeping_stderr();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(folders.home() / "load.ini"); }, e2e::start_timeout_ms));
-        std::unique_ptr<e2e::Telnet_Client> r1 = e2e::Wait_For_Device_Console(port, 1, "Kept1#", e2e::start_timeout_ms);
+        // The lab comes back as its devices come up: each console at its
+        // user prompt.
+        std::unique_ptr<e2e::Telnet_Client> r1 = e2e::Wait_For_Device_Console(port, 1, "Kept1>", e2e::start_timeout_ms);
         ASSERT_NE(r1, nullptr);
+        run(*r1, "enable", "Kept1#");
         EXPECT_NE(run(*r1, "show running-config", "Kept1#").find(" ip address " + round.router_address + " 255.255.255.0"),
                   std::string::npos);
         const std::string saved = run(*r1, "show startup-config", "Kept1#");
         EXPECT_NE(saved.find("hostname Saved1"), std::string::npos) << saved;
         EXPECT_NE(saved.find(" ip address " + round.router_address + " 255.255.255.0"), std::string::npos) << saved;
         EXPECT_EQ(saved.find("Kept1\r\n"), std::string::npos) << saved;
-        // The set's replay leaves the console privileged.
-        std::unique_ptr<e2e::Telnet_Client> r2 = e2e::Wait_For_Device_Console(port, 2, "Router#", e2e::start_timeout_ms);
+        std::unique_ptr<e2e::Telnet_Client> r2 = e2e::Wait_For_Device_Console(port, 2, "Router>", e2e::start_timeout_ms);
         ASSERT_NE(r2, nullptr);
+        run(*r2, "enable", "Router#");
         const std::string r2_saved = run(*r2, "show startup-config", "Router#");
         EXPECT_NE(r2_saved.find("Non-volatile configuration memory is not present"), std::string::npos) << r2_saved;
         std::unique_ptr<e2e::Telnet_Client> pc1 = e2e::Wait_For_Device_Console(port, 3, "C:>", e2e::start_timeout_ms);

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/safe_path.h"
 #include "platform/test_support.h"
+#include "simulator/commands/config_sets.h"
 #include "simulator/network/telnet_sessions.h"
+#include "simulator/shell/strovan_shell.h"
 #include "tests/network/network_fixture.h"
 
 namespace network_test {
@@ -82,7 +87,9 @@ TEST_F(Telnet_Sessions, RightPasswordSuspendResumeAndClose) {
     EXPECT_EQ(net.r2.Record.Cli_Mode, global::Mode_Global_Config);
     EXPECT_EQ(net.r2.Prompt(), "R2(config)#");
     EXPECT_EQ(net.r1.txtin().Text, "R2>");
-    EXPECT_EQ(net.r1.Record.Hostname, "R2");
+    // The prompt shows the target; the record keeps its own name.
+    EXPECT_EQ(net.r1.Prompt(), "R2>");
+    EXPECT_EQ(net.r1.Record.Hostname, "R1");
     const Telnet_Session_Entry& entry = net.r1.Record.Open_Telnet_Sessions[1];
     EXPECT_EQ(entry.Address, "10.0.0.2");
     EXPECT_EQ(entry.Host_Name, "R2");
@@ -157,6 +164,83 @@ TEST_F(Telnet_Sessions, LinesNoOneCanReachAreGivenUpBeforeANewAttempt) {
     EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 5);
     EXPECT_EQ(net.r2.Record.Open_Telnet_Count, 0);
 }
+
+
+// Every saved form of a device whose console is in a session elsewhere
+// holds the device's own host name: the autosave set, the set a stop
+// leaves and the grading dump, while the session is active, once it is
+// left with Ctrl-^ x and once it is taken up again.
+enum class Moment { In_Session, Suspended, Resumed };
+enum class Saved_Form { Autosave, Stop_Set, Grading_Dump };
+
+struct Saved_Form_Case {
+    const char* name;
+    Moment moment;
+    Saved_Form form;
+};
+
+std::ostream& operator<<(std::ostream& out, const Saved_Form_Case& c) { return out << c.name; }
+
+class Saved_Forms : public Telnet_Sessions, public ::testing::WithParamInterface<Saved_Form_Case> {
+protected:
+    // The text the form holds for R1 (device 1).
+    std::string saved_r1(Saved_Form form) {
+        shell::Strovan_Shell shell{net.state};
+        config_sets::Configuration_Set_Files sets{shell};
+        shell.set_configuration_sets(&sets);
+        shell.Number_Of_Routers = 2;
+        shell.Number_Of_PCs = 2;
+        std::filesystem::path file;
+        if (form == Saved_Form::Autosave) {
+            shell.Autosave_Seconds = 60;
+            shell.Start_Timer1();
+            net.timers.advance(60 * 1000);
+            shell.Stop_Timer1();
+            const platform::DateTime today = net.state.Clock.now();
+            file = folders.home() / "autosave" / (std::to_string(today.month) + "-" + std::to_string(today.day)) /
+                   "r1.rtr";
+        } else if (form == Saved_Form::Stop_Set) {
+            const std::optional<std::filesystem::path> set = shell.Save_At_Stop();
+            if (set) file = config_sets::Device_File_Path(set->string(), 1);
+        } else {
+            shell.MDIForm_LinkExecute("qdump");
+            file = folders.home() / "Completed_labs" / "temp1.rtr";
+        }
+        shell.set_configuration_sets(nullptr);
+        return platform::read_whole_file(file).value_or("(no file " + file.string() + ")");
+    }
+};
+
+TEST_P(Saved_Forms, HoldTheDevicesOwnName) {
+    const Saved_Form_Case& c = GetParam();
+    attempt();
+    password("vtypw");
+    ASSERT_EQ(net.r1.Prompt(), "R2>");
+    if (c.moment != Moment::In_Session) links.Suspend_Telnet_Session(net.r1);
+    if (c.moment == Moment::Resumed) {
+        std::string one = "1";
+        links.Return_To_Telnet_Session(net.r1, one);
+        ASSERT_EQ(net.r1.Record.Telnet_Target, net.r2.Record.Device_Number);
+    }
+    const std::string text = saved_r1(c.form);
+    EXPECT_NE(text.find("hostname R1\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("hostname R2"), std::string::npos) << text;
+    // And the session still shows the target.
+    if (c.moment != Moment::Suspended) EXPECT_EQ(net.r1.Prompt(), "R2>");
+}
+
+const Saved_Form_Case kSavedFormCases[] = {
+    {"AutosaveInSession", Moment::In_Session, Saved_Form::Autosave},
+    {"StopSetInSession", Moment::In_Session, Saved_Form::Stop_Set},
+    {"GradingDumpInSession", Moment::In_Session, Saved_Form::Grading_Dump},
+    {"AutosaveSuspended", Moment::Suspended, Saved_Form::Autosave},
+    {"StopSetResumed", Moment::Resumed, Saved_Form::Stop_Set},
+    {"AutosaveResumed", Moment::Resumed, Saved_Form::Autosave},
+    {"GradingDumpResumed", Moment::Resumed, Saved_Form::Grading_Dump},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moments, Saved_Forms, ::testing::ValuesIn(kSavedFormCases),
+                         [](const ::testing::TestParamInfo<Saved_Form_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace network_test

@@ -129,8 +129,13 @@ TEST_F(Typed_Switch_Lines, TelnetFromASwitchAsksThePasswordAtTheSwitch) {
     EXPECT_EQ(sw1.txtin().Text, "R1>");
 
     // The lines typed now reach the session's line at the router, shown at
-    // the switch; the router's own console keeps its mode.
+    // the switch; the router's own console keeps its mode. Without an
+    // enable password the session's line stays in user mode.
     type(sw1, "enable\n");
+    EXPECT_EQ(r1.Vty_Input_Line(sw1.Record.Device_Number), "R1>");
+    EXPECT_NE(sw1.txtout().Text.find("% No password set"), std::string::npos);
+    r1.Record.Enable_Password = "en1";
+    type(sw1, "enable\nen1\n");
     EXPECT_EQ(r1.Record.Cli_Mode, global::Mode_User);
     EXPECT_EQ(r1.Vty_Input_Line(sw1.Record.Device_Number), "R1#");
     EXPECT_EQ(sw1.txtin().Text, "R1#");

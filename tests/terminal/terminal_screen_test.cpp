@@ -305,6 +305,8 @@ public:
     std::vector<std::string> terminal_rows(int client = 0) const {
         return Vterm_Screen(without_telnet_commands(clients_.at(static_cast<std::size_t>(client))->received)).rows();
     }
+    // Bytes the client has received so far.
+    std::size_t received_bytes(int client = 0) const { return clients_.at(static_cast<std::size_t>(client))->received.size(); }
     std::pair<std::vector<std::string>, std::vector<std::string>> compared_rows() {
         std::vector<std::string> terminal = terminal_rows();
         std::vector<std::string> shown = window_rows(window());
@@ -567,6 +569,15 @@ const std::string kCtrlQ = "\x11";
 const std::string kR1ReachableFromPc =
     "\nenable\nconfigure terminal\nhostname R1\ninterface ethernet0\nip address 10.1.1.1 255.255.255.0\n"
     "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n";
+const std::string kR2WithEnablePassword =
+    "\nenable\nconfigure terminal\nhostname R2\nenable password class\ninterface serial0\n"
+    "ip address 10.1.12.2 255.255.255.0\nno shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n";
+const std::string kLongLine = "show " + std::string(200, 'x');
+// The row a client of an 80-column terminal shows for a prompt and a line
+// typed after it, the caret at its end.
+std::string scrolled_row(const std::string& prompt, const std::string& line) {
+    return trimmed(scrolled_line(prompt + line, prompt.size(), 0, kColumns).text);
+}
 const std::string kR2ReachableOnEthernet =
     "\nenable\nconfigure terminal\nhostname R2\ninterface ethernet0\nip address 10.2.2.1 255.255.255.0\n"
     "no shutdown\nline vty 0 4\nlogin\npassword cisco\nend\n";
@@ -623,11 +634,12 @@ const Client_Case kClientCases[] = {
       {0, kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}, {}, {"R2>exit"}}}},
     {"ATelnetTargetsPagesShowTheirFirstLine",
      {1},
-     {{0, kR2ReachableByTelnet, 5, 5},
+     {{0, kR2WithEnablePassword, 5, 5},
       {0, kR1SerialUp, 15, 1},
       {0, "telnet 10.1.12.2" + kEnter},
       {0, "cisco" + kEnter},
-      {0, "enable" + kEnter},
+      {0, "enable" + kEnter, 0, 0, "Password:"},
+      {0, "class" + kEnter, 0, 0, "R2#"},
       {0, "show running-config" + kEnter, 0, 0, "--MORE--", {"R2#show running-config", "Building configuration..."}},
       {0, " ", 0, 0, "--MORE--", {}, {}, {"--MORE--"}},
       {0, "q", 0, 0, "R2#"},
@@ -697,7 +709,7 @@ const Client_Case kClientCases[] = {
       {1, "enable" + kEnter},
       {1, "reload" + kEnter, 0, 0, "Reset system, [Y]es or [N]o?"},
       {1, "n", 0, 0, "Reset system, [Y]es or [N]o?n"},
-      {1, kEnter, 0, 0, ">"},
+      {1, kEnter, 0, 0, "#"},
       {1, "enable" + kEnter},
       {1, "reload" + kEnter},
       {1, "y" + kEnter, 0, 0, "", {"      CLI session with the switch is open."}}}},
@@ -735,7 +747,7 @@ const Client_Case kClientCases[] = {
       {1, "show clock" + kEnter, 0, 0, "R2#"}}},
     {"OneClientAtBothEndsOfItsSession",
      {1},
-     {{0, kR2ReachableByTelnet, 5, 5},
+     {{0, kR2WithEnablePassword, 5, 5},
       {0, kR1SerialUp, 15, 1},
       {0, "telnet 10.1.12.2" + kEnter},
       {0, "cisco" + kEnter, 0, 0, "R2>"},
@@ -746,18 +758,20 @@ const Client_Case kClientCases[] = {
       {0, "q", 0, 0, "R2#"},
       {0, kCtrlQ},
       {0, "1" + kEnter, 0, 0, "R2>"},
-      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "enable" + kEnter, 0, 0, "Password:"},
+      {0, "class" + kEnter, 0, 0, "R2#"},
       {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
     // A reload typed in a session asks there, restarts the device at its own
     // console and closes the session.
     {"AReloadThroughASessionClosesIt",
      {1, 5},
-     {{0, kR2ReachableByTelnet, 5, 5},
+     {{0, kR2WithEnablePassword, 5, 5},
       {0, kR1SerialUp, 15, 1},
       {1, kEnter, 0, 0, "R2#"},
       {0, "telnet 10.1.12.2" + kEnter},
       {0, "cisco" + kEnter},
-      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "enable" + kEnter, 0, 0, "Password:"},
+      {0, "class" + kEnter, 0, 0, "R2#"},
       {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
       {1, "", 0, 0, "R2#", {}, {"Save? [yes/no]"}},
       {1, "n" + kEnter, 0, 0, "R2#"},
@@ -779,7 +793,7 @@ const Client_Case kClientCases[] = {
       {0, "enable\r\nconfigure terminal\r\nhostname GONE\r\nend\r\n"},
       {0, "reload" + kEnter},
       {0, "no" + kEnter},
-      {0, "n", 0, 0, "GONE>"},
+      {0, "n", 0, 0, "GONE#"},
       {0, "enable\r\nreload" + kEnter},
       {0, "no" + kEnter},
       {0, kEnter, 5, 0, "KEPT>"},
@@ -811,14 +825,15 @@ const Client_Case kClientCases[] = {
     // keeps its own name.
     {"TwoConsolesEachInASessionIntoTheOther",
      {1, 5},
-     {{0, kR2ReachableByTelnet, 5, 5},
+     {{0, kR2WithEnablePassword, 5, 5},
       {0, kR1SerialUp + "configure terminal\nline vty 0 4\nlogin\npassword pw1\nend\n", 15, 1},
       {1, kEnter, 0, 0, "R2#"},
       {1, "telnet 10.1.12.1" + kEnter},
       {1, "pw1" + kEnter, 0, 0, "Router>"},
       {0, "telnet 10.1.12.2" + kEnter},
       {0, "cisco" + kEnter, 0, 0, "R2>"},
-      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "enable" + kEnter, 0, 0, "Password:"},
+      {0, "class" + kEnter, 0, 0, "R2#"},
       {0, "configure terminal" + kEnter},
       {0, "hostname R2X" + kEnter, 0, 0, "R2X(config)#"},
       {1, "show clock" + kEnter, 0, 0, "Router>", {"Router>show clock"}},
@@ -989,12 +1004,13 @@ const Client_Case kClientCases[] = {
     // line typed at the target's own console stays there.
     {"AResumedSessionKeepsItsLinesMode",
      {1, 5},
-     {{0, kR2ReachableByTelnet, 5, 5},
+     {{0, kR2WithEnablePassword, 5, 5},
       {0, kR1SerialUp, 15, 1},
       {1, kEnter, 0, 0, "R2#"},
       {0, "telnet 10.1.12.2" + kEnter},
       {0, "cisco" + kEnter, 0, 0, "R2>"},
-      {0, "enable" + kEnter, 0, 0, "R2#"},
+      {0, "enable" + kEnter, 0, 0, "Password:"},
+      {0, "class" + kEnter, 0, 0, "R2#"},
       {0, "configure terminal" + kEnter, 0, 0, "R2(config)#"},
       {0, "hostname R2X" + kEnter, 0, 0, "R2X(config)#"},
       {0, "interf", 0, 0, "R2X(config)#interf"},
@@ -1018,12 +1034,156 @@ const Client_Case kClientCases[] = {
       {0, "\xff\xff", 0, 0, "Router(config-if)#description caf\u00e9s\u00ff"},
       {0, kEnter, 0, 0, "Router(config-if)#", {"Router(config-if)#description caf\u00e9s\u00ff"},
        {"Exit from", "% Invalid"}}}},
+    // "yes" to the save question of a reload saves at once, with the save's
+    // messages; the confirmation called off leaves the line in its mode.
+    {"AYesToSaveBeforeAReloadSavesAtOnce",
+     {1},
+     {{0, "enable" + kEnter},
+      {0, "configure terminal" + kEnter},
+      {0, "hostname KEPT" + kEnter},
+      {0, "end" + kEnter, 0, 0, "KEPT#"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "yes" + kEnter, 0, 0, "Proceed with reload? [confirm]", {"Building configuration...", "[OK]"}},
+      {0, "n", 0, 0, "KEPT#", {"Proceed with reload? [confirm]"}},
+      {0, "show startup-config" + kEnter, 0, 0, "", {"hostname KEPT"}},
+      {0, "q"},
+      {0, "reload" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {0, "\x03", 0, 0, "KEPT#"},
+      {0, "show clock" + kEnter, 0, 0, "KEPT#", {"KEPT#show clock"}}}},
+    // A session's line lists, takes up and ends no session of the console
+    // it came into: it has none of its own.
+    {"ASessionLineHasNoSessionsOfItsOwn",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp + "configure terminal\nline vty 0 4\nlogin\npassword cisco\nend\n", 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {1, "telnet 10.1.12.1" + kEnter},
+      {1, "cisco" + kEnter, 0, 0, "Router>"},
+      {1, "\x1e"},
+      {1, "x", 0, 0, "R2#"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "show sessions" + kEnter, 0, 0, "R2>", {"% No connections open"}},
+      {0, "disconnect 1" + kEnter, 0, 0, "R2>", {"% No connections open"}},
+      {0, "resume 1" + kEnter, 0, 0, "R2>", {"sorry there is not a telnet session 1"}},
+      {0, "resume" + kEnter, 0, 0, "R2>", {"% No connection to resume"}},
+      {1, "show sessions" + kEnter, 0, 0, "R2#", {}, {"% No connections open"}},
+      {1, "resume 1" + kEnter, 0, 0, "Router>", {"Resuming connection 1 to 10.1.12.1"}},
+      {1, "exit" + kEnter, 0, 0, "R2#", {"[Connection to 10.1.12.1 closed by foreign host]"}},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
+    // A line longer than the client's row scrolls with "$" in a session as
+    // at the console: one row, never a copy of the line on every row.
+    {"ALongLineInASessionScrollsAsAtTheConsole",
+     {1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, kLongLine, 0, 0, scrolled_row("R2>", kLongLine), {}, {"|" + std::string(79, 'x')},
+       {scrolled_row("R2>", kLongLine)}},
+      {0, "\b\b\b", 0, 0, scrolled_row("R2>", kLongLine.substr(0, kLongLine.size() - 3))},
+      {0, kEnter, 0, 0, "R2>", {"% Invalid input detected at '^' marker."}}}},
+    // Who may enter: a session's line without an enable password stays in
+    // user mode; after a reload a console with a login asks for it.
+    {"ALineWithoutAPasswordKeepsItsPlace",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "enable" + kEnter, 0, 0, "R2>", {"% No password set"}},
+      {0, "show running-config" + kEnter, 0, 0, "R2>", {}, {"Building configuration..."}},
+      {0, "exit" + kEnter, 0, 0, "Router#"},
+      {1, kEnter, 0, 0, "R2#"},
+      {1, "configure terminal\r\nline console 0\r\nlogin\r\npassword con\r\nend\r\n", 0, 0, "R2#"},
+      {1, "write memory" + kEnter, 0, 0, "R2#"},
+      {1, "reload" + kEnter, 0, 0, "Proceed with reload? [confirm]"},
+      {1, kEnter, 5},
+      {1, kEnter, 0, 0, "Password:"},
+      {1, "con" + kEnter, 0, 0, "R2>"}}},
+    // Bare "resume" and "disconnect" take the most recent session; the
+    // disconnect asks first.
+    {"BareResumeAndDisconnectTakeTheMostRecentSession",
+     {1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {0, "resume" + kEnter, 0, 0, "R2>", {"Resuming connection 1 to 10.1.12.2"}},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {0, "disconnect" + kEnter, 0, 0, "Closing connection to 10.1.12.2 [confirm]"},
+      {0, "n", 0, 0, "Router#"},
+      {0, "show sessions" + kEnter, 0, 0, "Router#", {}, {"% No connections open"}},
+      {0, "disconnect" + kEnter, 0, 0, "Closing connection to 10.1.12.2 [confirm]"},
+      {0, kEnter, 0, 0, "Router#", {"Closing connection to 10.1.12.2 [confirm]"}},
+      {0, "show sessions" + kEnter, 0, 0, "Router#", {"% No connections open"}},
+      {0, "resume" + kEnter, 0, 0, "Router#", {"% No connection to resume"}}}},
+    // Each line keeps its own history.
+    {"EachLineShowsItsOwnHistory",
+     {1, 5},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {1, kEnter, 0, 0, "R2#"},
+      {1, "show clock" + kEnter, 0, 0, "R2#"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "show users" + kEnter, 0, 0, "R2>"},
+      {0, "show history" + kEnter, 0, 0, "R2>", {"  show users", "  show history"}, {"  show clock"}},
+      {1, "show history" + kEnter, 0, 0, "R2#", {"  show clock", "  show history"}, {"  show users"}}}},
+    // A telnet login pending at a console is answered by the client that
+    // asked for it, and by no other at that console.
+    {"APendingTelnetLoginCompletesForItsAsker",
+     {1, 1},
+     {{0, kR2ReachableByTelnet, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter, 0, 0, "Password:"},
+      {1, "cisco" + kEnter, 0, 0, "", {}, {"R2>"}},
+      {0, "", 0, 0, "Password:"},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}}}},
+    // A telnet to the device's own address opens a session to itself, a
+    // line of its own there, taken up and ended as any other.
+    {"ATelnetToItsOwnAddressOpensASessionToItself",
+     {1},
+     {{0, kR1ReachableFromPc, 12, 1},
+      {0, kEnter, 0, 0, "R1#"},
+      {0, "telnet 10.1.1.1" + kEnter, 0, 0, "Password:"},
+      {0, "cisco" + kEnter, 0, 0, "R1>"},
+      {0, "show users" + kEnter, 0, 0, "R1>", {"R1>show users"}},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "R1#"},
+      {0, "show sessions" + kEnter, 0, 0, "R1#", {}, {"% No connections open"}},
+      {0, "resume" + kEnter, 0, 0, "R1>", {"Resuming connection 1 to 10.1.1.1"}},
+      {0, "show clock" + kEnter, 0, 0, "R1>", {"R1>show clock"}},
+      {0, "exit" + kEnter, 0, 0, "R1#", {"[Connection to 10.1.1.1 closed by foreign host]"}},
+      {0, "show sessions" + kEnter, 0, 0, "R1#", {"% No connections open"}}}},
+    // A session left while it waits at a question shows that question when
+    // it is taken up again; "yes" there saves at once.
+    {"AResumedSessionShowsItsQuestion",
+     {1},
+     {{0, kR2WithEnablePassword, 5, 5},
+      {0, kR1SerialUp, 15, 1},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "enable" + kEnter, 0, 0, "Password:"},
+      {0, "class" + kEnter, 0, 0, "R2#"},
+      {0, "reload" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {0, "resume 1" + kEnter, 0, 0, "System configuration has been modified. Save? [yes/no]:"},
+      {0, "yes" + kEnter, 0, 0, "Proceed with reload? [confirm]", {"Building configuration...", "[OK]"}},
+      {0, "n", 0, 0, "R2#"},
+      {0, "show startup-config" + kEnter, 0, 0, "", {"hostname R2"}}}},
 };
 
-// What a device's console has run: its command history.
+// What a device's console has run: its command history, and how many lines
+// it ran on any of its lines (a session's line keeps a history of its own).
 std::string history_of(const frmDocument& window) {
     const History_Record& history = window.Record.History;
-    std::string out;
+    std::string out = std::to_string(window.Lines_Run()) + "|";
     for (int k = 1; k <= std::min<int>(history.Exec_History_Count, History_Record::kHistorySlots); ++k)
         out += history.Exec_History[k] + "\n";
     out += "|";
@@ -1094,5 +1254,30 @@ TEST_P(Telnet_Client_Screen, ShowsWhatTheClientNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, Telnet_Client_Screen, ::testing::ValuesIn(kClientCases),
                          [](const ::testing::TestParamInfo<Client_Case>& info) { return std::string(info.param.name); });
+
+// A key typed in a session costs the client what it costs at a console: a
+// long line typed there sends back about as many bytes, not the whole line
+// again for every key.
+TEST(Telnet_Client_Cost, AKeyInASessionCostsWhatItCostsAtTheConsole) {
+    Screen_Network net;
+    ASSERT_NO_FATAL_FAILURE(net.connect_to(1));
+    net.run_step(kR2ReachableByTelnet, 5, 0, 5);
+    net.run_step(kR1SerialUp, 1, 0, 15);
+    const std::string line = "show " + std::string(900, 'x');
+    const auto cost = [&] {
+        const std::size_t before = net.received_bytes();
+        net.type(line);
+        return net.received_bytes() - before;
+    };
+    net.type(kEnter);
+    const std::size_t at_console = cost();
+    net.type(kEnter);
+    net.type("telnet 10.1.12.2" + kEnter);
+    net.type("cisco" + kEnter);
+    ASSERT_EQ(net.terminal_rows().back(), "R2>");
+    const std::size_t in_session = cost();
+    EXPECT_LE(in_session, at_console + at_console / 4) << "at the console " << at_console;
+    EXPECT_EQ(net.terminal_rows().back(), scrolled_row("R2>", line));
+}
 
 }  // namespace
