@@ -270,7 +270,8 @@ int Telnet_Access_Server::Open_Session_Count() const {
 bool Telnet_Access_Server::Idle() const {
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         const Connection& connection = connections_[static_cast<std::size_t>(slot)];
-        if (connection.socket == nullptr) continue;
+        // A closed client waits for nothing more.
+        if (!slot_open(slot)) continue;
         if (connection.handling || connection.read_scheduled || !connection.keys.empty() ||
             connection.socket->bytesAvailable() > 0 || connection.socket->bytesToWrite() > 0)
             return false;
