@@ -11,6 +11,14 @@ if [ -x "$bin/strovan" ]; then
   # Hand Strovan the bundled sample topology, as Topocraft and Drillbook hand
   # theirs (load.txt in the suite data folder), unless something else is handed in.
   suite="${TESSELT_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tesselt}"
+  # While a Strovan runs for this data folder (it holds the lock), a start only
+  # says where that one serves and ends: it is handed nothing, so no hand-in of
+  # its own is left for the next start to open instead of handing over.
+  lock="$suite/Tesselt-Strovan.lock"
+  if [ -e "$lock" ] && command -v flock >/dev/null && ! flock -n "$lock" true 2>/dev/null; then
+    [ "${1:-}" = "--resume" ] && shift
+    exec "$bin/strovan" "$@"
+  fi
   # --resume: start again from what the last stop (Ctrl-C) kept, by handing its
   # topology and configuration set to this start as a lab is handed in.
   if [ "${1:-}" = "--resume" ]; then

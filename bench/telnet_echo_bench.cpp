@@ -1,8 +1,10 @@
 // Key-to-echo latency over telnet: clients in their own threads type one key
 // at a time (a letter, then its erasing) at a typist's pace, each waiting for
 // its echo, while the access server runs in this thread's event loop. Reports
-// p50 and p99 of the time from sending a key to its echo, with 1 and with 50
-// clients typing at five router consoles.
+// p50, p99 and the longest time from sending a key to its echo, with 1 and
+// with 50 clients typing at five router consoles, and with 50 beside the
+// soak test's hostile clients: the soak test holds on a loaded machine by
+// asserting only that nothing is lost or mixed, and its speed is measured here.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -109,23 +112,71 @@ bool read_until(int fd, std::string& seen, const std::string& what, Clock::time_
     return true;
 }
 
-// One typist: binds to its device, then types and times every echo.
-void typist(int port, int device, std::vector<double>& latencies_us, std::atomic<int>& failures) {
+// A client socket connected to the server on loopback; -1 when it could not connect.
+int connect_loopback(int port, int receive_buffer = 0) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     timeval timeout{5, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (receive_buffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The hostile clients of the soak script, at device 1 while the typists
+// type: one pastes a megabyte without Enter and reads what comes back, one
+// asks for help again and again and never reads.
+void hostile_paster(int port, const std::atomic<bool>& stop) {
+    const int fd = connect_loopback(port);
+    if (fd < 0) return;
+    const std::string choice = "1\r\n";
+    ::send(fd, choice.data(), choice.size(), MSG_NOSIGNAL);
+    std::string chunk(64 * 1024, 'a');
+    for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>('a' + i % 26);
+    char buffer[65536];
+    for (int sent = 0; sent < 16 && !stop; ++sent) {
+        ::send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        while (::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+        }
+    }
+    while (!stop) {
+        if (::recv(fd, buffer, sizeof buffer, 0) == 0) break;
+    }
+    ::close(fd);
+}
+
+void hostile_non_reader(int port, const std::atomic<bool>& stop) {
+    const int fd = connect_loopback(port, 4096);
+    if (fd < 0) return;
+    const std::string choice = "1\r\n";
+    ::send(fd, choice.data(), choice.size(), MSG_NOSIGNAL);
+    const std::string asks(1024, '?');
+    while (!stop) {
+        if (::send(fd, asks.data(), asks.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN &&
+            errno != EWOULDBLOCK)
+            break;  // dropped by the server, as it should be
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::close(fd);
+}
+
+// One typist: binds to its device, then types and times every echo.
+void typist(int port, int device, std::vector<double>& latencies_us, std::atomic<int>& failures) {
+    const int fd = connect_loopback(port);
     std::string seen;
     const auto deadline = Clock::now() + std::chrono::seconds(60);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        !read_until(fd, seen, "\r\n", deadline)) {
+    if (fd < 0 || !read_until(fd, seen, "\r\n", deadline)) {
         ++failures;
-        ::close(fd);
+        if (fd >= 0) ::close(fd);
         return;
     }
     const std::string choice = std::to_string(device) + "\r\n";
@@ -151,8 +202,10 @@ void typist(int port, int device, std::vector<double>& latencies_us, std::atomic
     ::close(fd);
 }
 
+// range(0): typists; range(1): 1 when the soak's hostile clients run beside them.
 void BM_KeyToEcho(benchmark::State& bench) {
     const int clients = static_cast<int>(bench.range(0));
+    const bool hostile = bench.range(1) != 0;
     Server_Bench setup;
     std::vector<double> all;
     int failed = 0;
@@ -161,6 +214,12 @@ void BM_KeyToEcho(benchmark::State& bench) {
         std::atomic<int> failures{0};
         std::atomic<int> running{clients};
         std::vector<std::thread> threads;
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> hostiles;
+        if (hostile) {
+            hostiles.emplace_back([&] { hostile_paster(setup.port, stop); });
+            hostiles.emplace_back([&] { hostile_non_reader(setup.port, stop); });
+        }
         for (int c = 0; c < clients; ++c) {
             threads.emplace_back([&, c] {
                 typist(setup.port, c % kRouters + 1, latencies[static_cast<std::size_t>(c)], failures);
@@ -172,6 +231,9 @@ void BM_KeyToEcho(benchmark::State& bench) {
         wake.start(50);
         while (running > 0) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         for (std::thread& thread : threads) thread.join();
+        stop = true;
+        setup.server->Reset_Sessions();
+        for (std::thread& thread : hostiles) thread.join();
         for (const auto& one : latencies) all.insert(all.end(), one.begin(), one.end());
         failed += failures;
         setup.server->Reset_Sessions();
@@ -188,7 +250,15 @@ void BM_KeyToEcho(benchmark::State& bench) {
     bench.counters["keys"] = static_cast<double>(all.size());
     bench.counters["failed_clients"] = failed;
 }
-BENCHMARK(BM_KeyToEcho)->Arg(1)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// {50, 1} is the soak test's load (scripts/telnet_soak.py --hostile); its
+// max_ms is the longest wait of a typist for an echo.
+BENCHMARK(BM_KeyToEcho)
+    ->Args({1, 0})
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

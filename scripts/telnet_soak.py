@@ -73,7 +73,11 @@ class Client:
     def __init__(self, number, host, port, device):
         self.number = number
         self.device = device
-        self.sock = socket.create_connection((host, port), timeout=10)
+        self.sock = socket.create_connection((host, port), timeout=60)
+        # Connected: reads and writes wait as long as they must, for a busy
+        # machine may hold up the server for seconds; the waits for an answer
+        # are bounded by --settle instead.
+        self.sock.settimeout(None)
         self.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         self.received = bytearray()
         self.lock = threading.Lock()
@@ -275,15 +279,15 @@ def hostile_random(host, port, device, stop):
     client.close()
 
 
-def prober(host, port, device, stop, latencies, errors):
+def prober(host, port, device, settle, stop, latencies, errors):
     """Types a key and its erasing at a steady pace and times each echo."""
     client = Client(98, host, port, device)
     try:
-        if not client.wait_for(b"\r\n", 10):
+        if not client.wait_for(b"\r\n", settle):
             errors.append("prober: no greeting")
             return
         client.send(b"%d\r\n" % device)
-        if not client.wait_for(b">", 10):
+        if not client.wait_for(b">", settle):
             errors.append("prober: no prompt")
             return
         time.sleep(0.2)
@@ -298,7 +302,7 @@ def prober(host, port, device, stop, latencies, errors):
                 while True:
                     with client.lock:
                         got = len(client.received) > before
-                    if got or time.monotonic() - started > 10:
+                    if got or time.monotonic() - started > settle:
                         break
                     time.sleep(0.0005)
                 latencies.append(time.monotonic() - started)
@@ -348,8 +352,8 @@ def main():
         ]
     # The prober keeps away from device 1, whose console the hostile clients
     # may leave paused at "--More--".
-    helpers.append(threading.Thread(target=prober, args=(args.host, args.port, min(2, args.devices), stop,
-                                                         latencies, errors)))
+    helpers.append(threading.Thread(target=prober, args=(args.host, args.port, min(2, args.devices), args.settle,
+                                                         stop, latencies, errors)))
 
     def sample_memory():
         while not stop.is_set():

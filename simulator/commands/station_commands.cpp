@@ -86,8 +86,12 @@ void ip_command(Command_Context& context, Device_Record& device) {
         IP_Functions::IP_Address_Set_Interface(device, context.Command_Words[3], context.Command_Words[4]);
         offer_gateway_again(context, device);
     } else if (context.Expanded_Words[2] == "route") {
-        Various_Functions::Remove_IP_Route(device, "0.0.0.0", "0.0.0.0", device.Pc_Ip_Config.Default_Gateway, "");
-        device.Pc_Ip_Config.Default_Gateway = context.Command_Words[5];
+        // Only the default route is the gateway; a route for one network
+        // stands beside it.
+        if (context.Command_Words[3] == "0.0.0.0" && context.Command_Words[4] == "0.0.0.0") {
+            Various_Functions::Remove_IP_Route(device, "0.0.0.0", "0.0.0.0", device.Pc_Ip_Config.Default_Gateway, "");
+            device.Pc_Ip_Config.Default_Gateway = context.Command_Words[5];
+        }
         device.Console_State = "IPROUTE";
     }
 }

@@ -267,6 +267,18 @@ int Telnet_Access_Server::Open_Session_Count() const {
     return open;
 }
 
+bool Telnet_Access_Server::Idle() const {
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+        const Connection& connection = connections_[static_cast<std::size_t>(slot)];
+        // A closed client waits for nothing more.
+        if (!slot_open(slot)) continue;
+        if (connection.handling || connection.read_scheduled || !connection.keys.empty() ||
+            connection.socket->bytesAvailable() > 0 || connection.socket->bytesToWrite() > 0)
+            return false;
+    }
+    return true;
+}
+
 bool Telnet_Access_Server::Output_Waiting(int16_t slot) const {
     return slot >= 1 && slot <= kLastSlot && connections_[static_cast<std::size_t>(slot)].output_full;
 }
@@ -471,6 +483,7 @@ void Telnet_Access_Server::read_some(int16_t slot) {
     Connection& connection = connections_[static_cast<std::size_t>(slot)];
     if (connection.socket == nullptr || !connection.protocol || connection.socket->bytesAvailable() <= 0) return;
     const QByteArray bytes = connection.socket->read(kReadChunk);
+    bytes_read_ += static_cast<uint64_t>(bytes.size());
     std::vector<Client_Key> keys;
     connection.protocol->Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), keys);
     connection.keys.insert(connection.keys.end(), keys.begin(), keys.end());
@@ -497,7 +510,8 @@ void Telnet_Access_Server::write_to_socket(int16_t slot, std::string_view bytes)
         connection.output_full = true;
         return;
     }
-    connection.socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    const qint64 written = connection.socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (written > 0) bytes_written_ += static_cast<uint64_t>(written);
     if (connection.socket->bytesToWrite() >= static_cast<qint64>(Send_Queue_Limit) / 2) connection.output_full = true;
 }
 

@@ -161,6 +161,14 @@ public:
     bool Output_Waiting(int16_t slot) const;
     // New clients wait for a free descriptor.
     bool Accept_Paused() const { return accept_paused_; }
+    // Bytes taken from every client's socket, and handed to them, since the
+    // server was made. With Idle, a waiting client knows the server has seen
+    // all it sent and sent all it had (however slowly the machine runs).
+    uint64_t Bytes_Read() const { return bytes_read_; }
+    uint64_t Bytes_Written() const { return bytes_written_; }
+    // No client has bytes unread in its socket, keys unhandled or a
+    // portion to come, and nothing waits in a socket to go out.
+    bool Idle() const;
 
 private:
     struct Connection {
@@ -221,4 +229,6 @@ private:
     // signal is still running further out, so its socket is kept until then.
     int handling_depth_ = 0;
     std::vector<QTcpSocket*> closed_while_handling_;
+    uint64_t bytes_read_ = 0;
+    uint64_t bytes_written_ = 0;
 };

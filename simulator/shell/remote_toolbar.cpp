@@ -1,5 +1,7 @@
 #include "simulator/shell/remote_toolbar.h"
 
+#include <utility>
+
 #include "simulator/console/strovan_state.h"
 #include "simulator/shell/language_table.h"
 #include "simulator/shell/shell_routines.h"
@@ -15,7 +17,15 @@ bool Choose_Topology(Strovan_Shell& shell, platform::FileDialogService& dialogs)
     const std::string chosen = dialogs.choose(request);
     if (chosen.empty()) return false;
     shell.Last_Chosen_File = chosen;
-    Various_Functions::Reload_Topology(shell, chosen);
+    // A topology opened by hand starts from its own devices: the start set of
+    // a lab loaded earlier (or of a resumed run) belongs to that lab alone.
+    // A file refused as no topology leaves the running lab and its set.
+    std::string running_set = std::exchange(shell.Lab_Config_Set, {});
+    std::string running_startup = std::exchange(shell.Lab_Startup_Folder, {});
+    if (!Various_Functions::Reload_Topology(shell, chosen)) {
+        shell.Lab_Config_Set = std::move(running_set);
+        shell.Lab_Startup_Folder = std::move(running_startup);
+    }
     return true;
 }
 

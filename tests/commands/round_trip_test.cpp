@@ -565,6 +565,9 @@ const std::vector<Station_Case> kStationCases = {
     {"the shell's ip words", {"ip address 10.9.9.9 255.0.0.0", "ip route 0.0.0.0 0.0.0.0 10.9.9.1"},
      "10.9.9.9|255.0.0.0|10.9.9.1"},
     {"as built", {}, "172.16.1.2|255.255.255.0|172.16.1.1"},
+    {"a route for one network after the gateway",
+     {"ipconfig /ip 192.168.2.60 255.255.255.0", "ipconfig /dg 192.168.2.1", "ip route 10.9.9.0 255.255.255.0 192.168.2.254"},
+     "192.168.2.60|255.255.255.0|192.168.2.1"},
 };
 
 // What a station's configuration is: its shell's three values, its

@@ -26,7 +26,9 @@
 
 namespace telnet_test {
 
-constexpr int kWaitMs = 5000;
+// A bound for a server that never answers, not a speed: a loaded machine may
+// hold up an answer for seconds.
+constexpr int kWaitMs = 30000;
 
 // Pumps the event loop until pred() holds; false when the bound passed first.
 template <class Pred>

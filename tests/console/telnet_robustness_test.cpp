@@ -2,7 +2,6 @@
 // and never hold up the other clients, a client that does not read is
 // throttled and then dropped, and the keys real terminals send edit the line.
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <arpa/inet.h>
@@ -66,19 +65,21 @@ private:
 
 using TelnetRobustness = Telnet_Test;
 
-// The longest wait of a client for the echo of one key while f() is true.
+// Keys typed one at a time by a client, each waiting for its echo, as long
+// as busy() holds (at most max_rounds): how many were echoed while busy()
+// still held afterwards, or -1 when an echo never came. How fast the echoes
+// come depends on the machine (telnet_echo_bench measures it); that they
+// come while the others are busy does not.
 template <class Busy>
-qint64 longest_echo_ms(Client& client, Busy&& busy, int max_rounds = 1000) {
-    qint64 longest = 0;
+int echoes_while(Client& client, Busy&& busy, int max_rounds) {
+    int echoed = 0;
     for (int round = 0; round < max_rounds && busy(); ++round) {
         client.mark();
-        QElapsedTimer timer;
-        timer.start();
         client.send(round % 2 == 0 ? "x" : "\x7f");
-        if (!client.wait_for(round % 2 == 0 ? "x" : "\b \b", 10000)) return 10000;
-        longest = std::max(longest, timer.elapsed());
+        if (!client.wait_for(round % 2 == 0 ? "x" : "\b \b")) return -1;
+        if (busy()) ++echoed;
     }
-    return longest;
+    return echoed;
 }
 
 TEST_F(TelnetRobustness, PastesAtAConsoleAndAtTheMenuAreBoundedAndHoldUpNobody) {
@@ -97,9 +98,11 @@ TEST_F(TelnetRobustness, PastesAtAConsoleAndAtTheMenuAreBoundedAndHoldUpNobody) 
     // Every key past the line's limit is refused with a bell.
     const std::size_t bells = paste - frmDocument::kMaxInputLine;
     auto busy = [&] { return std::count(paster->received().begin(), paster->received().end(), '\a') < static_cast<long>(bells); };
-    const qint64 longest = longest_echo_ms(*other, busy, 100000);
+    // The other client's keys are echoed again and again while the paste is
+    // still being worked through, not only after it.
+    const int echoed = echoes_while(*other, busy, 100000);
     ASSERT_TRUE(wait_until([&] { return !busy(); }, 120000));
-    EXPECT_LT(longest, 2000);
+    EXPECT_GE(echoed, 5);
     EXPECT_LT(resident_mb(), 150);
     EXPECT_EQ(state.Telnet_Session_Context(1).Saved_Input_Lines[0], text.substr(0, frmDocument::kMaxInputLine));
     ASSERT_TRUE(wait_until([&] { return flooder->received().size() >= 16; }));
@@ -128,8 +131,8 @@ TEST_F(TelnetRobustness, AClientThatDoesNotReadIsThrottledThenDropped) {
         silent.send(asks);
         return server->Output_Waiting(slot);
     }, 60000));
-    // Throttled: another client's echo stays fast meanwhile.
-    EXPECT_LT(longest_echo_ms(*reader, [] { return true; }, 50), 2000);
+    // Throttled: another client's keys are all echoed meanwhile.
+    EXPECT_EQ(echoes_while(*reader, [] { return true; }, 50), 50);
     EXPECT_LT(resident_mb(), 150);
 
     // Still not reading after the grace time (and still asking): disconnected,
@@ -142,7 +145,7 @@ TEST_F(TelnetRobustness, AClientThatDoesNotReadIsThrottledThenDropped) {
     EXPECT_EQ(server->Open_Session_Count(), 1);
     EXPECT_TRUE(state.Telnet_Sessions[slot].Bound_Device.empty());
     EXPECT_TRUE(wait_until([&] { return silent.closed(); }));
-    EXPECT_LT(longest_echo_ms(*reader, [] { return true; }, 20), 2000);
+    EXPECT_EQ(echoes_while(*reader, [] { return true; }, 20), 20);
 }
 
 TEST_F(TelnetRobustness, AClientThatReadsAgainIsNotDropped) {

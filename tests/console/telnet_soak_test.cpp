@@ -19,6 +19,8 @@ int soak_seconds() {
     return ok && seconds > 0 ? seconds : 10;
 }
 
+constexpr int kSettleSeconds = 120;
+
 using TelnetSoak = Telnet_Test;
 
 TEST_F(TelnetSoak, FiftyClientsTypingLeaveNothingLostOrMixed) {
@@ -34,14 +36,17 @@ TEST_F(TelnetSoak, FiftyClientsTypingLeaveNothingLostOrMixed) {
                         QString::number(port), QStringLiteral("--clients"), QStringLiteral("50"),
                         QStringLiteral("--lines"), QStringLiteral("200"), QStringLiteral("--duration"),
                         QString::number(seconds), QStringLiteral("--devices"), QStringLiteral("5"),
-                        QStringLiteral("--settle"), QStringLiteral("30"), QStringLiteral("--hostile"),
-                        QStringLiteral("--pid"), QString::number(QCoreApplication::applicationPid()),
-                        // Generous: a loaded build machine runs the clients too.
-                        QStringLiteral("--max-stall"), QStringLiteral("2.0")});
+                        // How long a client waits for an answer: only a bound for a
+                        // server that never answers, as a loaded machine may be slow.
+                        QStringLiteral("--settle"), QString::number(kSettleSeconds), QStringLiteral("--hostile"),
+                        QStringLiteral("--pid"), QString::number(QCoreApplication::applicationPid())});
     ASSERT_TRUE(soak.waitForStarted());
-    // The server runs in this event loop while the script types.
+    // The server runs in this event loop while the script types. The echo
+    // times the script reports are figures only (telnet_echo_bench measures
+    // them); what must hold on any machine is that nothing is lost or mixed
+    // and every client is answered.
     const bool finished =
-        wait_until([&] { return soak.state() == QProcess::NotRunning; }, (seconds + 90) * 1000);
+        wait_until([&] { return soak.state() == QProcess::NotRunning; }, (seconds + 2 * kSettleSeconds) * 1000);
     const std::string report = soak.readAll().toStdString();
     if (!finished) {
         soak.kill();

@@ -87,16 +87,21 @@ TEST_F(CdpNtpTelnet, NeighboursComeAndGoAndTheClientFollowsTheMastersClock) {
                       "R1#"))
         << r1->since_mark();
     QTest::qWait(3000);
-    r1->mark();
-    r1->send("show clock\r\n");
-    ASSERT_TRUE(r1->wait_for("UTC March 1 2004")) << r1->since_mark();
-    const int client_time = clock_seconds(r1->since_mark());
-    r2->mark();
-    r2->send("show clock\r\n");
-    ASSERT_TRUE(r2->wait_for("UTC March 1 2004")) << r2->since_mark();
-    const int server_time = clock_seconds(r2->since_mark());
+    // The client's clock read between two readings of the master's: however
+    // long a busy machine takes to answer, it lies between them (give or take
+    // the synchronization's two seconds).
+    const auto clock_of = [](e2e::Telnet_Client& console) {
+        console.mark();
+        console.send("show clock\r\n");
+        EXPECT_TRUE(console.wait_for("UTC March 1 2004")) << console.since_mark();
+        return clock_seconds(console.since_mark());
+    };
+    const int server_before = clock_of(*r2);
+    const int client_time = clock_of(*r1);
+    const int server_after = clock_of(*r2);
     ASSERT_GE(client_time, 10 * 3600 + 3);
-    EXPECT_LE(std::abs(client_time - server_time), 2) << client_time << " " << server_time;
+    EXPECT_GE(client_time, server_before - 2) << server_before << " " << client_time << " " << server_after;
+    EXPECT_LE(client_time, server_after + 2) << server_before << " " << client_time << " " << server_after;
 }
 
 }  // namespace

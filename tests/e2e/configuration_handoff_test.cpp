@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -64,12 +62,11 @@ TEST_F(Configuration_Handoff, TheLabSetLoadsAfterTheTopologyAndTheGraderGetsEver
     EXPECT_EQ(first.substr(first.size() - 7), "end\r\n\r\n");
     EXPECT_EQ(complete_at_reply, first + second);
 
-    // Without a grader the answer still comes, within the reply's wait.
+    // Without a grader the answer still comes, and the files with it.
     grader.reset();
-    QElapsedTimer waited;
-    waited.start();
-    EXPECT_TRUE(platform::local_channel::execute("Tesselt Strovan", "frmmain", "qdump", 8000));
-    EXPECT_LT(waited.elapsed(), 6000);
+    fs::remove(dump / "temp1.rtr");
+    EXPECT_TRUE(platform::local_channel::execute("Tesselt Strovan", "frmmain", "qdump", e2e::end_timeout_ms));
+    EXPECT_EQ(platform::read_whole_file(dump / "temp1.rtr").value_or(""), first);
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ std::vector<std::string> shown_configuration(const std::string& screen) {
         // A redrawn input line (a prompt, possibly with typing) is no part
         // of the text.
         if (line.rfind("R1#", 0) == 0 || line.rfind("R1>", 0) == 0 || line.rfind("R1(", 0) == 0) continue;
+        // Nor is a console message printed meanwhile (an interface changing
+        // state while the display ran, which a busy machine makes likely).
+        if (line.rfind("%", 0) == 0 || line.find(": %") != std::string::npos) continue;
         config.push_back(line);
         if (line == "end") break;
     }

@@ -78,7 +78,7 @@ TEST_F(TopocraftProgram, AViewerEndsOnQexitWithoutAQuestion) {
     EXPECT_FALSE(platform::local_channel::execute(app, viewer_topic, "status"));  // answered and ignored
     EXPECT_EQ(viewer.state(), QProcess::Running);
     EXPECT_TRUE(platform::local_channel::execute(app, viewer_topic, "QEXIT"));
-    ASSERT_TRUE(viewer.waitForFinished(5000));
+    ASSERT_TRUE(viewer.waitForFinished(end_timeout_ms));
     EXPECT_EQ(viewer.exitCode(), 0);
     EXPECT_FALSE(viewer.readAllStandardError().contains("Are you sure"));
 }

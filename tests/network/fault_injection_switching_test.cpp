@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "simulator/commands/config_files.h"
 #include "simulator/switching/switching.h"
 #include "tests/network/fault_injection.h"
 
@@ -674,16 +675,55 @@ Row sample_row(bool gateway_first) {
     return row;
 }
 
+// A station's route for one network stands beside its gateway: "ipconfig"
+// still shows the gateway, pings past it still go through it, the station
+// holds both routes, and its saved file keeps the gateway as its gateway.
+Row station_route_row() {
+    Row row{"the sample lab, a station given a route for one network beside its gateway",
+            [] { return sample_lab(); }, {}};
+    row.steps.push_back({"routers up", nullptr, 15, {}});
+    row.steps.push_back(
+        {"PC1 given a route for 10.9.9.0",
+         [](Lab& lab) {
+             address_stations(lab, false);
+             lab.type("PC1", {"ip route 10.9.9.0 255.255.255.0 192.168.1.254"});
+         },
+         0,
+         {[](Lab& lab) -> std::string {
+              const std::string shown = lab.type("PC1", {"ipconfig"});
+              if (has(shown, "Default Gateway . . . . . . . . . : 192.168.1.1\r\n")) return {};
+              return "PC1's gateway moved:" + shown;
+          },
+          [](Lab& lab) -> std::string {
+              const Device_Record& pc = lab["PC1"].Record;
+              std::string routes;
+              for (int k = 1; k <= std::min<int>(pc.Static_Route_Count, Device_Record::kMaxStaticRoutes); ++k)
+                  routes += pc.Static_Routes[k].Network + " " + pc.Static_Routes[k].Mask + " " +
+                            pc.Static_Routes[k].Next_Hop + ";";
+              if (routes == "0.0.0.0 0.0.0.0 192.168.1.1;10.9.9.0 255.255.255.0 192.168.1.254;") return {};
+              return "PC1's routes: " + routes;
+          },
+          [](Lab& lab) -> std::string {
+              const std::string saved = config_files::Save_Form_Text(lab["PC1"].Record);
+              if (has(saved, "ip route 10.9.9.0 255.255.255.0 192.168.1.254\r\n") &&
+                  has(saved, "ipconfig /dg 192.168.1.1\r\n") && !has(saved, "ipconfig /dg 192.168.1.254"))
+                  return {};
+              return "PC1's saved file: " + saved;
+          },
+          station_pings("PC1", "192.168.2.1", true)}});
+    return row;
+}
+
 class Switched_Fault_Injection : public ::testing::TestWithParam<int> {};
 
 TEST_P(Switched_Fault_Injection, TheLabHealsAndNoRouterRoutesThroughItself) {
     const Row rows[] = {triangle_row(), vtp_row(),          station_row(),     no_address_row(), chap_row(false),
                         chap_row(true),  tie_break_row(),   vlan_row(),        gateway_row(),    sample_row(false),
-                        sample_row(true)};
+                        sample_row(true), station_route_row()};
     run_row(rows[GetParam()]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Switched_Fault_Injection, ::testing::Range(0, 11));
+INSTANTIATE_TEST_SUITE_P(Rows, Switched_Fault_Injection, ::testing::Range(0, 12));
 
 }  // namespace
 }  // namespace fault_injection

@@ -21,6 +21,7 @@
 #include "simulator/shell/language_table.h"
 #include "simulator/shell/language_table_file.h"
 #include "simulator/shell/remote_toolbar.h"
+#include "simulator/shell/shell_routines.h"
 #include "simulator/shell/telnet_program.h"
 #include "simulator/shell/telnet_wizards.h"
 #include "tests/shell/shell_fixture.h"
@@ -294,6 +295,51 @@ TEST_F(Tool_Models, ACancelledTopologyDialogChangesNothingAChosenOneReloads) {
     EXPECT_EQ(state.Topology_File, other.string());
     EXPECT_EQ(shell.Last_Chosen_File, other.string());
     EXPECT_EQ(state.Devices_Loaded, 2);
+}
+
+// After a lab handed in with its start set (or a resumed run), a topology
+// the user opens by hand comes up with its own devices, asking nothing about
+// a set it was never given; a file refused as no topology leaves the running
+// lab with its set.
+TEST_F(Tool_Models, ATopologyOpenedByHandStartsFromItsOwnDevices) {
+    struct Case {
+        const char* what;
+        std::string text;     // the chosen file
+        bool reloaded;
+    };
+    const Case cases[] = {
+        {"the bundled kind of topology", Two_Routers, true},
+        {"a file that holds no topology", "not a topology\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(Topology_Text().general(1, 0, 0, 0).router(1, "2500", "2501"));
+        shell.Lab_Config_Set = (folders.home() / "lab1.nwc").string();
+        shell.Lab_Startup_Folder = (folders.home() / "startup").string();
+        sets.loaded.clear();
+        view.reloads = 0;
+        const int16_t running = state.Devices_Loaded;
+        const fs::path chosen = folders.home() / "chosen.top";
+        std::ofstream(chosen) << c.text;
+        platform::ScriptedFileDialogs dialogs;
+        dialogs.queue_answer(chosen.string());
+        EXPECT_TRUE(shell::Choose_Topology(shell, dialogs));
+        EXPECT_EQ(view.reloads, c.reloaded ? 1 : 0);
+        EXPECT_TRUE(sets.loaded.empty()) << sets.loaded.front();
+        if (c.reloaded) {
+            EXPECT_EQ(state.Devices_Loaded, 2);
+            EXPECT_EQ(shell.Lab_Config_Set, "");
+            EXPECT_EQ(shell.Lab_Startup_Folder, "");
+            // A later reload of it brings no set either.
+            Various_Functions::Reload_Topology(shell, chosen.string());
+            EXPECT_TRUE(sets.loaded.empty());
+        } else {
+            EXPECT_EQ(state.Devices_Loaded, running);
+            EXPECT_EQ(shell.Lab_Config_Set, (folders.home() / "lab1.nwc").string());
+            EXPECT_EQ(shell.Lab_Startup_Folder, (folders.home() / "startup").string());
+        }
+        EXPECT_TRUE(boxes.shown().empty());
+    }
 }
 
 // ---- The setup wizard ----

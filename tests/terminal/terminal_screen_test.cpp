@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -262,7 +261,8 @@ public:
     // have had nothing new for a moment.
     void type(const std::string& keys, int client = 0) {
         QTcpSocket& socket = *clients_.at(static_cast<std::size_t>(client))->socket;
-        socket.write(keys.data(), static_cast<qint64>(keys.size()));
+        const qint64 written = socket.write(keys.data(), static_cast<qint64>(keys.size()));
+        if (written > 0) sent_total_ += static_cast<uint64_t>(written);
         socket.flush();
         settle();
     }
@@ -284,20 +284,17 @@ public:
         settle();
     }
 
+    // Until the exchange is over, however slowly the machine runs: the
+    // server has read every byte the clients sent and handled their keys,
+    // and the clients have every byte the server sent.
     void settle() {
         QDeadlineTimer deadline(kWaitMs);
-        std::size_t seen = received_total();
-        QElapsedTimer quiet;
-        quiet.start();
-        while (!deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (received_total() != seen) {
-                seen = received_total();
-                quiet.restart();
-            } else if (quiet.elapsed() >= 80 && !clients_busy()) {
-                return;
-            }
-        }
+        while (!settled() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    }
+    bool settled() const {
+        return !clients_busy() && server->Bytes_Read() == sent_total_ && server->Idle() &&
+               received_total() == server->Bytes_Written();
     }
 
     // The rows of the terminal and the window since the client's first
@@ -344,6 +341,7 @@ private:
     int port_ = 0;
     int device_ = 0;
     int first_row_ = 0;
+    uint64_t sent_total_ = 0;  // bytes the clients wrote
     std::vector<std::unique_ptr<Client>> clients_;
 };
 
