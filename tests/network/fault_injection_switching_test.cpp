@@ -867,13 +867,17 @@ int lines_with(const std::string& shown, const std::string& part) {
     return found;
 }
 
-// ISP's vty lines: so many, each from the outside address.
+// ISP's vty lines: so many, each from the outside address, and no line
+// held for a session that is gone.
 Expectation isp_users(int sessions) {
     return [=](Lab& lab) -> std::string {
         const std::string shown = lab.exec("ISP", "show users");
-        if (lines_with(shown, " vty ") == sessions && lines_with(shown, "200.1.1.1") == sessions && !has(shown, "192.168."))
+        const std::size_t held = lab["ISP"].Vty_Originators().size();
+        if (lines_with(shown, " vty ") == sessions && lines_with(shown, "200.1.1.1") == sessions &&
+            !has(shown, "192.168.") && held == static_cast<std::size_t>(sessions))
             return {};
-        return "ISP show users, " + std::to_string(sessions) + " sessions wanted:" + shown;
+        return "ISP show users, " + std::to_string(sessions) + " sessions wanted (" + std::to_string(held) +
+               " vty lines held):" + shown;
     };
 }
 
