@@ -336,9 +336,15 @@ Row no_address_row() {
 
 // ---- CHAP over a dial-on-demand ISDN line -------------------------------------------
 
-// R1 and R2 (2503s) joined by an ISDN cable, PPP with CHAP on both BRIs; R2
-// holds R1's password as typed in `r2_password_for_r1`.
-std::unique_ptr<Lab> isdn_chap(const std::string& r2_password_for_r1) {
+// How each BRI dials the far router: its number as the dialer string, a
+// dialer map to the far address with that number, or (what reaches no one)
+// a map with the BRI's own number.
+enum class Dialling { String, Map_To_Far, Map_To_Own };
+
+// R1 (5551000) and R2 (5552000), 2503s on one ISDN cable whose keys name the
+// number that reaches each end; PPP with CHAP on both BRIs; R2 holds R1's
+// password as typed in `r2_password_for_r1`.
+std::unique_ptr<Lab> isdn_lab(const std::string& r2_password_for_r1, Dialling dialling) {
     auto lab = std::make_unique<Lab>();
     Lab& l = *lab;
     for (const char* host : {"R1", "R2"}) l.add_named_router(host, "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
@@ -351,22 +357,26 @@ std::unique_ptr<Lab> isdn_chap(const std::string& r2_password_for_r1) {
     l.mark_cabled_ports();
     const struct {
         const char* host;
-        std::string peer, password, address, spid, dial;
-    } ends[] = {{"R1", "R2", "cisco", "10.2.2.1", "0155510000101", "5552000"},
-                {"R2", "R1", r2_password_for_r1, "10.2.2.2", "0155520000101", "5551000"}};
+        std::string peer, password, address, far_address, spid, own, far;
+    } ends[] = {{"R1", "R2", "cisco", "10.2.2.1", "10.2.2.2", "0155510000101", "5551000", "5552000"},
+                {"R2", "R1", r2_password_for_r1, "10.2.2.2", "10.2.2.1", "0155520000101", "5552000", "5551000"}};
     for (const auto& end : ends) {
         l.type(end.host, {"username " + end.peer + " password " + end.password, "isdn switch-type basic-ni",
                           "dialer-list 1 protocol ip permit"});
+        const std::string dial = dialling == Dialling::String
+                                     ? "dialer string " + end.far
+                                     : "dialer map ip " + end.far_address + " name " + end.peer + " broadcast " +
+                                           (dialling == Dialling::Map_To_Far ? end.far : end.own);
         l.on_interface(end.host, "bri0",
                        {"ip address " + end.address + " 255.255.255.0", "encapsulation ppp", "ppp authentication chap",
-                        "isdn spid1 " + end.spid, "dialer string " + end.dial, "dialer-group 1", "no shutdown"});
+                        "isdn spid1 " + end.spid, dial, "dialer-group 1", "no shutdown"});
     }
     return lab;
 }
 
 Row chap_row(bool matching) {
     Row row{matching ? "ISDN dial-up, CHAP passwords matching" : "ISDN dial-up, CHAP passwords mismatched",
-            [matching] { return isdn_chap(matching ? "cisco" : "other"); },
+            [matching] { return isdn_lab(matching ? "cisco" : "other", Dialling::String); },
             {}};
     row.steps.push_back({"keepalives exchanged", nullptr, 10, {pings("R1", "10.2.2.2", matching)}});
     row.steps.push_back({"dialled again", nullptr, 10,
@@ -754,38 +764,6 @@ Row switch_port_shut_row() {
 
 // ---- ISDN dialling the far router's number ------------------------------------------------
 
-// R1 (5551000) and R2 (5552000), 2503s on one ISDN cable whose keys name the
-// number that reaches each end; PPP with CHAP and a dialer map to the far
-// address on both BRIs, dialling the far number or (far_number false) its own.
-std::unique_ptr<Lab> isdn_dialer_maps(bool far_number) {
-    auto lab = std::make_unique<Lab>();
-    Lab& l = *lab;
-    for (const char* host : {"R1", "R2"}) l.add_named_router(host, "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
-    shell::Cable_Record& isdn = l.cable(l["R1"], "Bri0", l["R2"], "Bri0", "ISDN");
-    isdn.IsdnSwitchType = "basic-ni";
-    isdn.Dev1Spid1 = "0155510000101";
-    isdn.Dev2Spid1 = "0155520000101";
-    isdn.Dev1Dial1 = "5551000";
-    isdn.Dev2Dial1 = "5552000";
-    l.mark_cabled_ports();
-    const struct {
-        const char* host;
-        std::string peer, address, far_address, spid, own, far;
-    } ends[] = {{"R1", "R2", "10.2.2.1", "10.2.2.2", "0155510000101", "5551000", "5552000"},
-                {"R2", "R1", "10.2.2.2", "10.2.2.1", "0155520000101", "5552000", "5551000"}};
-    for (const auto& end : ends) {
-        l.type(end.host, {"username " + end.peer + " password cisco", "isdn switch-type basic-ni",
-                          "dialer-list 1 protocol ip permit"});
-        l.on_interface(end.host, "bri0",
-                       {"ip address " + end.address + " 255.255.255.0", "encapsulation ppp", "ppp authentication chap",
-                        "isdn spid1 " + end.spid,
-                        "dialer map ip " + end.far_address + " name " + end.peer + " broadcast " +
-                            (far_number ? end.far : end.own),
-                        "dialer-group 1", "no shutdown"});
-    }
-    return lab;
-}
-
 // The router's ping: all answered, or none and no round trip reported.
 Expectation dial_ping(const std::string& host, const std::string& address, bool answered) {
     return [=](Lab& lab) -> std::string {
@@ -806,7 +784,7 @@ Expectation isdn_calls(const std::string& host, bool call) {
 
 Row isdn_dial_row(bool far_number) {
     Row row{far_number ? "ISDN dialer maps to the far router's number" : "ISDN dialer maps to each router's own number",
-            [far_number] { return isdn_dialer_maps(far_number); }, {}};
+            [far_number] { return isdn_lab("cisco", far_number ? Dialling::Map_To_Far : Dialling::Map_To_Own); }, {}};
     row.steps.push_back({"keepalives exchanged", nullptr, 10,
                          {dial_ping("R1", "10.2.2.2", far_number), isdn_calls("R1", far_number),
                           dial_ping("R2", "10.2.2.1", far_number)}});
