@@ -86,7 +86,10 @@ bool Handle_Nat_Packet(frmDocument& window, int16_t interface_index) {
     // A telnet is a tcp session even where it rides on an echo request.
     const bool session = current.Telnet_Info.Telnet_Flag == kTrue || !current.Port.empty() ||
                          text::left(current.Packet_Kind, 4) != "PING";
-    const Translation_Key key{global, source, destination, session ? "tcp " : "icmp", current.Session_Port};
+    // Only a session the inside host opened is told apart by its port; an
+    // answer to an outside host's session keeps the port that host gave.
+    const std::string local_port = current.Packet_Kind == "PING-REPLY" ? std::string() : current.Session_Port;
+    const Translation_Key key{global, source, destination, session ? "tcp " : "icmp", local_port};
     auto [entry, made] = translation_slot(window.Tables, key);
     if (made) {
         *entry = Nat_Translation{};
@@ -101,7 +104,7 @@ bool Handle_Nat_Packet(frmDocument& window, int16_t interface_index) {
     }
     current.Source_IP = global;
     current.NAT_Address = global;
-    current.Session_Port = entry->Inside_Global_Port;
+    if (!local_port.empty()) current.Session_Port = entry->Inside_Global_Port;
     return true;
 }
 
