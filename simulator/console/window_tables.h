@@ -43,6 +43,11 @@ struct Nat_Translation {
     std::string Outside_Local;
     std::string Outside_Global;
     std::string NAT_Protocol;
+    // A tcp session's ports (empty for the other rows): the inside host's,
+    // the one it has on the outside, and the outside host's.
+    std::string Inside_Local_Port;
+    std::string Inside_Global_Port;
+    std::string Outside_Port;
 
     friend bool operator==(const Nat_Translation&, const Nat_Translation&) = default;
 };
@@ -70,6 +75,8 @@ struct Window_Tables {
     int16_t Switch_MAC_Count = 0;
     platform::FixedTable<Nat_Translation, kNatTranslationLast, 0> Nat_Translations;
     int16_t Nat_Translation_Count = 0;
+    // Telnet sessions this window has opened, for the next one's own port.
+    int32_t Telnet_Ports_Used = 0;
     // Deferred link-state sends in the order placed. A queue, not a few
     // slots: an area border router gathers a request per interface and type
     // within seconds, and one overwritten request is a summary never sent.

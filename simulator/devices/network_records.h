@@ -125,6 +125,8 @@ struct Telnet_Info_Record {
     std::string Vty_State;         // "NO", "NOPASS" or the target's vty password
     int16_t Target_Device = 0;
     std::string Target_Hostname;
+    // The originator's address as the target saw it (translated on its way).
+    std::string Caller_Address;
 
     friend bool operator==(const Telnet_Info_Record&, const Telnet_Info_Record&) = default;
 };
@@ -213,6 +215,10 @@ struct Packet_Record {
     std::string CHAP_Response;
     int16_t PPP_Authenticated = 0;
     std::string Port;
+    // A telnet session's port at its originating end: the source port of the
+    // request and the destination port of its answer. Address translation
+    // with overload gives it the port it has on the outside.
+    std::string Session_Port;
     std::string Ping_Count;
     platform::FixedTable<Route_Entry, kMaxRoutes> Routes;
     // tftp: a request carries the bare file name, an upload and an answer

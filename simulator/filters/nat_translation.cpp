@@ -3,6 +3,8 @@
 // translations made (five slots; a new one on a full table takes slot 1).
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
@@ -13,20 +15,47 @@ namespace filters {
 
 namespace {
 
-// The slot of the translation (global, local, outside) in the table, a new
-// one when there is none.
-Nat_Translation& translation_slot(Window_Tables& tables, const std::string& global, const std::string& local,
-                                  const std::string& outside) {
+// What a translation is kept apart by: its addresses, its protocol and,
+// for a tcp session, the inside host's port.
+struct Translation_Key {
+    std::string global, local, outside, protocol, local_port;
+};
+
+bool matches(const Nat_Translation& entry, const Translation_Key& key) {
+    return entry.Inside_Global == key.global && entry.Inside_Local == key.local && entry.Outside_Global == key.outside &&
+           entry.NAT_Protocol == key.protocol && entry.Inside_Local_Port == key.local_port;
+}
+
+// The slot of the translation in the table, a new one when there is none
+// (the bool says which).
+std::pair<Nat_Translation*, bool> translation_slot(Window_Tables& tables, const Translation_Key& key) {
     const int count = std::clamp<int>(tables.Nat_Translation_Count, 0, Window_Tables::kNatTranslationLast);
     for (int k = 1; k <= count; ++k) {
-        Nat_Translation& entry = tables.Nat_Translations[k];
-        if (entry.Inside_Global == global && entry.Inside_Local == local && entry.Outside_Global == outside) {
-            return entry;
-        }
+        if (matches(tables.Nat_Translations[k], key)) return {&tables.Nat_Translations[k], false};
     }
-    if (count >= Window_Tables::kNatTranslationLast) return tables.Nat_Translations[1];
+    if (count >= Window_Tables::kNatTranslationLast) return {&tables.Nat_Translations[1], true};
     tables.Nat_Translation_Count = static_cast<int16_t>(count + 1);
-    return tables.Nat_Translations[count + 1];
+    return {&tables.Nat_Translations[count + 1], true};
+}
+
+// The outside port of a new session: its own port unless another session
+// already has that one on the same global address (overload keeps the
+// sessions of many inside hosts apart by their ports).
+std::string free_global_port(const Window_Tables& tables, const Nat_Translation& slot, const std::string& global,
+                             const std::string& local_port) {
+    const std::optional<int32_t> wanted = text::is_numeric(local_port) ? text::to_i32(text::val(local_port)) : std::nullopt;
+    if (!wanted) return local_port;
+    const int count = std::clamp<int>(tables.Nat_Translation_Count, 0, Window_Tables::kNatTranslationLast);
+    for (int32_t port = *wanted; port < *wanted + 1000; ++port) {
+        const std::string text_port = std::to_string(port);
+        bool taken = false;
+        for (int k = 1; k <= count && !taken; ++k) {
+            const Nat_Translation& entry = tables.Nat_Translations[k];
+            taken = &entry != &slot && entry.Inside_Global == global && entry.Inside_Global_Port == text_port;
+        }
+        if (!taken) return text_port;
+    }
+    return local_port;
 }
 
 std::string interface_address(const Device_Record& device, int16_t index) {
@@ -54,14 +83,28 @@ bool Handle_Nat_Packet(frmDocument& window, int16_t interface_index) {
         if (!Access_List_Allows_Packet_To_Be_Sent(window, std::to_string(nat.Source_List))) return false;
         global = kind == "LIST" ? window.Record.Nat.Pool.Pool_Start : interface_address(window.Record, interface_index);
     }
-    Nat_Translation& entry = translation_slot(window.Tables, global, source, destination);
-    entry.Inside_Local = source;
-    entry.Outside_Global = destination;
-    entry.Outside_Local = destination;
-    entry.NAT_Protocol = text::left(current.Packet_Kind, 4) == "PING" ? "icmp" : "tcp ";
-    entry.Inside_Global = global;
+    // A telnet is a tcp session even where it rides on an echo request.
+    const bool session = current.Telnet_Info.Telnet_Flag == kTrue || !current.Port.empty() ||
+                         text::left(current.Packet_Kind, 4) != "PING";
+    // Only a session the inside host opened is told apart by its port; an
+    // answer to an outside host's session keeps the port that host gave.
+    const std::string local_port = current.Packet_Kind == "PING-REPLY" ? std::string() : current.Session_Port;
+    const Translation_Key key{global, source, destination, session ? "tcp " : "icmp", local_port};
+    auto [entry, made] = translation_slot(window.Tables, key);
+    if (made) {
+        *entry = Nat_Translation{};
+        entry->Inside_Local = source;
+        entry->Outside_Global = destination;
+        entry->Outside_Local = destination;
+        entry->NAT_Protocol = key.protocol;
+        entry->Inside_Global = global;
+        entry->Inside_Local_Port = key.local_port;
+        entry->Inside_Global_Port = free_global_port(window.Tables, *entry, global, key.local_port);
+        if (!key.local_port.empty()) entry->Outside_Port = current.Port.empty() ? "23" : current.Port;
+    }
     current.Source_IP = global;
     current.NAT_Address = global;
+    if (!local_port.empty()) current.Session_Port = entry->Inside_Global_Port;
     return true;
 }
 
@@ -86,10 +129,15 @@ void Reverse_Nat(frmDocument& window, Packet_Record& packet) {
     // that of an inside host that talked to the same outside host.
     const bool own_answer = nat.Source_Kind == "INTERFACE" && packet.NAT_Address.empty() && destination == global;
     const int count = std::clamp<int>(tables.Nat_Translation_Count, 0, Window_Tables::kNatTranslationLast);
+    // A session's answer goes to the inside host whose port it names; an
+    // echo reply (no port) to the first that pinged that outside host.
     for (int k = 1; k <= count && !own_answer; ++k) {
         const Nat_Translation& entry = tables.Nat_Translations[k];
-        if (entry.Outside_Global == source && entry.Inside_Global == destination && global == destination) {
+        if (entry.Outside_Global == source && entry.Inside_Global == destination && global == destination &&
+            entry.Inside_Global_Port == packet.Session_Port) {
             destination = entry.Inside_Local;
+            packet.Session_Port = entry.Inside_Local_Port;
+            break;
         }
     }
     // An outside host pinging a static global address reaches the inside host.
@@ -101,11 +149,13 @@ void Reverse_Nat(frmDocument& window, Packet_Record& packet) {
     } else {
         return;
     }
-    Nat_Translation& entry = translation_slot(tables, global, destination, source);
-    entry.Inside_Local = destination;
-    entry.Outside_Global = source;
-    entry.Outside_Local = source;
-    entry.Inside_Global = global;
+    auto [entry, made] = translation_slot(tables, Translation_Key{global, destination, source, "icmp", {}});
+    if (made) *entry = Nat_Translation{};
+    entry->Inside_Local = destination;
+    entry->Outside_Global = source;
+    entry->Outside_Local = source;
+    entry->Inside_Global = global;
+    entry->NAT_Protocol = "icmp";
     Packet_Record& current = window.State().Current_Packet();
     current.Source_IP = global;
     current.NAT_Address = global;

@@ -349,6 +349,7 @@ void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
         if (seams_->Handle_Nat_Packet(window, out_index)) {
             packet.NAT_Address = state_.Current_Packet().NAT_Address;
             packet.Source_IP = state_.Current_Packet().Source_IP;
+            packet.Session_Port = state_.Current_Packet().Session_Port;
         }
     }
     state_.Current_Packet() = packet;

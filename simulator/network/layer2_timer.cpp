@@ -107,8 +107,13 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
                 }
             }
             // A switch port that spanning tree holds blocked comes up as well:
-            // its link is up, only its traffic waits.
-            if (port->Status == "down" && !Shut_Down_By_Command(*port)) {
+            // its link is up, only its traffic waits. A router's line whose
+            // cable's far end is shut stays down (the one-second line check
+            // would take it down again at once).
+            const bool far_shut = device.Device_Type == "router" && port->Cable_Connected == kTrue &&
+                                  port->Is_Subinterface == kFalse && port->Status == "down" &&
+                                  cable_far_end_shut(device_name, name);
+            if (port->Status == "down" && !Shut_Down_By_Command(*port) && !far_shut) {
                 if (text::ucase(device.Device_Type) != "PC" && port->Is_Subinterface == kFalse)
                     window.output_text(kCrLf + "%LINK-3-UPDOWN: Interface " + name + ", changed state to up" + kCrLf +
                                        "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name + ", changed state to up");
@@ -227,15 +232,27 @@ void Network_Part::Take_Line_Down(frmDocument& window, int16_t i, bool shut) {
         const std::string lines = dlci_lines(*port, "INACTIVE", true);
         if (!lines.empty()) window.output_text(lines);
     }
+    // A Fast Ethernet sub-interface has no line of its own: it is down while
+    // its main interface is (and comes back with it, the layer-2 timer's
+    // rule), so its connected network leaves now too.
+    if (port->Is_Subinterface == kFalse && port->Has_Subinterfaces == kTrue) {
+        for (int k = device.Interface_Count + 1; k <= Various_Functions::interface_slot_limit(device); ++k) {
+            Interface_Record& sub = device.Interfaces[k];
+            if (sub.Parent_Interface != i || sub.Is_Subinterface != kTrue || text::left(sub.Interface_Name, 1) != "F") continue;
+            if (sub.Status == "down" && sub.Line_Protocol == "down") continue;
+            Take_Line_Down(window, static_cast<int16_t>(k), false);
+        }
+    }
     seams_->Line_Went_Down(window, i);
 }
 
 void Network_Part::TimerLine_Work(frmDocument& window) {
     Device_Record& device = window.Record;
     if (device.Device_Type != "router") return;
+    const std::string device_name = "Router" + std::to_string(device.Device_Number);
     for (int i = 1; i <= Various_Functions::interface_slot_limit(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        const std::string& name = port.Interface_Name;
+        const std::string name = port.Interface_Name;
         // Loopbacks cannot be shut; a PRI device's BRI channels carry calls
         // while shut.
         if (name.empty() || text::left(name, 1) == "L" || (text::left(name, 3) == "Bri" && device.Pri_Group == kTrue))
@@ -245,8 +262,17 @@ void Network_Part::TimerLine_Work(frmDocument& window) {
             const Interface_Record* parent = device.Interfaces.find(port.Parent_Interface);
             shut = parent != nullptr && parent != &port && parent->Shutdown == kTrue;
         }
-        if (!shut || (port.Status == "down" && port.Line_Protocol == "down")) continue;
-        Take_Line_Down(window, static_cast<int16_t>(i), true);
+        if (port.Status == "down" && port.Line_Protocol == "down") continue;
+        if (shut) {
+            Take_Line_Down(window, static_cast<int16_t>(i), true);
+            continue;
+        }
+        // The far end of the cable was shut: the link is lost at once, as a
+        // port's carrier is, not after missed keepalives. It stays down until
+        // the far end's keepalives are heard again.
+        if (port.Is_Subinterface == kTrue || !cable_far_end_shut(device_name, name)) continue;
+        Take_Line_Down(window, static_cast<int16_t>(i), false);
+        device.Interfaces[i].Layer2_State = std::max<int16_t>(device.Interfaces[i].Layer2_State, 4);
     }
 }
 

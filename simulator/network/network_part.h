@@ -189,11 +189,13 @@ public:
     // ---- Layer-2 timer ----------------------------------------------------------------
     void TimerLayer2_Work(frmDocument& window) override;
     void TimerLayer2_Timer(frmDocument& window);
-    // Every second: a router's interface shut by a command and still up goes
-    // down now, not when its keepalives have been missed.
+    // Every second: a router's interface shut by a command, or whose cable's
+    // far end is, and still up goes down now, not when its keepalives have
+    // been missed.
     void TimerLine_Work(frmDocument& window) override;
     // Takes interface i down (status and line protocol), says so on the
-    // console and tells the protocols; shut: the user shut it.
+    // console and tells the protocols; shut: the user shut it. The Fast
+    // Ethernet sub-interfaces of a main interface go down with it.
     void Take_Line_Down(frmDocument& window, int16_t i, bool shut);
 
     // ---- Switches (their part is behind the seams) -------------------------------------
@@ -244,6 +246,9 @@ private:
     void keepalive_to(const shell::Cable_Record& cable, int end);
     // True when the interface at the cable's other end is shut down by a command.
     bool far_end_shut(const shell::Cable_Record& cable, int end);
+    // The same for the cable of a device's interface; false without a cable
+    // and on ISDN cables, whose calls have rules of their own.
+    bool cable_far_end_shut(const std::string& device_name, const std::string& interface_name);
 
     Strovan_State& state_;
     Cable_View cables_;

@@ -123,13 +123,16 @@ void Network_Part::deliver(std::string& device_name, std::string& interface_name
         }
     }
 
-    // 8. Dial links need the cable's number of the sender's side.
+    // 8. A call reaches the far end only when the sender dialled the far
+    // end's number (each end's key is the number that reaches it). The
+    // called end hears its own SPID and the caller's number, the one it
+    // would dial to call back.
     const std::string out_kind = text::ucase(text::left(packet.Sender_Out_Interface, 3));
     if (out_kind == "BRI" || out_kind == "DIA") {
-        const std::string& own_number = first_side ? cable->Dev1Dial1 : cable->Dev2Dial1;
-        if (packet.ISDN_Info.Dialed_Number != own_number) return;
+        const std::string& far_number = first_side ? cable->Dev2Dial1 : cable->Dev1Dial1;
+        if (packet.ISDN_Info.Dialed_Number != far_number) return;
         packet.ISDN_Info.SPID2 = first_side ? cable->Dev2Spid1 : cable->Dev1Spid1;
-        packet.ISDN_Info.Dialed_Number = own_number;
+        packet.ISDN_Info.Dialed_Number = first_side ? cable->Dev1Dial1 : cable->Dev2Dial1;
     }
 
     // 9. and 10.
@@ -206,6 +209,23 @@ const frmDocument* Network_Part::Far_End_Window(const std::string& device_name, 
             return far_window(c.dev1name, 6);
     }
     return nullptr;
+}
+
+bool Network_Part::cable_far_end_shut(const std::string& device_name, const std::string& interface_name) {
+    if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return false;
+    const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
+    for (int k = 1; k <= count; ++k) {
+        const shell::Cable_Record& c = (*cables_.Cable_Table)[k];
+        int end = 0;
+        if (text::equals_ignore_case(device_name, c.dev1name) && text::equals_ignore_case(interface_name, c.dev1interface))
+            end = 1;
+        else if (text::equals_ignore_case(device_name, c.dev2name) && text::equals_ignore_case(interface_name, c.dev2interface))
+            end = 2;
+        if (end == 0) continue;
+        if (c.connectortype == "ISDN") return false;
+        return far_end_shut(c, end);
+    }
+    return false;
 }
 
 // ---- Ethernet keepalives -----------------------------------------------------------------

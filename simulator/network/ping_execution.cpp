@@ -58,8 +58,9 @@ std::string router_result(const std::string& count_text, bool success, bool unre
         return std::string(static_cast<size_t>(count), '!') + kCrLf + "Success rate is 100 percent (" + count_text +
                "/" + count_text + "), round-trip min/avg/max = 1/2/4 ms";
     }
+    // No echo came back: there is no round trip to report.
     return std::string(static_cast<size_t>(count), unreachable ? 'U' : '.') + kCrLf +
-           "Success rate is 0 percent (0/" + count_text + "), round-trip min/avg/max = 1/2/4 ms";
+           "Success rate is 0 percent (0/" + count_text + ")";
 }
 
 // The exchange's one-second wait, serving events, then the prompt back;
@@ -97,6 +98,13 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
     const std::string trace_header = kCrLf + kCrLf + "\"Type escape sequence to abort.\"" + kCrLf +
                                      "Tracing the route to " + target + kCrLf + kCrLf;
     if (trace) request->Traceroute_Text = trace_header;
+    if (request->Telnet_Info.Telnet_Flag == kTrue || !request->Port.empty()) {
+        // Each session its own port, counted up as the device's telnet
+        // client does (a station's from 1025, a router's from 11000).
+        const int32_t base = device.Device_Type == "pc" ? 1025 : 11000;
+        request->Session_Port = std::to_string(base + window.Tables.Telnet_Ports_Used % 1000);
+        ++window.Tables.Telnet_Ports_Used;
+    }
 
     const bool tftp_check = state_.Tftp_Copy_In == kTrue || state_.Tftp_Copy_Out == kTrue;
     if (local && !tftp_check) {

@@ -394,6 +394,9 @@ void Add_Trace_And_Telnet_Answer(const Device_Record& device, const std::string&
         }
     }
     if (packet.Telnet_Info.Telnet_Flag == kTrue) {
+        // The answer is already turned around: its destination is the
+        // caller as this device sees it, translated on its way or not.
+        packet.Telnet_Info.Caller_Address = packet.Destination_IP;
         // The password itself stays on the target; the originator's password
         // step reads it from there.
         packet.Telnet_Info.Vty_State = "NO";

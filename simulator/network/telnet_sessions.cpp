@@ -134,10 +134,14 @@ void Telnet_Session_Links::Finish_Telnet(frmDocument& originator) {
 
     const std::string address = state.Current_Command_Context.Command_Words[2];
     const std::string source_address = reply.Destination_IP;
+    // The target lists the address its session came from: behind address
+    // translation, the translated one.
+    const std::string seen_address =
+        reply.Telnet_Info.Caller_Address.empty() ? source_address : reply.Telnet_Info.Caller_Address;
     add_session(device.Open_Telnet_Sessions, device.Open_Telnet_Count, address, device.Telnet_Login.Target_Hostname,
                 source_address, target_number);
     add_session(target->Record.Incoming_Telnet_Sessions, target->Record.Incoming_Telnet_Count, address,
-                device.Telnet_Login.Target_Hostname, source_address, device.Device_Number);
+                device.Telnet_Login.Target_Hostname, seen_address, device.Device_Number);
 }
 
 void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {

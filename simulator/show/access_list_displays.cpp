@@ -63,6 +63,13 @@ std::string translations(const Device_Record& device, const Window_Tables& table
     for (int k = 1; k <= count; ++k) {
         const Nat_Translation& entry = tables.Nat_Translations[k];
         const std::string protocol = entry.NAT_Protocol.empty() ? std::string("icmp") : entry.NAT_Protocol;
+        if (!entry.Inside_Global_Port.empty()) {
+            // A tcp session: one line, each address with its own port.
+            out += protocol + entry.Inside_Global + ":" + entry.Inside_Global_Port + "      " + entry.Inside_Local +
+                   ":" + entry.Inside_Local_Port + "      " + entry.Outside_Local + ":" + entry.Outside_Port +
+                   "       " + entry.Outside_Global + ":" + entry.Outside_Port + kCrLf;
+            continue;
+        }
         for (int port = 2; port <= 6; ++port) {
             const std::string p = ":939" + std::to_string(port);
             out += protocol + entry.Inside_Global + p + "      " + entry.Inside_Local + p + "      " +

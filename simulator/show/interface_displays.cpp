@@ -225,7 +225,9 @@ std::string Build_Show_Interfaces_Specific(Strovan_State& state, std::string wor
     } else if (is_true(port.Shutdown)) {
         out += " is administratively down, line protocol is down";
     } else {
-        const bool up = (port.Status == "up" && is_true(port.Frame_Relay_Connected)) || is_true(port.Cable_Connected);
+        // A cabled port whose link went down is down, as the brief list and
+        // the full list say; a port without a cable is up only on a cloud.
+        const bool up = port.Status == "up" && (is_true(port.Frame_Relay_Connected) || is_true(port.Cable_Connected));
         out += std::string(up ? " is up" : " is down") + ", line protocol is " + port.Line_Protocol;
     }
     out += kCrLf;

@@ -175,8 +175,7 @@ void Switch_Part::switch_ip_ping_execute(frmDocument& window) {
             const size_t count = static_cast<size_t>(std::max<int>(0, text::to_i16(text::val(count_text)).value_or(0)));
             result = success ? std::string(count, '!') + kCrLf + "Success rate is 100 percent (" + count_text + "/" +
                                    count_text + "), round-trip min/avg/max = 1/2/4 ms"
-                             : std::string(count, '.') + kCrLf + "Success rate is 0 percent (0/" + count_text +
-                                   "), round-trip min/avg/max = 1/2/4 ms";
+                             : std::string(count, '.') + kCrLf + "Success rate is 0 percent (0/" + count_text + ")";
         }
         const int16_t own_number = window.MyrouterNum;
         const frmDocument* before = &window;

@@ -5,7 +5,8 @@
 // cable with R2 the DCE end and by an ISDN cable, all three routers on one
 // frame-relay cloud on Serial 0), and a student's configuration typed over
 // telnet must carry pings over every one of those links. Each router dials the
-// number its side of the ISDN cable holds (R1 7782001, R2 7782002).
+// far router's number, the one the far side of the ISDN cable holds (R1 is
+// 7782001, R2 7782002).
 //
 //   Check_Design_L_Over_Telnet(samples / "links-reopened.top");        // DLCIs 102/201
 //   Check_Design_L_Over_Telnet(samples / "links-dialogs.top", 17, 71);  // other DLCIs R1->R2, R2->R1
@@ -79,7 +80,7 @@ inline void Check_Design_L_Consoles(int port, int r1_to_r2, int r2_to_r1) {
                           "interface serial 0", "encapsulation frame-relay", "ip address 10.0.0.1 255.255.255.0",
                           "frame-relay map ip 10.0.0.2 " + d12 + " broadcast",
                           "frame-relay map ip 10.0.0.3 103 broadcast", "no shutdown", "interface bri 0",
-                          "ip address 10.2.2.1 255.255.255.0", "isdn spid1 32177820010100", "dialer string 7782001",
+                          "ip address 10.2.2.1 255.255.255.0", "isdn spid1 32177820010100", "dialer string 7782002",
                           "dialer-group 1", "no shutdown", "exit", "dialer-list 1 protocol ip permit"});
     e2e::Run_To_Prompt(*r1, "end", "R1#");
     auto r2 = e2e::Open_Device_Console(port, 2, kWaitMs);
@@ -89,7 +90,7 @@ inline void Check_Design_L_Consoles(int port, int r1_to_r2, int r2_to_r1) {
                           "no shutdown", "interface serial 0", "encapsulation frame-relay",
                           "ip address 10.0.0.2 255.255.255.0", "frame-relay map ip 10.0.0.1 " + d21 + " broadcast",
                           "no shutdown", "interface bri 0", "ip address 10.2.2.2 255.255.255.0",
-                          "isdn spid1 32177820020100", "dialer string 7782002", "dialer-group 1", "no shutdown",
+                          "isdn spid1 32177820020100", "dialer string 7782001", "dialer-group 1", "no shutdown",
                           "exit", "dialer-list 1 protocol ip permit"});
     e2e::Run_To_Prompt(*r2, "end", "R2#");
     auto r3 = e2e::Open_Device_Console(port, 3, kWaitMs);

@@ -110,7 +110,7 @@ TEST_F(NetworkTraffic, StationsAndRoutersPingAcrossTwoRoutersConfiguredByTyping)
 
     const std::string looped = run(*r1, "ping 9.9.9.9", "R1#");
     EXPECT_NE(looped.find("....." + kCrLf +
-                          "Success rate is 0 percent (0/5), round-trip min/avg/max = 1/2/4 ms"),
+                          "Success rate is 0 percent (0/5)"),
               std::string::npos)
         << looped;
     const std::string still = run(*r1, "show arp", "R1#");

@@ -95,9 +95,9 @@ TEST_F(TrafficFilters, TranslationListsAndPoolsOverTelnet) {
     // The result follows the ping's one-second wait.
     r1->mark();
     r1->send("ping 172.16.2.10\r\n");
-    EXPECT_TRUE(r1->wait_for("round-trip min/avg/max = 1/2/4 ms")) << r1->since_mark();
+    EXPECT_TRUE(r1->wait_for("Success rate is 0 percent (0/5)")) << r1->since_mark();
     const std::string refused = r1->since_mark();
-    EXPECT_NE(refused.find("UUUUU" + kCrLf + "Success rate is 0 percent (0/5), round-trip min/avg/max = 1/2/4 ms"),
+    EXPECT_NE(refused.find("UUUUU" + kCrLf + "Success rate is 0 percent (0/5)"),
               std::string::npos)
         << refused;
     const std::string lists = run(*r1, "show access-lists", "R1#");

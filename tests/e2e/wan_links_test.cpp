@@ -36,7 +36,7 @@ const char kTopologyW[] =
     "dev2interface=Serial 1\r\ncaption=R2S1-R3S1\r\n"
     "[Connector3]\r\ndev1name=R1\r\ndev2name=R2\r\ndev1interface=Bri 0\r\nconnectortype=ISDN\r\n"
     "dev2interface=Bri 0\r\nIsdnSwitchType=basic-ni\r\nDev1Spid1=0155510000101\r\nDev2Spid1=0155520000101\r\n"
-    "Dev1Dial1=5552000\r\nDev2Dial1=5551000\r\ncaption=R1B0-R2B0\r\n";
+    "Dev1Dial1=5551000\r\nDev2Dial1=5552000\r\ncaption=R1B0-R2B0\r\n";
 
 class WanLinks : public e2e::Telnet_Mode_Test {
 protected:

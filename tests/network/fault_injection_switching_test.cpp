@@ -8,8 +8,11 @@
 // leaves its VLAN or whose VLAN is deleted; a station of another subnet
 // beside a router without a route to it; the sample lab's first ping past
 // the gateway, with each station given its gateway before or after its
-// address. The rows run like the routed ones, with the same check after
-// every step.
+// address; a switch port shut under a router and under a trunk with
+// sub-interfaces (down at the next second, both displays agreeing); ISDN
+// dialer maps to the far router's number (and to its own, which reaches
+// no one); two stations telnetting through overload translation. The rows
+// run like the routed ones, with the same check after every step.
 
 #include <algorithm>
 #include <functional>
@@ -19,6 +22,8 @@
 
 #include "platform/text.h"
 #include "simulator/commands/config_files.h"
+#include "simulator/commands/mode_commands.h"
+#include "simulator/network/telnet_sessions.h"
 #include "simulator/switching/switching.h"
 #include "tests/network/fault_injection.h"
 
@@ -332,9 +337,15 @@ Row no_address_row() {
 
 // ---- CHAP over a dial-on-demand ISDN line -------------------------------------------
 
-// R1 and R2 (2503s) joined by an ISDN cable, PPP with CHAP on both BRIs; R2
-// holds R1's password as typed in `r2_password_for_r1`.
-std::unique_ptr<Lab> isdn_chap(const std::string& r2_password_for_r1) {
+// How each BRI dials the far router: its number as the dialer string, a
+// dialer map to the far address with that number, or (what reaches no one)
+// a map with the BRI's own number.
+enum class Dialling { String, Map_To_Far, Map_To_Own };
+
+// R1 (5551000) and R2 (5552000), 2503s on one ISDN cable whose keys name the
+// number that reaches each end; PPP with CHAP on both BRIs; R2 holds R1's
+// password as typed in `r2_password_for_r1`.
+std::unique_ptr<Lab> isdn_lab(const std::string& r2_password_for_r1, Dialling dialling) {
     auto lab = std::make_unique<Lab>();
     Lab& l = *lab;
     for (const char* host : {"R1", "R2"}) l.add_named_router(host, "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
@@ -342,27 +353,31 @@ std::unique_ptr<Lab> isdn_chap(const std::string& r2_password_for_r1) {
     isdn.IsdnSwitchType = "basic-ni";
     isdn.Dev1Spid1 = "0155510000101";
     isdn.Dev2Spid1 = "0155520000101";
-    isdn.Dev1Dial1 = "5552000";
-    isdn.Dev2Dial1 = "5551000";
+    isdn.Dev1Dial1 = "5551000";
+    isdn.Dev2Dial1 = "5552000";
     l.mark_cabled_ports();
     const struct {
         const char* host;
-        std::string peer, password, address, spid, dial;
-    } ends[] = {{"R1", "R2", "cisco", "10.2.2.1", "0155510000101", "5552000"},
-                {"R2", "R1", r2_password_for_r1, "10.2.2.2", "0155520000101", "5551000"}};
+        std::string peer, password, address, far_address, spid, own, far;
+    } ends[] = {{"R1", "R2", "cisco", "10.2.2.1", "10.2.2.2", "0155510000101", "5551000", "5552000"},
+                {"R2", "R1", r2_password_for_r1, "10.2.2.2", "10.2.2.1", "0155520000101", "5552000", "5551000"}};
     for (const auto& end : ends) {
         l.type(end.host, {"username " + end.peer + " password " + end.password, "isdn switch-type basic-ni",
                           "dialer-list 1 protocol ip permit"});
+        const std::string dial = dialling == Dialling::String
+                                     ? "dialer string " + end.far
+                                     : "dialer map ip " + end.far_address + " name " + end.peer + " broadcast " +
+                                           (dialling == Dialling::Map_To_Far ? end.far : end.own);
         l.on_interface(end.host, "bri0",
                        {"ip address " + end.address + " 255.255.255.0", "encapsulation ppp", "ppp authentication chap",
-                        "isdn spid1 " + end.spid, "dialer string " + end.dial, "dialer-group 1", "no shutdown"});
+                        "isdn spid1 " + end.spid, dial, "dialer-group 1", "no shutdown"});
     }
     return lab;
 }
 
 Row chap_row(bool matching) {
     Row row{matching ? "ISDN dial-up, CHAP passwords matching" : "ISDN dial-up, CHAP passwords mismatched",
-            [matching] { return isdn_chap(matching ? "cisco" : "other"); },
+            [matching] { return isdn_lab(matching ? "cisco" : "other", Dialling::String); },
             {}};
     row.steps.push_back({"keepalives exchanged", nullptr, 10, {pings("R1", "10.2.2.2", matching)}});
     row.steps.push_back({"dialled again", nullptr, 10,
@@ -714,16 +729,250 @@ Row station_route_row() {
     return row;
 }
 
+// ---- A switch port shut under routers ---------------------------------------------------
+
+// A 2621 on a stick (router_on_a_stick) and a 2501 whose Ethernet0
+// (192.168.10.2) is on SW1 Fa0/4 in VLAN 10.
+std::unique_ptr<Lab> routers_under_a_switch() {
+    auto lab = router_on_a_stick();
+    auto& l = static_cast<Switch_Lab&>(*lab);
+    frmDocument& r2 = l.add_named_router("R2");
+    l.cable(r2, "Ethernet0", l["SW1"], "FastEthernet0/4", "Ethernet");
+    l.mark_cabled_ports();
+    l.on_interface("SW1", "fastethernet0/4", {"switchport access vlan 10"});
+    l.on_interface("R2", "ethernet0", {"ip address 192.168.10.2 255.255.255.0", "no shutdown"});
+    return lab;
+}
+
+// The interface's state in "show ip interface brief" and in "show
+// interfaces <name>": both the one expected ("up" or "down", status and line
+// protocol alike).
+Expectation line_shown(const std::string& host, const std::string& interface, const std::string& typed,
+                       const std::string& state) {
+    return [=](Lab& lab) -> std::string {
+        std::string failure;
+        const std::string brief = lab.exec(host, "show ip interface brief");
+        const std::size_t at = brief.find(interface + " ");
+        const std::string row = at == std::string::npos ? std::string() : brief.substr(at, brief.find("\r\n", at) - at);
+        const std::string padded = state == "up" ? "up                    up" : "down                  down";
+        if (!has(row, padded)) failure += host + " brief shows \"" + row + "\". ";
+        const std::string full = lab.exec(host, "show interfaces " + typed);
+        if (!has(full, interface + " is " + state + ", line protocol is " + state + "\r\n"))
+            failure += host + " show interfaces " + typed + ":" + full.substr(0, 120);
+        return failure;
+    };
+}
+
+Row switch_port_shut_row() {
+    Row row{"a 2950 port shut under a 2501 and under a 2621 trunk", [] { return routers_under_a_switch(); }, {}};
+    const std::vector<Expectation> working = {
+        holds("R1", "192.168.10.0", "C"), holds("R1", "192.168.20.0", "C"), holds("R2", "192.168.10.0", "C"),
+        line_shown("R2", "Ethernet0", "ethernet0", "up"), line_shown("R1", "FastEthernet0/0.10", "fastethernet0/0.10", "up"),
+        station_pings("PC1", "192.168.20.12", true), pings("R2", "192.168.10.1")};
+    row.steps.push_back({"converged", nullptr, 15, working});
+    // At the next one-second tick, not after missed keepalives.
+    row.steps.push_back({"SW1 Fa0/1 and Fa0/4 shut",
+                         [](Lab& lab) {
+                             lab.on_interface("SW1", "fastethernet0/1", {"shutdown"});
+                             lab.on_interface("SW1", "fastethernet0/4", {"shutdown"});
+                         },
+                         1,
+                         {lacks("R1", "192.168.10.0"), lacks("R1", "192.168.20.0"), lacks("R2", "192.168.10.0"),
+                          line_shown("R2", "Ethernet0", "ethernet0", "down"),
+                          line_shown("R1", "FastEthernet0/0", "fastethernet0/0", "down"),
+                          line_shown("R1", "FastEthernet0/0.10", "fastethernet0/0.10", "down"),
+                          line_shown("R1", "FastEthernet0/0.20", "fastethernet0/0.20", "down"),
+                          [](Lab& lab) -> std::string {
+                              const std::string said = lab["R2"].txtout().Text;
+                              if (has(said, "%LINEPROTO-5-UPDOWN: Line protocol on Interface Ethernet0, changed state to down"))
+                                  return {};
+                              return "R2 did not say its line went down";
+                          },
+                          pings("R2", "192.168.10.1", false)}});
+    row.steps.push_back({"still shut", nullptr, 20,
+                         {lacks("R1", "192.168.20.0"), lacks("R2", "192.168.10.0"),
+                          line_shown("R2", "Ethernet0", "ethernet0", "down"),
+                          line_shown("R1", "FastEthernet0/0.20", "fastethernet0/0.20", "down")}});
+    row.steps.push_back({"opened again",
+                         [](Lab& lab) {
+                             lab.on_interface("SW1", "fastethernet0/1", {"no shutdown"});
+                             lab.on_interface("SW1", "fastethernet0/4", {"no shutdown"});
+                         },
+                         6, working});
+    return row;
+}
+
+// ---- ISDN dialling the far router's number ------------------------------------------------
+
+// The router's ping: all answered, or none and no round trip reported.
+Expectation dial_ping(const std::string& host, const std::string& address, bool answered) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.exec(host, "ping " + address);
+        if (answered && has(shown, "Success rate is 100 percent")) return {};
+        if (!answered && has(shown, "Success rate is 0 percent (0/5)") && !has(shown, "round-trip")) return {};
+        return host + " ping " + address + ":" + shown;
+    };
+}
+
+Expectation isdn_calls(const std::string& host, bool call) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.exec(host, "show isdn status");
+        if (has(shown, call ? "1 Active Layer 3 Call(s)" : "0 Active Layer 3 Call(s)")) return {};
+        return host + " show isdn status:" + shown;
+    };
+}
+
+Row isdn_dial_row(bool far_number) {
+    Row row{far_number ? "ISDN dialer maps to the far router's number" : "ISDN dialer maps to each router's own number",
+            [far_number] { return isdn_lab("cisco", far_number ? Dialling::Map_To_Far : Dialling::Map_To_Own); }, {}};
+    row.steps.push_back({"keepalives exchanged", nullptr, 10,
+                         {dial_ping("R1", "10.2.2.2", far_number), isdn_calls("R1", far_number),
+                          dial_ping("R2", "10.2.2.1", far_number)}});
+    return row;
+}
+
+// ---- Telnet through address translation ----------------------------------------------------
+
+// Edge (2621): Fa0/0 192.168.1.1 inside on SW1 Fa0/1, Serial0 200.1.1.1
+// outside (the DCE), overload on Serial0 for access list 1, a default route to ISP
+// (2501: Serial0 200.1.1.2, Loopback0 172.16.1.1, vty password and login);
+// PC1 .11 on Fa0/2, PC2 .12 on Fa0/3.
+// Telnet between devices as the program runs it: the session links and the
+// closer of "exit" at the target installed.
+class Telnet_Lab : public Switch_Lab {
+public:
+    Telnet_Lab() {
+        state.set_telnet_links(&links_);
+        execute_cmd::Set_Originator_Session_Closer(&network::Telnet_Session_Links::Close_Originator_Session);
+    }
+    ~Telnet_Lab() override {
+        execute_cmd::Set_Originator_Session_Closer(nullptr);
+        state.set_telnet_links(nullptr);
+    }
+
+private:
+    network::Telnet_Session_Links links_;
+};
+
+std::unique_ptr<Lab> nat_overload_lab() {
+    auto lab = std::make_unique<Telnet_Lab>();
+    Switch_Lab& l = *lab;
+    l.add_named_switch("SW1");
+    frmDocument& edge = l.add_named_router("Edge", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "2"}}, "0");
+    frmDocument& isp = l.add_named_router("ISP");
+    l.add_named_station("PC1", "192.168.1.11", "192.168.1.1");
+    l.add_named_station("PC2", "192.168.1.12", "192.168.1.1");
+    l.cable(edge, "FastEthernet0/0", l["SW1"], "FastEthernet0/1", "Ethernet");
+    l.cable(l["PC1"], "Ethernet0", l["SW1"], "FastEthernet0/2", "Ethernet");
+    l.cable(l["PC2"], "Ethernet0", l["SW1"], "FastEthernet0/3", "Ethernet");
+    l.cable(edge, "Serial0", isp, "Serial0", "Serial");
+    l.mark_cabled_ports();
+    l.on_interface("Edge", "fastethernet0/0", {"ip address 192.168.1.1 255.255.255.0", "ip nat inside", "no shutdown"});
+    l.on_interface("Edge", "serial0",
+                   {"ip address 200.1.1.1 255.255.255.0", "ip nat outside", "clock rate 64000", "no shutdown"});
+    l.type("Edge", {"access-list 1 permit 192.168.1.0 0.0.0.255", "ip nat inside source list 1 interface serial0 overload",
+                    "ip route 0.0.0.0 0.0.0.0 200.1.1.2"});
+    l.on_interface("ISP", "serial0", {"ip address 200.1.1.2 255.255.255.0", "no shutdown"});
+    l.on_interface("ISP", "loopback0", {"ip address 172.16.1.1 255.255.255.0"});
+    l.type("ISP", {"line vty 0 4", "password cisco", "login", "exit"});
+    return lab;
+}
+
+// The lines of a display that hold the text.
+int lines_with(const std::string& shown, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = shown.find(part); at != std::string::npos; at = shown.find(part, at + part.size())) ++found;
+    return found;
+}
+
+// ISP's vty lines: so many, each from the outside address, and no line
+// held for a session that is gone.
+Expectation isp_users(int sessions) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.exec("ISP", "show users");
+        const std::size_t held = lab["ISP"].Vty_Originators().size();
+        if (lines_with(shown, " vty ") == sessions && lines_with(shown, "200.1.1.1") == sessions &&
+            !has(shown, "192.168.") && held == static_cast<std::size_t>(sessions))
+            return {};
+        return "ISP show users, " + std::to_string(sessions) + " sessions wanted (" + std::to_string(held) +
+               " vty lines held):" + shown;
+    };
+}
+
+// Edge's tcp translation of each station's session, each its own outside port.
+Expectation tcp_rows(const std::vector<std::string>& stations) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.exec("Edge", "show ip nat translations");
+        std::string failure;
+        std::vector<std::string> ports;
+        for (const std::string& station : stations) {
+            const std::size_t at = shown.find("tcp 200.1.1.1:");
+            std::size_t row_at = std::string::npos;
+            for (std::size_t k = at; k != std::string::npos; k = shown.find("tcp 200.1.1.1:", k + 1)) {
+                const std::string row = shown.substr(k, shown.find("\r\n", k) - k);
+                if (has(row, " " + station + ":") && has(row, "200.1.1.2:23       200.1.1.2:23")) row_at = k;
+            }
+            if (row_at == std::string::npos) {
+                failure += "no tcp row for " + station + ". ";
+                continue;
+            }
+            const std::size_t port_at = row_at + std::string("tcp 200.1.1.1:").size();
+            ports.push_back(shown.substr(port_at, shown.find(' ', port_at) - port_at));
+        }
+        if (ports.size() == 2 && ports[0] == ports[1]) failure += "both sessions have port " + ports[0] + ". ";
+        if (lines_with(shown, "tcp ") != static_cast<int>(stations.size())) failure += "other tcp rows. ";
+        return failure.empty() ? failure : failure + shown;
+    };
+}
+
+// A station opens a session to ISP with the password typed.
+std::function<void(Lab&)> telnet_from(const std::string& station, const std::string& password) {
+    return [=](Lab& lab) { lab.type(station, {"telnet 200.1.1.2", password}); };
+}
+
+Expectation in_session(const std::string& station, bool session) {
+    return [=](Lab& lab) -> std::string {
+        const std::string line = lab[station].Record.Hostname;
+        if ((line == "ISP") == session) return {};
+        return station + (session ? " is not in a session with ISP" : " is still in a session") + ":" +
+               lab[station].txtout().Text.substr(lab[station].txtout().Text.size() > 400 ? lab[station].txtout().Text.size() - 400 : 0);
+    };
+}
+
+Row nat_telnet_row() {
+    Row row{"two stations telnetting through overload translation", [] { return nat_overload_lab(); }, {}};
+    row.steps.push_back({"converged", nullptr, 15,
+                         {station_pings("PC1", "172.16.1.1", true), station_pings("PC2", "172.16.1.1", true)}});
+    row.steps.push_back({"PC2 telnets to ISP", telnet_from("PC2", "cisco"), 1,
+                         {in_session("PC2", true), isp_users(1), tcp_rows({"192.168.1.12"})}});
+    row.steps.push_back({"PC1 telnets to ISP too", telnet_from("PC1", "cisco"), 1,
+                         {in_session("PC1", true), in_session("PC2", true), isp_users(2),
+                          tcp_rows({"192.168.1.12", "192.168.1.11"})}});
+    row.steps.push_back({"PC2 closes its session", [](Lab& lab) { lab.type("PC2", {"exit"}); }, 1,
+                         {in_session("PC2", false), in_session("PC1", true), isp_users(1)}});
+    row.steps.push_back({"PC1 closes its session", [](Lab& lab) { lab.type("PC1", {"exit"}); }, 1,
+                         {in_session("PC1", false), isp_users(0)}});
+    row.steps.push_back({"PC2 refused: a wrong password", telnet_from("PC2", "wrong"), 1,
+                         {in_session("PC2", false), isp_users(0)}});
+    row.steps.push_back({"PC2 again, and PC1", [](Lab& lab) {
+                             telnet_from("PC2", "cisco")(lab);
+                             telnet_from("PC1", "cisco")(lab);
+                         },
+                         1, {in_session("PC2", true), in_session("PC1", true), isp_users(2)}});
+    return row;
+}
+
 class Switched_Fault_Injection : public ::testing::TestWithParam<int> {};
 
 TEST_P(Switched_Fault_Injection, TheLabHealsAndNoRouterRoutesThroughItself) {
-    const Row rows[] = {triangle_row(), vtp_row(),          station_row(),     no_address_row(), chap_row(false),
-                        chap_row(true),  tie_break_row(),   vlan_row(),        gateway_row(),    sample_row(false),
-                        sample_row(true), station_route_row()};
+    const Row rows[] = {triangle_row(),         vtp_row(),           station_row(),        no_address_row(),
+                        chap_row(false),        chap_row(true),      tie_break_row(),      vlan_row(),
+                        gateway_row(),          sample_row(false),   sample_row(true),     station_route_row(),
+                        switch_port_shut_row(), isdn_dial_row(true), isdn_dial_row(false), nat_telnet_row()};
     run_row(rows[GetParam()]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Switched_Fault_Injection, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Rows, Switched_Fault_Injection, ::testing::Range(0, 16));
 
 }  // namespace
 }  // namespace fault_injection

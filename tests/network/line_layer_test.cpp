@@ -59,20 +59,35 @@ TEST_F(Line_Layer, KeepalivesBringEveryCabledLineUpAndKeepItUp) {
     EXPECT_EQ(Network_Fixture::port(net.r1, "Serial1").Status, "down");
 }
 
-TEST_F(Line_Layer, FarEndShutGoesDownAfterSixToEightSecondsAndComesBack) {
+TEST_F(Line_Layer, FarEndShutGoesDownAtTheNextSecondAndComesBack) {
     net.advance_seconds(4);
     r2_serial().Shutdown = kTrue;
-    net.advance_seconds(4);
-    EXPECT_EQ(r1_serial().Line_Protocol, "up");
-    net.advance_seconds(4);
+    net.advance_seconds(1);
     EXPECT_EQ(r1_serial().Status, "down");
     EXPECT_EQ(r1_serial().Line_Protocol, "down");
     EXPECT_TRUE(shows(net.r1, down_text("Serial0")));
+    // It stays down without flapping while the far end is shut.
+    const std::size_t before = net.r1.txtout().Text.size();
+    net.advance_seconds(10);
+    EXPECT_EQ(r1_serial().Line_Protocol, "down");
+    EXPECT_EQ(net.r1.txtout().Text.find("changed state to up", before), std::string::npos);
     r2_serial().Shutdown = kFalse;
     r2_serial().Layer2_State = 0;
     net.advance_seconds(4);
     EXPECT_EQ(r1_serial().Line_Protocol, "up");
     EXPECT_EQ(r2_serial().Line_Protocol, "up");
+}
+
+TEST_F(Line_Layer, SilentFarEndGoesDownAfterSixToEightSeconds) {
+    net.advance_seconds(4);
+    // Keepalives of another encapsulation are not heard.
+    r2_serial().Layer2_Type = "PPP";
+    net.advance_seconds(5);
+    EXPECT_EQ(r1_serial().Line_Protocol, "up");
+    net.advance_seconds(4);
+    EXPECT_EQ(r1_serial().Status, "down");
+    EXPECT_EQ(r1_serial().Line_Protocol, "down");
+    EXPECT_TRUE(shows(net.r1, down_text("Serial0")));
 }
 
 TEST_F(Line_Layer, DceWithoutClockRateKeepsBothEndsDownUntilItIsSet) {

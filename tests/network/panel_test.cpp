@@ -84,6 +84,9 @@ TEST_F(Panel, IsdnSetUpPacketsPassTheSwitchTypeAndSpidChecks) {
         cable.IsdnSwitchType = c.cable_type;
         cable.Dev1Spid1 = "0101";
         cable.Dev1Dial1 = "5551234";
+        // A refused set-up packet goes on as an ordinary one, which needs
+        // the far end's number dialled: it has none.
+        cable.Dev2Dial1 = "5552345";
         Packet_Record& p = net.state.Current_Packet();
         p = Packet_Record{};
         p.ISDN_Info.Call_Flag = kTrue;
@@ -97,22 +100,28 @@ TEST_F(Panel, IsdnSetUpPacketsPassTheSwitchTypeAndSpidChecks) {
     }
 }
 
-TEST_F(Panel, DialLinksNeedTheSendersNumber) {
+TEST_F(Panel, DialLinksReachTheEndWhoseNumberWasDialled) {
+    // Each end's key is the number that reaches it: R1 is 5551234, R2 5552345.
     shell::Cable_Record& cable = net.cable(r1, "Bri0", r2, "Bri0", "ISDN");
     cable.Dev1Dial1 = "5551234";
+    cable.Dev2Dial1 = "5552345";
     cable.Dev2Spid1 = "0202";
     Packet_Record& p = net.state.Current_Packet();
     p = Packet_Record{};
     p.Sender_Out_Interface = "Bri0";
-    p.ISDN_Info.Dialed_Number = "5550000";
-    send("Router1", "Bri0");
-    EXPECT_TRUE(heard.empty());
-    net.state.Current_Packet().ISDN_Info.Dialed_Number = "5551234";
+    for (const char* wrong : {"5550000", "5551234"}) {
+        net.state.Current_Packet().ISDN_Info.Dialed_Number = wrong;
+        send("Router1", "Bri0");
+        EXPECT_TRUE(heard.empty()) << wrong;
+    }
+    net.state.Current_Packet().ISDN_Info.Dialed_Number = "5552345";
     net.state.Current_Packet().ISDN_Info.Call_Flag = kTrue;
     net.state.Current_Packet().ISDN_Info.Switch_Type = "OTHER";
     send("Router1", "Bri0");
     ASSERT_EQ(heard.size(), 1U);
+    // The called end hears its own SPID and the number that calls back.
     EXPECT_EQ(net.state.Current_Packet().ISDN_Info.SPID2, "0202");
+    EXPECT_EQ(net.state.Current_Packet().ISDN_Info.Dialed_Number, "5551234");
     EXPECT_EQ(net.state.Current_Packet().ISDN_Info.Call_Flag, 0);
 }
 

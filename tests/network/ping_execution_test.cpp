@@ -83,8 +83,8 @@ TEST_F(Ping_Execution, FailedRouterPingPrintsDotsOrUnreachable) {
     prepare("ping", "10.9.9.9");
     run(net.r1);
     const std::string& shown = net.r1.Record.Output_Text;
-    EXPECT_TRUE(shown == "UUUUU" + kCrLf + "Success rate is 0 percent (0/5), round-trip min/avg/max = 1/2/4 ms" ||
-                shown == "....." + kCrLf + "Success rate is 0 percent (0/5), round-trip min/avg/max = 1/2/4 ms")
+    EXPECT_TRUE(shown == "UUUUU" + kCrLf + "Success rate is 0 percent (0/5)" ||
+                shown == "....." + kCrLf + "Success rate is 0 percent (0/5)")
         << shown;
 }
 

@@ -284,7 +284,8 @@ TEST_F(Show_Displays_Test, OneInterfaceByItsName) {
     make_2600();
     Interface_Record& fast = device().Interfaces[1];
     fast.Shutdown = kFalse;
-    fast.Cable_Connected = kTrue;  // cabled: "up" whatever Status holds
+    fast.Cable_Connected = kTrue;
+    fast.Status = "up";
     fast.Bandwidth = "100000";
     const std::string fast_block =
         "\r\nFastEthernet0/0 is up, line protocol is down\r\n"
@@ -297,6 +298,10 @@ TEST_F(Show_Displays_Test, OneInterfaceByItsName) {
         "  Last clearing of show interface counters never\r\n";
     EXPECT_TRUE(specific("show interfaces fastethernet 0/0").starts_with(fast_block));
     EXPECT_TRUE(specific("show interfaces fa0/0").starts_with(fast_block));
+    // A cabled port whose link went down says so, as the brief list does.
+    fast.Status = "down";
+    EXPECT_TRUE(specific("show interfaces fa0/0").starts_with("\r\nFastEthernet0/0 is down, line protocol is down\r\n"));
+    fast.Status = "up";
 
     Interface_Record& serial = device().Interfaces[2];
     serial.Shutdown = kFalse;

@@ -51,7 +51,7 @@ TEST(Switch_Ping, AStationAnswersAndAnotherNetworkWithoutGatewayDoesNot) {
     EXPECT_EQ(net.sw1.Record.Output_Ready, kTrue);
     net.switch_ping(net.sw1, "10.2.2.2");
     EXPECT_EQ(net.sw1.Record.Output_Text,
-              "....." + kCrLf + "Success rate is 0 percent (0/5), round-trip min/avg/max = 1/2/4 ms");
+              "....." + kCrLf + "Success rate is 0 percent (0/5)");
 }
 
 TEST(Switch_Ping, TheGatewayIsResolvedFromTheManagementAddress) {

@@ -75,8 +75,8 @@ public:
         isdn.IsdnSwitchType = "basic-ni";
         isdn.Dev1Spid1 = "0155510000101";
         isdn.Dev2Spid1 = "0155520000101";
-        isdn.Dev1Dial1 = "5552000";
-        isdn.Dev2Dial1 = "5551000";
+        isdn.Dev1Dial1 = "5551000";
+        isdn.Dev2Dial1 = "5552000";
         Various_Functions::Device_Naming naming{3, 0, 0, state.Devices_Loaded, nullptr};
         wan::load_frame_switch_config(state.simulation(), 1,
                                       cloud_section({{"Router1", "Serial 0"}, {"Router2", "Serial0"}, {"Router3", "Serial0"}},

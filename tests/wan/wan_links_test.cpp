@@ -86,17 +86,30 @@ TEST_F(Wan_Links, SerialKeepalivesBringLinksDownAndUpWhateverTheSecondsCounter) 
     for (const int16_t start : {int16_t{0}, int16_t{32760}}) {
         Wan_Network w;
         w.state.Tick_Count = start;
+        // Opened while the far end is still shut: the link is found missing
+        // at the next second and stays down.
         w.type_all(w.r2, {"interface serial 1", "no shutdown"});
-        const std::string quiet = w.printed_during(w.r2, 5);
-        EXPECT_FALSE(w.has(quiet, "changed state to down")) << quiet;
-        const std::string down = w.printed_during(w.r2, 4);
-        EXPECT_TRUE(w.has(down, kCrLf + "%LINK-3-UPDOWN: Interface Serial1, changed state to down" + kCrLf +
-                                    "%LINEPROTO-5-UPDOWN: Line protocol on Interface Serial1, changed state to down"))
-            << start << down;
+        const std::string shut_far = w.printed_during(w.r2, 5);
+        EXPECT_TRUE(w.has(shut_far, kCrLf + "%LINK-3-UPDOWN: Interface Serial1, changed state to down" + kCrLf +
+                                        "%LINEPROTO-5-UPDOWN: Line protocol on Interface Serial1, changed state to down"))
+            << start << shut_far;
+        EXPECT_FALSE(w.has(shut_far, "changed state to up")) << start << shut_far;
         EXPECT_TRUE(w.has(w.type_all(w.r3, {"interface serial 1", "no shutdown"}),
                           "R3(config-if)#no shutdown\r\n%LINK-3-UPDOWN: Interface Serial1, changed state to up"));
         const std::string up = w.printed_during(w.r2, 4);
         EXPECT_TRUE(w.has(up, "%LINEPROTO-5-UPDOWN: Line protocol on Interface Serial1, changed state to up")) << up;
+        // Keepalives no longer heard (another encapsulation at the far end):
+        // down after four silent ticks, 6 to 8 s.
+        w.type_all(w.r3, {"encapsulation ppp"});
+        const std::string quiet = w.printed_during(w.r2, 5);
+        EXPECT_FALSE(w.has(quiet, "changed state to down")) << start << quiet;
+        const std::string down = w.printed_during(w.r2, 4);
+        EXPECT_TRUE(w.has(down, kCrLf + "%LINK-3-UPDOWN: Interface Serial1, changed state to down" + kCrLf +
+                                    "%LINEPROTO-5-UPDOWN: Line protocol on Interface Serial1, changed state to down"))
+            << start << down;
+        w.type_all(w.r3, {"encapsulation hdlc"});
+        const std::string back = w.printed_during(w.r2, 4);
+        EXPECT_TRUE(w.has(back, "%LINEPROTO-5-UPDOWN: Line protocol on Interface Serial1, changed state to up")) << back;
     }
 }
 
