@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/local_channel.h"
 #include "platform/settings.h"
@@ -97,6 +98,13 @@ void Strovan_Shell::load_topology(const std::string& path) {
         topology_ = topology::read_topology_file(platform::native_path(path), topology::ReadOptions::simulator());
     }
     accepted_.reset();
+    topology_bytes_.reset();
+    if (topology_.file_read) {
+        platform::File_Read bytes = platform::read_regular_file(platform::native_path(path), topology::Max_Topology_Bytes);
+        if (bytes) topology_bytes_ = std::move(bytes.bytes);
+    }
+    // Another lab: its autosave keeps the set of the lab before aside.
+    autosave_day_written_.clear();
     plan_ = plan_topology(topology_);
     log_problems("load topology", plan_.problems);
 
@@ -205,6 +213,9 @@ bool Strovan_Shell::Accept_Topology(const std::string& path) {
     topology::TopologyFile file =
         topology::read_topology_file(platform::native_path(path), topology::ReadOptions::simulator());
     std::optional<std::string> refusal = topology_refusal(file);
+    // A lab runs: a file that makes no device would replace it with nothing.
+    if (!refusal && state_.Devices_Loaded > 0 && plan_topology(file).device_count() == 0)
+        refusal = std::string("the file names no device: the lab would be replaced by an empty one");
     // A lab runs: a file the reader finds damaged would replace it with
     // something else than its design.
     if (!refusal && state_.Devices_Loaded > 0) {
@@ -305,6 +316,11 @@ namespace Various_Functions {
 
 bool Reload_Topology(shell::Strovan_Shell& shell, const std::string& path) {
     if (!shell.Accept_Topology(path)) return false;
+    Reload_Accepted_Topology(shell, path);
+    return true;
+}
+
+void Reload_Accepted_Topology(shell::Strovan_Shell& shell, const std::string& path) {
     Strovan_State& state = shell.State();
     state.Topology_File = path;
     shell.Last_Chosen_File = path;
@@ -315,13 +331,13 @@ bool Reload_Topology(shell::Strovan_Shell& shell, const std::string& path) {
     state.Devices_Loaded = 0;
     shell.Reloading_Topology = -1;
     shell.view().Reload_Main_Window(shell);
-    return true;
 }
 
 void Load_Lab_Configuration_Set(shell::Strovan_Shell& shell) {
     if (!shell.Lab_Config_Set.empty()) shell.configuration_sets().Load_Multi_Device_Configs(shell.Lab_Config_Set);
     // After the set: its replay may not touch what a reload brings back.
     if (!shell.Lab_Startup_Folder.empty()) shell.configuration_sets().Load_Startup_Configs(shell.Lab_Startup_Folder);
+    shell.Mark_Lab_Loaded();
 }
 
 }  // namespace Various_Functions
