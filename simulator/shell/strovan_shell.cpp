@@ -213,12 +213,15 @@ bool Strovan_Shell::Accept_Topology(const std::string& path) {
     topology::TopologyFile file =
         topology::read_topology_file(platform::native_path(path), topology::ReadOptions::simulator());
     std::optional<std::string> refusal = topology_refusal(file);
-    // A lab runs: a file that makes no device would replace it with nothing.
-    if (!refusal && state_.Devices_Loaded > 0 && plan_topology(file).device_count() == 0)
-        refusal = std::string("the file names no device: the lab would be replaced by an empty one");
     // A lab runs: a file the reader finds damaged would replace it with
-    // something else than its design.
-    if (!refusal && state_.Devices_Loaded > 0) {
+    // something else than its design. The very file it runs from, handed in
+    // again (a resume after a start that opened it), is its design.
+    const auto running_design = [&] {
+        if (!topology_bytes_) return false;
+        const platform::File_Read bytes = platform::read_regular_file(platform::native_path(path), topology::Max_Topology_Bytes);
+        return bytes && bytes.bytes == *topology_bytes_;
+    };
+    if (!refusal && state_.Devices_Loaded > 0 && !running_design()) {
         const std::vector<std::string> damage = topology_damage(file);
         constexpr std::size_t Shown = 12;
         if (!damage.empty()) {
@@ -228,6 +231,9 @@ bool Strovan_Shell::Accept_Topology(const std::string& path) {
             refusal = named;
         }
     }
+    // A lab runs: a file that makes no device would replace it with nothing.
+    if (!refusal && state_.Devices_Loaded > 0 && plan_topology(file).device_count() == 0)
+        refusal = std::string("the file names no device: the lab would be replaced by an empty one");
     if (!refusal) {
         accepted_.emplace(path, std::move(file));
         return true;

@@ -154,15 +154,31 @@ protected:
         use_topology(e2e::Two_2501s_Topology("0"));
         start_keeping_stderr();
     }
+    // Device n's console at its prompt, user or privileged (a resumed router's).
+    std::unique_ptr<e2e::Telnet_Client> prompt_of(int n) {
+        auto client = std::make_unique<e2e::Telnet_Client>(port, e2e::end_timeout_ms);
+        EXPECT_TRUE(client->wait_for(e2e::kDeviceMenuEnd)) << client->screen();
+        client->mark();
+        client->send(std::to_string(n) + "\r\n");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::string seen = client->since_mark();
+                return seen.find('>') != std::string::npos || seen.find('#') != std::string::npos;
+            },
+            e2e::end_timeout_ms))
+            << client->since_mark();
+        client->mark();
+        return client;
+    }
     void type_work(const Lab_Work& w) {
-        std::unique_ptr<e2e::Telnet_Client> r1 = console_of(1);
+        std::unique_ptr<e2e::Telnet_Client> r1 = prompt_of(1);
         type_all(*r1, {"enable", "configure terminal", "hostname Saved" + w.tag, "interface ethernet 0",
                        "ip address " + w.router_address + " 255.255.255.0", "no shutdown", "end"});
         ASSERT_TRUE(r1->wait_for("Saved" + w.tag + "#"));
         EXPECT_NE(run(*r1, "copy running-config startup-config", "Saved" + w.tag + "#").find("[OK]"), std::string::npos);
         type_all(*r1, {"configure terminal", "hostname " + w.tag + "1", "end"});
         ASSERT_TRUE(r1->wait_for(w.tag + "1#"));
-        std::unique_ptr<e2e::Telnet_Client> r2 = console_of(2);
+        std::unique_ptr<e2e::Telnet_Client> r2 = prompt_of(2);
         type_all(*r2, {"enable", "configure terminal", "hostname " + w.tag + "2", "end"});
         ASSERT_TRUE(r2->wait_for(w.tag + "2#"));
         std::unique_ptr<e2e::Telnet_Client> pc1 = console_of(3);
@@ -201,7 +217,7 @@ protected:
     // Every device's running and saved configuration as the work left them.
     void expect_work(const Lab_Work& w) {
         std::unique_ptr<e2e::Telnet_Client> r1 = e2e::Wait_For_Device_Console(port, 1, w.tag + "1#", e2e::start_timeout_ms);
-        ASSERT_NE(r1, nullptr);
+        ASSERT_NE(r1, nullptr) << strovan->state() << strovan->readAllStandardError().toStdString();
         EXPECT_NE(run(*r1, "show running-config", w.tag + "1#").find(" ip address " + w.router_address + " 255.255.255.0"),
                   std::string::npos);
         const std::string saved = run(*r1, "show startup-config", w.tag + "1#");
@@ -316,8 +332,9 @@ TEST_F(Kept_Lab_Rows, ADamagedKeptLabIsRefusedAndStaysTheKeptLab) {
     ASSERT_NE(at, std::string::npos);
     const fs::path set = note.substr(at + 8, note.find("\r\n", at) - at - 8);
     const std::string r1 = platform::read_whole_file(set.parent_path() / "r1.rtr").value_or("");
-    ASSERT_GT(r1.size(), 40u);
-    std::ofstream(set.parent_path() / "r1.rtr", std::ios::binary | std::ios::trunc) << r1.substr(0, r1.size() / 2 + 1);
+    const std::size_t cut = r1.find("ip address");
+    ASSERT_NE(cut, std::string::npos) << r1;
+    std::ofstream(set.parent_path() / "r1.rtr", std::ios::binary | std::ios::trunc) << r1.substr(0, cut + 5);
 
     resume();
     QByteArray said;
@@ -346,8 +363,12 @@ TEST_F(Kept_Lab_Rows, AHandOffKeepsTheRunningLabsWork) {
     type_work(work);
     std::ofstream(home() / "load.ini", std::ios::binary)
         << "[General]\r\nTop=" << (program / "sample.top").string() << "\r\n";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(home() / "load.ini"); }, e2e::start_timeout_ms));
-    EXPECT_NE(kept_device_file(1).find("hostname Ran1"), std::string::npos);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept_device_file(1).find("hostname Ran1") != std::string::npos; },
+                                e2e::start_timeout_ms));
+    // The new lab runs.
+    std::unique_ptr<e2e::Telnet_Client> sample = e2e::Wait_For_Device_Console(port, 1, "Router>", e2e::start_timeout_ms);
+    EXPECT_NE(sample, nullptr);
+    sample.reset();
     stop(SIGKILL);
     resume();
     expect_work(work);
