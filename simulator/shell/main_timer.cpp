@@ -113,12 +113,13 @@ void Strovan_Shell::read_connect_handoff() {
     delete_handoff_file(path);
 }
 
-void Strovan_Shell::refuse_handoff(const std::string& path, const std::string& why, int text, int title) {
+void Strovan_Shell::refuse_handoff(const std::string& path, const std::string& why, int text, int title,
+                                   const std::string& label) {
     // One log line: the reasons one after the other.
     std::string logged = why;
     for (std::size_t at = logged.find("\r\n"); at != std::string::npos; at = logged.find("\r\n", at))
         logged.replace(at, 2, at > 0 && logged[at - 1] == ':' ? " " : "; ");
-    strovan_log::log_failure("Timer1", "frmMain", 0, "\"" + path + "\" not loaded: " + logged);
+    strovan_log::log_failure(label, "frmMain", 0, "\"" + path + "\" not loaded: " + logged);
     view_->Topology_Refused(global::Language_Text(text) + "\r\n\r\n" + path + "\r\n" + why,
                             global::Language_Text(title));
 }
@@ -184,7 +185,9 @@ void Strovan_Shell::read_load_handoff() {
             for (const std::vector<Device_Plan>* kind : {&plan.routers, &plan.switches, &plan.pcs})
                 for (const Device_Plan& d : *kind) names.push_back(d.name);
             std::string why;
-            for (const Set_Problem& p : problems) {
+            constexpr std::size_t Shown = 12;
+            for (std::size_t i = 0; i < problems.size() && i < Shown; ++i) {
+                const Set_Problem& p = problems[i];
                 if (!why.empty()) why += "\r\n";
                 if (p.device > 0) {
                     const bool named = p.device <= static_cast<int>(names.size()) && !names[p.device - 1].empty();
@@ -194,6 +197,7 @@ void Strovan_Shell::read_load_handoff() {
                     why += p.path + " " + p.reason;
                 }
             }
+            if (problems.size() > Shown) why += "\r\n(and " + std::to_string(problems.size() - Shown) + " more)";
             accepted_.reset();
             refuse_handoff(request.LoadNWC.empty() ? request.Startup : request.LoadNWC, why, Set_Refused_Text,
                            Set_Refused_Title);

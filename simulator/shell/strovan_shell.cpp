@@ -238,13 +238,7 @@ bool Strovan_Shell::Accept_Topology(const std::string& path) {
         accepted_.emplace(path, std::move(file));
         return true;
     }
-    // One log line: the problems one after the other.
-    std::string logged = *refusal;
-    for (std::size_t at = logged.find("\r\n"); at != std::string::npos; at = logged.find("\r\n", at))
-        logged.replace(at, 2, at > 0 && logged[at - 1] == ':' ? " " : "; ");
-    strovan_log::log_failure("load topology", Form_Name, 0, "\"" + path + "\" not loaded: " + logged);
-    view_->Topology_Refused(global::Language_Text(Topology_Refused_Text) + "\r\n\r\n" + path + "\r\n" + *refusal,
-                             global::Language_Text(Topology_Refused_Title));
+    refuse_handoff(path, *refusal, Topology_Refused_Text, Topology_Refused_Title, "load topology");
     return false;
 }
 

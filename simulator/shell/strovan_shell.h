@@ -306,7 +306,10 @@ private:
     std::optional<std::filesystem::path> write_day_set();
     void read_connect_handoff();
     void read_load_handoff();
-    void refuse_handoff(const std::string& path, const std::string& why, int text, int title);
+    // A hand-off that is not loaded: one log line under label, and the view
+    // shows language text `text` with the path and why, under `title`.
+    void refuse_handoff(const std::string& path, const std::string& why, int text, int title,
+                        const std::string& label = "Timer1");
     Kept_Lab keep_into(const std::filesystem::path& final_folder);
 
     Strovan_State& state_;
