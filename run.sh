@@ -21,9 +21,14 @@ if [ -x "$bin/strovan" ]; then
   fi
   # --resume: start again from what the last stop (Ctrl-C) kept, by handing its
   # topology and configuration set to this start as a lab is handed in.
+  # --resume <folder>: from an earlier kept lab (a folder under kept/).
   if [ "${1:-}" = "--resume" ]; then
     shift
-    resume="$suite/autosave/resume.ini"
+    resume="$suite/kept/resume.ini"
+    if [ -n "${1:-}" ] && [ -d "$1" ]; then
+      resume="$1/resume.ini"
+      shift
+    fi
     if [ ! -f "$resume" ]; then
       echo "Nothing to resume: no stop has kept the devices yet ($resume is missing)." >&2
       exit 1

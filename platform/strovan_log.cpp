@@ -89,18 +89,20 @@ std::string format_line(const platform::DateTime& time, const std::string& comma
     return text::escape_for_log(line + " - " + std::to_string(error_number) + " - " + error_text);
 }
 
-void log_failure(const std::string& command_line, const std::string& procedure, const std::string& form,
+bool log_failure(const std::string& command_line, const std::string& procedure, const std::string& form,
                  int error_number, const std::string& error_text) {
     std::ofstream out(log_path(), std::ios::binary | std::ios::app);
-    if (!out) return;
+    if (!out) return false;
     out << format_line(platform::wall_clock().now(), command_line, procedure, form, error_number,
                        error_text)
         << '\n';
+    out.flush();
+    return static_cast<bool>(out);
 }
 
-void log_failure(const std::string& procedure, const std::string& form, int error_number,
+bool log_failure(const std::string& procedure, const std::string& form, int error_number,
                  const std::string& error_text) {
-    log_failure(current_command(), procedure, form, error_number, error_text);
+    return log_failure(current_command(), procedure, form, error_number, error_text);
 }
 
 void set_command_source(std::function<std::string()> source) { command_source() = std::move(source); }

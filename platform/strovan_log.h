@@ -39,10 +39,12 @@ std::string format_line(const platform::DateTime& time, const std::string& comma
                         const std::string& error_text);
 
 // Appends one line stamped with platform::wall_clock(); never fails its caller.
-void log_failure(const std::string& command_line, const std::string& procedure,
+// False when the line could not be written (a full disk): a message that would
+// send the user to the log then says so.
+bool log_failure(const std::string& command_line, const std::string& procedure,
                  const std::string& form, int error_number, const std::string& error_text);
 // The same with the current command from the installed command source.
-void log_failure(const std::string& procedure, const std::string& form, int error_number,
+bool log_failure(const std::string& procedure, const std::string& form, int error_number,
                  const std::string& error_text);
 
 // Where the current command comes from (the console installs it); none gives "".

@@ -144,6 +144,9 @@ int main(int argc, char* argv[]) {
     // Without a display the telnet access server is the only way in: a run
     // nobody can reach ends with an error rather than serving no one.
     if (ui::runs_without_user() && !report_headless_port(windows.telnet_port())) return 1;
+    // A plain start opens the sample, not the kept lab: say that it exists and
+    // how it comes back, before the user's work in this run goes elsewhere.
+    if (const std::string notice = shell::Kept_Lab_Notice(); !notice.empty()) std::fputs(notice.c_str(), stderr);
     schedule_screenshot(windows);
 
     // Companion programs find the main window by its title: "show" brings it forward

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/file_read.h"
+#include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/safe_path.h"
 #include "platform/strovan_log.h"
@@ -71,6 +73,14 @@ std::vector<std::string> Retired_Device_Files(const std::string& set_path, int d
     return retired;
 }
 
+std::string Device_File_Damage(const std::string& bytes) {
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string::npos) return "is damaged: it holds NUL bytes (the first at byte " + std::to_string(nul + 1) + ")";
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        return "is cut off: its last line has no line end";
+    return {};
+}
+
 bool Configuration_Set_Files::Write_Set(const std::string& path) {
     Strovan_State& state = shell_.State();
     const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
@@ -87,8 +97,10 @@ bool Configuration_Set_Files::Write_Set(const std::string& path) {
     const std::filesystem::path folder = set_path.has_parent_path() ? set_path.parent_path() : ".";
     const platform::Swap_Result result = platform::Swap_File_Set(folder, files, Retired_Device_Files(path, count),
                                                                  platform::Set_Swap_Journal(), gate_);
+    last_failure_.clear();
     if (result == platform::Swap_Result::Failed || result == platform::Swap_Result::Pending) {
         const int error = errno;
+        last_failure_ = path + ": " + std::strerror(error);
         // Pending: neither the old set nor the new one is whole until the
         // next start puts the new one in place.
         const std::string what = result == platform::Swap_Result::Pending
@@ -149,8 +161,97 @@ bool Configuration_Set_Files::Save_Startup_Configs(const std::string& folder) {
         const bool kept = std::any_of(files.begin(), files.end(), [&](const platform::Swap_File& f) { return f.name == name; });
         if (!kept) retired.push_back(name);
     }
-    return platform::Swap_File_Set(folder, files, retired, platform::Set_Swap_Journal(), gate_) ==
-           platform::Swap_Result::Done;
+    last_failure_.clear();
+    if (platform::Swap_File_Set(folder, files, retired, platform::Set_Swap_Journal(), gate_) ==
+        platform::Swap_Result::Done)
+        return true;
+    last_failure_ = folder + ": " + std::strerror(errno);
+    return false;
+}
+
+std::string Configuration_Set_Files::Lab_Texts() {
+    Strovan_State& state = shell_.State();
+    const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
+    std::string texts;
+    for (int n = 1; n <= count; ++n) {
+        frmDocument* window = state.Device_Form(n, "Save Entire Config");
+        if (window == nullptr) continue;
+        texts += std::to_string(n) + '\0' + config_files::Save_Form_Text(window->Record) + '\0' +
+                 window->Record.Startup_Config + '\0';
+    }
+    return texts;
+}
+
+std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::string& set,
+                                                                  const std::string& startup_folder, int devices) {
+    // Larger than any device's configuration can be.
+    constexpr std::uintmax_t Max_File = 16u * 1024 * 1024;
+    std::vector<shell::Set_Problem> problems;
+    const auto reason_of = [](const platform::File_Read& read) -> std::string {
+        switch (read.status) {
+            case platform::File_Read_Status::Missing: return "is missing";
+            case platform::File_Read_Status::Not_A_File: return "is no regular file";
+            case platform::File_Read_Status::Too_Large: return "is too large for a configuration";
+            default: return "cannot be read" + (read.error.empty() ? std::string() : " (" + read.error + ")");
+        }
+    };
+    if (!set.empty()) {
+        const std::string path = platform::native_path(set);
+        const platform::File_Read header = platform::read_regular_file(path, Max_File);
+        if (!header) {
+            problems.push_back({0, set, "(the configuration set) " + reason_of(header)});
+            return problems;
+        }
+        if (std::string damage = Device_File_Damage(header.bytes); !damage.empty()) {
+            problems.push_back({0, set, "(the configuration set) " + damage});
+            return problems;
+        }
+        // The set names its own device count; one without it is loaded by the topology's.
+        int count = devices;
+        std::size_t start = 0;
+        while (start < header.bytes.size()) {
+            std::size_t end = header.bytes.find_first_of("\r\n", start);
+            if (end == std::string::npos) end = header.bytes.size();
+            const std::string line = header.bytes.substr(start, end - start);
+            if (line.rfind("Number of Devices", 0) == 0) {
+                const std::optional<int16_t> named = count_after(line, 19);
+                if (!named || *named < 0) {
+                    problems.push_back({0, set, "(the configuration set) is damaged: its device count is no number"});
+                    return problems;
+                }
+                count = *named;
+                break;
+            }
+            start = end + 1;
+        }
+        count = std::clamp(count, 0, shell::Max_Device_Windows);
+        for (int n = 1; n <= count; ++n) {
+            const std::string file = Device_File_Path(path, n);
+            const platform::File_Read read = platform::read_regular_file(file, Max_File);
+            if (!read) problems.push_back({n, file, reason_of(read)});
+            else if (std::string damage = Device_File_Damage(read.bytes); !damage.empty())
+                problems.push_back({n, file, damage});
+        }
+    }
+    if (!startup_folder.empty()) {
+        const std::filesystem::path folder = platform::native_path(startup_folder);
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error)) {
+            problems.push_back({0, startup_folder, "(the saved configurations' folder) is missing"});
+            return problems;
+        }
+        const std::string named = (folder / "r.nwc").string();
+        for (int n = 1; n <= shell::Max_Device_Windows; ++n) {
+            const std::string file = Device_File_Path(named, n);
+            // A device without a file there had nothing saved.
+            if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) continue;
+            const platform::File_Read read = platform::read_regular_file(file, Max_File);
+            if (!read) problems.push_back({n, file, reason_of(read) + " (its saved configuration)"});
+            else if (std::string damage = Device_File_Damage(read.bytes); !damage.empty())
+                problems.push_back({n, file, damage + " (its saved configuration)"});
+        }
+    }
+    return problems;
 }
 
 void Configuration_Set_Files::Load_Startup_Configs(const std::string& folder) {

@@ -25,6 +25,11 @@ std::string Device_File_Path(std::string_view set_path, int n);
 // devices no longer has (its header names more devices): bare file names.
 std::vector<std::string> Retired_Device_Files(const std::string& set_path, int devices);
 
+// Why a configuration file cannot be replayed whole: NUL bytes (nothing a
+// device writes), or a last line without its line end (the file was cut off,
+// as the topology reader judges a topology). Empty when it is sound.
+std::string Device_File_Damage(const std::string& bytes);
+
 class Configuration_Set_Files : public shell::Configuration_Sets {
 public:
     explicit Configuration_Set_Files(shell::Strovan_Shell& shell) : shell_(shell) {}
@@ -52,6 +57,10 @@ public:
     // have one go with the old group).
     bool Save_Startup_Configs(const std::string& folder) override;
     void Load_Startup_Configs(const std::string& folder) override;
+    std::string Lab_Texts() override;
+    std::string Last_Failure() const override { return last_failure_; }
+    std::vector<shell::Set_Problem> Check_Set(const std::string& set, const std::string& startup_folder,
+                                              int devices) override;
 
     // Tests stop a save at each step in turn; empty: every step runs.
     void set_step_gate(platform::Swap_Step_Gate gate) { gate_ = std::move(gate); }
@@ -59,6 +68,7 @@ public:
 private:
     shell::Strovan_Shell& shell_;
     platform::Swap_Step_Gate gate_;
+    std::string last_failure_;
     // Kept aside so that a save failing for want of descriptors can still log.
     platform::Descriptor_Shortage shortage_;
 };

@@ -12,7 +12,7 @@ namespace shell {
 
 std::filesystem::path connect_file_path() { return platform::suite_data_folder() / Connect_File_Name; }
 std::filesystem::path load_file_path() { return platform::suite_data_folder() / Load_File_Name; }
-std::filesystem::path resume_file_path() { return platform::suite_data_folder() / "autosave" / Resume_File_Name; }
+std::filesystem::path resume_file_path() { return platform::suite_data_folder() / "kept" / Resume_File_Name; }
 
 std::optional<Connect_Request> read_connect_file(const std::filesystem::path& path) {
     // One line is all the file carries; a file larger than any device word and

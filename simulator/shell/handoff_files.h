@@ -22,11 +22,12 @@ std::filesystem::path connect_file_path();  // <suite data folder>/connect.txt
 std::filesystem::path load_file_path();     // <suite data folder>/load.ini
 
 // What a stop from outside leaves for starting again: a load.ini naming the
-// topology that ran and the set of its devices, saved at the stop, and (key
-// "Startup", which older readers pass over) the folder of the devices' saved
-// configurations. Copied to load_file_path(), it hands them to the next start.
+// kept copy of the topology that ran and the set of its devices, saved at the
+// stop, and (key "Startup", which older readers pass over) the folder of the
+// devices' saved configurations. Copied to load_file_path(), it hands them to
+// the next start. Each kept lab's folder holds its own copy of the note.
 inline constexpr char Resume_File_Name[] = "resume.ini";
-std::filesystem::path resume_file_path();   // <suite data folder>/autosave/resume.ini
+std::filesystem::path resume_file_path();   // <suite data folder>/kept/resume.ini
 
 // The first line of connect.txt as the timer reads it.
 struct Connect_Request {

@@ -6,7 +6,9 @@
 #include <string>
 #include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/folders.h"
+#include "platform/shell_ini.h"
 #include "platform/safe_path.h"
 #include "platform/strovan_log.h"
 #include "platform/timer_service.h"
@@ -52,41 +54,6 @@ void Strovan_Shell::Timer1_Timer() {
 }
 
 void Strovan_Shell::write_autosave() { write_day_set(); }
-
-std::optional<std::filesystem::path> Strovan_Shell::Save_At_Stop() {
-    if (state_.Devices_Loaded <= 0) return std::nullopt;
-    std::optional<std::filesystem::path> set = write_day_set();
-    if (!set) return std::nullopt;
-    // Whole paths (the next start may run in another folder), written whole
-    // or not at all: a start never reads half a note.
-    std::error_code error;
-    const std::filesystem::path topology = std::filesystem::absolute(platform::native_path(state_.Topology_File), error);
-    const std::filesystem::path whole_set = std::filesystem::absolute(*set, error);
-    std::string note = "[General]\r\nTop=" + topology.string() + "\r\nLoadNWC=" + whole_set.string() + "\r\n";
-    // The saved configurations live only in the devices: without them a
-    // resumed router's reload would lose the lab. A folder that could not be
-    // written is not named, and the resume brings back the running ones.
-    const std::filesystem::path saved = whole_set.parent_path() / "startup";
-    if (configuration_sets_->Save_Startup_Configs(saved.string())) {
-        if (std::filesystem::is_directory(saved, error)) note += "Startup=" + saved.string() + "\r\n";
-    } else {
-        strovan_log::log_failure("Timer1", "frmMain", 75, "Path/File access error (" + saved.string() + ")");
-    }
-    if (!platform::write_file_replacing(resume_file_path(), note)) {
-        strovan_log::log_failure("Timer1", "frmMain", 75, "Path/File access error (" + resume_file_path().string() + ")");
-    }
-    return whole_set;
-}
-
-std::string Save_At_Stop_Report(Strovan_Shell& shell) {
-    if (shell.State().Devices_Loaded <= 0) return {};
-    const std::optional<std::filesystem::path> set = shell.Save_At_Stop();
-    if (!set) return "Strovan stopped: the configuration of the devices could not be saved (Strovan.log says why).\n";
-    return "Strovan stopped: the configuration of every device is saved in " + set->string() +
-           ".\nTo start again from it: ./run.sh --resume (it copies " + resume_file_path().string() + " to " +
-           load_file_path().string() +
-           ", which hands the topology, that set and the devices' saved configurations to the next start).\n";
-}
 
 std::optional<std::filesystem::path> Strovan_Shell::write_day_set() {
     std::error_code error;
@@ -146,6 +113,17 @@ void Strovan_Shell::read_connect_handoff() {
     delete_handoff_file(path);
 }
 
+void Strovan_Shell::refuse_handoff(const std::string& path, const std::string& why, int text, int title,
+                                   const std::string& label) {
+    // One log line: the reasons one after the other.
+    std::string logged = why;
+    for (std::size_t at = logged.find("\r\n"); at != std::string::npos; at = logged.find("\r\n", at))
+        logged.replace(at, 2, at > 0 && logged[at - 1] == ':' ? " " : "; ");
+    strovan_log::log_failure(label, "frmMain", 0, "\"" + path + "\" not loaded: " + logged);
+    view_->Topology_Refused(global::Language_Text(text) + "\r\n\r\n" + path + "\r\n" + why,
+                            global::Language_Text(title));
+}
+
 void Strovan_Shell::read_load_handoff() {
     const std::filesystem::path path = load_file_path();
     std::error_code error;
@@ -153,20 +131,91 @@ void Strovan_Shell::read_load_handoff() {
     // The reload destroys every device window: never while a command or a wait
     // runs in one of them. The file stays for a later tick.
     if (Busy()) return;
+    constexpr std::uintmax_t Max_Load_File = 64 * 1024;
+    const platform::File_Read bytes = platform::read_regular_file(path, Max_Load_File);
     const Load_Request request = read_load_file(path);
-    std::string running_set = std::move(Lab_Config_Set);
-    std::string running_startup = std::move(Lab_Startup_Folder);
-    Lab_Config_Set = request.LoadNWC;
-    Lab_Startup_Folder = request.Startup;
     delete_handoff_file(path);
-    if (request.Top.empty() || !std::filesystem::is_regular_file(platform::native_path(request.Top), error)) return;
+    // Whatever is refused leaves the running lab whole, its set too.
+    if (!bytes) {
+        refuse_handoff(path.string(), bytes.error.empty() ? "the file cannot be read" : bytes.error,
+                       Topology_Refused_Text, Topology_Refused_Title);
+        return;
+    }
+    if (bytes.bytes.find('\0') != std::string::npos) {
+        refuse_handoff(path.string(), "the file is damaged: it holds NUL bytes", Topology_Refused_Text,
+                       Topology_Refused_Title);
+        return;
+    }
+    if (request.Top.empty()) {
+        refuse_handoff(path.string(), "it names no topology (no Top= line in its [General] section)",
+                       Topology_Refused_Text, Topology_Refused_Title);
+        return;
+    }
+    const std::filesystem::file_status top = std::filesystem::status(platform::native_path(request.Top), error);
+    if (!std::filesystem::exists(top)) {
+        // The set waits for the next load, which may be another way's.
+        Lab_Config_Set = request.LoadNWC;
+        Lab_Startup_Folder = request.Startup;
+        refuse_handoff(request.Top, "the file is missing", Topology_Refused_Text, Topology_Refused_Title);
+        return;
+    }
+    // A folder, a pipe or a device is never opened: a pipe would wait for a
+    // writer, a device give bytes without end.
+    if (!std::filesystem::is_regular_file(top)) {
+        const char* kind = std::filesystem::is_directory(top) ? "a folder"
+                           : std::filesystem::is_fifo(top)    ? "a pipe (FIFO)"
+                           : std::filesystem::is_character_file(top) || std::filesystem::is_block_file(top)
+                               ? "a device"
+                               : "no regular file";
+        refuse_handoff(request.Top, std::string("it is ") + kind + ", not a topology file", Topology_Refused_Text,
+                       Topology_Refused_Title);
+        return;
+    }
     view_->Set_Main_Window_On_Top(true);
     view_->Set_Main_Window_On_Top(false);
-    // A file that holds no topology leaves the running lab whole, its set too.
-    if (!Various_Functions::Reload_Topology(*this, request.Top)) {
-        Lab_Config_Set = std::move(running_set);
-        Lab_Startup_Folder = std::move(running_startup);
+    if (!Accept_Topology(request.Top)) return;
+    // The set is checked whole before anything is replaced: a lab that came
+    // back in part would pass for the lab itself, and be kept as it.
+    if (!request.LoadNWC.empty() || !request.Startup.empty()) {
+        const Topology_Plan plan = plan_topology(accepted_->second);
+        const std::vector<Set_Problem> problems =
+            configuration_sets_->Check_Set(request.LoadNWC, request.Startup, plan.device_count());
+        if (!problems.empty()) {
+            std::vector<std::string> names;
+            for (const std::vector<Device_Plan>* kind : {&plan.routers, &plan.switches, &plan.pcs})
+                for (const Device_Plan& d : *kind) names.push_back(d.name);
+            std::string why;
+            constexpr std::size_t Shown = 12;
+            for (std::size_t i = 0; i < problems.size() && i < Shown; ++i) {
+                const Set_Problem& p = problems[i];
+                if (!why.empty()) why += "\r\n";
+                if (p.device > 0) {
+                    const bool named = p.device <= static_cast<int>(names.size()) && !names[p.device - 1].empty();
+                    why += (named ? names[p.device - 1] + " (device " : "device (") + std::to_string(p.device) +
+                           "): " + std::filesystem::path(p.path).filename().string() + " " + p.reason;
+                } else {
+                    why += p.path + " " + p.reason;
+                }
+            }
+            if (problems.size() > Shown) why += "\r\n(and " + std::to_string(problems.size() - Shown) + " more)";
+            accepted_.reset();
+            refuse_handoff(request.LoadNWC.empty() ? request.Startup : request.LoadNWC, why, Set_Refused_Text,
+                           Set_Refused_Title);
+            return;
+        }
     }
+    // The running lab's work is kept, as a stop keeps it, before another
+    // lab replaces it; a lab whose work cannot be kept stays.
+    const Kept_Lab kept = Keep_Running_Lab(false);
+    if (kept.outcome == Keep_Outcome::Failed) {
+        accepted_.reset();
+        refuse_handoff(request.Top, "the work of the running lab could not be kept first: " + kept.failure,
+                       Topology_Refused_Text, Topology_Refused_Title);
+        return;
+    }
+    Lab_Config_Set = request.LoadNWC;
+    Lab_Startup_Folder = request.Startup;
+    Various_Functions::Reload_Accepted_Topology(*this, request.Top);
 }
 
 }  // namespace shell

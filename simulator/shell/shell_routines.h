@@ -45,9 +45,12 @@ std::string Normalize_Device_Name(std::string& name, const Device_Naming& naming
 // := 0, Reloading_Topology := -1, then the main window is unloaded and loaded
 // again (Shell_View::Reload_Main_Window), which builds the new topology.
 bool Reload_Topology(shell::Strovan_Shell& shell, const std::string& path);
+// The reload of a path Accept_Topology has just taken (its reading is used).
+void Reload_Accepted_Topology(shell::Strovan_Shell& shell, const std::string& path);
 
 // When Lab_Config_Set is not empty, hands it to the configuration-set loader
-// (frmMain.Load_Multi_Device_Configs); otherwise nothing.
+// (frmMain.Load_Multi_Device_Configs); otherwise nothing. The load ends here:
+// what the devices hold now is what the lab was given (Mark_Lab_Loaded).
 void Load_Lab_Configuration_Set(shell::Strovan_Shell& shell);
 
 }  // namespace Various_Functions

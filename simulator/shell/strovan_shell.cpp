@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/local_channel.h"
 #include "platform/settings.h"
@@ -97,6 +98,13 @@ void Strovan_Shell::load_topology(const std::string& path) {
         topology_ = topology::read_topology_file(platform::native_path(path), topology::ReadOptions::simulator());
     }
     accepted_.reset();
+    topology_bytes_.reset();
+    if (topology_.file_read) {
+        platform::File_Read bytes = platform::read_regular_file(platform::native_path(path), topology::Max_Topology_Bytes);
+        if (bytes) topology_bytes_ = std::move(bytes.bytes);
+    }
+    // Another lab: its autosave keeps the set of the lab before aside.
+    autosave_day_written_.clear();
     plan_ = plan_topology(topology_);
     log_problems("load topology", plan_.problems);
 
@@ -206,8 +214,14 @@ bool Strovan_Shell::Accept_Topology(const std::string& path) {
         topology::read_topology_file(platform::native_path(path), topology::ReadOptions::simulator());
     std::optional<std::string> refusal = topology_refusal(file);
     // A lab runs: a file the reader finds damaged would replace it with
-    // something else than its design.
-    if (!refusal && state_.Devices_Loaded > 0) {
+    // something else than its design. The very file it runs from, handed in
+    // again (a resume after a start that opened it), is its design.
+    const auto running_design = [&] {
+        if (!topology_bytes_) return false;
+        const platform::File_Read bytes = platform::read_regular_file(platform::native_path(path), topology::Max_Topology_Bytes);
+        return bytes && bytes.bytes == *topology_bytes_;
+    };
+    if (!refusal && state_.Devices_Loaded > 0 && !running_design()) {
         const std::vector<std::string> damage = topology_damage(file);
         constexpr std::size_t Shown = 12;
         if (!damage.empty()) {
@@ -217,17 +231,14 @@ bool Strovan_Shell::Accept_Topology(const std::string& path) {
             refusal = named;
         }
     }
+    // A lab runs: a file that makes no device would replace it with nothing.
+    if (!refusal && state_.Devices_Loaded > 0 && plan_topology(file).device_count() == 0)
+        refusal = std::string("the file names no device: the lab would be replaced by an empty one");
     if (!refusal) {
         accepted_.emplace(path, std::move(file));
         return true;
     }
-    // One log line: the problems one after the other.
-    std::string logged = *refusal;
-    for (std::size_t at = logged.find("\r\n"); at != std::string::npos; at = logged.find("\r\n", at))
-        logged.replace(at, 2, at > 0 && logged[at - 1] == ':' ? " " : "; ");
-    strovan_log::log_failure("load topology", Form_Name, 0, "\"" + path + "\" not loaded: " + logged);
-    view_->Topology_Refused(global::Language_Text(Topology_Refused_Text) + "\r\n\r\n" + path + "\r\n" + *refusal,
-                             global::Language_Text(Topology_Refused_Title));
+    refuse_handoff(path, *refusal, Topology_Refused_Text, Topology_Refused_Title, "load topology");
     return false;
 }
 
@@ -305,6 +316,11 @@ namespace Various_Functions {
 
 bool Reload_Topology(shell::Strovan_Shell& shell, const std::string& path) {
     if (!shell.Accept_Topology(path)) return false;
+    Reload_Accepted_Topology(shell, path);
+    return true;
+}
+
+void Reload_Accepted_Topology(shell::Strovan_Shell& shell, const std::string& path) {
     Strovan_State& state = shell.State();
     state.Topology_File = path;
     shell.Last_Chosen_File = path;
@@ -315,13 +331,13 @@ bool Reload_Topology(shell::Strovan_Shell& shell, const std::string& path) {
     state.Devices_Loaded = 0;
     shell.Reloading_Topology = -1;
     shell.view().Reload_Main_Window(shell);
-    return true;
 }
 
 void Load_Lab_Configuration_Set(shell::Strovan_Shell& shell) {
     if (!shell.Lab_Config_Set.empty()) shell.configuration_sets().Load_Multi_Device_Configs(shell.Lab_Config_Set);
     // After the set: its replay may not touch what a reload brings back.
     if (!shell.Lab_Startup_Folder.empty()) shell.configuration_sets().Load_Startup_Configs(shell.Lab_Startup_Folder);
+    shell.Mark_Lab_Loaded();
 }
 
 }  // namespace Various_Functions

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
@@ -70,6 +71,13 @@ public:
     virtual void Unload_All_Windows() {}
 };
 
+// A file of a configuration set handed in that cannot be loaded as it is.
+struct Set_Problem {
+    int device = 0;     // the device whose file it is; 0 for the set file or a folder
+    std::string path;   // the file or folder
+    std::string reason; // "is missing", "is cut off: ..."
+};
+
 // Configuration sets (.nwc with their device files). Filled in by the
 // configuration-set code; the defaults do nothing.
 class Configuration_Sets {
@@ -89,6 +97,20 @@ public:
     // Each device with a file in folder gets its text as its saved
     // configuration; the others keep theirs.
     virtual void Load_Startup_Configs(const std::string& folder) {}
+    // Every device's configuration as a set holds it and its saved
+    // configuration, one after the other: the same text later means the lab
+    // holds no work beyond what its load gave it.
+    virtual std::string Lab_Texts() { return {}; }
+    // Why the last save that returned false failed; empty when not known.
+    virtual std::string Last_Failure() const { return {}; }
+    // What keeps a set (and the saved configurations' folder, when named) from
+    // being loaded whole: a missing or unreadable set, a device file missing,
+    // holding NUL bytes or cut off (its last line has no line end). devices:
+    // the count to check when the set names none. Empty when all is sound.
+    virtual std::vector<Set_Problem> Check_Set(const std::string& set, const std::string& startup_folder,
+                                               int devices) {
+        return {};
+    }
 };
 
 // Command words to the companion programs. The default sends them over the
@@ -114,6 +136,8 @@ inline constexpr int Quit_Question_Text = 151;
 inline constexpr int Quit_Title_Text = 312;
 inline constexpr int Topology_Refused_Text = 595;
 inline constexpr int Topology_Refused_Title = 596;
+inline constexpr int Set_Refused_Text = 620;   // a set handed in that cannot be loaded whole
+inline constexpr int Set_Refused_Title = 621;
 
 // Where the main window's place is saved (per-user settings).
 inline constexpr char Settings_App[] = "Tesselt Strovan";
@@ -209,12 +233,33 @@ public:
     // deleted once acted on. A reload waits while Busy().
     void Timer1_Timer();
 
-    // A stop from outside (Ctrl-C, SIGTERM): the set of every device, written
-    // where and as the autosave writes it, and resume_file_path() naming the
-    // topology and that set for the next start, with the devices' saved
-    // configurations beside the set (folder "startup"). The set's path;
-    // nothing when no device runs or the set could not be written whole.
-    std::optional<std::filesystem::path> Save_At_Stop();
+    // ---- The kept lab -----------------------------------------------------------------
+    // What a stop, or a hand-off that replaces the running lab, keeps: a
+    // folder of its own under kept_folder() holding a copy of the topology,
+    // the set of every device, the devices' saved configurations ("startup")
+    // and the note that hands them in again (resume.ini, as load.ini is
+    // written). The folder is filled under another name and renamed once
+    // whole; only then does resume_file_path() name it, replaced by rename.
+    // Nothing else writes there, and an earlier kept lab stays beside it.
+    enum class Keep_Outcome {
+        Kept,          // folder holds the lab, and resume_file_path() names it
+        Unchanged,     // nothing typed since the load: the kept lab (folder) stays
+        Nothing_Runs,  // no device
+        Failed,        // failure says why; the kept lab before stays
+    };
+    struct Kept_Lab {
+        Keep_Outcome outcome = Keep_Outcome::Nothing_Runs;
+        std::filesystem::path folder;
+        std::string failure;
+        bool logged = false;  // the failure is in Strovan.log
+    };
+    // even_unchanged: keep the lab even when nothing changed since its load,
+    // as long as no kept lab exists yet (a stop); a hand-off keeps only work.
+    Kept_Lab Keep_Running_Lab(bool even_unchanged);
+    // A stop from outside (Ctrl-C, SIGTERM): Keep_Running_Lab(true).
+    Kept_Lab Save_At_Stop() { return Keep_Running_Lab(true); }
+    // The end of a load: what the devices hold now is what the lab was given.
+    void Mark_Lab_Loaded();
 
     // Marks the shell busy for its lifetime (a wait, a load): no reload and no
     // autosave run meanwhile.
@@ -261,6 +306,11 @@ private:
     std::optional<std::filesystem::path> write_day_set();
     void read_connect_handoff();
     void read_load_handoff();
+    // A hand-off that is not loaded: one log line under label, and the view
+    // shows language text `text` with the path and why, under `title`.
+    void refuse_handoff(const std::string& path, const std::string& why, int text, int title,
+                        const std::string& label = "Timer1");
+    Kept_Lab keep_into(const std::filesystem::path& final_folder);
 
     Strovan_State& state_;
     Shell_View* view_;
@@ -271,7 +321,9 @@ private:
     topology::TopologyFile topology_;  // the file last loaded, read once
     std::optional<std::pair<std::string, topology::TopologyFile>> accepted_;  // read by Accept_Topology
     std::string topology_path_;
+    std::optional<std::string> topology_bytes_;  // the file as it was loaded, for the kept lab
     Topology_Plan plan_;
+    std::optional<std::string> loaded_texts_;     // Lab_Texts() at the end of the last load
 
     int timer1_ = 0;
     bool in_timer1_ = false;
@@ -283,6 +335,14 @@ private:
 // Save_At_Stop, and what the user is told of it (for a terminal): where the
 // devices are kept and the one step that starts again from them.
 std::string Save_At_Stop_Report(Strovan_Shell& shell);
+
+// <suite data folder>/kept: the kept labs, one folder each, and resume.ini.
+std::filesystem::path kept_folder();
+// The folder of the lab resume_file_path() names, when its set is there.
+std::optional<std::filesystem::path> current_kept_lab();
+// For a start that nothing is handed to (no load.ini): the kept lab that
+// exists and the step that brings it back; empty when there is none.
+std::string Kept_Lab_Notice();
 
 // The text of a single-precision window coordinate as the settings keep it:
 // "50", "8150", "1234.5".

@@ -4,22 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/file_set_swap.h"
 #include "platform/safe_path.h"
+#include "platform/shell_ini.h"
 #include "platform/strovan_log.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/commands/config_sets.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/console/command_parser.h"
 #include "simulator/console/device_window.h"
+#include "simulator/shell/handoff_files.h"
+#include "simulator/shell/shell_routines.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/platform/descriptor_limit.h"
 
@@ -228,6 +234,320 @@ TEST_F(Config_Set_Failures, TheFirstAutosaveOfARunKeepsTheEarlierRunsSetAside) {
     EXPECT_EQ(folder_files(autosave / "3-7-earlier-1"), crashed);
     EXPECT_EQ(folder_files(autosave / "3-7-earlier-2"), first_run);
     EXPECT_TRUE(fs::exists(day / "r.nwc"));
+}
+
+// A lab of two routers and a station loaded from its topology, whose work a
+// stop or a hand-off keeps under kept/ of the suite data folder.
+class Kept_Lab_Test : public Command_Test {
+protected:
+    class Refusals : public shell::Shell_View {
+    public:
+        std::vector<std::string> refused;  // "title|text"
+        void Topology_Refused(const std::string& text, const std::string& title) override {
+            refused.push_back(title + "|" + text);
+        }
+    };
+
+    void SetUp() override {
+        Install_Command_Parser(std::make_unique<Parser_Class>(command_table_path()));
+        ASSERT_EQ(Command_Parser().load_problem(), "");
+        state.set_executors(&executors);
+        state.set_dialogues(&dialogues);
+        global::Set_Language_Text_Lookup([](int number) { return "T" + std::to_string(number); });
+        shell.set_configuration_sets(&sets);
+        shell.set_view(&view);
+        fs::create_directories(lab);
+        ASSERT_TRUE(platform::write_file_replacing(lab / "lab.top", topology_text()));
+        state.Topology_File = (lab / "lab.top").string();
+        shell.Load_Simulation();
+        ASSERT_EQ(state.Devices_Loaded, 3);
+    }
+    // The lab loaded again, as the next run starts it.
+    void load_again() {
+        ASSERT_TRUE(Various_Functions::Reload_Topology(shell, (lab / "lab.top").string()));
+        ASSERT_EQ(state.Devices_Loaded, 3);
+    }
+    void TearDown() override {
+        shell.Stop_Timer1();
+        shell.set_configuration_sets(nullptr);
+        shell.set_view(nullptr);
+        global::Set_Language_Text_Lookup(nullptr);
+        state.set_dialogues(nullptr);
+        state.set_executors(nullptr);
+        Install_Command_Parser(nullptr);
+    }
+    static std::string topology_text() {
+        return "[General]\r\nNumberOfRouters= 2\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 0\r\n"
+               "[Router1]\r\nHostname=Router 1\r\nDevicename=R1\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\nSerial= 2\r\n"
+               "[Router2]\r\nHostname=Router 2\r\nDevicename=R2\r\nSeries=2500\r\nModel=2501\r\nEthernet= 1\r\nSerial= 2\r\n"
+               "[PC1]\r\nName=PC 1\r\nDevicename=PC1\r\n";
+    }
+    // The work of a run: both routers named, the first saved under another name.
+    void type_work(const std::string& name) {
+        state.Device_Form(1)->Type_Text("\nenable\nconf t\nhostname Saved" + name + "\nend\ncopy running-config startup-config\n\n");
+        for (int n = 1; n <= 2; ++n)
+            state.Device_Form(n)->Type_Text("\nenable\nconf t\nhostname " + name + std::to_string(n) + "\nend\n");
+        state.Device_Form(3)->Type_Text("\nipconfig /dg 10.9.9.9\n");
+    }
+    std::string hostname(int n) { return state.Device_Form(n)->Record.Hostname; }
+    std::string resume_note() { return platform::read_whole_file(shell::resume_file_path()).value_or("<none>"); }
+    // Every kept lab's folder with its files, and the note.
+    std::map<std::string, std::map<std::string, std::string>> kept_labs() {
+        std::map<std::string, std::map<std::string, std::string>> labs;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(shell::kept_folder(), error)) {
+            if (entry.is_directory()) labs[entry.path().filename().string()] = folder_files(entry.path());
+            else labs[""][entry.path().filename().string()] = platform::read_whole_file(entry.path()).value_or("");
+        }
+        return labs;
+    }
+    std::string kept_file(const fs::path& folder, const std::string& name) {
+        return platform::read_whole_file(folder / name).value_or("<none>");
+    }
+
+    const fs::path lab = folders.home() / "labs";
+    Router_Executors executors;
+    config_files::Config_File_Dialogues dialogues;
+    Refusals view;
+    shell::Strovan_Shell shell{state};
+    config_sets::Configuration_Set_Files sets{shell};
+};
+
+// A stop keeps the lab in a folder of its own that neither the autosave nor a
+// later run writes or moves; a run with nothing typed leaves it the kept lab;
+// a run with work keeps its own beside it, and resume.ini names the newest.
+TEST_F(Kept_Lab_Test, AStopKeepsTheLabWhereNoAutosaveOrLaterRunReachesIt) {
+    type_work("First");
+    const shell::Strovan_Shell::Kept_Lab first = shell.Save_At_Stop();
+    ASSERT_EQ(first.outcome, shell::Strovan_Shell::Keep_Outcome::Kept) << first.failure;
+    EXPECT_EQ(first.folder.parent_path(), folders.home() / "kept");
+    EXPECT_EQ(first.folder.filename(), "2024-03-07_14-05-09");
+    EXPECT_EQ(kept_file(first.folder, "lab.top"), topology_text());
+    EXPECT_NE(kept_file(first.folder, "r1.rtr").find("hostname First1"), std::string::npos);
+    EXPECT_NE(kept_file(first.folder, "r3.rtr").find("ipconfig /dg 10.9.9.9"), std::string::npos);
+    EXPECT_NE(kept_file(first.folder / "startup", "r1.rtr").find("hostname SavedFirst"), std::string::npos);
+    const std::string note = "[General]\r\nTop=" + (first.folder / "lab.top").string() + "\r\nLoadNWC=" +
+                             (first.folder / "r.nwc").string() + "\r\nStartup=" + (first.folder / "startup").string() +
+                             "\r\n";
+    EXPECT_EQ(resume_note(), note);
+    EXPECT_EQ(kept_file(first.folder, "resume.ini"), note);
+    const auto kept = kept_labs();
+
+    // The next run's autosave, every second, of the same lab and day.
+    load_again();
+    shell.Autosave_Seconds = 1;
+    shell.Start_Timer1();
+    timers.advance(3000);
+    type_work("Later");
+    timers.advance(2000);
+    shell.Stop_Timer1();
+    EXPECT_TRUE(fs::exists(folders.home() / "autosave" / "3-7" / "r.nwc"));
+    EXPECT_EQ(kept_labs(), kept);
+
+    // A plain start ended at once: nothing to keep, the kept lab stays.
+    load_again();
+    EXPECT_EQ(hostname(1), "Router");
+    const shell::Strovan_Shell::Kept_Lab idle = shell.Save_At_Stop();
+    EXPECT_EQ(idle.outcome, shell::Strovan_Shell::Keep_Outcome::Unchanged);
+    EXPECT_EQ(idle.folder, first.folder);
+    EXPECT_EQ(kept_labs(), kept);
+    EXPECT_NE(shell::Save_At_Stop_Report(shell).find("nothing was changed in this run"), std::string::npos);
+
+    // A run with work keeps it beside the first; the note names the newest.
+    type_work("Second");
+    const shell::Strovan_Shell::Kept_Lab second = shell.Save_At_Stop();
+    ASSERT_EQ(second.outcome, shell::Strovan_Shell::Keep_Outcome::Kept) << second.failure;
+    EXPECT_EQ(second.folder.filename(), "2024-03-07_14-05-09-2");
+    EXPECT_EQ(kept_labs()[first.folder.filename().string()], kept.at(first.folder.filename().string()));
+    EXPECT_NE(resume_note().find("LoadNWC=" + (second.folder / "r.nwc").string()), std::string::npos);
+    // Kept again with nothing more typed: unchanged.
+    EXPECT_EQ(shell.Save_At_Stop().outcome, shell::Strovan_Shell::Keep_Outcome::Unchanged);
+
+    // The oldest go past ten, never the one the note names.
+    for (int n = 3; n <= 13; ++n) {
+        type_work("Run" + std::to_string(n));
+        ASSERT_EQ(shell.Save_At_Stop().outcome, shell::Strovan_Shell::Keep_Outcome::Kept);
+    }
+    auto now = kept_labs();
+    now.erase("");
+    EXPECT_EQ(now.size(), 10u);
+    EXPECT_FALSE(now.count(first.folder.filename().string()));
+    EXPECT_EQ(shell::current_kept_lab(), folders.home() / "kept" / "2024-03-07_14-05-09-13");
+}
+
+// What a stop cut short by SIGKILL left half written is never a kept lab, and
+// goes at the next keep; a stop that fails on a full disk says why, in its
+// report and in the log, and the lab kept before stays whole.
+TEST_F(Kept_Lab_Test, AStopThatFailsKeepsTheLabBeforeAndSaysWhy) {
+    type_work("First");
+    ASSERT_EQ(shell.Save_At_Stop().outcome, shell::Strovan_Shell::Keep_Outcome::Kept);
+    const auto kept = kept_labs();
+    const std::string note = resume_note();
+
+    type_work("Lost");
+    // The second router's file is larger than the disk has room for.
+    std::string lines = "conf t\n";
+    for (int n = 1; n <= 99; ++n) lines += "access-list " + std::to_string(n) + " permit 10.0." + std::to_string(n) + ".0 0.0.0.255\n";
+    for (const char* port : {"ethernet 0", "serial 0", "serial 1"})
+        lines += std::string("interface ") + port + "\ndescription " + std::string(200, 'd') + "\nexit\n";
+    state.Device_Form(2)->Type_Text(lines + "end\n");
+    {
+        const std::size_t room = 1200;
+        ASSERT_LT(config_files::Save_Form_Text(state.Device_Form(1)->Record).size(), room);
+        ASSERT_GT(config_files::Save_Form_Text(state.Device_Form(2)->Record).size(), room);
+        File_Size_Limit full(room);
+        strovan_log::delete_log();
+        const std::string report = shell::Save_At_Stop_Report(shell);
+        EXPECT_NE(report.find("could not be saved: "), std::string::npos) << report;
+        EXPECT_NE(report.find(std::strerror(EFBIG)), std::string::npos) << report;
+        EXPECT_NE(report.find("Strovan.log has the line"), std::string::npos) << report;
+        EXPECT_NE(report.find("The lab kept before stays as it was"), std::string::npos) << report;
+    }
+    const std::string log = platform::read_whole_file(strovan_log::log_path()).value_or("");
+    EXPECT_NE(log.find(std::strerror(EFBIG)), std::string::npos) << log;
+    EXPECT_EQ(kept_labs(), kept);
+    EXPECT_EQ(resume_note(), note);
+
+    // A stop killed half way through its save.
+    fs::create_directories(shell::kept_folder() / ".partial-2024-03-07_14-05-09-2");
+    std::ofstream(shell::kept_folder() / ".partial-2024-03-07_14-05-09-2" / "r.nwc") << "Number of Dev";
+    EXPECT_EQ(kept_labs().size(), kept.size() + 1);
+    EXPECT_EQ(resume_note(), note);
+    ASSERT_EQ(shell.Save_At_Stop().outcome, shell::Strovan_Shell::Keep_Outcome::Kept);
+    EXPECT_FALSE(fs::exists(shell::kept_folder() / ".partial-2024-03-07_14-05-09-2"));
+    EXPECT_NE(kept_file(*shell::current_kept_lab(), "r1.rtr").find("hostname Lost1"), std::string::npos);
+}
+
+// A hand-off whose set, saved configurations, topology or load.ini cannot be
+// loaded whole is refused before anything is replaced: the message and the
+// log line name each file and why, the running lab and the kept lab stay.
+// A sound one keeps the running lab's work first, as a stop does, and the
+// new lab's autosave keeps the day's set of the lab before aside.
+TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
+    type_work("Kept");
+    ASSERT_EQ(shell.Save_At_Stop().outcome, shell::Strovan_Shell::Keep_Outcome::Kept);
+    load_again();
+    type_work("Running");
+    shell.Autosave_Seconds = 1;
+    shell.Start_Timer1();
+    timers.advance(1000);
+
+    // The lab handed in, sound: its set and saved configurations.
+    const fs::path handed = folders.home() / "handed";
+    fs::create_directories(handed);
+    ASSERT_TRUE(platform::write_file_replacing(handed / "lab.top", topology_text()));
+    std::map<std::string, std::string> sound;
+    sound["lab.nwc"] = config_sets::Set_Header(2, 0, 1);
+    sound["lab1.rtr"] = "hostname Handed1\r\ninterface Ethernet0\r\n ip address 10.1.1.1 255.255.255.0\r\nend\r\n";
+    sound["lab2.rtr"] = "hostname Handed2\r\nend\r\n";
+    sound["lab3.rtr"] = "ipconfig /dg 10.1.1.1\r\n";
+    const auto hand_in = [&](const std::map<std::string, std::string>& files) {
+        fs::remove_all(handed / "set");
+        fs::create_directories(handed / "set" / "startup");
+        for (const auto& [name, text] : files) ASSERT_TRUE(platform::write_file_replacing(handed / "set" / name, text));
+        ASSERT_TRUE(platform::write_file_replacing(handed / "set" / "startup" / "r1.rtr", "hostname Boot1\r\nend\r\n"));
+    };
+    const std::string top = (handed / "lab.top").string();
+    const std::string set = (handed / "set" / "lab.nwc").string();
+    const std::string startup = (handed / "set" / "startup").string();
+    const std::string good_note = "[General]\r\nTop=" + top + "\r\nLoadNWC=" + set + "\r\nStartup=" + startup + "\r\n";
+    ASSERT_EQ(::mkfifo((handed / "pipe.top").c_str(), 0600), 0);
+    fs::create_directories(handed / "folder.top");
+    ASSERT_TRUE(platform::write_file_replacing(handed / "general.top", "[General]\r\n"));
+
+    const auto with = [&](const std::string& name, const std::string& text) {
+        auto files = sound;
+        files[name] = text;
+        return files;
+    };
+    const auto without = [&](const std::string& name) {
+        auto files = sound;
+        files.erase(name);
+        return files;
+    };
+    std::string nul_before_hostname = sound["lab1.rtr"];
+    nul_before_hostname.insert(0, std::string(4, '\0'));
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> files;
+        std::string load_ini;
+        const char* title;
+        std::string named;   // the path the message names
+        const char* reason;
+        std::string startup_file;  // replaces startup/r1.rtr when not empty
+    };
+    const std::vector<Case> cases = {
+        {"a set that is missing", sound, "[General]\r\nTop=" + top + "\r\nLoadNWC=" + handed.string() + "/gone.nwc\r\n",
+         "T621", handed.string() + "/gone.nwc", "(the configuration set) is missing"},
+        {"load.ini with NUL bytes", sound, good_note.substr(0, 12) + std::string(3, '\0') + good_note.substr(12), "T596",
+         shell::load_file_path().string(), "the file is damaged: it holds NUL bytes"},
+        {"a device file cut in half", with("lab1.rtr", sound["lab1.rtr"].substr(0, 30)), good_note, "T621", set,
+         "R1 (device 1): lab1.rtr is cut off: its last line has no line end"},
+        {"NUL bytes before hostname", with("lab1.rtr", nul_before_hostname), good_note, "T621", set,
+         "R1 (device 1): lab1.rtr is damaged: it holds NUL bytes"},
+        {"a device file missing", without("lab3.rtr"), good_note, "T621", set, "PC1 (device 3): lab3.rtr is missing"},
+        {"a saved configuration cut", sound, good_note, "T621", set,
+         "R1 (device 1): r1.rtr is cut off: its last line has no line end (its saved configuration)", "hostname Bo"},
+        {"a [General]-only load.ini", sound, "[General]\r\n", "T596", shell::load_file_path().string(),
+         "it names no topology"},
+        {"a [General]-only topology", sound, "[General]\r\nTop=" + (handed / "general.top").string() + "\r\n", "T596",
+         (handed / "general.top").string(), "the file names no device"},
+        {"Top= a folder", sound, "[General]\r\nTop=" + (handed / "folder.top").string() + "\r\n", "T596",
+         (handed / "folder.top").string(), "it is a folder, not a topology file"},
+        {"Top= a FIFO", sound, "[General]\r\nTop=" + (handed / "pipe.top").string() + "\r\n", "T596",
+         (handed / "pipe.top").string(), "it is a pipe (FIFO), not a topology file"},
+        {"Top= /dev/zero", sound, "[General]\r\nTop=/dev/zero\r\n", "T596", "/dev/zero",
+         "it is a device, not a topology file"},
+    };
+    const auto kept = kept_labs();
+    const std::string note = resume_note();
+    const std::string running_set = shell.Lab_Config_Set;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hand_in(c.files);
+        if (!c.startup_file.empty())
+            ASSERT_TRUE(platform::write_file_replacing(handed / "set" / "startup" / "r1.rtr", c.startup_file));
+        view.refused.clear();
+        strovan_log::delete_log();
+        ASSERT_TRUE(platform::write_file_replacing(shell::load_file_path(), c.load_ini));
+        timers.advance(1000);
+        EXPECT_FALSE(fs::exists(shell::load_file_path()));
+        ASSERT_EQ(view.refused.size(), 1u);
+        const std::string text = view.refused[0];
+        const std::string opening = std::string(c.title) + "|T" + std::to_string(std::string(c.title) == "T621" ? 620 : 595) +
+                                    "\r\n\r\n" + c.named + "\r\n";
+        EXPECT_EQ(text.rfind(opening, 0), 0u) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        const std::string log = platform::read_whole_file(strovan_log::log_path()).value_or("");
+        EXPECT_NE(log.find("\"" + c.named + "\" not loaded: "), std::string::npos) << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        // The running lab as it was, and the kept lab.
+        EXPECT_EQ(hostname(1), "Running1");
+        EXPECT_EQ(state.Device_Form(3)->Record.Pc_Ip_Config.Default_Gateway, "10.9.9.9");
+        EXPECT_EQ(shell.Lab_Config_Set, running_set);
+        EXPECT_EQ(kept_labs(), kept);
+        EXPECT_EQ(resume_note(), note);
+    }
+
+    // The sound hand-off: the running lab's work is kept first.
+    hand_in(sound);
+    view.refused.clear();
+    ASSERT_TRUE(platform::write_file_replacing(shell::load_file_path(), good_note));
+    timers.advance(1000);
+    EXPECT_TRUE(view.refused.empty()) << view.refused[0];
+    EXPECT_EQ(hostname(1), "Handed1");
+    EXPECT_EQ(state.Device_Form(1)->Record.Startup_Config, "hostname Boot1\r\nend");
+    const std::optional<fs::path> running = shell::current_kept_lab();
+    ASSERT_TRUE(running);
+    EXPECT_EQ(kept_labs().size(), kept.size() + 1);
+    EXPECT_NE(kept_file(*running, "r1.rtr").find("hostname Running1"), std::string::npos);
+    EXPECT_NE(kept_file(*running / "startup", "r1.rtr").find("hostname SavedRunning"), std::string::npos);
+    // The new lab's first autosave keeps the day's set of the lab before aside.
+    const fs::path day = folders.home() / "autosave" / "3-7";
+    timers.advance(1000);
+    EXPECT_NE(platform::read_whole_file(day.string() + "-earlier-1/r1.rtr").value_or("").find("hostname Running1"),
+              std::string::npos);
+    EXPECT_NE(platform::read_whole_file(day / "r1.rtr").value_or("").find("hostname Handed1"), std::string::npos);
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/safe_path.h"
+#include "platform/settings.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/telnet_client.h"
 
@@ -48,6 +50,7 @@ TEST_F(Stop_Keeps_Work, AStoppedRunLeavesASetThatTheResumeStepBringsBack) {
     for (const Round& round : rounds) {
         SCOPED_TRACE(round.name);
         fs::remove_all(folders.home() / "autosave");
+        fs::remove_all(folders.home() / "kept");
         use_topology(e2e::Two_2501s_Topology("0"));
         start_keeping_stderr();
 
@@ -72,7 +75,7 @@ TEST_F(Stop_Keeps_Work, AStoppedRunLeavesASetThatTheResumeStepBringsBack) {
         ASSERT_TRUE(strovan->waitForFinished(e2e::end_timeout_ms));
         EXPECT_EQ(strovan->exitCode(), 0);
         const std::string said = strovan->readAllStandardError().toStdString();
-        const fs::path resume = folders.home() / "autosave" / "resume.ini";
+        const fs::path resume = folders.home() / "kept" / "resume.ini";
         ASSERT_TRUE(fs::exists(resume)) << said;
         const std::string note = platform::read_whole_file(resume).value_or("");
         const std::size_t at = note.find("LoadNWC=");
@@ -127,6 +130,252 @@ TEST_F(Stop_Keeps_Work, AStoppedRunLeavesASetThatTheResumeStepBringsBack) {
         ASSERT_TRUE(strovan->waitForFinished(e2e::end_timeout_ms));
         e2e::remove_instance_socket();
     }
+}
+
+// The work a lab holds: R1 saved as Saved<tag> with its Ethernet address and
+// then renamed <tag>1, R2 named <tag>2 and never saved, PC1's address and
+// gateway, PC2's gateway.
+struct Lab_Work {
+    std::string tag;
+    std::string router_address;
+    std::string pc1_address;
+    std::string pc2_gateway;
+};
+
+class Kept_Lab_Rows : public Stop_Keeps_Work {
+protected:
+    void TearDown() override {
+        platform::SaveSetting("tesselttest", "Strovan", "savetimer", "");
+        Stop_Keeps_Work::TearDown();
+    }
+    fs::path home() { return folders.home(); }
+    void fresh_folders() {
+        for (const char* name : {"kept", "autosave", "load.ini", "load.txt", "lab.top"}) fs::remove_all(home() / name);
+    }
+    // A plain start of the two-router lab, as ./run.sh hands it in.
+    void start_lab() {
+        use_topology(e2e::Two_2501s_Topology("0"));
+        start_keeping_stderr();
+    }
+    // Device n's console at its prompt, user or privileged (a resumed router's).
+    std::unique_ptr<e2e::Telnet_Client> prompt_of(int n) {
+        auto client = std::make_unique<e2e::Telnet_Client>(port, e2e::end_timeout_ms);
+        EXPECT_TRUE(client->wait_for(e2e::kDeviceMenuEnd)) << client->screen();
+        client->mark();
+        client->send(std::to_string(n) + "\r\n");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::string seen = client->since_mark();
+                return seen.find('>') != std::string::npos || seen.find('#') != std::string::npos;
+            },
+            e2e::end_timeout_ms))
+            << client->since_mark();
+        client->mark();
+        return client;
+    }
+    void type_work(const Lab_Work& w) {
+        std::unique_ptr<e2e::Telnet_Client> r1 = prompt_of(1);
+        type_all(*r1, {"enable", "configure terminal", "hostname Saved" + w.tag, "interface ethernet 0",
+                       "ip address " + w.router_address + " 255.255.255.0", "no shutdown", "end"});
+        ASSERT_TRUE(r1->wait_for("Saved" + w.tag + "#"));
+        EXPECT_NE(run(*r1, "copy running-config startup-config", "Saved" + w.tag + "#").find("[OK]"), std::string::npos);
+        type_all(*r1, {"configure terminal", "hostname " + w.tag + "1", "end"});
+        ASSERT_TRUE(r1->wait_for(w.tag + "1#"));
+        std::unique_ptr<e2e::Telnet_Client> r2 = prompt_of(2);
+        type_all(*r2, {"enable", "configure terminal", "hostname " + w.tag + "2", "end"});
+        ASSERT_TRUE(r2->wait_for(w.tag + "2#"));
+        std::unique_ptr<e2e::Telnet_Client> pc1 = console_of(3);
+        type_all(*pc1, {"ipconfig /ip " + w.pc1_address + " 255.255.255.0", "ipconfig /dg " + w.router_address});
+        std::unique_ptr<e2e::Telnet_Client> pc2 = console_of(4);
+        type_all(*pc2, {"ipconfig /dg " + w.pc2_gateway});
+        run(*pc2, "ipconfig", "C:>");
+    }
+    // Stops the run with a signal; what it said.
+    std::string stop(int signal) {
+        ::kill(static_cast<pid_t>(strovan->processId()), signal);
+        EXPECT_TRUE(strovan->waitForFinished(e2e::end_timeout_ms));
+        e2e::remove_instance_socket();
+        return strovan->readAllStandardError().toStdString();
+    }
+    // ./run.sh --resume: the kept topology in load.txt, resume.ini as load.ini.
+    void resume() {
+        const fs::path note = home() / "kept" / "resume.ini";
+        ASSERT_TRUE(fs::exists(note));
+        const std::string text = platform::read_whole_file(note).value_or("");
+        const std::size_t at = text.find("Top=");
+        ASSERT_NE(at, std::string::npos) << text;
+        std::ofstream(home() / "load.txt", std::ios::binary) << text.substr(at + 4, text.find("\r\n", at) - at - 4) << "\n";
+        fs::copy_file(note, home() / "load.ini", fs::copy_options::overwrite_existing);
+        start_keeping_stderr();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(home() / "load.ini"); }, e2e::start_timeout_ms));
+    }
+    // The set resume.ini names, device n's file.
+    std::string kept_device_file(int n) {
+        const std::string text = platform::read_whole_file(home() / "kept" / "resume.ini").value_or("");
+        const std::size_t at = text.find("LoadNWC=");
+        if (at == std::string::npos) return {};
+        const fs::path set = text.substr(at + 8, text.find("\r\n", at) - at - 8);
+        return platform::read_whole_file(set.parent_path() / ("r" + std::to_string(n) + ".rtr")).value_or("");
+    }
+    // Every device's running and saved configuration as the work left them.
+    void expect_work(const Lab_Work& w) {
+        std::unique_ptr<e2e::Telnet_Client> r1 = e2e::Wait_For_Device_Console(port, 1, w.tag + "1#", e2e::start_timeout_ms);
+        ASSERT_NE(r1, nullptr) << strovan->state() << strovan->readAllStandardError().toStdString();
+        EXPECT_NE(run(*r1, "show running-config", w.tag + "1#").find(" ip address " + w.router_address + " 255.255.255.0"),
+                  std::string::npos);
+        const std::string saved = run(*r1, "show startup-config", w.tag + "1#");
+        EXPECT_NE(saved.find("hostname Saved" + w.tag), std::string::npos) << saved;
+        EXPECT_NE(saved.find(" ip address " + w.router_address + " 255.255.255.0"), std::string::npos) << saved;
+        std::unique_ptr<e2e::Telnet_Client> r2 = e2e::Wait_For_Device_Console(port, 2, w.tag + "2#", e2e::start_timeout_ms);
+        ASSERT_NE(r2, nullptr);
+        const std::string r2_saved = run(*r2, "show startup-config", w.tag + "2#");
+        EXPECT_NE(r2_saved.find("Non-volatile configuration memory is not present"), std::string::npos) << r2_saved;
+        std::unique_ptr<e2e::Telnet_Client> pc1 = e2e::Wait_For_Device_Console(port, 3, "C:>", e2e::start_timeout_ms);
+        ASSERT_NE(pc1, nullptr);
+        const std::string pc1_shown = run(*pc1, "ipconfig", "C:>");
+        EXPECT_NE(pc1_shown.find("IP Address. . . . . . . . . . . . : " + w.pc1_address), std::string::npos) << pc1_shown;
+        EXPECT_NE(pc1_shown.find("Default Gateway . . . . . . . . . : " + w.router_address), std::string::npos)
+            << pc1_shown;
+        std::unique_ptr<e2e::Telnet_Client> pc2 = e2e::Wait_For_Device_Console(port, 4, "C:>", e2e::start_timeout_ms);
+        ASSERT_NE(pc2, nullptr);
+        const std::string pc2_shown = run(*pc2, "ipconfig", "C:>");
+        EXPECT_NE(pc2_shown.find("Default Gateway . . . . . . . . . : " + w.pc2_gateway), std::string::npos) << pc2_shown;
+    }
+    void wait_for_autosave() {
+        const fs::path autosave = home() / "autosave";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                std::error_code error;
+                for (const fs::directory_entry& day : fs::directory_iterator(autosave, error))
+                    if (fs::exists(day.path() / "r.nwc")) return true;
+                return false;
+            },
+            e2e::start_timeout_ms));
+    }
+};
+
+// Each row keeps a lab by a stop, then takes an ordinary next step, and ends
+// with ./run.sh --resume: every device's running and saved configuration is
+// the kept lab's.
+TEST_F(Kept_Lab_Rows, TheKeptLabSurvivesTheNextSteps) {
+    const Lab_Work first{"Kept", "192.168.1.1", "192.168.1.50", "10.2.2.1"};
+    const Lab_Work second{"Later", "192.168.9.1", "192.168.9.77", "10.8.8.1"};
+    struct Row {
+        const char* name;
+        std::function<void()> next_step;
+    };
+    const Row rows[] = {
+        {"a plain start, then a stop with nothing typed",
+         [&] {
+             start_lab();
+             QByteArray said;
+             EXPECT_TRUE(e2e::wait_for_stderr(*strovan, said, "./run.sh --resume", e2e::start_timeout_ms));
+             EXPECT_TRUE(said.contains("A kept lab exists")) << said.toStdString();
+             const std::string stopped = stop(SIGINT);
+             EXPECT_NE(stopped.find("nothing was changed in this run"), std::string::npos) << stopped;
+         }},
+        {"a resumed run with a 1-second autosave, then kill -9",
+         [&] {
+             platform::SaveSetting("tesselttest", "Strovan", "savetimer", "1");
+             resume();
+             expect_work(first);
+             wait_for_autosave();
+             stop(SIGKILL);
+         }},
+        {"a second lab the same day, autosaved and ended by kill -9",
+         [&] {
+             platform::SaveSetting("tesselttest", "Strovan", "savetimer", "1");
+             e2e::hand_in_sample_topology(program, home());
+             start_keeping_stderr();
+             std::unique_ptr<e2e::Telnet_Client> r1 = console_of(1);
+             type_all(*r1, {"enable", "configure terminal", "hostname Other1", "end"});
+             ASSERT_TRUE(r1->wait_for("Other1#"));
+             r1.reset();
+             wait_for_autosave();
+             stop(SIGKILL);
+             platform::SaveSetting("tesselttest", "Strovan", "savetimer", "");
+         }},
+        {"SIGTERM then SIGKILL during the stop's save",
+         [&] {
+             resume();
+             type_work(second);
+             ::kill(static_cast<pid_t>(strovan->processId()), SIGTERM);
+             stop(SIGKILL);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fresh_folders();
+        start_lab();
+        type_work(first);
+        const std::string said = stop(SIGINT);
+        ASSERT_NE(said.find("is saved in "), std::string::npos) << said;
+
+        row.next_step();
+        if (strovan->state() != QProcess::NotRunning) stop(SIGKILL);
+        // What resume.ini names is whole: the lab the first stop kept, or the
+        // whole of the one a later stop finished.
+        const bool later = kept_device_file(1).find("hostname Later1") != std::string::npos;
+        resume();
+        expect_work(later ? second : first);
+        stop(SIGTERM);
+    }
+}
+
+// A kept lab that cannot be brought back whole (a device file cut off) is
+// refused at the resume, with the device named on the terminal and in the
+// log; the run it leaves is not kept over it.
+TEST_F(Kept_Lab_Rows, ADamagedKeptLabIsRefusedAndStaysTheKeptLab) {
+    fresh_folders();
+    start_lab();
+    type_work({"Kept", "192.168.1.1", "192.168.1.50", "10.2.2.1"});
+    stop(SIGINT);
+    const std::string note = platform::read_whole_file(home() / "kept" / "resume.ini").value_or("");
+    const std::size_t at = note.find("LoadNWC=");
+    ASSERT_NE(at, std::string::npos);
+    const fs::path set = note.substr(at + 8, note.find("\r\n", at) - at - 8);
+    const std::string r1 = platform::read_whole_file(set.parent_path() / "r1.rtr").value_or("");
+    const std::size_t cut = r1.find("ip address");
+    ASSERT_NE(cut, std::string::npos) << r1;
+    std::ofstream(set.parent_path() / "r1.rtr", std::ios::binary | std::ios::trunc) << r1.substr(0, cut + 5);
+
+    resume();
+    QByteArray said;
+    EXPECT_TRUE(e2e::wait_for_stderr(*strovan, said, "r1.rtr is cut off", e2e::start_timeout_ms)) << said.toStdString();
+    EXPECT_TRUE(said.contains("R1 (device 1)")) << said.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return platform::read_whole_file(home() / "Strovan.log").value_or("").find("r1.rtr is cut off") !=
+                   std::string::npos;
+        },
+        e2e::start_timeout_ms));
+    std::unique_ptr<e2e::Telnet_Client> blank = e2e::Wait_For_Device_Console(port, 2, "Router>", e2e::start_timeout_ms);
+    EXPECT_NE(blank, nullptr);
+    blank.reset();
+    const std::string stopped = stop(SIGINT);
+    EXPECT_NE(stopped.find("nothing was changed in this run"), std::string::npos) << stopped;
+    EXPECT_EQ(platform::read_whole_file(home() / "kept" / "resume.ini").value_or(""), note);
+}
+
+// A lab handed to a running one (as Drillbook hands it) keeps the running
+// lab's work first: ./run.sh --resume brings that back afterwards.
+TEST_F(Kept_Lab_Rows, AHandOffKeepsTheRunningLabsWork) {
+    fresh_folders();
+    start_lab();
+    const Lab_Work work{"Ran", "192.168.4.1", "192.168.4.40", "10.4.4.1"};
+    type_work(work);
+    std::ofstream(home() / "load.ini", std::ios::binary)
+        << "[General]\r\nTop=" << (program / "sample.top").string() << "\r\n";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept_device_file(1).find("hostname Ran1") != std::string::npos; },
+                                e2e::start_timeout_ms));
+    // The new lab runs.
+    std::unique_ptr<e2e::Telnet_Client> sample = e2e::Wait_For_Device_Console(port, 1, "Router>", e2e::start_timeout_ms);
+    EXPECT_NE(sample, nullptr);
+    sample.reset();
+    stop(SIGKILL);
+    resume();
+    expect_work(work);
+    stop(SIGTERM);
 }
 
 }  // namespace

@@ -188,6 +188,13 @@ TEST_F(ShellMainTimer, LoadFileNamingAMissingTopologyOnlyKeepsTheSet) {
     EXPECT_EQ(state.Devices_Loaded, 6);
     EXPECT_EQ(shell.Lab_Config_Set, "/labs/lab.nwc");
     EXPECT_TRUE(sets.loaded.empty());
+    // Said on the screen and in the log.
+    ASSERT_EQ(view.refused.size(), 1u);
+    EXPECT_NE(view.refused[0].find((folders.home() / "gone.top").string() + "\r\nthe file is missing"), std::string::npos)
+        << view.refused[0];
+    const std::vector<std::string> log = shell_test::log_lines();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("gone.top\" not loaded: the file is missing"), std::string::npos) << log.back();
 }
 
 // Damaged topologies handed to a running lab through load.ini: what holds no

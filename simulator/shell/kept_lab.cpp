@@ -1,0 +1,233 @@
+// The kept lab: what a stop, or a hand-off that replaces the running lab,
+// keeps of the devices, so that the next start can bring it back.
+//
+// Each kept lab is a folder of its own under kept/ of the suite data folder,
+// named after the moment it was kept ("2026-12-17_10-30-05"). Nothing but this
+// code writes there: the autosave has its day folders elsewhere, and a later
+// run or another lab never moves or overwrites a kept folder. A folder is
+// filled under a hidden name and renamed once whole; resume.ini is replaced
+// (by rename) only after that, so it always names a whole lab, and a stop cut
+// short by SIGKILL leaves the lab kept before it as it was.
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/file_read.h"
+#include "platform/folders.h"
+#include "platform/safe_path.h"
+#include "platform/strovan_log.h"
+#include "simulator/shell/handoff_files.h"
+#include "simulator/shell/strovan_shell.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Earlier kept labs stay beside the current one, up to this many in all.
+constexpr std::size_t Kept_Labs_Limit = 10;
+constexpr char Partial_Prefix[] = ".partial-";
+constexpr std::uintmax_t Max_Topology_Copy = 64u * 1024 * 1024;
+
+std::string two_digits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+std::string stamp(const platform::DateTime& t) {
+    return std::to_string(t.year) + "-" + two_digits(t.month) + "-" + two_digits(t.day) + "_" + two_digits(t.hour) +
+           "-" + two_digits(t.minute) + "-" + two_digits(t.second);
+}
+
+// A kept lab's folder: a name this code gave, not hidden.
+bool is_kept_lab_name(const std::string& name) { return !name.empty() && name[0] >= '0' && name[0] <= '9'; }
+
+// Kept labs in the order they were kept: by their moment, then by the number
+// a second one of the same second got ("-2", ..., "-10").
+bool kept_earlier(const fs::path& a, const fs::path& b) {
+    const auto key = [](const fs::path& p) {
+        const std::string name = p.filename().string();
+        constexpr std::size_t Stamp_Length = 19;  // "2026-12-17_10-30-05"
+        const std::string moment = name.substr(0, Stamp_Length);
+        const int second = name.size() > Stamp_Length + 1 ? std::atoi(name.c_str() + Stamp_Length + 1) : 1;
+        return std::make_pair(moment, second);
+    };
+    return key(a) < key(b);
+}
+
+// What a stop cut short left half written: never a kept lab. Only one
+// instance runs on a suite data folder, so none of it is being written.
+void remove_partial_folders(const fs::path& kept) {
+    std::error_code error;
+    std::vector<fs::path> partial;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kept, error)) {
+        if (entry.path().filename().string().rfind(Partial_Prefix, 0) == 0) partial.push_back(entry.path());
+    }
+    for (const fs::path& p : partial) fs::remove_all(p, error);
+}
+
+// The oldest kept labs beyond the limit go; the one resume.ini names never does.
+void retire_old_labs(const fs::path& kept, const fs::path& current) {
+    std::error_code error;
+    std::vector<fs::path> labs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kept, error)) {
+        if (entry.is_directory(error) && is_kept_lab_name(entry.path().filename().string())) labs.push_back(entry.path());
+    }
+    std::sort(labs.begin(), labs.end(), kept_earlier);
+    for (std::size_t i = 0; i + Kept_Labs_Limit < labs.size(); ++i) {
+        if (labs[i] != current) fs::remove_all(labs[i], error);
+    }
+}
+
+}  // namespace
+
+fs::path kept_folder() { return platform::suite_data_folder() / "kept"; }
+
+std::optional<fs::path> current_kept_lab() {
+    std::error_code error;
+    if (!fs::is_regular_file(resume_file_path(), error)) return std::nullopt;
+    const Load_Request note = read_load_file(resume_file_path());
+    if (note.LoadNWC.empty() || !fs::is_regular_file(note.LoadNWC, error)) return std::nullopt;
+    return fs::path(note.LoadNWC).parent_path();
+}
+
+std::string Kept_Lab_Notice() {
+    std::error_code error;
+    // Something is handed in (a resume, a lab): that is what this start loads.
+    if (fs::exists(load_file_path(), error)) return {};
+    const std::optional<fs::path> lab = current_kept_lab();
+    if (!lab) return {};
+    const Load_Request note = read_load_file(resume_file_path());
+    return "A kept lab exists: " + fs::path(note.Top).filename().string() + " with every device as it was kept in " +
+           lab->string() + ". This start does not load it; to bring it back, stop this run and start with " +
+           "./run.sh --resume.\n";
+}
+
+void Strovan_Shell::Mark_Lab_Loaded() { loaded_texts_ = configuration_sets_->Lab_Texts(); }
+
+Strovan_Shell::Kept_Lab Strovan_Shell::Keep_Running_Lab(bool even_unchanged) {
+    Kept_Lab kept;
+    if (state_.Devices_Loaded <= 0) return kept;
+    const std::optional<fs::path> current = current_kept_lab();
+    // A run that holds nothing but what its load gave it has no work to keep,
+    // and would push the kept lab aside: a plain start ended at once must not
+    // cost the lab kept before it.
+    const bool unchanged = loaded_texts_ && *loaded_texts_ == configuration_sets_->Lab_Texts();
+    if (unchanged && (current || !even_unchanged)) {
+        kept.outcome = Keep_Outcome::Unchanged;
+        if (current) kept.folder = *current;
+        return kept;
+    }
+    const fs::path kept_root = kept_folder();
+    std::error_code error;
+    fs::create_directories(kept_root, error);
+    remove_partial_folders(kept_root);
+    // A second lab kept within the same second goes after every one kept
+    // then, even one already retired: names stay in the order of keeping.
+    const std::string name = stamp(state_.Clock.now());
+    int last = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kept_root, error)) {
+        const std::string other = entry.path().filename().string();
+        if (other == name) last = std::max(last, 1);
+        else if (other.rfind(name + "-", 0) == 0) last = std::max(last, std::atoi(other.c_str() + name.size() + 1));
+    }
+    return keep_into(kept_root / (last == 0 ? name : name + "-" + std::to_string(last + 1)));
+}
+
+Strovan_Shell::Kept_Lab Strovan_Shell::keep_into(const fs::path& final_folder) {
+    Kept_Lab kept;
+    kept.outcome = Keep_Outcome::Failed;
+    const fs::path partial = final_folder.parent_path() / (Partial_Prefix + final_folder.filename().string());
+    std::error_code error;
+    const auto fail = [&](const std::string& why) {
+        kept.failure = why;
+        kept.logged = strovan_log::log_failure("Keep Lab", "frmMain", 75, "Path/File access error (" + why + ")");
+        fs::remove_all(partial, error);
+        return kept;
+    };
+    fs::create_directories(partial, error);
+    if (error) return fail(partial.string() + ": " + error.message());
+
+    // The topology as it was loaded: the file it came from may be a lab's
+    // hand-off that goes, or a design that changes later. Its name stays, as
+    // a lab's file name means something to its devices.
+    const fs::path topology_name = fs::path(platform::native_path(state_.Topology_File)).filename();
+    std::optional<std::string> topology = topology_bytes_;
+    if (!topology) {
+        platform::File_Read read = platform::read_regular_file(platform::native_path(state_.Topology_File), Max_Topology_Copy);
+        if (!read) return fail(read.error.empty() ? state_.Topology_File + ": cannot be read" : read.error);
+        topology = std::move(read.bytes);
+    }
+    const fs::path final_topology = final_folder / (topology_name.empty() ? fs::path("lab.top") : topology_name);
+    if (!platform::write_file_replacing(partial / final_topology.filename(), *topology))
+        return fail((partial / final_topology.filename()).string() + ": " + std::strerror(errno));
+
+    if (!configuration_sets_->Save_Entire_Config((partial / "r.nwc").string())) {
+        const std::string why = configuration_sets_->Last_Failure();
+        return fail(why.empty() ? (partial / "r.nwc").string() + ": the set could not be written" : why);
+    }
+    // The saved configurations live only in the devices: without them a
+    // resumed router's reload would lose the lab.
+    if (!configuration_sets_->Save_Startup_Configs((partial / "startup").string())) {
+        const std::string why = configuration_sets_->Last_Failure();
+        return fail(why.empty() ? (partial / "startup").string() + ": the saved configurations could not be written"
+                                : why);
+    }
+    std::string note = "[General]\r\nTop=" + final_topology.string() + "\r\nLoadNWC=" + (final_folder / "r.nwc").string() +
+                       "\r\n";
+    if (fs::is_directory(partial / "startup", error)) note += "Startup=" + (final_folder / "startup").string() + "\r\n";
+    if (!platform::write_file_replacing(partial / Resume_File_Name, note))
+        return fail((partial / Resume_File_Name).string() + ": " + std::strerror(errno));
+    fs::rename(partial, final_folder, error);
+    if (error) return fail(final_folder.string() + ": " + error.message());
+
+    // Last: the note that names the lab, replaced whole.
+    if (!platform::write_file_replacing(resume_file_path(), note)) {
+        const std::string why = resume_file_path().string() + ": " + std::strerror(errno);
+        kept.failure = why + " (the lab is kept whole in " + final_folder.string() + ")";
+        kept.logged = strovan_log::log_failure("Keep Lab", "frmMain", 75, "Path/File access error (" + kept.failure + ")");
+        kept.folder = final_folder;
+        return kept;
+    }
+    retire_old_labs(final_folder.parent_path(), final_folder);
+    kept.outcome = Keep_Outcome::Kept;
+    kept.folder = final_folder;
+    // What is kept is now what a stop would keep again.
+    loaded_texts_ = configuration_sets_->Lab_Texts();
+    return kept;
+}
+
+std::string Save_At_Stop_Report(Strovan_Shell& shell) {
+    const Strovan_Shell::Kept_Lab kept = shell.Save_At_Stop();
+    const std::string resume_step = "To start again from it: ./run.sh --resume (it copies " +
+                                    resume_file_path().string() + " to " + load_file_path().string() +
+                                    ", which hands the topology, that set and the devices' saved configurations to "
+                                    "the next start).\n";
+    switch (kept.outcome) {
+        case Strovan_Shell::Keep_Outcome::Nothing_Runs:
+            return {};
+        case Strovan_Shell::Keep_Outcome::Kept:
+            return "Strovan stopped: the configuration of every device is saved in " + (kept.folder / "r.nwc").string() +
+                   ".\n" + resume_step;
+        case Strovan_Shell::Keep_Outcome::Unchanged:
+            return "Strovan stopped: nothing was changed in this run, so the lab kept before stays as it is (" +
+                   (kept.folder / "r.nwc").string() + ").\n" + resume_step;
+        case Strovan_Shell::Keep_Outcome::Failed:
+            break;
+    }
+    std::string text = "Strovan stopped: the configuration of the devices could not be saved: " + kept.failure + ".";
+    if (kept.logged) text += " Strovan.log has the line.";
+    if (const std::optional<std::filesystem::path> earlier = current_kept_lab())
+        text += "\nThe lab kept before stays as it was (" + earlier->string() + "): ./run.sh --resume brings it back.";
+    return text + "\n";
+}
+
+}  // namespace shell
