@@ -16,7 +16,10 @@ if [ -x "$bin/strovan" ]; then
   # its own is left for the next start to open instead of handing over.
   lock="$suite/Tesselt-Strovan.lock"
   if [ -e "$lock" ] && command -v flock >/dev/null && ! flock -n "$lock" true 2>/dev/null; then
-    [ "${1:-}" = "--resume" ] && shift
+    if [ "${1:-}" = "--resume" ]; then
+      shift
+      [ -n "${1:-}" ] && [ -d "$1" ] && shift
+    fi
     exec "$bin/strovan" "$@"
   fi
   # --resume: start again from what the last stop (Ctrl-C) kept, by handing its
