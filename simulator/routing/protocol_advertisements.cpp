@@ -11,6 +11,7 @@
 #include "simulator/devices/ip_routines.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/redistribution.h"
+#include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_database.h"
 #include "simulator/routing/route_summarization.h"
 #include "simulator/routing/router_id.h"
@@ -56,7 +57,9 @@ bool append(Packet_Record& update, const Route_Entry& route, const char* label) 
     return true;
 }
 
-void fill_header(Packet_Record& update, const Interface_Record& port, const std::string& kind) {
+}  // namespace
+
+void Fill_Update_Header(Packet_Record& update, const Interface_Record& port, const std::string& kind) {
     const int16_t count = 0;
     update.Destination_IP = "255.255.255.255";
     update.Source_IP = port.Ip_Address;
@@ -69,6 +72,8 @@ void fill_header(Packet_Record& update, const Interface_Record& port, const std:
     update.Sender_Out_Interface = port.Interface_Name;
     update.Route_Count = count;
 }
+
+namespace {
 
 // The candidate route of the protocol for the sending interface's network.
 void own_network_route(frmDocument& window, int16_t i, const std::string& name, int16_t distance,
@@ -114,7 +119,7 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
         if (!covered) continue;
 
         *update = Packet_Record{};
-        fill_header(*update, port, protocol);
+        Fill_Update_Header(*update, port, protocol);
         if (rip) update->Update_Flag = 1;
         if (!rip) update->OSPF_Cost = port.Ospf_Cost;
         const std::string router_id = Find_Ospf_Router_ID(device);
@@ -138,7 +143,8 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
                 if (route.interface_number == i) continue;
                 if (Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
                 Route_Entry copy = route;
-                copy.metric = rip ? route.metric + 1 : route.metric + port.Ospf_Cost;
+                // 16 is unreachable: a route held possibly down goes out so.
+                copy.metric = rip ? std::min(route.metric + 1, kRipInfinity) : route.metric + port.Ospf_Cost;
                 copy.Route_Type = protocol;
                 copy.Age = 1;
                 append(*update, copy, "Routes for Ospf");
@@ -195,7 +201,7 @@ void Routes_For_IGRP(frmDocument& window) {
         if (!covered) continue;
 
         *update = Packet_Record{};
-        fill_header(*update, port, "IGRP");
+        Fill_Update_Header(*update, port, "IGRP");
         update->Update_Flag = 1;
         const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
         for (int k = 1; k <= table; ++k) {
