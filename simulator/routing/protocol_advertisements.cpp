@@ -10,6 +10,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/routing/packet_output.h"
+#include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/redistribution.h"
 #include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_database.h"
@@ -26,16 +27,6 @@ int interface_total(const Device_Record& device) {
 
 bool up_and_addressed(const Interface_Record& port) {
     return port.Line_Protocol == "up" && !text::trim_blanks(port.Ip_Address).empty();
-}
-
-bool in_classful_list(const platform::FixedTable<std::string, Routing_Record::kMaxNetworks>& list, int16_t count,
-                      const std::string& address) {
-    const std::string network = ip_routines::Get_Classful_Network(address);
-    const int last = std::min<int>(count, Routing_Record::kMaxNetworks);
-    for (int k = 1; k <= last; ++k) {
-        if (list[k] == network) return true;
-    }
-    return false;
 }
 
 bool in_ospf_statements(const Routing_Record& r, const std::string& address) {
@@ -113,7 +104,7 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
         const Interface_Record& port = device.Interfaces[i];
         if (!up_and_addressed(port)) continue;
         const Routing_Record& r = device.Routing;
-        const bool covered = rip ? in_classful_list(r.Rip_Networks, r.Rip_Network_Count, port.Ip_Address)
+        const bool covered = rip ? Classful_List_Covers(r.Rip_Networks, r.Rip_Network_Count, port.Ip_Address)
                                  : in_ospf_statements(r, port.Ip_Address);
         taking[static_cast<std::size_t>(i)] = covered;
         if (!covered) continue;
@@ -130,7 +121,7 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
         for (int k = 1; k <= table; ++k) {
             const Route_Entry& route = device.Routing_Table[k];
             if (route.Route_Type == "C") {
-                const bool in_statement = rip ? in_classful_list(r.Rip_Networks, r.Rip_Network_Count, route.NET_PORTION)
+                const bool in_statement = rip ? Classful_List_Covers(r.Rip_Networks, r.Rip_Network_Count, route.NET_PORTION)
                                               : in_ospf_statements(r, route.NET_PORTION);
                 if (!in_statement || route.NET_PORTION == port.Network_Address) continue;
                 if (summaries_apply && Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
@@ -196,7 +187,7 @@ void Routes_For_IGRP(frmDocument& window) {
         const int32_t hop = ethernet ? 212 : 642;
         if (!up_and_addressed(port)) continue;
         const Routing_Record& r = device.Routing;
-        const bool covered = in_classful_list(r.Igrp_Networks, r.Igrp_Network_Count, port.Ip_Address);
+        const bool covered = Classful_List_Covers(r.Igrp_Networks, r.Igrp_Network_Count, port.Ip_Address);
         device.Interfaces[i].Igrp_Update_Flag = covered ? kTrue : kFalse;
         if (!covered) continue;
 
@@ -207,7 +198,7 @@ void Routes_For_IGRP(frmDocument& window) {
         for (int k = 1; k <= table; ++k) {
             const Route_Entry& route = device.Routing_Table[k];
             if (route.Route_Type == "C") {
-                if (!in_classful_list(r.Igrp_Networks, r.Igrp_Network_Count, route.NET_PORTION) ||
+                if (!Classful_List_Covers(r.Igrp_Networks, r.Igrp_Network_Count, route.NET_PORTION) ||
                     route.NET_PORTION == port.Network_Address) {
                     continue;
                 }

@@ -9,6 +9,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
+#include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/rip_protocol.h"
 
 namespace routing {
@@ -106,17 +107,12 @@ std::string Redistributed_Sources(const Redistribution_Record& entry, const std:
 
 bool Protocol_Covers_Interface(const Device_Record& device, char code, const Interface_Record& port) {
     const Routing_Record& r = device.Routing;
-    const auto classful_in = [&port](const auto& list, int16_t count) {
-        const std::string network = ip_routines::Get_Classful_Network(port.Ip_Address);
-        for (int k = 1; k <= std::min<int>(count, Routing_Record::kMaxNetworks); ++k) {
-            if (list[k] == network) return true;
-        }
-        return false;
-    };
+    const std::string& address = port.Ip_Address;
     switch (code) {
-        case 'R': return is_true(r.Rip_Enabled) && Rip_Covers(r, port.Ip_Address);
-        case 'I': return is_true(r.Igrp_Enabled) && classful_in(r.Igrp_Networks, r.Igrp_Network_Count);
-        case 'D': return is_true(r.Eigrp_Enabled) && classful_in(r.Eigrp_Networks, r.Eigrp_Network_Count);
+        case 'R': return is_true(r.Rip_Enabled) && Rip_Covers(r, address);
+        case 'I': return is_true(r.Igrp_Enabled) && Classful_List_Covers(r.Igrp_Networks, r.Igrp_Network_Count, address);
+        case 'D':
+            return is_true(r.Eigrp_Enabled) && Classful_List_Covers(r.Eigrp_Networks, r.Eigrp_Network_Count, address);
         case 'O': return is_true(port.Ospf_Enabled);
         case 'i': return is_true(r.Isis_Enabled) && is_true(port.Ip_Router_Isis);
         default: return false;

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
-#include "simulator/devices/ip_routines.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/protocol_advertisements.h"
 #include "simulator/routing/protocol_parts.h"
@@ -103,12 +102,7 @@ bool Is_Rip_Learnt(const Route_Entry& route) {
 bool Is_Possibly_Down(const Route_Entry& route) { return Is_Rip_Learnt(route) && route.metric >= kRipInfinity; }
 
 bool Rip_Covers(const Routing_Record& r, const std::string& address) {
-    const std::string network = ip_routines::Get_Classful_Network(address);
-    const int last = std::min<int>(r.Rip_Network_Count, Routing_Record::kMaxNetworks);
-    for (int k = 1; k <= last; ++k) {
-        if (r.Rip_Networks[k] == network) return true;
-    }
-    return false;
+    return Classful_List_Covers(r.Rip_Networks, r.Rip_Network_Count, address);
 }
 
 bool Rip_Takes_Updates_On(const Device_Record& device, int16_t r) {
