@@ -148,15 +148,24 @@ bool Take_Rip_Route(frmDocument& window, int16_t r, const Packet_Record& packet,
         device.Candidate_Routes[known].metric = kRipInfinity;
         return true;
     }
-    // Hold-down: a network held possibly down takes news only from the
-    // neighbour that gave it.
-    if (!same_source && (known != 0 ? Is_Possibly_Down(device.Candidate_Routes[known])
-                                    : held_possibly_down(device, entry.NET_PORTION))) {
+    if (known != 0 && !same_source) {
+        // Another neighbour on the same interface: only a better path takes
+        // the route over (none while it is held); an equal or worse one does
+        // not keep it alive when its own neighbour falls silent.
+        const Route_Entry& route = device.Candidate_Routes[known];
+        if (Is_Possibly_Down(route) || entry.metric >= route.metric) return false;
+    } else if (known == 0 && held_possibly_down(device, entry.NET_PORTION)) {
+        // Hold-down: a network held possibly down takes news only from the
+        // neighbour that gave it.
         return false;
     }
     if (!Offer_Received_Route(window, r, packet, entry, kRipDistance, "R", entry.metric)) return false;
-    // The route follows its neighbour's metric, better or worse.
-    if (same_source) device.Candidate_Routes[known].metric = entry.metric;
+    if (known != 0) {
+        // The route follows its neighbour's metric, better or worse.
+        Route_Entry& route = device.Candidate_Routes[known];
+        route.next_hop = packet.Source_IP;
+        route.metric = entry.metric;
+    }
     return false;
 }
 

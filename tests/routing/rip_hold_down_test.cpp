@@ -14,8 +14,10 @@ namespace {
 // and Ethernet0 10.3.3.3/24 (neighbour B, 10.3.3.9).
 class Rip_Hold_Down_Test : public Routing_Test {
 protected:
+    // A: 10.23.23.2 and C: 10.23.23.9 on Serial0, B: 10.3.3.9 on Ethernet0.
+    enum From { A, B, C };
     struct Heard {
-        bool from_a;  // else from B on Ethernet0
+        From from;
         int32_t metric;
     };
 
@@ -34,12 +36,12 @@ protected:
     static void hear(frmDocument& window, const Heard& heard) {
         Packet_Record update;
         update.Packet_Kind = "RIP";
-        update.Source_IP = heard.from_a ? "10.23.23.2" : "10.3.3.9";
+        update.Source_IP = heard.from == A ? "10.23.23.2" : heard.from == B ? "10.3.3.9" : "10.23.23.9";
         update.Route_Count = 1;
         update.Routes[1].NET_PORTION = "172.16.0.0";
         update.Routes[1].Slash_Mask = "16";
         update.Routes[1].metric = heard.metric;
-        routing::Receive_RIP_Update(window, heard.from_a ? kSerial : kEthernet, update);
+        routing::Receive_RIP_Update(window, heard.from == B ? kEthernet : kSerial, update);
         routing::Calculate_Routing_Table(window.Record);
     }
 
@@ -61,13 +63,17 @@ TEST_F(Rip_Hold_Down_Test, OnlyTheNeighbourThatGaveARouteTakesItDownOrBringsItBa
         std::string next_hop;
     };
     const std::vector<Case> cases = {
-        {"the giver's 16 makes it possibly down", {{true, 2}, {true, 16}}, 16, "10.23.23.2"},
-        {"another neighbour's 16 changes nothing", {{true, 2}, {false, 16}}, 2, "10.23.23.2"},
-        {"held, another neighbour's route is refused", {{true, 2}, {true, 16}, {false, 1}}, 16, "10.23.23.2"},
-        {"held, the giver brings it back with its metric", {{true, 2}, {true, 16}, {true, 4}}, 4, "10.23.23.2"},
-        {"the metric follows the giver, worse too", {{true, 2}, {true, 5}}, 5, "10.23.23.2"},
-        {"a better path elsewhere wins while none is held", {{true, 3}, {false, 1}}, 1, "10.3.3.9"},
-        {"an unreachable network nobody gave is not taken", {{true, 16}}, 0, ""},
+        {"the giver's 16 makes it possibly down", {{A, 2}, {A, 16}}, 16, "10.23.23.2"},
+        {"another neighbour's 16 changes nothing", {{A, 2}, {B, 16}}, 2, "10.23.23.2"},
+        {"nor one on the same line", {{A, 2}, {C, 16}}, 2, "10.23.23.2"},
+        {"held, another neighbour's route is refused", {{A, 2}, {A, 16}, {B, 1}}, 16, "10.23.23.2"},
+        {"held, one on the same line is refused", {{A, 2}, {A, 16}, {C, 1}}, 16, "10.23.23.2"},
+        {"held, the giver brings it back with its metric", {{A, 2}, {A, 16}, {A, 4}}, 4, "10.23.23.2"},
+        {"the metric follows the giver, worse too", {{A, 2}, {A, 5}}, 5, "10.23.23.2"},
+        {"a better path elsewhere wins while none is held", {{A, 3}, {B, 1}}, 1, "10.3.3.9"},
+        {"a better neighbour on the same line takes it over", {{A, 3}, {C, 2}}, 2, "10.23.23.9"},
+        {"an equal one there does not", {{A, 3}, {C, 3}}, 3, "10.23.23.2"},
+        {"an unreachable network nobody gave is not taken", {{A, 16}}, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,7 +94,7 @@ TEST_F(Rip_Hold_Down_Test, OnlyTheNeighbourThatGaveARouteTakesItDownOrBringsItBa
 
 TEST_F(Rip_Hold_Down_Test, ARouteNoLongerSentIsPossiblyDownAfter180SecondsAndFlushedAfter240) {
     frmDocument& window = r3();
-    hear(window, {true, 2});
+    hear(window, {A, 2});
     advance_seconds(170);
     ASSERT_NE(table_route(window.Record), nullptr);
     EXPECT_EQ(table_route(window.Record)->metric, 2);
@@ -100,6 +106,24 @@ TEST_F(Rip_Hold_Down_Test, ARouteNoLongerSentIsPossiblyDownAfter180SecondsAndFlu
         << show_route(window);
     advance_seconds(60);
     EXPECT_EQ(table_route(window.Record), nullptr);
+}
+
+TEST_F(Rip_Hold_Down_Test, AnEqualPathOnTheSameLineDoesNotKeepASilentNeighboursRouteAlive) {
+    frmDocument& window = r3();
+    hear(window, {A, 2});
+    for (int s = 0; s < 7; ++s) {
+        advance_seconds(30);
+        hear(window, {C, 2});
+    }
+    ASSERT_NE(table_route(window.Record), nullptr);
+    EXPECT_TRUE(routing::Is_Possibly_Down(*table_route(window.Record)));
+    for (int s = 0; s < 3; ++s) {
+        advance_seconds(30);
+        hear(window, {C, 2});
+    }
+    ASSERT_NE(table_route(window.Record), nullptr);
+    EXPECT_EQ(table_route(window.Record)->next_hop, "10.23.23.9");
+    EXPECT_EQ(table_route(window.Record)->metric, 2);
 }
 
 }  // namespace
