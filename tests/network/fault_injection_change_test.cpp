@@ -7,6 +7,7 @@
 // rows run like the other fault-injection rows, with the same checks after
 // every step.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,8 +176,8 @@ std::unique_ptr<Lab> bgp_pair_one_network() {
 
 // The triangle R1 S0 - R2 S0 10.12.12.0/24, R2 S1 - R3 S0 10.23.23.0/24,
 // R3 S1 - R1 S1 10.31.31.0/24 (DCE on the first end of each), loopbacks
-// 192.168.k.1/24, EIGRP 10 over all of it.
-std::unique_ptr<Lab> eigrp_triangle() {
+// 192.168.k.1/24, and the routing lines the row gives router k.
+std::unique_ptr<Lab> triangle(const std::function<std::vector<std::string>(const std::string& k)>& routing) {
     auto lab = std::make_unique<Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
@@ -193,9 +194,15 @@ std::unique_ptr<Lab> eigrp_triangle() {
     for (int k = 1; k <= 3; ++k) {
         const std::string host = "R" + std::to_string(k);
         lab->on_interface(host, "loopback0", {"ip address 192.168." + std::to_string(k) + ".1 255.255.255.0"});
-        lab->type(host, {"router eigrp 10", "network 10.0.0.0", "network 192.168." + std::to_string(k) + ".0", "exit"});
+        for (const std::string& line : routing(std::to_string(k))) lab->type(host, {line});
     }
     return lab;
+}
+
+std::unique_ptr<Lab> eigrp_triangle() {
+    return triangle([](const std::string& k) -> std::vector<std::string> {
+        return {"router eigrp 10", "network 10.0.0.0", "network 192.168." + k + ".0", "exit"};
+    });
 }
 
 // A frame-relay hub R1 and spokes R2 and R3 on one cloud (R1 DLCIs 102 and
@@ -511,6 +518,25 @@ std::vector<Row> change_rows() {
           {"R2 Serial1 opened", typing("R2", "serial1", "no shutdown"), 100,
            {holds("R1", "192.168.4.0", "R", "10.1.12.2"), holds("R4", "192.168.1.0", "R", "10.3.34.3"),
             station_pings("PC1", "192.168.4.10")}}}});
+
+    // With a second way round, the way a shut line took comes back through
+    // the third router within an update: the news of the loss holds only
+    // the routes that came through that line.
+    rows.push_back(
+        {"RIP triangle, the direct link shut",
+         [] {
+             return triangle([](const std::string& k) -> std::vector<std::string> {
+                 return {"router rip", "network 10.0.0.0", "network 192.168." + k + ".0", "exit"};
+             });
+         },
+         {{"converged", nullptr, 150,
+           {holds("R1", "192.168.2.0", "R", "10.12.12.2"), holds("R2", "192.168.1.0", "R", "10.12.12.1")}},
+          {"R1 Serial0 shut", typing("R1", "serial0", "shutdown"), 45,
+           {line_down("R1", "Serial0"), holds("R1", "192.168.2.0", "R", "10.31.31.3"),
+            holds("R2", "192.168.1.0", "R", "10.23.23.3"), pings("R1", "192.168.2.1"), pings("R2", "192.168.1.1")}},
+          {"R1 Serial0 opened", typing("R1", "serial0", "no shutdown"), 60,
+           {holds("R1", "192.168.2.0", "R", "10.12.12.2"), holds("R2", "192.168.1.0", "R", "10.12.12.1"),
+            holds("R3", "192.168.1.0", "R", "10.31.31.1"), shows("R1", "show ip route", "possibly down", false)}}}});
 
     // A default route that RIP originates reaches the next router in one
     // update and makes it the gateway of last resort.
