@@ -539,6 +539,9 @@ void Router_Command(Command_Run& run) {
         if (as < 1 || as > 65535) return Invalid_Input_Marker(run);
         enter_mode(device, global::Mode_Bgp);
         r.Bgp_As = text::trim_blanks(text::str_number(as));
+        // The process runs from here on: a router with neighbours and no
+        // networks of its own still takes its peers' routes.
+        r.Bgp_Enabled = kTrue;
         device.Console_State = "BGP-UPDATE";
     } else if (protocol == "isis") {
         if (!word.empty() && !numeric) return Invalid_Input_Marker(run);

@@ -5,6 +5,7 @@
 #include "simulator/routing/ospf.h"
 #include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/protocol_reception.h"
+#include "simulator/routing/rip_protocol.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/wan/frame_relay_cloud.h"
@@ -97,7 +98,7 @@ void Engine_Seams::ipx_route_packet(frmDocument& window, Packet_Record& packet) 
 void Engine_Seams::OSPF_USABILITY_Function(frmDocument& window) { routing::OSPF_USABILITY_Function(window); }
 
 void Engine_Seams::Line_Went_Down(frmDocument& window, int16_t interface_index) {
-    routing::Line_Went_Down(window.Record, interface_index);
+    routing::Line_Went_Down(window, interface_index);
 }
 
 void Engine_Seams::Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t interface_index) {

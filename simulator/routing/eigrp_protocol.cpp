@@ -28,12 +28,7 @@ constexpr int kEigrpHoldSeconds = 15;
 
 
 bool eigrp_statement(const Routing_Record& r, const std::string& address) {
-    const std::string network = ip_routines::Get_Classful_Network(address);
-    const int last = std::min<int>(r.Eigrp_Network_Count, Routing_Record::kMaxNetworks);
-    for (int k = 1; k <= last; ++k) {
-        if (r.Eigrp_Networks[k] == network) return true;
-    }
-    return false;
+    return Classful_List_Covers(r.Eigrp_Networks, r.Eigrp_Network_Count, address);
 }
 
 

@@ -314,13 +314,7 @@ void originate_externals(frmDocument& window) {
     std::vector<Ospf_Lsa> wanted;
     const Redistribution_Record* entry = ospf_redistribution(device);
     if (entry != nullptr) {
-        std::string sources;
-        for (int k = 1; k <= Redistribution_Record::kMaxRedistributed; ++k) {
-            const std::string& code = entry->Redistribute_Protocols[k];
-            if (!code.empty() && code != "O") sources += code;
-        }
-        if (is_true(entry->Redistribute_Static)) sources += "S";
-        if (is_true(entry->Redistribute_Connected)) sources += "C";
+        const std::string sources = Redistributed_Sources(*entry, "O");
         const int32_t metric = entry->Metric > 0 ? entry->Metric : kDefaultSeedMetric;
         std::set<Net_Key> seen;
         bool has_default = false;
@@ -333,13 +327,9 @@ void originate_externals(frmDocument& window) {
                 has_default = true;
                 continue;
             }
-            if (sources.find(route.Route_Type[0]) == std::string::npos) continue;
+            if (!Redistribution_Takes(device, sources, "O", route)) continue;
             // Without "subnets" only classful networks go out.
             if (!is_true(entry->Subnets) && slash != ip_routines::Return_Classful_Prefix(route.NET_PORTION)) continue;
-            if (route.Route_Type == "C") {
-                const Interface_Record* port = device.Interfaces.find(route.interface_number);
-                if (port != nullptr && is_true(port->Ospf_Enabled)) continue;  // already OSPF's own
-            }
             const std::string mask =
                 slash >= 1 && slash <= 32 ? std::string(ip_routines::Mask_Table[static_cast<std::size_t>(slash)]) : "0.0.0.0";
             if (!seen.insert({route.NET_PORTION, mask}).second) continue;

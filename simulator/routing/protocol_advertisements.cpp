@@ -10,7 +10,9 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/routing/packet_output.h"
+#include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/redistribution.h"
+#include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_database.h"
 #include "simulator/routing/route_summarization.h"
 #include "simulator/routing/router_id.h"
@@ -25,16 +27,6 @@ int interface_total(const Device_Record& device) {
 
 bool up_and_addressed(const Interface_Record& port) {
     return port.Line_Protocol == "up" && !text::trim_blanks(port.Ip_Address).empty();
-}
-
-bool in_classful_list(const platform::FixedTable<std::string, Routing_Record::kMaxNetworks>& list, int16_t count,
-                      const std::string& address) {
-    const std::string network = ip_routines::Get_Classful_Network(address);
-    const int last = std::min<int>(count, Routing_Record::kMaxNetworks);
-    for (int k = 1; k <= last; ++k) {
-        if (list[k] == network) return true;
-    }
-    return false;
 }
 
 bool in_ospf_statements(const Routing_Record& r, const std::string& address) {
@@ -56,7 +48,9 @@ bool append(Packet_Record& update, const Route_Entry& route, const char* label) 
     return true;
 }
 
-void fill_header(Packet_Record& update, const Interface_Record& port, const std::string& kind) {
+}  // namespace
+
+void Fill_Update_Header(Packet_Record& update, const Interface_Record& port, const std::string& kind) {
     const int16_t count = 0;
     update.Destination_IP = "255.255.255.255";
     update.Source_IP = port.Ip_Address;
@@ -69,6 +63,8 @@ void fill_header(Packet_Record& update, const Interface_Record& port, const std:
     update.Sender_Out_Interface = port.Interface_Name;
     update.Route_Count = count;
 }
+
+namespace {
 
 // The candidate route of the protocol for the sending interface's network.
 void own_network_route(frmDocument& window, int16_t i, const std::string& name, int16_t distance,
@@ -108,13 +104,13 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
         const Interface_Record& port = device.Interfaces[i];
         if (!up_and_addressed(port)) continue;
         const Routing_Record& r = device.Routing;
-        const bool covered = rip ? in_classful_list(r.Rip_Networks, r.Rip_Network_Count, port.Ip_Address)
+        const bool covered = rip ? Classful_List_Covers(r.Rip_Networks, r.Rip_Network_Count, port.Ip_Address)
                                  : in_ospf_statements(r, port.Ip_Address);
         taking[static_cast<std::size_t>(i)] = covered;
         if (!covered) continue;
 
         *update = Packet_Record{};
-        fill_header(*update, port, protocol);
+        Fill_Update_Header(*update, port, protocol);
         if (rip) update->Update_Flag = 1;
         if (!rip) update->OSPF_Cost = port.Ospf_Cost;
         const std::string router_id = Find_Ospf_Router_ID(device);
@@ -125,7 +121,7 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
         for (int k = 1; k <= table; ++k) {
             const Route_Entry& route = device.Routing_Table[k];
             if (route.Route_Type == "C") {
-                const bool in_statement = rip ? in_classful_list(r.Rip_Networks, r.Rip_Network_Count, route.NET_PORTION)
+                const bool in_statement = rip ? Classful_List_Covers(r.Rip_Networks, r.Rip_Network_Count, route.NET_PORTION)
                                               : in_ospf_statements(r, route.NET_PORTION);
                 if (!in_statement || route.NET_PORTION == port.Network_Address) continue;
                 if (summaries_apply && Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
@@ -138,7 +134,8 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
                 if (route.interface_number == i) continue;
                 if (Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
                 Route_Entry copy = route;
-                copy.metric = rip ? route.metric + 1 : route.metric + port.Ospf_Cost;
+                // 16 is unreachable: a route held possibly down goes out so.
+                copy.metric = rip ? std::min(route.metric + 1, kRipInfinity) : route.metric + port.Ospf_Cost;
                 copy.Route_Type = protocol;
                 copy.Age = 1;
                 append(*update, copy, "Routes for Ospf");
@@ -190,18 +187,18 @@ void Routes_For_IGRP(frmDocument& window) {
         const int32_t hop = ethernet ? 212 : 642;
         if (!up_and_addressed(port)) continue;
         const Routing_Record& r = device.Routing;
-        const bool covered = in_classful_list(r.Igrp_Networks, r.Igrp_Network_Count, port.Ip_Address);
+        const bool covered = Classful_List_Covers(r.Igrp_Networks, r.Igrp_Network_Count, port.Ip_Address);
         device.Interfaces[i].Igrp_Update_Flag = covered ? kTrue : kFalse;
         if (!covered) continue;
 
         *update = Packet_Record{};
-        fill_header(*update, port, "IGRP");
+        Fill_Update_Header(*update, port, "IGRP");
         update->Update_Flag = 1;
         const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
         for (int k = 1; k <= table; ++k) {
             const Route_Entry& route = device.Routing_Table[k];
             if (route.Route_Type == "C") {
-                if (!in_classful_list(r.Igrp_Networks, r.Igrp_Network_Count, route.NET_PORTION) ||
+                if (!Classful_List_Covers(r.Igrp_Networks, r.Igrp_Network_Count, route.NET_PORTION) ||
                     route.NET_PORTION == port.Network_Address) {
                     continue;
                 }

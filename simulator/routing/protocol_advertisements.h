@@ -8,6 +8,8 @@
 #include <string>
 
 class frmDocument;
+struct Interface_Record;
+struct Packet_Record;
 
 namespace routing {
 
@@ -15,6 +17,10 @@ namespace routing {
 // by the common routing-packet output; an OSPF run only keeps its flags and
 // own-network routes (receivers take no routes from it).
 void Routes_For_Protocols(frmDocument& window, const std::string& protocol, const std::string& distance);
+
+// The header of a broadcast update of the kind leaving by the interface,
+// with no routes yet.
+void Fill_Update_Header(Packet_Record& update, const Interface_Record& port, const std::string& kind);
 
 // IGRP: straight to the patch panel, with the IGRP debug lines.
 void Routes_For_IGRP(frmDocument& window);

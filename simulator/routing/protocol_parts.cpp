@@ -16,6 +16,16 @@ int Interface_Total(const Device_Record& device) {
     return std::min(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
 }
 
+bool Classful_List_Covers(const platform::FixedTable<std::string, Routing_Record::kMaxNetworks>& list, int16_t count,
+                          const std::string& address) {
+    const std::string network = ip_routines::Get_Classful_Network(address);
+    const int last = std::min<int>(count, Routing_Record::kMaxNetworks);
+    for (int k = 1; k <= last; ++k) {
+        if (list[k] == network) return true;
+    }
+    return false;
+}
+
 bool Ethernet_Name(const std::string& name) { return !name.empty() && name[0] == 'E'; }
 
 void Append_Update_Route(Packet_Record& update, const Route_Entry& route, const char* label) {

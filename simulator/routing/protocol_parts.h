@@ -1,8 +1,9 @@
 #pragma once
-// Pieces the EIGRP and IS-IS sides share: the interface total, the
-// Ethernet test of the per-hop amounts, an update's route list that is never
-// written past, the sending interface's own-network candidate route, and the
-// ageing of a neighbour table by seconds-counter stamps.
+// Pieces the routing protocols share: the interface total, the classful
+// network-statement test, the Ethernet test of the per-hop amounts, an
+// update's route list that is never written past, the sending interface's
+// own-network candidate route, and the ageing of a neighbour table by
+// seconds-counter stamps.
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +18,11 @@ struct Packet_Record;
 namespace routing {
 
 int Interface_Total(const Device_Record& device);
+
+// Whether the address's classful network is one of the statements 1..count
+// of a classful protocol (RIP, IGRP, EIGRP).
+bool Classful_List_Covers(const platform::FixedTable<std::string, Routing_Record::kMaxNetworks>& list, int16_t count,
+                          const std::string& address);
 
 // A name beginning "E" (a name beginning "FastEthernet" does not).
 bool Ethernet_Name(const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -14,6 +15,7 @@
 #include "simulator/routing/eigrp_protocol.h"
 #include "simulator/routing/ipx_routing.h"
 #include "simulator/routing/isis_protocol.h"
+#include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_database.h"
 
 namespace routing {
@@ -78,11 +80,20 @@ void Routing_Protocol_Reception(frmDocument& window, int16_t r, Packet_Record& p
 void Receive_RIP_Update(frmDocument& window, int16_t r, Packet_Record& packet) {
     Device_Record& device = window.Record;
     if (is_true(device.Debug_Rip)) window.State().network().Output_Debug_Ip_Rip_Receiving(window, r);
-    if (!is_true(device.Routing.Rip_Enabled) || !is_true(device.Interfaces[r].Rip_Enabled)) return;
-    for (int i = 1; i <= route_count(packet); ++i) {
-        const Route_Entry& entry = packet.Routes[i];
-        if (entry.metric < 16) offer_route(window, r, packet, entry, 120, "R", entry.metric);
+    if (!Rip_Takes_Updates_On(device, r)) return;
+    // What RIP advertised before this update, for the case that it makes a
+    // route possibly down: that news is passed on at once.
+    std::vector<Route_Entry> before;
+    for (int i = 1; i <= route_count(packet) && before.empty(); ++i) {
+        if (packet.Routes[i].metric >= kRipInfinity) before = Rip_Reachable_Routes(device);
     }
+    bool went_down = false;
+    for (int i = 1; i <= route_count(packet); ++i) {
+        if (Take_Rip_Route(window, r, packet, packet.Routes[i])) went_down = true;
+    }
+    if (!went_down) return;
+    Calculate_Routing_Table(device);
+    Announce_Rip_Losses(window, before);
 }
 
 int32_t Igrp_Received_Metric(int32_t metric, bool ethernet) {

@@ -9,6 +9,8 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
+#include "simulator/routing/protocol_parts.h"
+#include "simulator/routing/rip_protocol.h"
 
 namespace routing {
 
@@ -23,6 +25,26 @@ std::string clock_time(const Device_Record& device, int16_t tick_count) {
                             platform::elapsed_ticks(clock.Set_Stamp, tick_count);
     const long long of_day = total >= 0 ? total % 86400 : 0;
     return two_digits(of_day / 3600) + ":" + two_digits(of_day % 3600 / 60) + ":" + two_digits(of_day % 60);
+}
+
+// The default route RIP originates, as the first redistributed entry of the
+// update leaving by the interface: metric 1, counted as one hop.
+void append_default_route(frmDocument& window, int16_t interface_number) {
+    Packet_Record& update = window.State().Current_Packet();
+    if (update.Route_Count >= Packet_Record::kMaxRoutes || !window.Record.Interfaces.in_range(interface_number)) return;
+    const Interface_Record& port = window.Record.Interfaces[interface_number];
+    Route_Entry route;
+    route.NET_PORTION = "0.0.0.0";
+    route.Slash_Mask = "0";
+    route.Route_Type = "R";
+    route.Admin_Dist = 120;
+    route.metric = 1;
+    route.Out_Interface = port.Interface_Name;
+    route.out_interface_IP = port.Ip_Address;
+    route.interface_number = interface_number;
+    route.Out_Interface_Number = interface_number;
+    ++update.Route_Count;
+    update.Routes[update.Route_Count] = route;
 }
 
 }  // namespace
@@ -72,6 +94,47 @@ int16_t Check_Route_Map_on_Interface(frmDocument& window, int16_t, const std::st
     return 0;
 }
 
+std::string Redistributed_Sources(const Redistribution_Record& entry, const std::string& code) {
+    std::string sources;
+    for (int p = 1; p <= Redistribution_Record::kMaxRedistributed; ++p) {
+        const std::string& protocol = entry.Redistribute_Protocols[p];
+        if (!protocol.empty() && protocol != code) sources += protocol;
+    }
+    if (is_true(entry.Redistribute_Static)) sources += "S";
+    if (is_true(entry.Redistribute_Connected)) sources += "C";
+    return sources;
+}
+
+bool Protocol_Covers_Interface(const Device_Record& device, char code, const Interface_Record& port) {
+    const Routing_Record& r = device.Routing;
+    const std::string& address = port.Ip_Address;
+    switch (code) {
+        case 'R': return is_true(r.Rip_Enabled) && Rip_Covers(r, address);
+        case 'I': return is_true(r.Igrp_Enabled) && Classful_List_Covers(r.Igrp_Networks, r.Igrp_Network_Count, address);
+        case 'D':
+            return is_true(r.Eigrp_Enabled) && Classful_List_Covers(r.Eigrp_Networks, r.Eigrp_Network_Count, address);
+        case 'O': return is_true(port.Ospf_Enabled);
+        case 'i': return is_true(r.Isis_Enabled) && is_true(port.Ip_Router_Isis);
+        default: return false;
+    }
+}
+
+bool Redistribution_Takes(const Device_Record& device, const std::string& sources, const std::string& code,
+                          const Route_Entry& route) {
+    if (route.Route_Type.empty() || Is_Possibly_Down(route)) return false;
+    const bool connected = route.Route_Type == "C";
+    if (!connected) return sources.find(route.Route_Type[0]) != std::string::npos;
+    const Interface_Record* port = device.Interfaces.find(route.interface_number);
+    if (port == nullptr || text::trim_blanks(port->Ip_Address).empty()) return false;
+    // A network the receiving process runs on is already its own.
+    if (!code.empty() && Protocol_Covers_Interface(device, code[0], *port)) return false;
+    if (sources.find('C') != std::string::npos) return true;
+    // A protocol's routes include the connected networks its statements
+    // cover: it advertises them as its own.
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](char source) { return Protocol_Covers_Interface(device, source, *port); });
+}
+
 void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code) {
     Device_Record& device = window.Record;
     const Redistribution_Record* entry = nullptr;
@@ -81,20 +144,23 @@ void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, con
         }
     }
     if (entry == nullptr) return;
-    std::string sources;
-    for (int p = 1; p <= Redistribution_Record::kMaxRedistributed; ++p) {
-        const std::string& protocol = entry->Redistribute_Protocols[p];
-        if (!protocol.empty() && protocol != code) sources += protocol;
-    }
-    if (is_true(entry->Default_Information) || is_true(entry->Redistribute_Static)) sources += "S";
-    if (is_true(entry->Redistribute_Connected)) sources += "C";
+    // RIP originates a default route of its own, whether or not the router
+    // has one.
+    const bool originates_default = code == "R" && is_true(entry->Default_Information);
+    if (originates_default) append_default_route(window, interface_number);
+    std::string sources = Redistributed_Sources(*entry, code);
+    // The updates take static routes with the default as well.
+    if (is_true(entry->Default_Information) && sources.find('S') == std::string::npos) sources += "S";
     if (sources.empty()) return;
 
     Packet_Record& update = window.State().Current_Packet();
     const int candidates = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
     for (int k = 1; k <= candidates; ++k) {
         const Route_Entry& route = device.Candidate_Routes[k];
-        if (route.Route_Type.empty() || sources.find(route.Route_Type[0]) == std::string::npos) continue;
+        if (!Redistribution_Takes(device, sources, code, route)) continue;
+        // Nor a network's own subnet back out of it.
+        if (route.Route_Type == "C" && route.interface_number == interface_number) continue;
+        if (originates_default && route.NET_PORTION == "0.0.0.0" && route.Slash_Mask == "0") continue;
         if (!entry->Route_Map_Name.empty()) Check_Route_Map_on_Interface(window, interface_number, entry->Route_Map_Name);
         if (update.Route_Count >= Packet_Record::kMaxRoutes) return;
         const int n = update.Route_Count + 1;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "simulator/devices/device_record.h"
+
 class frmDocument;
 
 namespace routing {
@@ -14,10 +16,28 @@ namespace routing {
 // Appends to the window's Current_Packet every candidate route whose code's
 // first letter is among the sources of the process that owns code: the
 // redistributed protocols other than code itself, and static routes after
-// "redistribute static/connected" or "default-information originate". The
-// route goes out with the process's metric and code; no split horizon.
+// "redistribute static" or "default-information originate", and the
+// connected networks a source protocol covers (Redistribution_Takes). The
+// route goes out with the process's metric and code; no split horizon. Under
+// RIP, "default-information originate" sends a default route first.
 // interface_number: the interface the update leaves by.
 void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code);
+
+// The source letters of a redistribution entry owned by the process code:
+// the redistributed protocols other than code, "S" after "redistribute
+// static", "C" after "redistribute connected".
+std::string Redistributed_Sources(const Redistribution_Record& entry, const std::string& code);
+
+// Whether the interface takes part in the protocol of the code letter ("R",
+// "I", "D", "O", "i") by that protocol's own statements.
+bool Protocol_Covers_Interface(const Device_Record& device, char code, const Interface_Record& port);
+
+// Whether a redistribution into the process code with those sources takes
+// the route: a route of a source protocol (one RIP holds possibly down
+// excepted), and a connected network that a source protocol covers or that
+// "redistribute connected" names, unless the process code runs on it itself.
+bool Redistribution_Takes(const Device_Record& device, const std::string& sources, const std::string& code,
+                          const Route_Entry& route);
 
 // True when the address lies in base under the wildcard (set bits are
 // ignored); false when any of the three is no dotted address.

@@ -9,6 +9,7 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_summarization.h"
 #include "simulator/routing/static_routes.h"
 
@@ -282,7 +283,9 @@ void Maintain_Routing_Table(Device_Record& device) {
         if (route.NET_PORTION.empty() || route.Admin_Dist == Route_Entry::kWithdrawnDistance) {
             route.Age = Route_Entry::kRemoveAge;
         }
-        if (route.Age > kAgeLimit) {
+        // A learnt RIP route keeps RIP's own timers: possibly down after its
+        // invalid time, removed at its flush time.
+        if (route.Age > (Is_Rip_Learnt(route) ? kRipFlushAge - 1 : kAgeLimit)) {
             remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
             break;
         }

@@ -9,6 +9,7 @@
 #include "simulator/routing/isis_protocol.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/protocol_advertisements.h"
+#include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_database.h"
 #include "simulator/routing/static_routes.h"
 
@@ -47,11 +48,12 @@ void Routing_Table_Services::Maintain_isis_Neighbors(frmDocument& window) {
 }
 
 void Routing_Table_Services::Routes_For_Connected_Interfaces(frmDocument& window) {
-    routing::Routes_For_Connected_Interfaces(window.Record, window.State().Seconds_Count);
+    routing::Routes_For_Connected_Interfaces(window);
 }
 
 void Routing_Table_Services::Maintain_Routing_Table(frmDocument& window) {
     routing::Maintain_Routing_Table(window.Record);
+    routing::Rip_Route_Timers(window);
 }
 
 void Routing_Table_Services::Calculate_Routing_Table(frmDocument& window) {

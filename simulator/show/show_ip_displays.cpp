@@ -11,6 +11,7 @@
 #include "simulator/devices/interface_names.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/console/device_window.h"
+#include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_summarization.h"
 #include "simulator/show/access_list_displays.h"
 #include "simulator/show/bgp_displays.h"
@@ -125,6 +126,10 @@ std::string route_tail(const Device_Record& device, const Route_Entry& route, co
         return " is a summary, 00:00:" + random_between(how, 13, 35) + ", Null0";
     }
     if (route.Area_Range_Mark == 3) return " is a summary, 00:00:" + random_between(how, 13, 33) + ", Null0";
+    // A RIP route its neighbour gave up is held, unreachable, until flushed.
+    if (routing::Is_Possibly_Down(route)) {
+        return " is possibly down, routing via " + route.next_hop + ", " + route.Out_Interface;
+    }
     const std::string distance = " [" + std::to_string(route.Admin_Dist) + "/";
     if (code == "S") return distance + "0] via " + route.next_hop;
     if (code == "D") {

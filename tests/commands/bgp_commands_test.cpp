@@ -56,8 +56,9 @@ TEST_F(Bgp_Commands_Test, NeighboursAreKeyedByAddressAndKeepTheirFirstAs) {
     }
     EXPECT_EQ(r().Bgp_Neighbors[2].Address, "10.0.0.4");
     EXPECT_EQ(r().Bgp_Neighbors[4], Bgp_Neighbor_Record{});
-    // Neighbours alone do not switch the process on.
-    EXPECT_FALSE(is_true(r().Bgp_Enabled));
+    // The process runs from "router bgp" on: a router with neighbours alone
+    // still takes their routes.
+    EXPECT_TRUE(is_true(r().Bgp_Enabled));
 }
 
 TEST_F(Bgp_Commands_Test, TheProceduresRefuseWhatTheTableCannot) {
@@ -69,7 +70,6 @@ TEST_F(Bgp_Commands_Test, TheProceduresRefuseWhatTheTableCannot) {
     EXPECT_EQ(run("network 10.1.1.0 mask 255.0.255.0", {"network", "10.1.1.0", "mask", "255.0.255.0"}), kInvalid);
     EXPECT_EQ(run("network 1.2.3", {"network", "1.2.3"}), kInvalid);
     EXPECT_EQ(r().Bgp_Network_Count, 0);
-    EXPECT_FALSE(is_true(r().Bgp_Enabled));
     // The typed line never gets that far: the table refuses it.
     EXPECT_FALSE(type_line("neighbor 300.1.1.1 remote-as 5").accepted);
     EXPECT_EQ(r().Bgp_Neighbor_Count, 1);

@@ -7,6 +7,7 @@
 // rows run like the other fault-injection rows, with the same checks after
 // every step.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,87 @@ std::unique_ptr<Change_Lab> chain_with_lan(const std::vector<std::string>& routi
     return lab;
 }
 
+// The classic RIP chain of four 2501s: R1 S0 - R2 S0 10.1.12.0/24, R2 S1 -
+// R3 S0 10.2.23.0/24, R3 S1 - R4 S0 10.3.34.0/24 (DCE on the first end of
+// each); PC1 192.168.1.10 on R1 Ethernet0 192.168.1.1/24, PC4 192.168.4.10
+// on R4 Ethernet0 192.168.4.1/24; RIP version 1 on every network.
+std::unique_ptr<Change_Lab> rip_chain_of_four() {
+    auto lab = std::make_unique<Change_Lab>();
+    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
+    lab->add_named_router("R3", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
+    lab->add_named_router("R4");
+    lab->add_named_station("PC1", "192.168.1.10", "192.168.1.1");
+    lab->add_named_station("PC4", "192.168.4.10", "192.168.4.1");
+    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
+    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
+    lab->cable((*lab)["R3"], "Serial1", (*lab)["R4"], "Serial0", "Serial");
+    lab->cable((*lab)["R1"], "Ethernet0", (*lab)["PC1"], "Ethernet0", "Ethernet");
+    lab->cable((*lab)["R4"], "Ethernet0", (*lab)["PC4"], "Ethernet0", "Ethernet");
+    lab->on_interface("R1", "serial0", {"ip address 10.1.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 10.1.12.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "serial1", {"ip address 10.2.23.2 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R3", "serial0", {"ip address 10.2.23.3 255.255.255.0", "no shutdown"});
+    lab->on_interface("R3", "serial1", {"ip address 10.3.34.3 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R4", "serial0", {"ip address 10.3.34.4 255.255.255.0", "no shutdown"});
+    lab->on_interface("R1", "ethernet0", {"ip address 192.168.1.1 255.255.255.0", "no shutdown"});
+    lab->on_interface("R4", "ethernet0", {"ip address 192.168.4.1 255.255.255.0", "no shutdown"});
+    lab->type("R1", {"router rip", "network 10.0.0.0", "network 192.168.1.0", "exit"});
+    lab->type("R2", {"router rip", "network 10.0.0.0", "exit"});
+    lab->type("R3", {"router rip", "network 10.0.0.0", "exit"});
+    lab->type("R4", {"router rip", "network 10.0.0.0", "network 192.168.4.0", "exit"});
+    return lab;
+}
+
+// RIP on one side, OSPF on the other, R2 redistributing both ways: R1 S0 -
+// R2 S0 10.1.12.0/24 (RIP), R2 S1 - R3 S0 10.2.23.0/24 (OSPF area 0); PC1
+// 172.16.1.10 on R1 Ethernet0 172.16.1.1/24, PC3 172.31.3.10 on R3
+// Ethernet0 172.31.3.1/24.
+std::unique_ptr<Lab> rip_ospf_boundary() {
+    auto lab = std::make_unique<Change_Lab>();
+    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
+    lab->add_named_router("R3");
+    lab->add_named_station("PC1", "172.16.1.10", "172.16.1.1");
+    lab->add_named_station("PC3", "172.31.3.10", "172.31.3.1");
+    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
+    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
+    lab->cable((*lab)["R1"], "Ethernet0", (*lab)["PC1"], "Ethernet0", "Ethernet");
+    lab->cable((*lab)["R3"], "Ethernet0", (*lab)["PC3"], "Ethernet0", "Ethernet");
+    lab->on_interface("R1", "serial0", {"ip address 10.1.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R1", "ethernet0", {"ip address 172.16.1.1 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 10.1.12.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "serial1", {"ip address 10.2.23.2 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R3", "serial0", {"ip address 10.2.23.3 255.255.255.0", "no shutdown"});
+    lab->on_interface("R3", "ethernet0", {"ip address 172.31.3.1 255.255.255.0", "no shutdown"});
+    lab->type("R1", {"router rip", "network 10.0.0.0", "network 172.16.0.0", "exit"});
+    lab->type("R2", {"router rip", "network 10.1.12.0", "redistribute ospf 1 metric 2", "exit", "router ospf 1",
+                     "network 10.2.23.0 0.0.0.255 area 0", "redistribute rip subnets", "exit"});
+    lab->type("R3", {"router ospf 1", "network 10.2.23.0 0.0.0.255 area 0", "network 172.31.3.0 0.0.0.255 area 0",
+                     "exit"});
+    return lab;
+}
+
+// R1 S0 10.12.0.1/24 - R2 S0 10.12.0.2/24, R2 Loopback0 172.21.1.1/24; eBGP
+// between them, with a network statement on R2 only.
+std::unique_ptr<Lab> bgp_pair_one_network() {
+    auto lab = std::make_unique<Lab>();
+    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R2");
+    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
+    lab->on_interface("R1", "serial0", {"ip address 10.12.0.1 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 10.12.0.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "loopback0", {"ip address 172.21.1.1 255.255.255.0"});
+    lab->type("R1", {"router bgp 65001", "neighbor 10.12.0.2 remote-as 65002", "exit"});
+    lab->type("R2", {"router bgp 65002", "neighbor 10.12.0.1 remote-as 65001",
+                     "network 172.21.1.0 mask 255.255.255.0", "exit"});
+    return lab;
+}
+
 // The triangle R1 S0 - R2 S0 10.12.12.0/24, R2 S1 - R3 S0 10.23.23.0/24,
 // R3 S1 - R1 S1 10.31.31.0/24 (DCE on the first end of each), loopbacks
-// 192.168.k.1/24, EIGRP 10 over all of it.
-std::unique_ptr<Lab> eigrp_triangle() {
+// 192.168.k.1/24, and the routing lines the row gives router k.
+std::unique_ptr<Lab> triangle(const std::function<std::vector<std::string>(const std::string& k)>& routing) {
     auto lab = std::make_unique<Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
@@ -116,9 +194,15 @@ std::unique_ptr<Lab> eigrp_triangle() {
     for (int k = 1; k <= 3; ++k) {
         const std::string host = "R" + std::to_string(k);
         lab->on_interface(host, "loopback0", {"ip address 192.168." + std::to_string(k) + ".1 255.255.255.0"});
-        lab->type(host, {"router eigrp 10", "network 10.0.0.0", "network 192.168." + std::to_string(k) + ".0", "exit"});
+        for (const std::string& line : routing(std::to_string(k))) lab->type(host, {line});
     }
     return lab;
+}
+
+std::unique_ptr<Lab> eigrp_triangle() {
+    return triangle([](const std::string& k) -> std::vector<std::string> {
+        return {"router eigrp 10", "network 10.0.0.0", "network 192.168." + k + ".0", "exit"};
+    });
 }
 
 // A frame-relay hub R1 and spokes R2 and R3 on one cloud (R1 DLCIs 102 and
@@ -230,6 +314,22 @@ Expectation station_pings(const std::string& host, const std::string& address) {
     };
 }
 
+// The router holds the network possibly down through the next hop: in the
+// table with metric 16, shown so, and not answering a ping.
+Expectation possibly_down(const std::string& host, const std::string& network, const std::string& next_hop) {
+    return [=](Lab& lab) -> std::string {
+        const Route_Entry* route = table_route(lab, host, network);
+        if (route == nullptr) return host + " holds no route to " + network;
+        if (route->Route_Type != "R" || route->metric != 16 || route->next_hop != next_hop)
+            return host + " holds " + route->Route_Type + " " + network + " metric " + std::to_string(route->metric) +
+                   " via " + route->next_hop;
+        const std::string shown = lab.exec(host, "show ip route");
+        if (!has(shown, network + " is possibly down, routing via " + next_hop + ", "))
+            return host + " does not show " + network + " possibly down:" + shown;
+        return {};
+    };
+}
+
 // ---- Rows -------------------------------------------------------------------------
 
 std::vector<Row> change_rows() {
@@ -247,10 +347,11 @@ std::vector<Row> change_rows() {
           {"R3 Ethernet0 shut", typing("R3", "ethernet0", "shutdown"), 1,
            {line_down("R3", "Ethernet0"), lacks("R3", "192.168.30.0"), pings("R1", "192.168.30.1", false),
             shows("R3", "show ip route", "192.168.30.0", false)}},
-          // The others hear it no more and drop it as RIP routes age out:
-          // R2 first, R1 one ageing after it, within RIP's invalid time.
-          {"R2 ages it out", nullptr, 95, {lacks("R2", "192.168.30.0")}},
-          {"R1 ages it out", nullptr, 85, {lacks("R1", "192.168.30.0"), lacks("R2", "192.168.30.0")}},
+          // R3 says so at once (metric 16), and R2 passes it on: both hold
+          // the network possibly down until RIP's flush time.
+          {"the others hear it", nullptr, 0,
+           {possibly_down("R2", "192.168.30.0", "10.23.23.3"), possibly_down("R1", "192.168.30.0", "10.12.12.2")}},
+          {"R2 and R1 flush it", nullptr, 265, {lacks("R1", "192.168.30.0"), lacks("R2", "192.168.30.0")}},
           {"R3 Ethernet0 opened", typing("R3", "ethernet0", "no shutdown"), 90,
            {holds("R3", "192.168.30.0", "C"), holds("R1", "192.168.30.0", "R", "10.12.12.2"),
             pings("R1", "192.168.30.1")}}}});
@@ -378,6 +479,102 @@ std::vector<Row> change_rows() {
           {"and stays so", nullptr, 60,
            {holds("R1", "192.168.2.0", "i L2", "10.12.12.2"), shows("R1", "show ip route", "\nB ", false),
             shows("R2", "show ip bgp", "192.168.", false)}}}});
+
+    // The lab books' RIP chain: the far LAN shut, then opened again while
+    // the others still hold it; each hop relearns it within an update.
+    rows.push_back(
+        {"RIP chain of four, the far LAN shut and opened",
+         rip_chain_of_four,
+         {{"converged", nullptr, 150,
+           {holds("R1", "192.168.4.0", "R", "10.1.12.2"), shows("R1", "show ip route", "192.168.4.0 [120/3] via 10.1.12.2"),
+            station_pings("PC1", "192.168.4.10")}},
+          {"R4 Ethernet0 shut", typing("R4", "ethernet0", "shutdown"), 2,
+           {lacks("R4", "192.168.4.0"), possibly_down("R3", "192.168.4.0", "10.3.34.4"),
+            possibly_down("R2", "192.168.4.0", "10.2.23.3"), possibly_down("R1", "192.168.4.0", "10.1.12.2"),
+            pings("R1", "192.168.4.1", false)}},
+          // Held, not dropped and not made reachable again, past the
+          // invalid time of the last update before the shut.
+          {"held", nullptr, 180, {possibly_down("R1", "192.168.4.0", "10.1.12.2")}},
+          {"R4 Ethernet0 opened", typing("R4", "ethernet0", "no shutdown"), 100,
+           {holds("R3", "192.168.4.0", "R", "10.3.34.4"), holds("R1", "192.168.4.0", "R", "10.1.12.2"),
+            shows("R1", "show ip route", "192.168.4.0 [120/3] via 10.1.12.2"), station_pings("PC1", "192.168.4.10")}},
+          // Never dropped while its source still sends it.
+          {"and stays", nullptr, 300,
+           {holds("R1", "192.168.4.0", "R", "10.1.12.2"), station_pings("PC1", "192.168.4.10")}}}});
+
+    // A serial link in the middle shut: each side hears of the far networks'
+    // loss at once, flushes them, and relearns them after the repair.
+    rows.push_back(
+        {"RIP chain of four, the middle serial shut and opened",
+         rip_chain_of_four,
+         {{"converged", nullptr, 150, {holds("R1", "192.168.4.0", "R", "10.1.12.2"), holds("R4", "192.168.1.0", "R")}},
+          {"R2 Serial1 shut", typing("R2", "serial1", "shutdown"), 2,
+           {line_down("R2", "Serial1"), lacks("R2", "192.168.4.0"), possibly_down("R1", "192.168.4.0", "10.1.12.2"),
+            possibly_down("R1", "10.3.34.0", "10.1.12.2")}},
+          // R3 takes its side down when R2's keepalives stop.
+          {"R3 hears nothing", nullptr, 15,
+           {line_down("R3", "Serial0"), lacks("R3", "192.168.1.0"), possibly_down("R4", "192.168.1.0", "10.3.34.3")}},
+          {"flushed", nullptr, 250, {lacks("R1", "192.168.4.0"), lacks("R4", "192.168.1.0")}},
+          {"R2 Serial1 opened", typing("R2", "serial1", "no shutdown"), 100,
+           {holds("R1", "192.168.4.0", "R", "10.1.12.2"), holds("R4", "192.168.1.0", "R", "10.3.34.3"),
+            station_pings("PC1", "192.168.4.10")}}}});
+
+    // With a second way round, the way a shut line took comes back through
+    // the third router within an update: the news of the loss holds only
+    // the routes that came through that line.
+    rows.push_back(
+        {"RIP triangle, the direct link shut",
+         [] {
+             return triangle([](const std::string& k) -> std::vector<std::string> {
+                 return {"router rip", "network 10.0.0.0", "network 192.168." + k + ".0", "exit"};
+             });
+         },
+         {{"converged", nullptr, 150,
+           {holds("R1", "192.168.2.0", "R", "10.12.12.2"), holds("R2", "192.168.1.0", "R", "10.12.12.1")}},
+          {"R1 Serial0 shut", typing("R1", "serial0", "shutdown"), 45,
+           {line_down("R1", "Serial0"), holds("R1", "192.168.2.0", "R", "10.31.31.3"),
+            holds("R2", "192.168.1.0", "R", "10.23.23.3"), pings("R1", "192.168.2.1"), pings("R2", "192.168.1.1")}},
+          {"R1 Serial0 opened", typing("R1", "serial0", "no shutdown"), 60,
+           {holds("R1", "192.168.2.0", "R", "10.12.12.2"), holds("R2", "192.168.1.0", "R", "10.12.12.1"),
+            holds("R3", "192.168.1.0", "R", "10.31.31.1"), shows("R1", "show ip route", "possibly down", false)}}}});
+
+    // A default route that RIP originates reaches the next router in one
+    // update and makes it the gateway of last resort.
+    rows.push_back(
+        {"RIP default-information originate",
+         rip_chain_of_four,
+         {{"converged", nullptr, 150, {shows("R1", "show ip route", "Gateway of last resort is not set")}},
+          {"R2 originates a default",
+           [](Lab& lab) { lab.type("R2", {"router rip", "default-information originate", "exit"}); }, 35,
+           {holds("R1", "0.0.0.0", "R", "10.1.12.2"),
+            shows("R1", "show ip route", "Gateway of last resort is 10.1.12.2 to network 0.0.0.0"),
+            shows("R1", "show ip route", "R*   0.0.0.0 [120/1] via 10.1.12.2"), holds("R3", "0.0.0.0", "R", "10.2.23.2"),
+            lacks("R2", "0.0.0.0")}},
+          // Passed on like any RIP route, one more hop an update; R1 reaches
+          // through it what RIP does not carry (R2's unadvertised loopback).
+          {"passed on", [](Lab& lab) { lab.on_interface("R2", "loopback0", {"ip address 172.20.2.1 255.255.255.0"}); },
+           30,
+           {holds("R4", "0.0.0.0", "R", "10.3.34.3"), shows("R4", "show ip route", "R*   0.0.0.0 [120/2] via 10.3.34.3"),
+            lacks("R1", "172.20.2.0"), pings("R1", "172.20.2.1")}}}});
+
+    // Redistributing a protocol takes the connected networks it covers too:
+    // R3 learns R1's side of the boundary and answers R1 itself.
+    rows.push_back(
+        {"RIP and OSPF redistributed both ways",
+         rip_ospf_boundary,
+         {{"converged", nullptr, 120,
+           {holds("R3", "10.1.12.0", "O E2", "10.2.23.2"), holds("R3", "172.16.1.0", "O E2", "10.2.23.2"),
+            holds("R1", "172.31.3.0", "R", "10.1.12.2"), holds("R1", "10.2.23.0", "R", "10.1.12.2"),
+            pings("R1", "172.31.3.1"), pings("R3", "10.1.12.1"), station_pings("PC1", "172.31.3.10")}}}});
+
+    // A BGP router with a neighbour and no networks of its own still takes
+    // its peer's routes.
+    rows.push_back(
+        {"BGP without networks",
+         bgp_pair_one_network,
+         {{"converged", nullptr, 40,
+           {holds("R1", "172.21.1.0", "B", "10.12.0.2"), shows("R1", "show ip bgp", "172.21.1.0"),
+            shows("R1", "show ip bgp summary", "10.12.0.2"), pings("R1", "172.21.1.1")}}}});
 
     rows.push_back(
         {"NAT lines typed twice",

@@ -115,7 +115,8 @@ TEST_F(Line_Test, AgesRunOnAcrossTheSecondsCounterWrap) {
     advance_seconds(7);
     routing::update_routes(window.Record, learned("10.9.0.0", "R", 120, 1), state.Seconds_Count);
     int removed_after = -1;
-    for (int s = 1; s <= 200; ++s) {
+    // A RIP route nobody sends again is flushed after RIP's 240 seconds.
+    for (int s = 1; s <= 300; ++s) {
         advance_seconds(1);
         bool offered = false;
         for (int i = 1; i <= window.Record.Candidate_Route_Count; ++i) {
@@ -125,8 +126,8 @@ TEST_F(Line_Test, AgesRunOnAcrossTheSecondsCounterWrap) {
         ASSERT_TRUE(lists(window.Record, "10.23.23.0")) << s;
         ASSERT_TRUE(lists(window.Record, "10.3.3.0")) << s;
     }
-    EXPECT_GE(removed_after, 70);
-    EXPECT_LE(removed_after, 80);
+    EXPECT_GE(removed_after, 230);
+    EXPECT_LE(removed_after, 240);
     EXPECT_LT(state.Tick_Count, 32700);  // wrapped
 }
 
