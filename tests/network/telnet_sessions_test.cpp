@@ -200,8 +200,9 @@ protected:
             file = folders.home() / "autosave" / (std::to_string(today.month) + "-" + std::to_string(today.day)) /
                    "r1.rtr";
         } else if (form == Saved_Form::Stop_Set) {
-            const std::optional<std::filesystem::path> set = shell.Save_At_Stop();
-            if (set) file = config_sets::Device_File_Path(set->string(), 1);
+            const shell::Strovan_Shell::Kept_Lab kept = shell.Save_At_Stop();
+            if (kept.outcome == shell::Strovan_Shell::Keep_Outcome::Kept)
+                file = config_sets::Device_File_Path((kept.folder / "r.nwc").string(), 1);
         } else {
             shell.MDIForm_LinkExecute("qdump");
             file = folders.home() / "Completed_labs" / "temp1.rtr";
@@ -226,7 +227,9 @@ TEST_P(Saved_Forms, HoldTheDevicesOwnName) {
     EXPECT_NE(text.find("hostname R1\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("hostname R2"), std::string::npos) << text;
     // And the session still shows the target.
-    if (c.moment != Moment::Suspended) EXPECT_EQ(net.r1.Prompt(), "R2>");
+    if (c.moment != Moment::Suspended) {
+        EXPECT_EQ(net.r1.Prompt(), "R2>");
+    }
 }
 
 const Saved_Form_Case kSavedFormCases[] = {
