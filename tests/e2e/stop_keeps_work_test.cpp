@@ -219,15 +219,18 @@ protected:
     }
     // Every device's running and saved configuration as the work left them.
     void expect_work(const Lab_Work& w) {
-        std::unique_ptr<e2e::Telnet_Client> r1 = e2e::Wait_For_Device_Console(port, 1, w.tag + "1#", e2e::start_timeout_ms);
+        // A loaded set leaves each console at its user prompt, as a restart does.
+        std::unique_ptr<e2e::Telnet_Client> r1 = e2e::Wait_For_Device_Console(port, 1, w.tag + "1>", e2e::start_timeout_ms);
         ASSERT_NE(r1, nullptr) << strovan->state() << strovan->readAllStandardError().toStdString();
+        run(*r1, "enable", w.tag + "1#");
         EXPECT_NE(run(*r1, "show running-config", w.tag + "1#").find(" ip address " + w.router_address + " 255.255.255.0"),
                   std::string::npos);
         const std::string saved = run(*r1, "show startup-config", w.tag + "1#");
         EXPECT_NE(saved.find("hostname Saved" + w.tag), std::string::npos) << saved;
         EXPECT_NE(saved.find(" ip address " + w.router_address + " 255.255.255.0"), std::string::npos) << saved;
-        std::unique_ptr<e2e::Telnet_Client> r2 = e2e::Wait_For_Device_Console(port, 2, w.tag + "2#", e2e::start_timeout_ms);
+        std::unique_ptr<e2e::Telnet_Client> r2 = e2e::Wait_For_Device_Console(port, 2, w.tag + "2>", e2e::start_timeout_ms);
         ASSERT_NE(r2, nullptr);
+        run(*r2, "enable", w.tag + "2#");
         const std::string r2_saved = run(*r2, "show startup-config", w.tag + "2#");
         EXPECT_NE(r2_saved.find("Non-volatile configuration memory is not present"), std::string::npos) << r2_saved;
         std::unique_ptr<e2e::Telnet_Client> pc1 = e2e::Wait_For_Device_Console(port, 3, "C:>", e2e::start_timeout_ms);

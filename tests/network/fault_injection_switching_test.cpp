@@ -932,8 +932,9 @@ std::function<void(Lab&)> telnet_from(const std::string& station, const std::str
 
 Expectation in_session(const std::string& station, bool session) {
     return [=](Lab& lab) -> std::string {
-        const std::string line = lab[station].Record.Hostname;
-        if ((line == "ISP") == session) return {};
+        // The station's prompt names the device its session is in.
+        const std::string prompt = lab[station].Prompt();
+        if ((prompt.rfind("ISP", 0) == 0) == session) return {};
         return station + (session ? " is not in a session with ISP" : " is still in a session") + ":" +
                lab[station].txtout().Text.substr(lab[station].txtout().Text.size() > 400 ? lab[station].txtout().Text.size() - 400 : 0);
     };

@@ -200,9 +200,16 @@ protected:
             file = folders.home() / "autosave" / (std::to_string(today.month) + "-" + std::to_string(today.day)) /
                    "r1.rtr";
         } else if (form == Saved_Form::Stop_Set) {
+            // A stop keeps a copy of the topology the lab runs, beside the set.
+            const std::filesystem::path topology = folders.home() / "lab.top";
+            platform::write_file_replacing(topology, "[General]\r\n");
+            net.state.Topology_File = topology.string();
+            if (net.state.Devices_Loaded <= 0) net.state.Devices_Loaded = 2;
             const shell::Strovan_Shell::Kept_Lab kept = shell.Save_At_Stop();
             if (kept.outcome == shell::Strovan_Shell::Keep_Outcome::Kept)
                 file = config_sets::Device_File_Path((kept.folder / "r.nwc").string(), 1);
+            else
+                file = kept.failure;
         } else {
             shell.MDIForm_LinkExecute("qdump");
             file = folders.home() / "Completed_labs" / "temp1.rtr";

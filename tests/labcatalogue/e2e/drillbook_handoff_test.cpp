@@ -174,12 +174,12 @@ TEST_F(DrillbookHandOff, LoadLabHandsTheTopologyToTheRunningSimulator) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(home() / "load.ini"); }, e2e::start_timeout_ms));
 
     // Over telnet: the two routers of the lab, device 1 with its starting configuration.
-    // The replay of a saved file ends with its "end", at the privileged prompt.
+    // A loaded set leaves the console at its user prompt, as a restart does.
     auto client = e2e::Wait_For_Device_Console(port, 1, "Start1", e2e::start_timeout_ms);
     ASSERT_NE(client, nullptr);
     client->mark();
     client->send("\r\n");
-    EXPECT_TRUE(client->wait_for("Start1#")) << client->since_mark();
+    EXPECT_TRUE(client->wait_for("Start1>")) << client->since_mark();
     const std::string menu = client->screen();
     const auto menu_end = menu.find(e2e::kDeviceMenuEnd);
     ASSERT_NE(menu_end, std::string::npos) << menu;
