@@ -125,17 +125,26 @@ void write_view(frmDocument& window) {
             break;
         }
         ++rows;
+        // Every field is written in place: the rows keep their strings'
+        // room, and a database that did not change costs no allocation.
         Ospf_Lsa_Record& row = r.Ospf_Database[rows];
-        row = Ospf_Lsa_Record{};
         const Ospf_Lsa& lsa = held.lsa;
         row.Lsa_Type = lsa.type;
         row.Area = lsa.area;
-        row.Link_ID = lsa.id;
         row.Mask = lsa.mask;
-        row.Link_Network = lsa.type == 2 ? network_of(lsa.id, lsa.mask) : lsa.id;
+        row.Priority.clear();
+        row.DR.clear();
+        row.BDR.clear();
+        row.Link_ID = lsa.id;
+        if (lsa.type == 2) {
+            row.Link_Network = network_of(lsa.id, lsa.mask);
+        } else {
+            row.Link_Network = lsa.id;
+        }
         row.Link_Router_ID = lsa.adv;
-        row.Adv_Router = lsa.adv;
         row.Age = static_cast<int16_t>(age);
+        row.In_Interface = 0;
+        row.Adv_Router = lsa.adv;
         row.Cost = static_cast<int16_t>(std::min<int32_t>(lsa.metric, 32767));
     }
     for (int d = rows + 1; d <= std::clamp<int>(r.Ospf_Lsa_Count, 0, Routing_Record::kMaxLsas); ++d)
