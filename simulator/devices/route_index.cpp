@@ -6,6 +6,17 @@ namespace {
 const std::vector<int> kNone;
 
 int16_t slash_value(const std::string& slash_mask) {
+    // A prefix length is nearly always a plain number of one or two digits:
+    // read it at once, anything else as the general reading does.
+    if (!slash_mask.empty() && slash_mask.size() <= 2) {
+        int value = 0;
+        bool digits = true;
+        for (const char c : slash_mask) {
+            digits = digits && c >= '0' && c <= '9';
+            value = value * 10 + (c - '0');
+        }
+        if (digits) return static_cast<int16_t>(value);
+    }
     const double value = text::val(slash_mask);
     return value >= -32768 && value <= 32767 ? static_cast<int16_t>(value) : int16_t{-1};
 }
@@ -13,7 +24,9 @@ int16_t slash_value(const std::string& slash_mask) {
 
 std::string Candidate_Route_Index::key(int16_t admin_dist, const std::string& net_portion, int16_t slash_mask,
                                        const std::string& out_interface) {
-    std::string k = std::to_string(admin_dist);
+    std::string k;
+    k.reserve(net_portion.size() + out_interface.size() + 16);
+    k += std::to_string(admin_dist);
     k += '\x1f';
     k += net_portion;
     k += '\x1f';

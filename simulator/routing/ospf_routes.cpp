@@ -237,14 +237,10 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
     // The destinations: every stub link of a reached router, every transit
     // network; the router's own at the cost of its own link.
     for (const int vertex : done_order) {
-        const Reach& reach = reach_of[static_cast<std::size_t>(vertex)];
+        Reach& reach = reach_of[static_cast<std::size_t>(vertex)];
         const Ospf_Lsa& lsa = *view.vertices[static_cast<std::size_t>(vertex)];
         if (!view.is_network(vertex)) {
             const bool own = vertex == root;
-            if (!own) {
-                result.routers[lsa.id] = reach;
-                if (lsa.boundary) result.boundary[lsa.id] = true;
-            }
             for (const Ospf_Link& link : lsa.links) {
                 if (link.kind != Ospf_Link::kStub) continue;
                 const Net_Key key{link.id, link.data};
@@ -255,6 +251,11 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                     continue;
                 }
                 if (!is_own(result.networks, key)) offer(result.networks, key, reach.cost + link.cost, reach.hops);
+            }
+            // The reach is not needed past here: it moves into the result.
+            if (!own) {
+                result.routers[lsa.id] = std::move(reach);
+                if (lsa.boundary) result.boundary[lsa.id] = true;
             }
         } else {
             const Net_Key key{network_of(lsa.id, lsa.mask), lsa.mask};
