@@ -1,5 +1,7 @@
 #include "simulator/devices/route_index.h"
 
+#include <iterator>
+
 #include "platform/text.h"
 
 namespace {
@@ -72,5 +74,23 @@ void Candidate_Route_Index::appended(int16_t count, const std::string& k, int in
         return;
     }
     by_key_[k].push_back(index);
+    synced_count_ = count;
+}
+
+void Candidate_Route_Index::compacted(const std::vector<int>& moved_to, int16_t count) {
+    if (moved_to.empty() || synced_count_ != static_cast<int>(moved_to.size()) - 1) {
+        synced_count_ = -1;
+        return;
+    }
+    for (auto it = by_key_.begin(); it != by_key_.end();) {
+        std::vector<int>& at = it->second;
+        std::size_t kept = 0;
+        for (const int index : at) {
+            const int to = index >= 0 && static_cast<std::size_t>(index) < moved_to.size() ? moved_to[index] : 0;
+            if (to > 0) at[kept++] = to;
+        }
+        at.resize(kept);
+        it = kept == 0 ? by_key_.erase(it) : std::next(it);
+    }
     synced_count_ = count;
 }

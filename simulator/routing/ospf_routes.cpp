@@ -78,13 +78,17 @@ void merge_hops(std::vector<Hop>& into, const std::vector<Hop>& from) {
     std::sort(into.begin(), into.end());
 }
 
+// A network of the router itself is marked by a hop through no interface.
+bool is_own(const Destination& d) { return !d.hops.empty() && d.hops[0].interface == 0; }
+
 // A destination reached at cost with hops: the cheaper wins, equal costs
-// keep every next hop.
+// keep every next hop. With `unless_own` a network of the router itself takes no offer.
 void offer(std::map<Net_Key, Destination>& table, const Net_Key& key, int32_t cost, const std::vector<Hop>& hops,
-           int32_t forward_cost = 0) {
+           int32_t forward_cost = 0, bool unless_own = false) {
     if (hops.empty()) return;
     // One look-up: the destination is found or placed where it belongs.
     auto found = table.lower_bound(key);
+    if (unless_own && found != table.end() && found->first == key && is_own(found->second)) return;
     if (found == table.end() || found->first != key) {
         found = table.emplace_hint(found, key, Destination{cost, forward_cost, hops});
         std::sort(found->second.hops.begin(), found->second.hops.end());
@@ -100,9 +104,6 @@ void offer(std::map<Net_Key, Destination>& table, const Net_Key& key, int32_t co
     }
     if (cost == d.cost && forward_cost == d.forward_cost) merge_hops(d.hops, hops);
 }
-
-// A network of the router itself is marked by a hop through no interface.
-bool is_own(const Destination& d) { return !d.hops.empty() && d.hops[0].interface == 0; }
 
 bool is_own(const std::map<Net_Key, Destination>& table, const Net_Key& key) {
     const auto found = table.find(key);
@@ -250,7 +251,7 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                     own_network(result.networks, key, link.cost);
                     continue;
                 }
-                if (!is_own(result.networks, key)) offer(result.networks, key, reach.cost + link.cost, reach.hops);
+                offer(result.networks, key, reach.cost + link.cost, reach.hops, 0, true);
             }
             // The reach is not needed past here: it moves into the result.
             if (!own) {
@@ -263,7 +264,7 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                 own_network(result.networks, key, reach.cost);
                 continue;
             }
-            if (!is_own(result.networks, key)) offer(result.networks, key, reach.cost, reach.hops);
+            offer(result.networks, key, reach.cost, reach.hops, 0, true);
         }
     }
     return result;
@@ -403,13 +404,22 @@ void install_routes(frmDocument& window, bool refresh) {
     };
     // The planned routes by network; a candidate is planned when one of
     // them matches it in every part.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> by_network;
-    for (std::size_t k = 0; k < p.routes.size(); ++k) by_network[p.routes[k].network].push_back(k);
+    // The planned routes of each network are chained in plan order: the
+    // first of the chain by network, the next of each.
+    constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string_view, std::size_t> by_network;
+    by_network.reserve(p.routes.size());
+    std::vector<std::size_t> next_planned(p.routes.size(), kEnd);
+    for (std::size_t k = p.routes.size(); k-- > 0;) {
+        std::size_t& first = by_network.try_emplace(p.routes[k].network, kEnd).first->second;
+        next_planned[k] = first;
+        first = k;
+    }
     std::vector<bool> present(p.routes.size(), false);
     const auto planned_as = [&](const Route_Entry& route) -> std::ptrdiff_t {
         const auto found = by_network.find(route.NET_PORTION);
         if (found == by_network.end()) return -1;
-        for (const std::size_t k : found->second) {
+        for (std::size_t k = found->second; k != kEnd; k = next_planned[k]) {
             const Planned_Route& planned = p.routes[k];
             if (planned.code == route.Route_Type && planned.metric == route.metric &&
                 planned.hop.address == route.next_hop && out_name(planned) == route.Out_Interface &&
@@ -423,6 +433,9 @@ void install_routes(frmDocument& window, bool refresh) {
     bool changed = false;
     const int count = device.Candidate_Route_Count;
     if (count >= 0 && count <= device.Candidate_Routes.last()) {
+        // Where each candidate moves to (0: it left), so that the candidate
+        // index follows the list instead of being rebuilt.
+        std::vector<int> moved_to(static_cast<std::size_t>(count) + 1, 0);
         int kept = 0;
         for (int i = 1; i <= count; ++i) {
             Route_Entry& route = device.Candidate_Routes[i];
@@ -435,12 +448,13 @@ void install_routes(frmDocument& window, bool refresh) {
                 present[static_cast<std::size_t>(k)] = true;
             }
             ++kept;
+            moved_to[static_cast<std::size_t>(i)] = kept;
             if (kept != i) device.Candidate_Routes[kept] = std::move(route);
         }
         for (int i = kept + 1; i <= count; ++i) device.Candidate_Routes[i] = Route_Entry{};
         device.Candidate_Route_Count = static_cast<int16_t>(kept);
+        if (changed) device.Candidate_Index.compacted(moved_to, static_cast<int16_t>(kept));
     }
-    if (changed) device.Candidate_Index.invalidate();
     const int16_t before = device.Candidate_Route_Count;
     for (std::size_t k = 0; k < p.routes.size(); ++k) {
         const Planned_Route& route = p.routes[k];
