@@ -147,13 +147,15 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
         }
     };
     std::priority_queue<Queued, std::vector<Queued>, std::greater<>> nearest;
-    const auto relax = [&](int vertex, int32_t cost, std::vector<Hop> hops) {
+    // The hops are copied only when the offer is taken.
+    const auto relax = [&](int vertex, int32_t cost, const std::vector<Hop>& hops) {
         const std::size_t v = static_cast<std::size_t>(vertex);
         if (state[v] == kDone || hops.empty()) return;
         Reach& reach = reach_of[v];
         if (state[v] == kUnseen || cost < reach.cost) {
             state[v] = kTentative;
-            reach = Reach{cost, std::move(hops)};
+            reach.cost = cost;
+            reach.hops = hops;
             nearest.push({cost, !view.is_network(vertex), vertex});
         } else if (cost == reach.cost) {
             merge_hops(reach.hops, hops);
@@ -175,34 +177,34 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                     const int far = view.router(link.id);
                     if (far < 0 || !lists_link(*view.vertices[static_cast<std::size_t>(far)], Ospf_Link::kPointToPoint, rid))
                         continue;
-                    std::vector<Hop> hops;
-                    if (at_root) {
-                        const int16_t out = [&] {
-                            for (int i = 1; i <= interface_total(device); ++i)
-                                if (device.Interfaces[i].Ip_Address == link.data) return static_cast<int16_t>(i);
-                            return int16_t{0};
-                        }();
-                        if (out == 0) continue;
-                        for (const Ospf_Neighbor_Record* nb : adjacent_on(device, device.Interfaces[out]))
-                            if (nb->Neighbor_Id == link.id) hops.push_back({out, nb->Interface_Address});
-                    } else {
-                        hops = reach.hops;
+                    if (!at_root) {
+                        relax(far, reach.cost + link.cost, reach.hops);
+                        continue;
                     }
-                    relax(far, reach.cost + link.cost, std::move(hops));
+                    std::vector<Hop> hops;
+                    const int16_t out = [&] {
+                        for (int i = 1; i <= interface_total(device); ++i)
+                            if (device.Interfaces[i].Ip_Address == link.data) return static_cast<int16_t>(i);
+                        return int16_t{0};
+                    }();
+                    if (out == 0) continue;
+                    for (const Ospf_Neighbor_Record* nb : adjacent_on(device, device.Interfaces[out]))
+                        if (nb->Neighbor_Id == link.id) hops.push_back({out, nb->Interface_Address});
+                    relax(far, reach.cost + link.cost, hops);
                 } else if (link.kind == Ospf_Link::kTransit) {
                     const int net = view.network(link.id);
                     if (net < 0) continue;
                     const std::vector<std::string>& on = view.vertices[static_cast<std::size_t>(net)]->attached;
                     if (std::find(on.begin(), on.end(), rid) == on.end()) continue;
-                    std::vector<Hop> hops;
-                    if (at_root) {
-                        for (int i = 1; i <= interface_total(device); ++i)
-                            if (device.Interfaces[i].Ip_Address == link.data) hops.push_back({static_cast<int16_t>(i), ""});
-                        attached[static_cast<std::size_t>(net)] = 1;
-                    } else {
-                        hops = reach.hops;
+                    if (!at_root) {
+                        relax(net, reach.cost + link.cost, reach.hops);
+                        continue;
                     }
-                    relax(net, reach.cost + link.cost, std::move(hops));
+                    std::vector<Hop> hops;
+                    for (int i = 1; i <= interface_total(device); ++i)
+                        if (device.Interfaces[i].Ip_Address == link.data) hops.push_back({static_cast<int16_t>(i), ""});
+                    attached[static_cast<std::size_t>(net)] = 1;
+                    relax(net, reach.cost + link.cost, hops);
                 }
             }
         } else {
@@ -215,11 +217,13 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                 for (const Ospf_Link& link : view.vertices[static_cast<std::size_t>(router)]->links)
                     if (link.kind == Ospf_Link::kTransit && link.id == dr) back = &link;
                 if (back == nullptr) continue;
-                std::vector<Hop> hops = reach.hops;
-                if (on_it) {
-                    for (Hop& hop : hops) hop.address = back->data;
+                if (!on_it) {
+                    relax(router, reach.cost, reach.hops);
+                    continue;
                 }
-                relax(router, reach.cost, std::move(hops));
+                std::vector<Hop> hops = reach.hops;
+                for (Hop& hop : hops) hop.address = back->data;
+                relax(router, reach.cost, hops);
             }
         }
         int next = -1;
