@@ -95,16 +95,35 @@ private:
     int seconds_timer_ = 0;
 };
 
-void run(int size) {
-    Ring ring(size);
-    routing::Reset_Flood_Figures();
-    const std::clock_t start = std::clock();
+// The two measured stretches are functions of their own, so that an
+// instruction counter can be limited to one of them
+// (valgrind --tool=callgrind --toggle-collect='*ospf_ring_flaps*').
+[[gnu::noinline]] int ospf_ring_first_convergence(Ring& ring) {
     ring.configure();
     int seconds = 0;
     while (seconds < 600 && !ring.converged()) {
         ring.advance_seconds(1);
         ++seconds;
     }
+    return seconds;
+}
+
+constexpr int kFlaps = 5;
+
+[[gnu::noinline]] void ospf_ring_flaps(Ring& ring) {
+    for (int f = 0; f < kFlaps; ++f) {
+        Ring::type(ring.router(1), {"interface serial0", "shutdown"});
+        ring.advance_seconds(5);
+        Ring::type(ring.router(1), {"no shutdown", "exit"});
+        ring.advance_seconds(5);
+    }
+}
+
+void run(int size) {
+    Ring ring(size);
+    routing::Reset_Flood_Figures();
+    const std::clock_t start = std::clock();
+    const int seconds = ospf_ring_first_convergence(ring);
     const double first = seconds_since(start);
     const long calculations = routing::Flood_Figures().calculations;
     const bool converged = ring.converged();
@@ -113,15 +132,9 @@ void run(int size) {
     std::clock_t at = std::clock();
     ring.advance_seconds(10);
     const double quiet = seconds_since(at);
-    constexpr int kFlaps = 5;
     const routing::Lsa_Flood_Figures before = routing::Flood_Figures();
     at = std::clock();
-    for (int f = 0; f < kFlaps; ++f) {
-        Ring::type(ring.router(1), {"interface serial0", "shutdown"});
-        ring.advance_seconds(5);
-        Ring::type(ring.router(1), {"no shutdown", "exit"});
-        ring.advance_seconds(5);
-    }
+    ospf_ring_flaps(ring);
     const double flap = seconds_since(at) / kFlaps;
     const routing::Lsa_Flood_Figures after = routing::Flood_Figures();
     int settle = 0;

@@ -1,11 +1,24 @@
 #include "simulator/devices/route_index.h"
 
+#include <iterator>
+
 #include "platform/text.h"
 
 namespace {
 const std::vector<int> kNone;
 
 int16_t slash_value(const std::string& slash_mask) {
+    // A prefix length is nearly always a plain number of one or two digits:
+    // read it at once, anything else as the general reading does.
+    if (!slash_mask.empty() && slash_mask.size() <= 2) {
+        int value = 0;
+        bool digits = true;
+        for (const char c : slash_mask) {
+            digits = digits && c >= '0' && c <= '9';
+            value = value * 10 + (c - '0');
+        }
+        if (digits) return static_cast<int16_t>(value);
+    }
     const double value = text::val(slash_mask);
     return value >= -32768 && value <= 32767 ? static_cast<int16_t>(value) : int16_t{-1};
 }
@@ -13,7 +26,9 @@ int16_t slash_value(const std::string& slash_mask) {
 
 std::string Candidate_Route_Index::key(int16_t admin_dist, const std::string& net_portion, int16_t slash_mask,
                                        const std::string& out_interface) {
-    std::string k = std::to_string(admin_dist);
+    std::string k;
+    k.reserve(net_portion.size() + out_interface.size() + 16);
+    k += std::to_string(admin_dist);
     k += '\x1f';
     k += net_portion;
     k += '\x1f';
@@ -59,5 +74,23 @@ void Candidate_Route_Index::appended(int16_t count, const std::string& k, int in
         return;
     }
     by_key_[k].push_back(index);
+    synced_count_ = count;
+}
+
+void Candidate_Route_Index::compacted(const std::vector<int>& moved_to, int16_t count) {
+    if (moved_to.empty() || synced_count_ != static_cast<int>(moved_to.size()) - 1) {
+        synced_count_ = -1;
+        return;
+    }
+    for (auto it = by_key_.begin(); it != by_key_.end();) {
+        std::vector<int>& at = it->second;
+        std::size_t kept = 0;
+        for (const int index : at) {
+            const int to = index >= 0 && static_cast<std::size_t>(index) < moved_to.size() ? moved_to[index] : 0;
+            if (to > 0) at[kept++] = to;
+        }
+        at.resize(kept);
+        it = kept == 0 ? by_key_.erase(it) : std::next(it);
+    }
     synced_count_ = count;
 }

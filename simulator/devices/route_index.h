@@ -25,6 +25,10 @@ public:
     const std::vector<int>& find(const DynTable<Route_Entry>& candidates, int16_t count, const std::string& key);
     // Candidate `index` (the new last one) was appended with this key.
     void appended(int16_t count, const std::string& key, int index);
+    // The list was compacted in order: candidate i (of moved_to.size() - 1)
+    // now sits at moved_to[i], or left when that is 0; `count` remain. An
+    // index that was in step follows without rebuilding.
+    void compacted(const std::vector<int>& moved_to, int16_t count);
     // Forget everything; the next lookup rebuilds.
     void invalidate() { synced_count_ = -1; }
 

@@ -72,7 +72,7 @@ void send_bundle(frmDocument& window, int16_t n, const std::string& subtype, std
     packet->Sender_Out_Interface = port.Interface_Name;
     packet->Ospf_Lsas = std::move(bundle);
     if (frame_relay(device, port)) packet->L2_Encapsulation = port.Layer2_Type;
-    window.State().Current_Packet() = *packet;
+    window.State().Current_Packet() = std::move(*packet);
     int16_t out = n;
     Send_Packet_Out_Interface_To_Network(window, out);
 }
@@ -125,17 +125,26 @@ void write_view(frmDocument& window) {
             break;
         }
         ++rows;
+        // Every field is written in place: the rows keep their strings'
+        // room, and a database that did not change costs no allocation.
         Ospf_Lsa_Record& row = r.Ospf_Database[rows];
-        row = Ospf_Lsa_Record{};
         const Ospf_Lsa& lsa = held.lsa;
         row.Lsa_Type = lsa.type;
         row.Area = lsa.area;
-        row.Link_ID = lsa.id;
         row.Mask = lsa.mask;
-        row.Link_Network = lsa.type == 2 ? network_of(lsa.id, lsa.mask) : lsa.id;
+        row.Priority.clear();
+        row.DR.clear();
+        row.BDR.clear();
+        row.Link_ID = lsa.id;
+        if (lsa.type == 2) {
+            row.Link_Network = network_of(lsa.id, lsa.mask);
+        } else {
+            row.Link_Network = lsa.id;
+        }
         row.Link_Router_ID = lsa.adv;
-        row.Adv_Router = lsa.adv;
         row.Age = static_cast<int16_t>(age);
+        row.In_Interface = 0;
+        row.Adv_Router = lsa.adv;
         row.Cost = static_cast<int16_t>(std::min<int32_t>(lsa.metric, 32767));
     }
     for (int d = rows + 1; d <= std::clamp<int>(r.Ospf_Lsa_Count, 0, Routing_Record::kMaxLsas); ++d)
@@ -380,7 +389,12 @@ using namespace ospf;
 void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
     Device_Record& device = window.Record;
     if (n < 1 || !device.Interfaces.in_range(n)) return;
-    const auto packet = std::make_unique<Packet_Record>(window.State().Current_Packet());
+    // What the packet brought, kept apart from the current packet, which
+    // the answers and the flooding below overwrite.
+    const Packet_Record& current = window.State().Current_Packet();
+    const std::shared_ptr<const Ospf_Lsa_Bundle> lsas = current.Ospf_Lsas;
+    const std::string subtype = current.OSPF_Hello[Packet_Record::kHelloSubtype];
+    const std::string source = current.Source_IP;
     const std::string number = std::to_string(n);
     if (is_true(device.Ospf_Area_Border)) {
         place_pending(window, "LSA3:" + number, kLsaDeferral, Placing::rearm_equal);
@@ -388,11 +402,10 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
     }
     if (is_true(device.Ospf_As_Boundary)) place_packetless(window, "LSA5:" + number, kLsaDeferral);
 
-    if (!is_true(device.Routing.Ospf_Enabled) || !packet->Ospf_Lsas) return;
+    if (!is_true(device.Routing.Ospf_Enabled) || !lsas) return;
     const Interface_Record& port = device.Interfaces[n];
     if (!running(port)) return;
-    const Ospf_Lsa_Bundle& bundle = *packet->Ospf_Lsas;
-    const std::string& subtype = packet->OSPF_Hello[Packet_Record::kHelloSubtype];
+    const Ospf_Lsa_Bundle& bundle = *lsas;
     const bool exchange = subtype == kExchange;
     if ((exchange || subtype == kAnswer) && bundle.target != port.Ip_Address) return;
 
@@ -463,7 +476,7 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
     }
     if (!back.empty() || exchange) {
         auto answer = std::make_shared<Ospf_Lsa_Bundle>();
-        answer->target = packet->Source_IP;
+        answer->target = source;
         answer->lsas = std::move(back);
         if (!answer->lsas.empty()) send_bundle(window, n, kAnswer, std::move(answer));
     }

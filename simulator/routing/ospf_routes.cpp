@@ -25,36 +25,45 @@ namespace ospf {
 
 namespace {
 
-// The router and network advertisements of one area, looked up by ID while
-// a calculation runs: the router advertisement of each router, and the
-// newest network advertisement of each designated router's address.
+// The router and network advertisements of one area as the vertices of a
+// calculation: routers first, then networks (by their designated router's
+// address, the newest advertisement of each), each looked up by its ID once
+// per calculation; the shortest-path loop then works on vertex numbers.
 struct Area_View {
-    std::unordered_map<std::string, const Ospf_Lsa*> routers;
-    std::unordered_map<std::string, const Ospf_Lsa*> networks;
+    std::vector<const Ospf_Lsa*> vertices;
+    std::size_t router_count = 0;
+    std::unordered_map<std::string_view, int> routers;
+    std::unordered_map<std::string_view, int> networks;
 
-    const Ospf_Lsa* router(const std::string& id) const {
+    int router(std::string_view id) const {
         const auto found = routers.find(id);
-        return found == routers.end() ? nullptr : found->second;
+        return found == routers.end() ? -1 : found->second;
     }
-    const Ospf_Lsa* network(const std::string& id) const {
+    int network(std::string_view id) const {
         const auto found = networks.find(id);
-        return found == networks.end() ? nullptr : found->second;
+        return found == networks.end() ? -1 : found->second;
     }
+    bool is_network(int vertex) const { return static_cast<std::size_t>(vertex) >= router_count; }
 };
 
-Area_View view_of(const Ospf_Process& p, int32_t now, const std::string& area) {
-    Area_View view;
+void view_of(const Ospf_Process& p, int32_t now, const std::string& area, Area_View& view) {
     for (auto it = p.lsdb.lower_bound(Lsa_Key{1, area, "", ""}); it != p.lsdb.end(); ++it) {
         if (it->first.type != 1 || it->first.area != area) break;
-        if (it->first.id == it->first.adv && age_of(it->second, now) < kMaxAge) view.routers[it->first.id] = &it->second.lsa;
+        if (it->first.id != it->first.adv || age_of(it->second, now) >= kMaxAge) continue;
+        view.routers.emplace(it->first.id, static_cast<int>(view.vertices.size()));
+        view.vertices.push_back(&it->second.lsa);
     }
+    view.router_count = view.vertices.size();
     for (auto it = p.lsdb.lower_bound(Lsa_Key{2, area, "", ""}); it != p.lsdb.end(); ++it) {
         if (it->first.type != 2 || it->first.area != area) break;
         if (age_of(it->second, now) >= kMaxAge) continue;
-        const Ospf_Lsa*& best = view.networks[it->first.id];
-        if (best == nullptr || it->second.lsa.seq > best->seq) best = &it->second.lsa;
+        const auto [at, added] = view.networks.emplace(it->first.id, static_cast<int>(view.vertices.size()));
+        if (added) {
+            view.vertices.push_back(&it->second.lsa);
+        } else if (it->second.lsa.seq > view.vertices[static_cast<std::size_t>(at->second)]->seq) {
+            view.vertices[static_cast<std::size_t>(at->second)] = &it->second.lsa;
+        }
     }
-    return view;
 }
 
 bool lists_link(const Ospf_Lsa& router, int16_t kind, const std::string& id) {
@@ -69,26 +78,36 @@ void merge_hops(std::vector<Hop>& into, const std::vector<Hop>& from) {
     std::sort(into.begin(), into.end());
 }
 
+// A network of the router itself is marked by a hop through no interface.
+bool is_own(const Destination& d) { return !d.hops.empty() && d.hops[0].interface == 0; }
+
 // A destination reached at cost with hops: the cheaper wins, equal costs
-// keep every next hop.
+// keep every next hop. With `unless_own` a network of the router itself takes no offer.
 void offer(std::map<Net_Key, Destination>& table, const Net_Key& key, int32_t cost, const std::vector<Hop>& hops,
-           int32_t forward_cost = 0) {
+           int32_t forward_cost = 0, bool unless_own = false) {
     if (hops.empty()) return;
-    const auto found = table.find(key);
-    if (found == table.end() || cost < found->second.cost ||
-        (cost == found->second.cost && forward_cost < found->second.forward_cost)) {
-        Destination d{cost, forward_cost, hops};
-        std::sort(d.hops.begin(), d.hops.end());
-        table[key] = std::move(d);
+    // One look-up: the destination is found or placed where it belongs.
+    auto found = table.lower_bound(key);
+    if (unless_own && found != table.end() && found->first == key && is_own(found->second)) return;
+    if (found == table.end() || found->first != key) {
+        found = table.emplace_hint(found, key, Destination{cost, forward_cost, hops});
+        std::sort(found->second.hops.begin(), found->second.hops.end());
         return;
     }
-    if (cost == found->second.cost && forward_cost == found->second.forward_cost) merge_hops(found->second.hops, hops);
+    Destination& d = found->second;
+    if (cost < d.cost || (cost == d.cost && forward_cost < d.forward_cost)) {
+        d.cost = cost;
+        d.forward_cost = forward_cost;
+        d.hops = hops;
+        std::sort(d.hops.begin(), d.hops.end());
+        return;
+    }
+    if (cost == d.cost && forward_cost == d.forward_cost) merge_hops(d.hops, hops);
 }
 
-// A network of the router itself is marked by a hop through no interface.
 bool is_own(const std::map<Net_Key, Destination>& table, const Net_Key& key) {
     const auto found = table.find(key);
-    return found != table.end() && !found->second.hops.empty() && found->second.hops[0].interface == 0;
+    return found != table.end() && is_own(found->second);
 }
 
 void own_network(std::map<Net_Key, Destination>& table, const Net_Key& key, int32_t cost) {
@@ -102,118 +121,132 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
     const Ospf_Process& p = process_of(window);
     const int32_t now = now_seconds(window);
     Area_Result result;
-    const Area_View view = view_of(p, now, area);
-    if (view.router(p.router_id) == nullptr) return result;
+    Area_View view;
+    view_of(p, now, area, view);
+    const int root = view.router(p.router_id);
+    if (root < 0) return result;
 
-    // Vertices: "R" + router ID, "N" + designated router's address. The
-    // nearest tentative vertex comes off a heap (stale entries are skipped),
-    // so a calculation grows as n log n with the area.
-    std::unordered_map<std::string, Reach> tentative;
-    std::map<std::string, Reach> done;
-    using Queued = std::pair<int32_t, std::string>;
-    std::priority_queue<Queued, std::vector<Queued>, std::greater<>> nearest;
-    std::set<std::string> attached_networks;  // transit networks the root is on
-    const auto relax = [&](const std::string& vertex, int32_t cost, std::vector<Hop> hops) {
-        if (done.count(vertex) != 0 || hops.empty()) return;
-        const auto found = tentative.find(vertex);
-        if (found == tentative.end() || cost < found->second.cost) {
-            tentative[vertex] = Reach{cost, std::move(hops)};
-            nearest.emplace(cost, vertex);
-        } else if (cost == found->second.cost) {
-            merge_hops(found->second.hops, hops);
+    // The nearest tentative vertex comes off a heap (stale entries are
+    // skipped), so a calculation grows as n log n with the area. At equal
+    // cost a network comes off before a router: its routers are reached
+    // through it at no further cost and must still take its next hops.
+    enum : char { kUnseen, kTentative, kDone };
+    const std::size_t total = view.vertices.size();
+    std::vector<char> state(total, kUnseen);
+    std::vector<Reach> reach_of(total);
+    std::vector<char> attached(total, 0);  // transit networks the root is on
+    std::vector<int> done_order;
+    done_order.reserve(total);
+    struct Queued {
+        int32_t cost;
+        bool router;
+        int vertex;
+        bool operator>(const Queued& other) const {
+            if (cost != other.cost) return cost > other.cost;
+            return router > other.router;
         }
     };
-    const std::string root_vertex = "R" + p.router_id;
-    done[root_vertex] = Reach{0, {}};
-    std::string current = root_vertex;
+    std::priority_queue<Queued, std::vector<Queued>, std::greater<>> nearest;
+    // The hops are copied only when the offer is taken.
+    const auto relax = [&](int vertex, int32_t cost, const std::vector<Hop>& hops) {
+        const std::size_t v = static_cast<std::size_t>(vertex);
+        if (state[v] == kDone || hops.empty()) return;
+        Reach& reach = reach_of[v];
+        if (state[v] == kUnseen || cost < reach.cost) {
+            state[v] = kTentative;
+            reach.cost = cost;
+            reach.hops = hops;
+            nearest.push({cost, !view.is_network(vertex), vertex});
+        } else if (cost == reach.cost) {
+            merge_hops(reach.hops, hops);
+        }
+    };
+    state[static_cast<std::size_t>(root)] = kDone;
+    done_order.push_back(root);
+    int current = root;
     while (true) {
-        // done is not touched while the vertex's links are relaxed.
-        const Reach& reach = done.at(current);
-        const bool at_root = current == root_vertex;
-        if (current[0] == 'R') {
-            const std::string rid = current.substr(1);
-            const Ospf_Lsa* lsa = view.router(rid);
-            if (lsa != nullptr) {
-                for (const Ospf_Link& link : lsa->links) {
-                    if (link.kind == Ospf_Link::kPointToPoint) {
-                        const Ospf_Lsa* far = view.router(link.id);
-                        if (far == nullptr || !lists_link(*far, Ospf_Link::kPointToPoint, rid)) continue;
-                        std::vector<Hop> hops = reach.hops;
-                        if (at_root) {
-                            hops.clear();
-                            const int16_t out = [&] {
-                                for (int i = 1; i <= interface_total(device); ++i)
-                                    if (device.Interfaces[i].Ip_Address == link.data) return static_cast<int16_t>(i);
-                                return int16_t{0};
-                            }();
-                            if (out == 0) continue;
-                            for (const Ospf_Neighbor_Record* nb : adjacent_on(device, device.Interfaces[out]))
-                                if (nb->Neighbor_Id == link.id) hops.push_back({out, nb->Interface_Address});
-                        }
-                        relax("R" + link.id, reach.cost + link.cost, std::move(hops));
-                    } else if (link.kind == Ospf_Link::kTransit) {
-                        const Ospf_Lsa* net = view.network(link.id);
-                        if (net == nullptr ||
-                            std::find(net->attached.begin(), net->attached.end(), rid) == net->attached.end())
-                            continue;
-                        std::vector<Hop> hops = reach.hops;
-                        if (at_root) {
-                            hops.clear();
-                            for (int i = 1; i <= interface_total(device); ++i)
-                                if (device.Interfaces[i].Ip_Address == link.data)
-                                    hops.push_back({static_cast<int16_t>(i), ""});
-                            attached_networks.insert("N" + link.id);
-                        }
-                        relax("N" + link.id, reach.cost + link.cost, std::move(hops));
+        // The vertex's own reach is not touched while its links are relaxed:
+        // no vertex links to itself, and a done one takes no offers.
+        const Reach& reach = reach_of[static_cast<std::size_t>(current)];
+        const bool at_root = current == root;
+        const Ospf_Lsa& lsa = *view.vertices[static_cast<std::size_t>(current)];
+        if (!view.is_network(current)) {
+            const std::string& rid = lsa.id;
+            for (const Ospf_Link& link : lsa.links) {
+                if (link.kind == Ospf_Link::kPointToPoint) {
+                    const int far = view.router(link.id);
+                    if (far < 0 || !lists_link(*view.vertices[static_cast<std::size_t>(far)], Ospf_Link::kPointToPoint, rid))
+                        continue;
+                    if (!at_root) {
+                        relax(far, reach.cost + link.cost, reach.hops);
+                        continue;
                     }
+                    std::vector<Hop> hops;
+                    const int16_t out = [&] {
+                        for (int i = 1; i <= interface_total(device); ++i)
+                            if (device.Interfaces[i].Ip_Address == link.data) return static_cast<int16_t>(i);
+                        return int16_t{0};
+                    }();
+                    if (out == 0) continue;
+                    for (const Ospf_Neighbor_Record* nb : adjacent_on(device, device.Interfaces[out]))
+                        if (nb->Neighbor_Id == link.id) hops.push_back({out, nb->Interface_Address});
+                    relax(far, reach.cost + link.cost, hops);
+                } else if (link.kind == Ospf_Link::kTransit) {
+                    const int net = view.network(link.id);
+                    if (net < 0) continue;
+                    const std::vector<std::string>& on = view.vertices[static_cast<std::size_t>(net)]->attached;
+                    if (std::find(on.begin(), on.end(), rid) == on.end()) continue;
+                    if (!at_root) {
+                        relax(net, reach.cost + link.cost, reach.hops);
+                        continue;
+                    }
+                    std::vector<Hop> hops;
+                    for (int i = 1; i <= interface_total(device); ++i)
+                        if (device.Interfaces[i].Ip_Address == link.data) hops.push_back({static_cast<int16_t>(i), ""});
+                    attached[static_cast<std::size_t>(net)] = 1;
+                    relax(net, reach.cost + link.cost, hops);
                 }
             }
         } else {
-            const std::string dr = current.substr(1);
-            const Ospf_Lsa* net = view.network(dr);
-            if (net != nullptr) {
-                const bool on_it = attached_networks.count(current) != 0;
-                for (const std::string& rid : net->attached) {
-                    const Ospf_Lsa* router = view.router(rid);
-                    if (router == nullptr) continue;
-                    const Ospf_Link* back = nullptr;
-                    for (const Ospf_Link& link : router->links)
-                        if (link.kind == Ospf_Link::kTransit && link.id == dr) back = &link;
-                    if (back == nullptr) continue;
-                    std::vector<Hop> hops = reach.hops;
-                    if (on_it) {
-                        for (Hop& hop : hops) hop.address = back->data;
-                    }
-                    relax("R" + rid, reach.cost, std::move(hops));
+            const std::string& dr = lsa.id;
+            const bool on_it = attached[static_cast<std::size_t>(current)] != 0;
+            for (const std::string& rid : lsa.attached) {
+                const int router = view.router(rid);
+                if (router < 0) continue;
+                const Ospf_Link* back = nullptr;
+                for (const Ospf_Link& link : view.vertices[static_cast<std::size_t>(router)]->links)
+                    if (link.kind == Ospf_Link::kTransit && link.id == dr) back = &link;
+                if (back == nullptr) continue;
+                if (!on_it) {
+                    relax(router, reach.cost, reach.hops);
+                    continue;
                 }
+                std::vector<Hop> hops = reach.hops;
+                for (Hop& hop : hops) hop.address = back->data;
+                relax(router, reach.cost, hops);
             }
         }
-        auto next = tentative.end();
-        while (!nearest.empty() && next == tentative.end()) {
-            const auto [cost, vertex] = nearest.top();
+        int next = -1;
+        while (!nearest.empty() && next < 0) {
+            const Queued top = nearest.top();
             nearest.pop();
-            const auto found = tentative.find(vertex);
-            if (found != tentative.end() && found->second.cost == cost) next = found;
+            const std::size_t v = static_cast<std::size_t>(top.vertex);
+            if (state[v] == kTentative && reach_of[v].cost == top.cost) next = top.vertex;
         }
-        if (next == tentative.end()) break;
-        current = next->first;
-        done[current] = std::move(next->second);
-        tentative.erase(next);
+        if (next < 0) break;
+        current = next;
+        state[static_cast<std::size_t>(current)] = kDone;
+        done_order.push_back(current);
     }
 
     // The destinations: every stub link of a reached router, every transit
     // network; the router's own at the cost of its own link.
-    for (const auto& [vertex, reach] : done) {
-        if (vertex[0] == 'R') {
-            const std::string rid = vertex.substr(1);
-            const Ospf_Lsa* lsa = view.router(rid);
-            if (lsa == nullptr) continue;
-            const bool own = vertex == root_vertex;
-            if (!own) {
-                result.routers[rid] = reach;
-                if (lsa->boundary) result.boundary[rid] = true;
-            }
-            for (const Ospf_Link& link : lsa->links) {
+    for (const int vertex : done_order) {
+        Reach& reach = reach_of[static_cast<std::size_t>(vertex)];
+        const Ospf_Lsa& lsa = *view.vertices[static_cast<std::size_t>(vertex)];
+        if (!view.is_network(vertex)) {
+            const bool own = vertex == root;
+            for (const Ospf_Link& link : lsa.links) {
                 if (link.kind != Ospf_Link::kStub) continue;
                 const Net_Key key{link.id, link.data};
                 if (own) {
@@ -222,17 +255,20 @@ Area_Result shortest_paths(frmDocument& window, const std::string& area) {
                     own_network(result.networks, key, link.cost);
                     continue;
                 }
-                if (!is_own(result.networks, key)) offer(result.networks, key, reach.cost + link.cost, reach.hops);
+                offer(result.networks, key, reach.cost + link.cost, reach.hops, 0, true);
+            }
+            // The reach is not needed past here: it moves into the result.
+            if (!own) {
+                result.routers[lsa.id] = std::move(reach);
+                if (lsa.boundary) result.boundary[lsa.id] = true;
             }
         } else {
-            const Ospf_Lsa* net = view.network(vertex.substr(1));
-            if (net == nullptr) continue;
-            const Net_Key key{network_of(net->id, net->mask), net->mask};
-            if (attached_networks.count(vertex) != 0) {
+            const Net_Key key{network_of(lsa.id, lsa.mask), lsa.mask};
+            if (attached[static_cast<std::size_t>(vertex)] != 0) {
                 own_network(result.networks, key, reach.cost);
                 continue;
             }
-            if (!is_own(result.networks, key)) offer(result.networks, key, reach.cost, reach.hops);
+            offer(result.networks, key, reach.cost, reach.hops, 0, true);
         }
     }
     return result;
@@ -323,25 +359,40 @@ void calculate(frmDocument& window) {
     }
 
     std::vector<Planned_Route> routes;
+    // Nearly every network of an area has the same mask: the prefix length
+    // of the last one read is kept.
+    std::string last_mask;
+    int16_t last_slash = 0;
     const auto plan = [&](const Net_Key& key, const Destination& d, const std::string& code) {
         for (const Hop& hop : d.hops) {
             if (hop.interface == 0 || hop.address.empty()) continue;
-            routes.push_back({key.first, ip_routines::Return_Subnet_Slash(std::string_view(key.second)), code, d.cost, hop});
+            if (key.second != last_mask || last_mask.empty()) {
+                last_mask = key.second;
+                last_slash = ip_routines::Return_Subnet_Slash(std::string_view(key.second));
+            }
+            routes.push_back({key.first, last_slash, code, d.cost, hop});
         }
     };
-    std::map<Net_Key, std::pair<Destination, std::string>> chosen;
-    for (const auto& [area, result] : p.areas) {
-        for (const auto& [key, d] : result.networks) {
-            if (is_own_network(p.areas, key)) continue;
-            const auto found = chosen.find(key);
-            if (found == chosen.end() || d.cost < found->second.first.cost) {
-                chosen[key] = {d, "O"};
-            } else if (d.cost == found->second.first.cost) {
-                merge_hops(found->second.first.hops, d.hops);
+    static const std::string intra_area = "O";
+    if (p.areas.size() == 1) {
+        // One area: its networks are the choice, in their order.
+        for (const auto& [key, d] : p.areas.begin()->second.networks)
+            if (!is_own(d)) plan(key, d, intra_area);
+    } else {
+        std::map<Net_Key, Destination> chosen;
+        for (const auto& [area, result] : p.areas) {
+            for (const auto& [key, d] : result.networks) {
+                if (is_own_network(p.areas, key)) continue;
+                const auto found = chosen.find(key);
+                if (found == chosen.end() || d.cost < found->second.cost) {
+                    chosen[key] = d;
+                } else if (d.cost == found->second.cost) {
+                    merge_hops(found->second.hops, d.hops);
+                }
             }
         }
+        for (const auto& [key, d] : chosen) plan(key, d, intra_area);
     }
-    for (const auto& [key, d] : chosen) plan(key, d.first, d.second);
     for (const auto& [key, d] : p.inter_area) plan(key, d, "O IA");
     for (const auto& [key, d] : external) plan(key, d, "O E2");
     p.routes = std::move(routes);
@@ -357,13 +408,22 @@ void install_routes(frmDocument& window, bool refresh) {
     };
     // The planned routes by network; a candidate is planned when one of
     // them matches it in every part.
-    std::unordered_map<std::string, std::vector<std::size_t>> by_network;
-    for (std::size_t k = 0; k < p.routes.size(); ++k) by_network[p.routes[k].network].push_back(k);
+    // The planned routes of each network are chained in plan order: the
+    // first of the chain by network, the next of each.
+    constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string_view, std::size_t> by_network;
+    by_network.reserve(p.routes.size());
+    std::vector<std::size_t> next_planned(p.routes.size(), kEnd);
+    for (std::size_t k = p.routes.size(); k-- > 0;) {
+        std::size_t& first = by_network.try_emplace(p.routes[k].network, kEnd).first->second;
+        next_planned[k] = first;
+        first = k;
+    }
     std::vector<bool> present(p.routes.size(), false);
     const auto planned_as = [&](const Route_Entry& route) -> std::ptrdiff_t {
         const auto found = by_network.find(route.NET_PORTION);
         if (found == by_network.end()) return -1;
-        for (const std::size_t k : found->second) {
+        for (std::size_t k = found->second; k != kEnd; k = next_planned[k]) {
             const Planned_Route& planned = p.routes[k];
             if (planned.code == route.Route_Type && planned.metric == route.metric &&
                 planned.hop.address == route.next_hop && out_name(planned) == route.Out_Interface &&
@@ -377,6 +437,9 @@ void install_routes(frmDocument& window, bool refresh) {
     bool changed = false;
     const int count = device.Candidate_Route_Count;
     if (count >= 0 && count <= device.Candidate_Routes.last()) {
+        // Where each candidate moves to (0: it left), so that the candidate
+        // index follows the list instead of being rebuilt.
+        std::vector<int> moved_to(static_cast<std::size_t>(count) + 1, 0);
         int kept = 0;
         for (int i = 1; i <= count; ++i) {
             Route_Entry& route = device.Candidate_Routes[i];
@@ -389,12 +452,13 @@ void install_routes(frmDocument& window, bool refresh) {
                 present[static_cast<std::size_t>(k)] = true;
             }
             ++kept;
+            moved_to[static_cast<std::size_t>(i)] = kept;
             if (kept != i) device.Candidate_Routes[kept] = std::move(route);
         }
         for (int i = kept + 1; i <= count; ++i) device.Candidate_Routes[i] = Route_Entry{};
         device.Candidate_Route_Count = static_cast<int16_t>(kept);
+        if (changed) device.Candidate_Index.compacted(moved_to, static_cast<int16_t>(kept));
     }
-    if (changed) device.Candidate_Index.invalidate();
     const int16_t before = device.Candidate_Route_Count;
     for (std::size_t k = 0; k < p.routes.size(); ++k) {
         const Planned_Route& route = p.routes[k];
@@ -422,7 +486,7 @@ void calculate_when_due(frmDocument& window) {
     if (p.calculation_released) {
         p.calculation_released = false;
         p.calculate = false;
-        const std::vector<Planned_Route> before = p.routes;
+        const std::vector<Planned_Route> before = std::move(p.routes);
         calculate(window);
         // The table is touched only when the routes changed; the periodic
         // offer keeps unchanged ones young.
