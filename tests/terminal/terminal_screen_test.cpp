@@ -894,6 +894,17 @@ const Client_Case kClientCases[] = {
       {0, "erial0" + kEnter, 0, 0, "R2(config-if)#"},
       {0, "end" + kEnter, 0, 0, "R2#"},
       {1, kEnter, 0, 0, "R2#"},
+      // A second session again, ended by "disconnect": its vty line goes,
+      // the first keeps its own.
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {0, "telnet 10.1.12.2" + kEnter},
+      {0, "cisco" + kEnter, 0, 0, "R2>"},
+      {0, "\x1e"},
+      {0, "x", 0, 0, "Router#"},
+      {0, "disconnect 2" + kEnter, 0, 0, "Router#", {"Closing connection to 10.1.12.2"}},
+      {1, "show users" + kEnter, 0, 0, "R2#", {}, {}, {"*  2 vty 2                idle                 10.1.12.1"}},
+      {0, "resume 1" + kEnter, 0, 0, "R2#", {"Resuming connection 1 to 10.1.12.2"}},
       {0, "exit" + kEnter, 0, 0, "Router#", {"[Connection to 10.1.12.2 closed by foreign host]"}},
       {0, "show sessions" + kEnter, 0, 0, "Router#", {"% No connections open"}}}},
     // A station's sessions: shown, resumed and disconnected; each session
