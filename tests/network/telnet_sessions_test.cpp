@@ -211,6 +211,25 @@ TEST_F(Telnet_Sessions, TwoSessionsIntoOneTargetEachHaveALine) {
 }
 
 
+// A reload of the target ends both sessions one device opened into it: the
+// active one closes at the originator, the suspended one loses its entry,
+// and the target keeps no line of either.
+TEST_F(Telnet_Sessions, AReloadOfTheTargetEndsBothSessionsOfOneOriginator) {
+    attempt();
+    password("vtypw");
+    links.Suspend_Telnet_Session(net.r1);
+    attempt();
+    password("vtypw");
+    ASSERT_EQ(net.r2.Vty_Lines().size(), 2u);
+    links.End_Sessions_For_Reload(net.r2);
+    EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 0);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 0);
+    EXPECT_TRUE(net.r2.Vty_Lines().empty());
+    EXPECT_EQ(net.r1.txtin().Text, "R1#");
+}
+
+
 // Every saved form of a device whose console is in a session elsewhere
 // holds the device's own host name: the autosave set, the set a stop
 // leaves and the grading dump, while the session is active, once it is
