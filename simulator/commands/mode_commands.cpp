@@ -39,9 +39,8 @@ void renumber_sessions(Device_Record& device, int first) {
 }
 
 // A session its originator closed no longer holds a vty line of its
-// target: the target's entry for it leaves too (the last one this device
-// opened there, as the target numbers them in order), and so does the
-// session's line there once this device has no other session into it.
+// target: the target's entry for it leaves too, and so does its line there
+// (another session of this device into the same target keeps its own).
 void release_target_line(Command_Run& run, const Telnet_Session_Entry& closed) {
     const int16_t own = run.device.Device_Number;
     frmDocument* target = run.state.Device_Form(closed.Peer_Device, "exec cmd");
@@ -51,17 +50,14 @@ void release_target_line(Command_Run& run, const Telnet_Session_Entry& closed) {
     Device_Record& record = closed.Peer_Device == own ? run.device : target->Record;
     const int limit = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
     for (int k = limit; k >= 1; --k) {
-        if (record.Incoming_Telnet_Sessions[k].Peer_Device != own) continue;
+        const Telnet_Session_Entry& entry = record.Incoming_Telnet_Sessions[k];
+        if (entry.Peer_Device != own || (closed.Session_Id != 0 && entry.Session_Id != closed.Session_Id)) continue;
         remove_table_entry(record.Incoming_Telnet_Sessions, record.Incoming_Telnet_Count, k);
         const int left = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
         for (int n = k; n <= left; ++n) record.Incoming_Telnet_Sessions[n].Session_Number = static_cast<int16_t>(n);
         break;
     }
-    const int open = std::min<int>(run.device.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
-    for (int k = 1; k <= open; ++k) {
-        if (run.device.Open_Telnet_Sessions[k].Peer_Device == closed.Peer_Device) return;
-    }
-    target->Close_Vty_Line(own);
+    target->Close_Vty_Line({own, closed.Session_Id});
 }
 
 // "exit" at the user prompt of a device reached by in-simulation telnet: the
@@ -70,11 +66,15 @@ void close_incoming_telnet_session(Command_Run& run) {
     Device_Record& device = run.device;
     const int limit = std::min<int>(device.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
 
-    // The entry of the session being closed is the originator's; when the
-    // list holds none for it, the last entry is the one that goes.
+    // The entry of the session being closed is the one of the line this
+    // command runs on; when the list holds none for it, the last entry is
+    // the one that goes.
+    const frmDocument* window = run.state.Device_Form(device.Device_Number, "exec cmd");
+    const int16_t session = window != nullptr ? window->Active_Line().Session : int16_t{0};
     int closed = limit;
     for (int k = limit; k >= 1; --k) {
-        if (device.Incoming_Telnet_Sessions[k].Peer_Device == device.Telnet_Originator) {
+        const Telnet_Session_Entry& entry = device.Incoming_Telnet_Sessions[k];
+        if (entry.Peer_Device == device.Telnet_Originator && (session == 0 || entry.Session_Id == session)) {
             closed = k;
             break;
         }

@@ -120,7 +120,7 @@ void frmDocument::Type_Text(std::string_view text) {
 }
 
 void frmDocument::Client_Joined() {
-    if (active_line_ != 0) {
+    if (active_line_ != Vty_Line{}) {
         On_Console_Line([this] { Client_Joined(); });
         return;
     }
@@ -252,11 +252,12 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
             return;
         }
         const int16_t key = KeyAscii;
-        target->Vty_KeySTroke(Record.Device_Number, KeyAscii);
+        const Vty_Line line{Record.Device_Number, Active_Telnet_Session_Id(Record)};
+        target->Vty_KeySTroke(line, KeyAscii);
         key_refused_ = target->key_refused_;
         // A session into the device itself handed its line to its own
         // console line's stand-in while that line was aside.
-        if (target == this && Record.Telnet_Target != 0) Set_Input_Line(Vty_Input_Line(Record.Device_Number));
+        if (target == this && Record.Telnet_Target != 0) Set_Input_Line(Vty_Input_Line(line));
         // This console shows the target's line, or its own again when the
         // key ended the session; its clients see it drawn by this console
         // alone, so their rows are never drawn twice. A key costs them what

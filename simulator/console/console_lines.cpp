@@ -57,18 +57,19 @@ void frmDocument::swap_line(Line_State& line) {
     std::swap(typed_carets_, line.Typed_Carets);
 }
 
-void frmDocument::select_line(int16_t originator) {
-    if (originator == active_line_) return;
-    if (active_line_ != 0) {
+void frmDocument::select_line(Vty_Line line) {
+    if (line == active_line_) return;
+    const Vty_Line console;
+    if (active_line_ != console) {
         auto active = vty_lines_.find(active_line_);
         if (active != vty_lines_.end()) swap_line(active->second);
-        active_line_ = 0;
+        active_line_ = console;
     }
-    if (originator == 0) return;
-    auto line = vty_lines_.find(originator);
-    if (line == vty_lines_.end()) return;
-    swap_line(line->second);
-    active_line_ = originator;
+    if (line == console) return;
+    auto found = vty_lines_.find(line);
+    if (found == vty_lines_.end()) return;
+    swap_line(found->second);
+    active_line_ = line;
 }
 
 void frmDocument::drop_closed_lines() {
@@ -77,73 +78,79 @@ void frmDocument::drop_closed_lines() {
     });
 }
 
-void frmDocument::Open_Vty_Line(int16_t originator) {
-    if (originator == 0) return;
-    if (active_line_ == originator) select_line(0);
+void frmDocument::Open_Vty_Line(Vty_Line line) {
+    if (line.Originator == 0) return;
+    if (active_line_ == line) select_line({});
     Line_State fresh;
     fresh.Prompt_Suffix = ">";
     fresh.Cli_Mode = 2;
-    fresh.Telnet_Originator = originator;
+    fresh.Telnet_Originator = line.Originator;
     fresh.History.History_Size = Record.History.History_Size;
-    vty_lines_[originator] = std::move(fresh);
+    vty_lines_[line] = std::move(fresh);
 }
 
-void frmDocument::Close_Vty_Line(int16_t originator) {
-    if (active_line_ == originator) {
+void frmDocument::Close_Vty_Line(Vty_Line line) {
+    if (active_line_ == line) {
         // Its key is still running: the line goes once the key is done.
         Record.Telnet_Originator = 0;
         return;
     }
-    vty_lines_.erase(originator);
+    vty_lines_.erase(line);
 }
 
-std::vector<int16_t> frmDocument::Vty_Originators() const {
-    std::vector<int16_t> out;
-    for (const auto& [originator, line] : vty_lines_) {
-        const int16_t live = originator == active_line_ ? Record.Telnet_Originator : line.Telnet_Originator;
-        if (live != 0) out.push_back(originator);
+std::vector<Vty_Line> frmDocument::Vty_Lines() const {
+    std::vector<Vty_Line> out;
+    for (const auto& [key, line] : vty_lines_) {
+        const int16_t live = key == active_line_ ? Record.Telnet_Originator : line.Telnet_Originator;
+        if (live != 0) out.push_back(key);
     }
     return out;
 }
 
-std::string frmDocument::Vty_Input_Line(int16_t originator) const {
-    if (originator == active_line_ && originator != 0) return txtin_.Text;
-    auto line = vty_lines_.find(originator);
-    if (line == vty_lines_.end()) return {};
-    return line->second.Input.Text;
+std::vector<int16_t> frmDocument::Vty_Originators() const {
+    std::vector<int16_t> out;
+    for (const Vty_Line& line : Vty_Lines()) out.push_back(line.Originator);
+    return out;
+}
+
+std::string frmDocument::Vty_Input_Line(Vty_Line line) const {
+    if (line == active_line_ && line != Vty_Line{}) return txtin_.Text;
+    auto found = vty_lines_.find(line);
+    if (found == vty_lines_.end()) return {};
+    return found->second.Input.Text;
 }
 
 void frmDocument::On_Console_Line(const std::function<void()>& work) {
-    const int16_t was = active_line_;
-    select_line(0);
+    const Vty_Line was = active_line_;
+    select_line({});
     work();
     select_line(was);
 }
 
-bool frmDocument::On_Vty_Line(int16_t originator, const std::function<void()>& work) {
-    if (originator == 0) return false;
-    if (originator != active_line_) {
-        auto line = vty_lines_.find(originator);
-        if (line == vty_lines_.end() || line->second.Telnet_Originator == 0) return false;
+bool frmDocument::On_Vty_Line(Vty_Line line, const std::function<void()>& work) {
+    if (line.Originator == 0) return false;
+    if (line != active_line_) {
+        auto found = vty_lines_.find(line);
+        if (found == vty_lines_.end() || found->second.Telnet_Originator == 0) return false;
     } else if (Record.Telnet_Originator == 0) {
         return false;
     }
-    const int16_t was = active_line_;
-    select_line(originator);
+    const Vty_Line was = active_line_;
+    select_line(line);
     work();
     select_line(was);
     return true;
 }
 
-void frmDocument::Vty_KeySTroke(int16_t originator, int16_t& KeyAscii) {
+void frmDocument::Vty_KeySTroke(Vty_Line line, int16_t& KeyAscii) {
     // A session taken up again finds its line; one that somehow has none
     // gets a fresh one rather than the console's.
-    if (vty_lines_.find(originator) == vty_lines_.end() || vty_lines_[originator].Telnet_Originator == 0) {
-        if (active_line_ != originator) Open_Vty_Line(originator);
+    if (vty_lines_.find(line) == vty_lines_.end() || vty_lines_[line].Telnet_Originator == 0) {
+        if (active_line_ != line) Open_Vty_Line(line);
     }
-    const int16_t was = active_line_;
-    select_line(originator);
-    if (active_line_ != originator) {
+    const Vty_Line was = active_line_;
+    select_line(line);
+    if (active_line_ != line) {
         KeyAscii = 0;
         return;
     }
@@ -151,19 +158,19 @@ void frmDocument::Vty_KeySTroke(int16_t originator, int16_t& KeyAscii) {
     select_line(was);
     drop_closed_lines();
     // The window shows its own console's line again.
-    if (was == 0) notify_input();
+    if (was == Vty_Line{}) notify_input();
 }
 
 void frmDocument::Console_KeySTroke(int16_t& KeyAscii) {
-    const int16_t was = active_line_;
-    select_line(0);
+    const Vty_Line was = active_line_;
+    select_line({});
     PArse_KeySTroke(KeyAscii);
     select_line(was);
 }
 
 void frmDocument::Console_Delete_Char() {
-    const int16_t was = active_line_;
-    select_line(0);
+    const Vty_Line was = active_line_;
+    select_line({});
     Handle_Delete_Char();
     select_line(was);
 }

@@ -45,6 +45,16 @@ public:
     virtual void window_unloaded() {}
 };
 
+// A session's line at its target: the device that opened the session and
+// the session's identity in its list (0 for the device's own console line).
+struct Vty_Line {
+    int16_t Originator = 0;
+    int16_t Session = 0;
+
+    constexpr Vty_Line(int16_t originator = 0, int16_t session = 0) : Originator(originator), Session(session) {}
+    friend auto operator<=>(const Vty_Line&, const Vty_Line&) = default;
+};
+
 class frmDocument {
 public:
     // Timer intervals in milliseconds.
@@ -270,24 +280,26 @@ public:
     void Console_Delete_Char();
     // A key typed at the console of the originator, for the session it
     // opened into this device.
-    void Vty_KeySTroke(int16_t originator, int16_t& KeyAscii);
-    // The session from that originator starts (or starts again) on a fresh
-    // line in user mode; Close_Vty_Line ends it.
-    void Open_Vty_Line(int16_t originator);
-    void Close_Vty_Line(int16_t originator);
-    // The originators whose sessions have a line here.
+    void Vty_KeySTroke(Vty_Line line, int16_t& KeyAscii);
+    // The session starts (or starts again) on a fresh line in user mode;
+    // Close_Vty_Line ends it.
+    void Open_Vty_Line(Vty_Line line);
+    void Close_Vty_Line(Vty_Line line);
+    // The originators whose sessions have a line here, once per line.
     std::vector<int16_t> Vty_Originators() const;
+    // The sessions that have a line here.
+    std::vector<Vty_Line> Vty_Lines() const;
     // The prompt and typed line a session's line shows; empty when it has none.
-    std::string Vty_Input_Line(int16_t originator) const;
+    std::string Vty_Input_Line(Vty_Line line) const;
     // Work that belongs to the device's own console, wherever the key that
     // leads to it came from (a reload typed in a session restarts the
     // device at its console).
     void On_Console_Line(const std::function<void()>& work);
-    // Work on the line of that originator's session, with its mode, prompt
-    // and typed line in place; false (and nothing done) when it has none.
-    bool On_Vty_Line(int16_t originator, const std::function<void()>& work);
-    // The originator of the session whose line is handled now; 0: the console.
-    int16_t Active_Line() const { return active_line_; }
+    // Work on the line of that session, with its mode, prompt and typed
+    // line in place; false (and nothing done) when it has none.
+    bool On_Vty_Line(Vty_Line line, const std::function<void()>& work);
+    // The session whose line is handled now; {0, 0}: the console.
+    Vty_Line Active_Line() const { return active_line_; }
     // Command lines this console has run, on any of its lines.
     long Lines_Run() const { return lines_run_; }
 
@@ -388,11 +400,11 @@ private:
 
     // Makes the line of that originator (0: the console) the one the record
     // and the console fields hold.
-    void select_line(int16_t originator);
+    void select_line(Vty_Line line);
     void swap_line(Line_State& line);
     void drop_closed_lines();
-    std::map<int16_t, Line_State> vty_lines_;
-    int16_t active_line_ = 0;
+    std::map<Vty_Line, Line_State> vty_lines_;
+    Vty_Line active_line_;
     long lines_run_ = 0;
 
     Strovan_State& state_;

@@ -212,6 +212,11 @@ struct Telnet_Session_Entry {
     std::string Address;  // as typed after "telnet"
     std::string Source_Address;
     int16_t Peer_Device = 0;
+    // Who the session is, kept while the list is renumbered: the
+    // originator's entry and the target's carry the same one, and the
+    // session's line at the target goes by it, so two sessions from one
+    // device into the same target each have a line.
+    int16_t Session_Id = 0;
 
     friend bool operator==(const Telnet_Session_Entry&, const Telnet_Session_Entry&) = default;
 };
@@ -402,6 +407,11 @@ int16_t Recent_Telnet_Session(const Device_Record& device);
 // Entry `number` of the device's session list has gone (the later ones moved
 // up a place): the recent session's number follows its entry.
 void Telnet_Session_Removed(Device_Record& device, int number);
+// The identity of the session the console is in (its keys go to that
+// session's line at the target); 0 when it is in none.
+int16_t Active_Telnet_Session_Id(const Device_Record& device);
+// An identity none of the device's listed sessions has.
+int16_t Free_Telnet_Session_Id(const Device_Record& device);
 
 namespace global {
 

@@ -80,6 +80,21 @@ int16_t Recent_Telnet_Session(const Device_Record& device) {
     return recent >= 1 && recent <= count ? recent : count;
 }
 
+int16_t Active_Telnet_Session_Id(const Device_Record& device) {
+    if (device.Telnet_Target == 0) return 0;
+    const int16_t number = Recent_Telnet_Session(device);
+    return number > 0 ? device.Open_Telnet_Sessions[number].Session_Id : int16_t{0};
+}
+
+int16_t Free_Telnet_Session_Id(const Device_Record& device) {
+    const int count = std::clamp<int>(device.Open_Telnet_Count, 0, Device_Record::kMaxOpenTelnetSessions);
+    for (int16_t id = 1;; ++id) {
+        bool taken = false;
+        for (int k = 1; k <= count && !taken; ++k) taken = device.Open_Telnet_Sessions[k].Session_Id == id;
+        if (!taken) return id;
+    }
+}
+
 void Telnet_Session_Removed(Device_Record& device, int number) {
     int16_t& recent = device.Recent_Telnet_Session;
     if (recent == number) {

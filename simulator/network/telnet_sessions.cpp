@@ -19,24 +19,27 @@ using Session_Table = platform::FixedTable<Telnet_Session_Entry, Device_Record::
 bool list_full(int16_t count) { return count >= Device_Record::kMaxOpenTelnetSessions; }
 
 void add_session(Session_Table& table, int16_t& count, const std::string& address, const std::string& host_name,
-                 const std::string& source_address, int16_t peer) {
+                 const std::string& source_address, int16_t peer, int16_t id) {
     if (list_full(count)) return;
     ++count;
-    table[count] = Telnet_Session_Entry{host_name, count, address, source_address, peer};
+    table[count] = Telnet_Session_Entry{host_name, count, address, source_address, peer, id};
 }
 
-// The entry of the session with that peer leaves the list (the last such
-// entry; the last entry when none has that peer); the others are renumbered.
-int remove_session_with(Session_Table& table, int16_t& count_field, int16_t peer) {
+// The entry of that session leaves the list and the others are renumbered.
+// Without an identity it is the last one with that peer (the last entry
+// when none has it); a session with an identity the list no longer holds
+// takes nothing with it.
+int remove_session_with(Session_Table& table, int16_t& count_field, int16_t peer, int16_t id) {
     const int count = std::min<int>(count_field, Device_Record::kMaxOpenTelnetSessions);
     if (count <= 0) return 0;
-    int found = count;
+    int found = id == 0 ? count : 0;
     for (int k = count; k >= 1; --k) {
-        if (table[k].Peer_Device == peer) {
+        if (table[k].Peer_Device == peer && (id == 0 || table[k].Session_Id == id)) {
             found = k;
             break;
         }
     }
+    if (found == 0) return 0;
     for (int k = found; k < count; ++k) {
         table[k] = table[k + 1];
         table[k].Session_Number = static_cast<int16_t>(k);
@@ -46,23 +49,22 @@ int remove_session_with(Session_Table& table, int16_t& count_field, int16_t peer
     return found;
 }
 
-void remove_outgoing(Device_Record& device, int16_t peer) {
-    const int removed = remove_session_with(device.Open_Telnet_Sessions, device.Open_Telnet_Count, peer);
+void remove_outgoing(Device_Record& device, int16_t peer, int16_t id) {
+    const int removed = remove_session_with(device.Open_Telnet_Sessions, device.Open_Telnet_Count, peer, id);
     if (removed > 0) Telnet_Session_Removed(device, removed);
 }
 
-void remove_incoming(Device_Record& device, int16_t peer) {
-    remove_session_with(device.Incoming_Telnet_Sessions, device.Incoming_Telnet_Count, peer);
+void remove_incoming(Device_Record& device, int16_t peer, int16_t id) {
+    remove_session_with(device.Incoming_Telnet_Sessions, device.Incoming_Telnet_Count, peer, id);
 }
 
-// How many entries of a table are of sessions with that peer.
-int sessions_with(const Session_Table& table, int16_t count_field, int16_t peer) {
+// Whether the table lists that session with that peer.
+bool lists_session(const Session_Table& table, int16_t count_field, int16_t peer, int16_t id) {
     const int count = std::min<int>(count_field, Device_Record::kMaxOpenTelnetSessions);
-    int found = 0;
     for (int k = 1; k <= count; ++k) {
-        if (table[k].Peer_Device == peer) ++found;
+        if (table[k].Peer_Device == peer && table[k].Session_Id == id) return true;
     }
-    return found;
+    return false;
 }
 
 // The target's lines held by sessions their originator no longer has (it
@@ -70,29 +72,26 @@ int sessions_with(const Session_Table& table, int16_t count_field, int16_t peer)
 // none of the target's lines.
 void drop_unreachable_lines(Strovan_State& state, frmDocument& target) {
     Device_Record& record = target.Record;
-    std::vector<int16_t> peers;
+    std::vector<Vty_Line> lost;
     const int count = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
     for (int k = 1; k <= count; ++k) {
-        const int16_t peer = record.Incoming_Telnet_Sessions[k].Peer_Device;
-        if (peer != record.Telnet_Originator && std::find(peers.begin(), peers.end(), peer) == peers.end())
-            peers.push_back(peer);
+        const Vty_Line line{record.Incoming_Telnet_Sessions[k].Peer_Device, record.Incoming_Telnet_Sessions[k].Session_Id};
+        if (line == target.Active_Line()) continue;
+        const frmDocument* originator = state.Device_Form(line.Originator);
+        if (originator == nullptr || !lists_session(originator->Record.Open_Telnet_Sessions,
+                                                    originator->Record.Open_Telnet_Count, record.Device_Number,
+                                                    line.Session))
+            lost.push_back(line);
     }
-    for (const int16_t peer : peers) {
-        const frmDocument* originator = state.Device_Form(peer);
-        const int opened = originator == nullptr ? 0
-                                                 : sessions_with(originator->Record.Open_Telnet_Sessions,
-                                                                 originator->Record.Open_Telnet_Count,
-                                                                 record.Device_Number);
-        int held = sessions_with(record.Incoming_Telnet_Sessions, record.Incoming_Telnet_Count, peer);
-        if (held <= opened) continue;
-        for (; held > opened; --held) remove_incoming(record, peer);
-        if (opened == 0) target.Close_Vty_Line(peer);
+    for (const Vty_Line& line : lost) {
+        remove_incoming(record, line.Originator, line.Session);
+        target.Close_Vty_Line(line);
     }
 }
 
 // The session gets a line of its own at the target, in user mode: whoever
 // works at the target's console keeps their mode and line.
-void Start_Telnet_Session(frmDocument& target, int16_t originator_number) { target.Open_Vty_Line(originator_number); }
+void Start_Telnet_Session(frmDocument& target, Vty_Line line) { target.Open_Vty_Line(line); }
 
 void End_Telnet_Session(frmDocument& window) {
     window.Record.Telnet_Target = 0;
@@ -138,10 +137,11 @@ void Telnet_Session_Links::Finish_Telnet(frmDocument& originator) {
     // translation, the translated one.
     const std::string seen_address =
         reply.Telnet_Info.Caller_Address.empty() ? source_address : reply.Telnet_Info.Caller_Address;
+    const int16_t id = Free_Telnet_Session_Id(device);
     add_session(device.Open_Telnet_Sessions, device.Open_Telnet_Count, address, device.Telnet_Login.Target_Hostname,
-                source_address, target_number);
+                source_address, target_number, id);
     add_session(target->Record.Incoming_Telnet_Sessions, target->Record.Incoming_Telnet_Count, address,
-                device.Telnet_Login.Target_Hostname, seen_address, device.Device_Number);
+                device.Telnet_Login.Target_Hostname, seen_address, device.Device_Number, id);
 }
 
 void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
@@ -151,10 +151,13 @@ void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
     frmDocument* target = state.Linked_Form(target_number, "Check Telnet Password");
     const bool accepted = target != nullptr && !target->Record.Vty_Password.empty() &&
                           originator.Command_Line == target->Record.Vty_Password;
+    // The session waiting for its password is the one the list gained last.
+    const int pending = std::clamp<int>(device.Open_Telnet_Count, 0, Device_Record::kMaxOpenTelnetSessions);
+    const int16_t id = pending > 0 ? device.Open_Telnet_Sessions[pending].Session_Id : int16_t{0};
     if (!accepted) {
         device.Console_State.clear();
-        remove_outgoing(device, target_number);
-        if (target != nullptr) remove_incoming(target->Record, device.Device_Number);
+        remove_outgoing(device, target_number, id);
+        if (target != nullptr) remove_incoming(target->Record, device.Device_Number, id);
         originator.Set_Input_Line(originator.Prompt());
         return;
     }
@@ -165,7 +168,7 @@ void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
     save_mode(originator);
     device.Cli_Mode = global::Mode_User;
     device.Prompt_Suffix = global::prompt_suffix_for(global::Mode_User);
-    Start_Telnet_Session(*target, device.Device_Number);
+    Start_Telnet_Session(*target, {device.Device_Number, id});
     device.Telnet_Target = target_number;
     device.Recent_Telnet_Session = device.Open_Telnet_Count;
     if (state.Current_Telnet_Slot > 0) {
@@ -249,9 +252,10 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
             shown = target->txtin().Text;
         }
     };
-    if (!target->On_Vty_Line(device.Device_Number, take_up)) {
-        Start_Telnet_Session(*target, device.Device_Number);
-        target->On_Vty_Line(device.Device_Number, take_up);
+    const Vty_Line line{device.Device_Number, entry.Session_Id};
+    if (!target->On_Vty_Line(line, take_up)) {
+        Start_Telnet_Session(*target, line);
+        target->On_Vty_Line(line, take_up);
     }
     device.Cli_Mode = line_mode;
     device.Prompt_Suffix = line_suffix;
@@ -262,7 +266,7 @@ void Telnet_Session_Links::Return_To_Telnet_Session(frmDocument& originator, std
 
 void Telnet_Session_Links::Close_Originator_Session(frmDocument& originator) {
     Device_Record& device = originator.Record;
-    remove_outgoing(device, device.Telnet_Target);
+    remove_outgoing(device, device.Telnet_Target, Active_Telnet_Session_Id(device));
     End_Telnet_Session(originator);
     if (auto* links = dynamic_cast<Telnet_Session_Links*>(&originator.State().telnet_links())) {
         links->restore_own_console(originator);
@@ -288,23 +292,26 @@ void Telnet_Session_Links::End_Sessions_For_Reload(frmDocument& device) {
     // Sessions into the device: each originator sees the session close and
     // gets its own prompt back; a suspended one just loses its entry.
     const int incoming = std::min<int>(record.Incoming_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
-    std::vector<std::pair<int16_t, std::string>> peers;
-    for (int k = 1; k <= incoming; ++k)
-        peers.emplace_back(record.Incoming_Telnet_Sessions[k].Peer_Device, record.Incoming_Telnet_Sessions[k].Address);
-    for (const int16_t originator_number : device.Vty_Originators()) {
-        if (std::none_of(peers.begin(), peers.end(), [&](const auto& p) { return p.first == originator_number; }))
-            peers.emplace_back(originator_number, std::string());
+    std::vector<std::pair<Vty_Line, std::string>> sessions;
+    for (int k = 1; k <= incoming; ++k) {
+        const Telnet_Session_Entry& entry = record.Incoming_Telnet_Sessions[k];
+        sessions.emplace_back(Vty_Line{entry.Peer_Device, entry.Session_Id}, entry.Address);
     }
-    for (const auto& [peer, address] : peers) {
-        device.Close_Vty_Line(peer);
-        frmDocument* originator = state.Device_Form(peer, "End Sessions For Reload");
+    for (const Vty_Line& line : device.Vty_Lines()) {
+        if (std::none_of(sessions.begin(), sessions.end(), [&](const auto& s) { return s.first == line; }))
+            sessions.emplace_back(line, std::string());
+    }
+    for (const auto& [line, address] : sessions) {
+        device.Close_Vty_Line(line);
+        frmDocument* originator = state.Device_Form(line.Originator, "End Sessions For Reload");
         if (originator == nullptr || originator == &device) continue;
-        if (originator->Record.Telnet_Target == own_number) {
+        Device_Record& peer = originator->Record;
+        if (peer.Telnet_Target == own_number && Active_Telnet_Session_Id(peer) == line.Session) {
             originator->output_text(kCrLf + "[Connection to " + address + " closed by foreign host]" + kCrLf);
             Close_Originator_Session(*originator);
             originator->Show_Input_Line_To_Clients();
-        } else {
-            remove_outgoing(originator->Record, own_number);
+        } else if (line.Session != 0) {
+            remove_outgoing(peer, own_number, line.Session);
         }
     }
     record.Incoming_Telnet_Sessions = Session_Table{};
@@ -313,11 +320,11 @@ void Telnet_Session_Links::End_Sessions_For_Reload(frmDocument& device) {
     // Sessions the device opened: their lines at the targets go.
     const int outgoing = std::min<int>(record.Open_Telnet_Count, Device_Record::kMaxOpenTelnetSessions);
     for (int k = 1; k <= outgoing; ++k) {
-        const int16_t peer = record.Open_Telnet_Sessions[k].Peer_Device;
-        frmDocument* target = state.Device_Form(peer, "End Sessions For Reload");
+        const Telnet_Session_Entry& entry = record.Open_Telnet_Sessions[k];
+        frmDocument* target = state.Device_Form(entry.Peer_Device, "End Sessions For Reload");
         if (target == nullptr || target == &device) continue;
-        remove_incoming(target->Record, own_number);
-        target->Close_Vty_Line(own_number);
+        remove_incoming(target->Record, own_number, entry.Session_Id);
+        target->Close_Vty_Line({own_number, entry.Session_Id});
     }
 }
 

@@ -166,6 +166,70 @@ TEST_F(Telnet_Sessions, LinesNoOneCanReachAreGivenUpBeforeANewAttempt) {
 }
 
 
+// Two sessions from one device into the same target each have a line of
+// their own there: what one leaves in its line (its mode, what it typed)
+// is found again by "resume" of that session, not of the other; one closed
+// leaves the other's line and entries alone.
+TEST_F(Telnet_Sessions, TwoSessionsIntoOneTargetEachHaveALine) {
+    const int16_t r1 = net.r1.Record.Device_Number;
+    attempt();
+    password("vtypw");
+    const int16_t first = net.r1.Record.Open_Telnet_Sessions[1].Session_Id;
+    ASSERT_TRUE(net.r2.On_Vty_Line({r1, first}, [&] {
+        net.r2.Record.Cli_Mode = global::Mode_Global_Config;
+        net.r2.Record.Prompt_Suffix = "(config)#";
+    }));
+    links.Suspend_Telnet_Session(net.r1);
+
+    attempt();
+    password("vtypw");
+    EXPECT_EQ(net.r1.txtin().Text, "R2>");
+    const int16_t second = net.r1.Record.Open_Telnet_Sessions[2].Session_Id;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(net.r2.Vty_Lines(), (std::vector<Vty_Line>{{r1, first}, {r1, second}}));
+    ASSERT_EQ(net.r2.Record.Incoming_Telnet_Count, 2);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Sessions[1].Session_Id, first);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Sessions[2].Session_Id, second);
+    links.Suspend_Telnet_Session(net.r1);
+
+    const auto resume = [&](std::string number) {
+        links.Return_To_Telnet_Session(net.r1, number);
+        return net.r1.txtin().Text;
+    };
+    EXPECT_EQ(resume("1"), "R2(config)#");
+    EXPECT_EQ(net.r1.Record.Cli_Mode, global::Mode_Global_Config);
+    links.Suspend_Telnet_Session(net.r1);
+    EXPECT_EQ(resume("2"), "R2>");
+    EXPECT_EQ(net.r1.Record.Cli_Mode, global::Mode_User);
+
+    // The second one ends; the first keeps its line, its mode and its entry.
+    network::Telnet_Session_Links::Close_Originator_Session(net.r1);
+    ASSERT_EQ(net.r1.Record.Open_Telnet_Count, 1);
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Sessions[1].Session_Id, first);
+    EXPECT_EQ(resume("1"), "R2(config)#");
+    EXPECT_EQ(net.r2.Vty_Input_Line({r1, first}), "R2(config)#");
+}
+
+
+// A reload of the target ends both sessions one device opened into it: the
+// active one closes at the originator, the suspended one loses its entry,
+// and the target keeps no line of either.
+TEST_F(Telnet_Sessions, AReloadOfTheTargetEndsBothSessionsOfOneOriginator) {
+    attempt();
+    password("vtypw");
+    links.Suspend_Telnet_Session(net.r1);
+    attempt();
+    password("vtypw");
+    ASSERT_EQ(net.r2.Vty_Lines().size(), 2u);
+    links.End_Sessions_For_Reload(net.r2);
+    EXPECT_EQ(net.r1.Record.Telnet_Target, 0);
+    EXPECT_EQ(net.r1.Record.Open_Telnet_Count, 0);
+    EXPECT_EQ(net.r2.Record.Incoming_Telnet_Count, 0);
+    EXPECT_TRUE(net.r2.Vty_Lines().empty());
+    EXPECT_EQ(net.r1.txtin().Text, "R1#");
+}
+
+
 // Every saved form of a device whose console is in a session elsewhere
 // holds the device's own host name: the autosave set, the set a stop
 // leaves and the grading dump, while the session is active, once it is

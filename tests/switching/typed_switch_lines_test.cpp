@@ -126,18 +126,20 @@ TEST_F(Typed_Switch_Lines, TelnetFromASwitchAsksThePasswordAtTheSwitch) {
     EXPECT_EQ(r1.txtout().Text.size(), router_screen) << r1.txtout().Text.substr(router_screen);
     EXPECT_EQ(sw1.Record.Telnet_Target, r1.Record.Device_Number);
     EXPECT_EQ(r1.Vty_Originators(), std::vector<int16_t>{sw1.Record.Device_Number});
+    ASSERT_EQ(r1.Vty_Lines().size(), 1u);
+    const Vty_Line line = r1.Vty_Lines().front();
     EXPECT_EQ(sw1.txtin().Text, "R1>");
 
     // The lines typed now reach the session's line at the router, shown at
     // the switch; the router's own console keeps its mode. Without an
     // enable password the session's line stays in user mode.
     type(sw1, "enable\n");
-    EXPECT_EQ(r1.Vty_Input_Line(sw1.Record.Device_Number), "R1>");
+    EXPECT_EQ(r1.Vty_Input_Line(line), "R1>");
     EXPECT_NE(sw1.txtout().Text.find("% No password set"), std::string::npos);
     r1.Record.Enable_Password = "en1";
     type(sw1, "enable\nen1\n");
     EXPECT_EQ(r1.Record.Cli_Mode, global::Mode_User);
-    EXPECT_EQ(r1.Vty_Input_Line(sw1.Record.Device_Number), "R1#");
+    EXPECT_EQ(r1.Vty_Input_Line(line), "R1#");
     EXPECT_EQ(sw1.txtin().Text, "R1#");
 }
 
