@@ -48,7 +48,11 @@ std::optional<std::string> Decrypted_Text(std::string_view text) {
         const int low = hex_value(text[at + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         const unsigned char key = static_cast<unsigned char>(kKey[(start + k) % kKey.size()]);
-        password += static_cast<char>((high * 16 + low) ^ key);
+        const unsigned char plain = static_cast<unsigned char>((high * 16 + low) ^ key);
+        // A typed text is outside input: a control byte (a NUL, a line end)
+        // would be kept as the password and break the saved file's lines.
+        if (plain < 0x20 || plain == 0x7F) return std::nullopt;
+        password += static_cast<char>(plain);
     }
     return password;
 }

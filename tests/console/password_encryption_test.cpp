@@ -51,6 +51,12 @@ TEST(Password_Encryption, TextsThatAreNoType7TextsAreRefused) {
     for (const char* text : {"", "0", "02", "02050D48080", "0205ZZ", "AB050D480809", "99050D480809"}) {
         EXPECT_FALSE(Decrypted_Text(text).has_value()) << text;
     }
+    // Texts that read back to a NUL, a line end or DEL would give a password
+    // no line of a saved file can hold.
+    for (const std::string& bad : {std::string("cis\0co", 6), std::string("cis\r\nco"), std::string("a\x7F")}) {
+        std::string text = Encrypted_Text(bad);
+        EXPECT_FALSE(Decrypted_Text(text).has_value()) << text;
+    }
 }
 
 TEST(Password_Encryption, ALineGivesItsPasswordPlainOrAfterSeven) {
