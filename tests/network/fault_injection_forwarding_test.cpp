@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/test_support.h"
-#include "simulator/wan/frame_relay_cloud.h"
 #include "tests/network/fault_injection.h"
 
 namespace fault_injection {
@@ -189,19 +188,7 @@ std::unique_ptr<Lab> frame_relay_multipoint_hub(bool broadcast) {
         lab->add_named_station("PC" + n, "192.168." + n + ".10", "192.168." + n + ".1");
         lab->cable((*lab)["R" + n], "Ethernet0", (*lab)["PC" + n], "Ethernet0", "Ethernet");
     }
-    topology::ConnectorSection cloud;
-    cloud.present = true;
-    cloud.connectortype = "FrameRelay";
-    cloud.NumOfDevices = 3;
-    const std::vector<std::vector<int16_t>> circuits = {{0, 102, 103}, {201, 0, 0}, {301, 0, 0}};
-    for (int k = 1; k <= 3; ++k) {
-        cloud.dev[k] = {lab->name_of((*lab)["R" + std::to_string(k)]), "Serial0"};
-        for (int c = 1; c <= 3; ++c)
-            cloud.DLCI[k][c] = circuits[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(c - 1)];
-        cloud.Line_Read[k] = true;
-    }
-    Various_Functions::Device_Naming naming{3, 0, 0, lab->state.Devices_Loaded, nullptr};
-    wan::load_frame_switch_config(lab->state.simulation(), 1, cloud, naming);
+    load_frame_relay_cloud(*lab, {"R1", "R2", "R3"}, {{0, 102, 103}, {201, 0, 0}, {301, 0, 0}});
     static_cast<Forwarding_Lab&>(*lab).start_lines();
     for (int k = 1; k <= 3; ++k) wan::Find_Frame_Relay_Ports((*lab)["R" + std::to_string(k)]);
     lab->on_interface("R1", "serial0",
