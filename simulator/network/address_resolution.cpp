@@ -70,10 +70,15 @@ void Network_Part::Do_Broadcast_ARP(frmDocument& window, std::string& temp_strin
     };
 
     if (all_interfaces) {
+        // The wire the last packet came by is asked too when the address
+        // lies on it: a next hop beside the sender of a packet being routed
+        // back that way.
+        const int16_t holder = Find_Interface_For_Address(device, temp_string.substr(2));
         for (int i = 1; i <= topology_interfaces(device); ++i) {
             // Copied: the exchange below may change the record's interfaces.
             const Port_View port(device.Interfaces[i]);
-            if (port.Name == window.Tables.Arrival_Interface_Name || port.Ip_Address.empty()) continue;
+            if (port.Ip_Address.empty()) continue;
+            if (port.Name == window.Tables.Arrival_Interface_Name && i != holder) continue;
             request(port);
             state_.Current_Packet().Source_IP = port.Ip_Address;
             std::string interface_name = port.Name;

@@ -163,7 +163,8 @@ void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
             best_length = length;
         }
     }
-    // 2. No route, or back out where it came in (static routes excepted).
+    // 2. No route, or a packet that only the wire brought here going back
+    // onto that wire (static routes excepted).
     if (best == 0) {
         tables.Arrival_Interface_Number = 0;
         return;

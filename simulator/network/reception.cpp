@@ -173,6 +173,25 @@ bool neighbour_address(const Device_Record& device, int16_t r, const std::string
            ip_routines::Boolean_And(ip_routines::Converted_Dotted_Decimal_To_Integer(port->Ip_Address), mask);
 }
 
+bool resolved(const Window_Tables& tables, const std::string& address) {
+    for (int k = 1; k <= std::min<int>(tables.Arp_Count, Window_Tables::kArpSlots); ++k)
+        if (tables.Arp_Table[k].IP_Address == address && !tables.Arp_Table[k].MAC_Address.empty()) return true;
+    return false;
+}
+
+// Whether the sender chose this router as the next hop: the frame names
+// its MAC address (frames for another station's address never get this
+// far), or it came over a line without MAC addresses (serial lines, frame
+// relay), where what arrives is meant for the far end. A broadcast frame,
+// or one sent without an address resolved, reached the router only
+// because the wire brings every frame to every port.
+bool chosen_as_next_hop(const Device_Record& device, int16_t r, const Packet_Record& packet) {
+    const Interface_Record* port = device.Interfaces.find(r);
+    if (port == nullptr || port->Mac_Address.empty()) return true;
+    const std::string& mac = packet.Destination_MAC;
+    return !mac.empty() && mac != kBroadcastMac && mac != kNoResolutionMac;
+}
+
 }  // namespace
 
 void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::string& interface_name) {
@@ -253,8 +272,13 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     if (packet.Packet_Kind == "VTP-Packet") return;
     // The frames of the wire that are not addressed to this device.
     if (addressed_elsewhere(device, r, packet)) return;
-    // 12. Learn the sender.
-    if (neighbour_address(device, r, packet.Source_IP)) Learn_Arp_Entry(window, packet.Source_IP, packet.Source_MAC, r);
+    // 12. Learn the sender. Address resolution names the sender's own MAC
+    // address; another packet may bear the MAC of the last router it passed
+    // (one routed back onto the wire its source is on), so it only fills in
+    // an address not known yet.
+    const bool resolution = packet.Packet_Kind == "ARP-REQUEST" || packet.Packet_Kind == "ARP-REPLY";
+    if (neighbour_address(device, r, packet.Source_IP) && (resolution || !resolved(tables, packet.Source_IP)))
+        Learn_Arp_Entry(window, packet.Source_IP, packet.Source_MAC, r);
     // 13. Inbound access list.
     if (!device.Interfaces[r].Access_Group[Interface_Record::kAccessGroupIn].empty() &&
         !seams_->Inbound_Access_List_Allows(window, r, packet))
@@ -300,9 +324,16 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
                                           " 20 msec 16 msec 16 msec" + kCrLf;
             }
         }
+        // A packet sent to this router is routed wherever its route leads,
+        // back out of the interface it came in by too (a station whose
+        // gateway is not the best exit, a frame-relay hub between two
+        // spokes); its time to live bounds any loop. One the wire merely
+        // brought here must not go back onto that wire: every station there
+        // heard it already, and each router would send it round again.
+        const bool chosen = chosen_as_next_hop(device, r, packet);
         packet.Source_MAC.clear();
         packet.Destination_MAC.clear();
-        tables.Arrival_Interface_Number = r;
+        tables.Arrival_Interface_Number = chosen ? int16_t{0} : r;
         ip_route_packet(window, packet);
         return;
     }

@@ -77,6 +77,11 @@ void send_bundle(frmDocument& window, int16_t n, const std::string& subtype, std
     Send_Packet_Out_Interface_To_Network(window, out);
 }
 
+bool floods_back(const Device_Record& device, const Interface_Record& port) {
+    return frame_relay(device, port) && !point_to_point(device, port) && Ospf_Names_Router(port.Ospf_Dr) &&
+           port.Ospf_Dr == port.Ip_Address;
+}
+
 bool in_scope(const Ospf_Lsa& lsa, const Interface_Record& port) {
     if (lsa.type == 5) return takes_externals(port.Ospf_Area_Type);
     if (lsa.type == 4 && !takes_externals(port.Ospf_Area_Type)) return false;
@@ -86,8 +91,8 @@ bool in_scope(const Ospf_Lsa& lsa, const Interface_Record& port) {
 void flood(frmDocument& window, const std::vector<Ospf_Lsa>& lsas, int16_t except) {
     if (lsas.empty()) return;
     for (int k = 1; k <= interface_total(window.Record); ++k) {
-        if (k == except) continue;
         const Interface_Record& port = window.Record.Interfaces[k];
+        if (k == except && !floods_back(window.Record, port)) continue;
         if (!running(port) || adjacent_on(window.Record, port).empty()) continue;
         auto bundle = std::make_shared<Ospf_Lsa_Bundle>();
         for (const Ospf_Lsa& lsa : lsas)
@@ -219,7 +224,7 @@ void originate_link_states(frmDocument& window) {
                 router.links.push_back({Ospf_Link::kStub, network, port.Subnet_Mask, cost});
                 continue;
             }
-            if (point_to_point(device, port) || frame_relay(device, port)) {
+            if (point_to_point(device, port)) {
                 for (const Ospf_Neighbor_Record* nb : neighbours)
                     router.links.push_back({Ospf_Link::kPointToPoint, nb->Neighbor_Id, port.Ip_Address, cost});
                 router.links.push_back({Ospf_Link::kStub, network, port.Subnet_Mask, cost});

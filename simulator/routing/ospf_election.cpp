@@ -59,7 +59,7 @@ bool Ospf_Point_To_Point(const Device_Record& device, const Interface_Record& po
 }
 
 bool Ospf_Adjacent(const Device_Record& device, const Interface_Record& port, const Ospf_Neighbor_Record& nb) {
-    if (Ospf_Point_To_Point(device, port) || Ospf_Frame_Relay(device, port)) return true;
+    if (Ospf_Point_To_Point(device, port)) return true;
     if (!Ospf_Names_Router(port.Ospf_Dr)) return false;  // still waiting for the election
     const auto serving = [&](const std::string& address) {
         return address == port.Ospf_Dr || (Ospf_Names_Router(port.Ospf_Bdr) && address == port.Ospf_Bdr);

@@ -200,7 +200,8 @@ bool running(const Interface_Record& port);
 bool loopback(const Interface_Record& port);
 // A frame-relay interface (or a sub-interface of one) reaches each
 // neighbour over its own circuit: spokes hear the hub but not one another.
-// Its router advertisement lists a point-to-point link to each neighbour.
+// A multipoint one is a multi-access network all the same: the hub, as its
+// designated router, describes it to every spoke.
 bool frame_relay(const Device_Record& device, const Interface_Record& port);
 bool point_to_point(const Device_Record& device, const Interface_Record& port);
 int32_t link_cost(const Interface_Record& port);
@@ -259,6 +260,10 @@ void elect_everywhere(frmDocument& window);
 
 // ---- The link-state database, flooding and ageing (ospf_database.cpp)
 void send_bundle(frmDocument& window, int16_t n, const std::string& subtype, std::shared_ptr<Ospf_Lsa_Bundle> bundle);
+// The designated router of a frame-relay multipoint network passes what it
+// takes in from one spoke back out of the same interface: the other spokes
+// hear only the hub.
+bool floods_back(const Device_Record& device, const Interface_Record& port);
 // Whether the advertisement floods through the interface.
 bool in_scope(const Ospf_Lsa& lsa, const Interface_Record& port);
 // Floods the advertisements out of every interface whose scope takes them

@@ -27,6 +27,7 @@
 #include "simulator/console/parser_class.h"
 #include "simulator/engine/engine_seams.h"
 #include "simulator/routing/routing_services.h"
+#include "simulator/wan/frame_relay_cloud.h"
 #include "tests/network/network_fixture.h"
 
 namespace fault_injection {
@@ -113,6 +114,26 @@ private:
     std::map<std::string, frmDocument*> devices_;
     int seconds_timer_ = 0;
 };
+
+// A frame-relay cloud on the routers' Serial0 ports, loaded as the topology
+// loader loads one: circuits[i][k] is the DLCI router i uses towards router
+// k, 0 where there is no circuit. The ports learn their DLCIs once the
+// cables are marked.
+inline void load_frame_relay_cloud(Lab& lab, const std::vector<std::string>& hosts,
+                                   const std::vector<std::vector<int16_t>>& circuits) {
+    topology::ConnectorSection cloud;
+    cloud.present = true;
+    cloud.connectortype = "FrameRelay";
+    cloud.NumOfDevices = static_cast<int16_t>(hosts.size());
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        cloud.dev[k] = {lab.name_of(lab[hosts[i]]), "Serial0"};
+        for (std::size_t c = 0; c < circuits[i].size(); ++c) cloud.DLCI[k][static_cast<int>(c) + 1] = circuits[i][c];
+        cloud.Line_Read[k] = true;
+    }
+    Various_Functions::Device_Naming naming{static_cast<int16_t>(hosts.size()), 0, 0, lab.state.Devices_Loaded, nullptr};
+    wan::load_frame_switch_config(lab.state.simulation(), 1, cloud, naming);
+}
 
 // What must hold after a step: empty when it does, else what was found.
 using Expectation = std::function<std::string(Lab&)>;

@@ -211,13 +211,43 @@ TEST_F(Forwarding, LongestPrefixWinsAndTheArrivalRuleSparesStaticRoutes) {
     net.send_from(net.r1, *b);
     ASSERT_FALSE(wire.empty());
     EXPECT_EQ(wire.front().first, "Router2/Serial0");
-    // Arriving on Serial0, the RIP route would send it back: dropped.
+    // Brought by the wire to Serial0 (not sent to R1), the RIP route would
+    // send it back: dropped.
     wire.clear();
     net.r1.Tables.Arrival_Interface_Number = Network_Fixture::index_of(net.r1, "Serial0");
     auto c = std::make_unique<Packet_Record>(Network_Fixture::ping_request("10.7.0.1"));
     net.panel.ip_route_packet(net.r1, *c);
     EXPECT_TRUE(wire.empty());
     EXPECT_EQ(net.r1.Tables.Arrival_Interface_Number, 0);
+}
+
+// A station sends a packet for 10.9.9.9 on R1's Ethernet, whose route to it
+// leads back out of Ethernet0 to a next hop beside the station: sent to
+// R1's MAC address the packet goes back out, one TTL step lower; broadcast
+// on the wire it goes nowhere.
+TEST_F(Forwarding, APacketSentToTheRouterMayLeaveWhereItCameInOneTheWireBroughtMayNot) {
+    Network_Fixture::route(net.r1, "R", "10.9.0.0", 16, "Ethernet0", "10.1.1.10", "10.1.1.1");
+    const std::string station = Network_Fixture::name_of(net.pc1) + "/Ethernet0";
+    for (const bool sent_to_r1 : {true, false}) {
+        SCOPED_TRACE(sent_to_r1 ? "sent to R1" : "broadcast");
+        wire.clear();
+        Packet_Record p = Network_Fixture::ping_request("10.9.9.9");
+        p.Source_IP = "10.1.1.10";
+        p.Source_MAC = Network_Fixture::port(net.pc1, "Ethernet0").Mac_Address;
+        p.Destination_MAC = sent_to_r1 ? Network_Fixture::port(net.r1, "Ethernet0").Mac_Address : "FFFF.FFFF.FFFF";
+        p.L2_Encapsulation = "ETHERNET";
+        net.state.Current_Packet() = p;
+        std::string device = Network_Fixture::name_of(net.pc1);
+        std::string name = "Ethernet0";
+        net.panel.packet_into_panel(device, name);
+        int back = 0;
+        for (const auto& [end, packet] : wire) {
+            if (end != station || packet.Packet_Kind != "PING-REQUEST") continue;
+            ++back;
+            EXPECT_EQ(packet.TTL, p.TTL - 1);
+        }
+        EXPECT_EQ(back, sent_to_r1 ? 1 : 0);
+    }
 }
 
 TEST_F(Forwarding, TracerouteProbesCollectOneHopLinePerRouter) {

@@ -1,0 +1,265 @@
+// Forwarding back out of the interface a packet came in by, in the labs
+// where it matters: a station whose gateway is not the best exit to a
+// network (the gateway sends the packet on to the other router on the same
+// Ethernet, by a static route and by OSPF), and a frame-relay hub on one
+// multipoint interface that carries spoke-to-spoke traffic between the
+// circuits it has to each spoke, with OSPF electing the hub the designated
+// router of the shared subnet. A forwarding loop between two routers still
+// ends when the packet's time to live runs out.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/test_support.h"
+#include "tests/network/fault_injection.h"
+
+namespace fault_injection {
+namespace {
+
+class Forwarding_Lab : public Lab {
+public:
+    ~Forwarding_Lab() override { panel.Stop_Keepalive_Timer(); }
+
+    frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
+        frmDocument& window = add_station();
+        name(host, window);
+        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
+        return window;
+    }
+    void start_lines() {
+        mark_cabled_ports();
+        panel.Start_Keepalive_Timer();
+    }
+};
+
+// ---- Checks of this file -------------------------------------------------------------
+
+Expectation route_is(const std::string& host, const std::string& network, const std::string& code,
+                     const std::string& next_hop, int32_t metric, const std::string& out = "") {
+    return [=](Lab& lab) -> std::string {
+        const std::string held = holds(host, network, code, next_hop)(lab);
+        if (!held.empty()) return held;
+        const Route_Entry* route = table_route(lab, host, network);
+        if (route->metric != metric)
+            return host + " reaches " + network + " at metric " + std::to_string(route->metric) + ", not " +
+                   std::to_string(metric);
+        if (!out.empty() && route->Out_Interface != out)
+            return host + " reaches " + network + " out of " + route->Out_Interface + ", not " + out;
+        return {};
+    };
+}
+
+Expectation shows(const std::string& host, const std::string& command, const std::string& text) {
+    return [=](Lab& lab) -> std::string {
+        const std::string out = lab.exec(host, command);
+        if (has(out, text)) return {};
+        return host + " \"" + command + "\" lacks \"" + text + "\":" + out;
+    };
+}
+
+Expectation station_pings(const std::string& host, const std::string& address, bool answered = true) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.type(host, {"ping " + address});
+        if (has(shown, "Reply from " + address) == answered) return {};
+        return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
+    };
+}
+
+// The station's trace names each of the hops in order, once each, and
+// nothing else answers.
+Expectation station_traces(const std::string& host, const std::string& address, const std::vector<std::string>& hops) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.type(host, {"tracert " + address});
+        std::string found;
+        for (std::size_t k = 0; k < hops.size(); ++k) {
+            const std::string line = " " + std::to_string(k + 1) + " " + hops[k] + " ";
+            const std::size_t at = shown.find(line);
+            if (at == std::string::npos || shown.find(line, at + 1) != std::string::npos)
+                found += "hop " + line + " not shown once; ";
+        }
+        if (has(shown, "*  *  *") || has(shown, " " + std::to_string(hops.size() + 1) + " "))
+            found += "more than the hops answered; ";
+        return found.empty() ? found : host + " tracert " + address + ": " + found + shown;
+    };
+}
+
+std::function<void(Lab&)> on_interface(const std::string& router, const std::string& interface, const std::string& line) {
+    return [=](Lab& lab) { lab.on_interface(router, interface, {line}); };
+}
+
+// ---- A station whose gateway is not the best exit ------------------------------------
+
+// Routers R1..Rn (2501s) with Ethernet0 on one 2950 (FastEthernet0/1..n),
+// 192.168.0.k/24, each with a loopback 10.0.k.1/24; the station PC on
+// FastEthernet0/(n+1), 192.168.0.10, its gateway the address given.
+std::unique_ptr<Lab> shared_ethernet(int routers, const std::string& gateway) {
+    auto lab = std::make_unique<Forwarding_Lab>();
+    frmDocument& sw = lab->add_switch("2950");
+    lab->name("SW1", sw);
+    for (int k = 1; k <= routers; ++k) {
+        frmDocument& router = lab->add_named_router("R" + std::to_string(k));
+        lab->cable(router, "Ethernet0", sw, "FastEthernet0/" + std::to_string(k), "Ethernet");
+    }
+    lab->add_named_station("PC", "192.168.0.10", gateway);
+    lab->cable((*lab)["PC"], "Ethernet0", sw, "FastEthernet0/" + std::to_string(routers + 1), "Ethernet");
+    lab->seams.Initialize_STP_Interfaces_To_Defaults(sw);
+    lab->start_lines();
+    for (int k = 1; k <= routers; ++k) {
+        const std::string n = std::to_string(k);
+        lab->on_interface("R" + n, "ethernet0", {"ip address 192.168.0." + n + " 255.255.255.0", "no shutdown"});
+        lab->on_interface("R" + n, "loopback0", {"ip address 10.0." + n + ".1 255.255.255.0"});
+    }
+    return lab;
+}
+
+Row static_gateway_row() {
+    return {"a station whose gateway R1 reaches 10.0.2.0 by a static route through R2 on the same Ethernet",
+            [] {
+                auto lab = shared_ethernet(2, "192.168.0.1");
+                lab->type("R1", {"ip route 10.0.2.0 255.255.255.0 192.168.0.2"});
+                return lab;
+            },
+            {{"converged", nullptr, 20,
+              {holds("R1", "10.0.2.0", "S", "192.168.0.2"), pings("R1", "10.0.2.1"), station_pings("PC", "10.0.2.1"),
+               station_traces("PC", "10.0.2.1", {"192.168.0.1", "192.168.0.2"})}},
+             // Before any other traffic: the gateway resolves the next hop on
+             // the Ethernet the packet came in by.
+             {"R1 clear arp", [](Lab& lab) { lab.exec("R1", "clear arp"); }, 0,
+              {station_pings("PC", "10.0.2.1")}},
+             {"R2 Ethernet0 shut", on_interface("R2", "ethernet0", "shutdown"), 10,
+              {station_pings("PC", "10.0.2.1", false)}},
+             {"R2 Ethernet0 opened", on_interface("R2", "ethernet0", "no shutdown"), 10,
+              {station_pings("PC", "10.0.2.1"), station_traces("PC", "10.0.2.1", {"192.168.0.1", "192.168.0.2"})}}}};
+}
+
+Row ospf_gateway_row() {
+    return {"a station whose gateway R3 reaches R1's loopback by OSPF through R1 on the same Ethernet",
+            [] {
+                auto lab = shared_ethernet(4, "192.168.0.3");
+                for (int k = 1; k <= 4; ++k)
+                    lab->type("R" + std::to_string(k), {"router ospf 1", "network 192.168.0.0 0.0.0.255 area 0",
+                                                        "network 10.0.0.0 0.255.255.255 area 0", "exit"});
+                return lab;
+            },
+            {{"converged", nullptr, 60,
+              {route_is("R3", "10.0.1.0", "O", "192.168.0.1", 11, "Ethernet0"), station_pings("PC", "10.0.1.1"),
+               station_traces("PC", "10.0.1.1", {"192.168.0.3", "192.168.0.1"}), station_pings("PC", "10.0.3.1")}},
+             // R3 misses R1's hellos for the dead interval.
+             {"R1 Ethernet0 shut", on_interface("R1", "ethernet0", "shutdown"), 45,
+              {lacks("R3", "10.0.1.0"), station_pings("PC", "10.0.1.1", false), station_pings("PC", "10.0.2.1")}},
+             {"R1 Ethernet0 opened", on_interface("R1", "ethernet0", "no shutdown"), 60,
+              {route_is("R3", "10.0.1.0", "O", "192.168.0.1", 11, "Ethernet0"), station_pings("PC", "10.0.1.1"),
+               station_traces("PC", "10.0.1.1", {"192.168.0.3", "192.168.0.1"})}}}};
+}
+
+// Two routers whose static routes point at each other for 10.9.9.0/24 over
+// the one Ethernet: the station's ping goes back and forth until its time to
+// live runs out, and the simulator carries on.
+Row loop_row() {
+    return {"two routers whose static routes send 10.9.9.0 to each other over the Ethernet the packet came by",
+            [] {
+                auto lab = shared_ethernet(2, "192.168.0.1");
+                lab->type("R1", {"ip route 10.9.9.0 255.255.255.0 192.168.0.2"});
+                lab->type("R2", {"ip route 10.9.9.0 255.255.255.0 192.168.0.1"});
+                return lab;
+            },
+            {{"converged", nullptr, 20,
+              {station_pings("PC", "10.9.9.9", false), pings("R1", "10.9.9.9", false), station_pings("PC", "10.0.1.1"),
+               [](Lab& lab) -> std::string {
+                   const std::string shown = lab.type("PC", {"tracert 10.9.9.9"});
+                   return has(shown, "*  *  *") ? std::string() : "PC tracert 10.9.9.9 was answered:" + shown;
+               }}}}};
+}
+
+// ---- A frame-relay hub on one multipoint interface ---------------------------------
+
+// HUB (R1) Serial0 10.1.123.1/24 with a map to each spoke (DLCI 102 to R2,
+// 103 to R3), OSPF priority 100; the spokes R2 and R3 on Serial0
+// 10.1.123.k/24, each with maps to both other routers on its one circuit to
+// the hub (DLCI k01), OSPF priority 0. A station PCk on each router's
+// Ethernet0 LAN 192.168.k.0/24; OSPF area 0 on every subnet. `broadcast`
+// sets the OSPF network type broadcast on the three Serial0s.
+std::unique_ptr<Lab> frame_relay_multipoint_hub(bool broadcast) {
+    auto lab = std::make_unique<Forwarding_Lab>();
+    for (int k = 1; k <= 3; ++k) lab->add_named_router("R" + std::to_string(k));
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        lab->add_named_station("PC" + n, "192.168." + n + ".10", "192.168." + n + ".1");
+        lab->cable((*lab)["R" + n], "Ethernet0", (*lab)["PC" + n], "Ethernet0", "Ethernet");
+    }
+    load_frame_relay_cloud(*lab, {"R1", "R2", "R3"}, {{0, 102, 103}, {201, 0, 0}, {301, 0, 0}});
+    static_cast<Forwarding_Lab&>(*lab).start_lines();
+    for (int k = 1; k <= 3; ++k) wan::Find_Frame_Relay_Ports((*lab)["R" + std::to_string(k)]);
+    lab->on_interface("R1", "serial0",
+                      {"encapsulation frame-relay", "ip address 10.1.123.1 255.255.255.0",
+                       "frame-relay map ip 10.1.123.2 102 broadcast", "frame-relay map ip 10.1.123.3 103 broadcast",
+                       "ip ospf priority 100", "no shutdown"});
+    for (int k = 2; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        const std::string other = k == 2 ? "3" : "2";
+        lab->on_interface("R" + n, "serial0",
+                          {"encapsulation frame-relay", "ip address 10.1.123." + n + " 255.255.255.0",
+                           "frame-relay map ip 10.1.123.1 " + n + "01 broadcast",
+                           "frame-relay map ip 10.1.123." + other + " " + n + "01 broadcast", "ip ospf priority 0",
+                           "no shutdown"});
+    }
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        if (broadcast) lab->on_interface("R" + n, "serial0", {"ip ospf network broadcast"});
+        lab->on_interface("R" + n, "ethernet0", {"ip address 192.168." + n + ".1 255.255.255.0", "no shutdown"});
+        lab->type("R" + n, {"router ospf 1", "network 10.1.123.0 0.0.0.255 area 0",
+                            "network 192.168." + n + ".0 0.0.0.255 area 0", "exit"});
+    }
+    return lab;
+}
+
+std::vector<Expectation> hub_converged() {
+    // The serial line costs 64, each LAN 10: a spoke reaches the other
+    // spoke's LAN across the shared subnet at 74, through the other spoke's
+    // address, which its map sends over its one circuit to the hub.
+    return {shows("R1", "show ip ospf neighbor", "FULL/DROTHER"),
+            shows("R2", "show ip ospf neighbor", "FULL/DR "),
+            shows("R3", "show ip ospf neighbor", "FULL/DR "),
+            route_is("R2", "192.168.3.0", "O", "10.1.123.3", 74, "Serial0"),
+            route_is("R3", "192.168.2.0", "O", "10.1.123.2", 74, "Serial0"),
+            route_is("R2", "192.168.1.0", "O", "10.1.123.1", 74, "Serial0"),
+            route_is("R1", "192.168.3.0", "O", "10.1.123.3", 74, "Serial0"),
+            shows("R2", "show ip route", "O    192.168.3.0 [110/74] via 10.1.123.3, "),
+            station_pings("PC2", "192.168.3.10"), station_pings("PC3", "192.168.2.10"),
+            station_pings("PC2", "192.168.1.10"),
+            station_traces("PC2", "192.168.3.10", {"192.168.2.1", "10.1.123.1", "10.1.123.3", "192.168.3.10"}),
+            pings("R2", "192.168.3.1")};
+}
+
+Row frame_relay_hub_row(bool broadcast) {
+    return {std::string("OSPF over a frame-relay multipoint hub") + (broadcast ? " (network type broadcast)" : "") +
+                ": spoke to spoke through the hub; a spoke's circuit fails and comes back",
+            [broadcast] { return frame_relay_multipoint_hub(broadcast); },
+            {{"converged", nullptr, 90, hub_converged()},
+             // The hub misses R3's hellos for the dead interval.
+             {"R3 Serial0 shut", on_interface("R3", "serial0", "shutdown"), 50,
+              {lacks("R2", "192.168.3.0"), lacks("R1", "192.168.3.0"),
+               route_is("R2", "192.168.1.0", "O", "10.1.123.1", 74, "Serial0"), station_pings("PC2", "192.168.1.10"),
+               station_pings("PC2", "192.168.3.10", false)}},
+             {"R3 Serial0 opened", on_interface("R3", "serial0", "no shutdown"), 60, hub_converged()}}};
+}
+
+std::vector<Row> forwarding_rows() {
+    return {static_gateway_row(), ospf_gateway_row(), loop_row(), frame_relay_hub_row(false),
+            frame_relay_hub_row(true)};
+}
+
+class Forwarding_Fault_Injection : public ::testing::TestWithParam<std::size_t> {
+protected:
+    platform::testing::ScopedSuiteFolders folders;
+};
+
+TEST_P(Forwarding_Fault_Injection, PacketsLeaveByTheirArrivalInterfaceWhereTheRouteSays) {
+    run_row(forwarding_rows().at(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Forwarding_Fault_Injection, ::testing::Range<std::size_t>(0, forwarding_rows().size()));
+
+}  // namespace
+}  // namespace fault_injection
