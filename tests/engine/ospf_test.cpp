@@ -74,7 +74,7 @@ TEST_F(Ospf_T3, NeighboursFormAndRoutesArriveAlongTheChain) {
     EXPECT_TRUE(has(one, "  Process ID 1, Router ID 10.23.23.2, Network Type POINT_TO_POINT, Cost: 64\r\n")) << one;
     EXPECT_TRUE(has(one, "  Transmit Delay is 1 sec, State POINT_TO_POINT, Priority 1\r\n")) << one;
     EXPECT_FALSE(has(one, "Designated")) << one;
-    EXPECT_TRUE(has(one, "    Adjacent with neighbor 10.23.23.3\r\n")) << one;
+    EXPECT_TRUE(has(one, "    Adjacent with neighbor 10.3.3.3\r\n")) << one;  // by its router ID
 
     EXPECT_EQ(routing::Flood_Figures().held_back, 0);  // on a chain every copy goes on
     EXPECT_EQ(log_lines(), 0);
