@@ -57,8 +57,8 @@ void Elect_Designated_Router(Device_Record& device, int16_t n, const std::string
     Interface_Record& port = device.Interfaces[n];
     std::vector<Candidate> candidates;
     if (port.Ospf_Priority > 0 && !port.Ip_Address.empty()) {
-        candidates.push_back({port.Ospf_Priority, Router_ID_Value(router_id), port.Ip_Address, port.Ospf_Dr == port.Ip_Address,
-                              port.Ospf_Bdr == port.Ip_Address, true});
+        candidates.push_back({port.Ospf_Priority, Router_ID_Value(router_id), port.Ip_Address,
+                              port.Ospf_Dr == port.Ip_Address, port.Ospf_Bdr == port.Ip_Address, true});
     }
     const Routing_Record& r = device.Routing;
     const int count = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
