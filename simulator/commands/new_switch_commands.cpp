@@ -240,11 +240,7 @@ bool show_command(const Line& line) {
                                  ? kCrLf + "%% Non-volatile configuration memory is not present" + kCrLf
                                  : global::Startup_Config_Display(device.Startup_Config);
     } else if (what == "spanning-tree") {
-        if (line.keyword(3) == "vlan" && line.word(4) != "1") {
-            device.Output_Text = kCrLf + kCrLf + "Spanning tree instance for vlan " + line.word(4) + " does not exist.";
-        } else {
-            device.Output_Text = Show_Spanning_Tree_New_Switch(device);
-        }
+        device.Output_Text = Show_Spanning_Tree_New_Switch(device, line.keyword(3) == "vlan" ? line.word(4) : "");
     } else if (what == "mac-address-table") {
         // The follow-up prints the window's table itself. The expanded words
         // are gone by then, so the filter word ("static", "dynamic") goes

@@ -153,18 +153,9 @@ void teardown(frmDocument& window) {
         r.Ospf_Database[d] = Ospf_Lsa_Record{};
     r.Ospf_Lsa_Count = 0;
     window.Tables.Ospf.reset();
-}
-
-void settle_router_id(Device_Record& device, const Ospf_Process& p) {
-    if (!p.router_id.empty()) {
-        for (int i = 1; i <= interface_total(device); ++i) {
-            if (device.Interfaces[i].Ip_Address == p.router_id) {
-                device.Ospf_Router_Id = p.router_id;
-                return;
-            }
-        }
-    }
-    Find_Ospf_Router_ID(device);
+    // A process started again takes its ID afresh (a loopback added
+    // meanwhile counts), unless BGP still goes by it.
+    if (!is_true(r.Bgp_Enabled)) window.Record.Ospf_Router_Id.clear();
 }
 
 void bring_up_to_date(frmDocument& window) {
@@ -184,7 +175,7 @@ void bring_up_to_date(frmDocument& window) {
     p.busy = true;
     for (int round = 0; round < kMaxRounds; ++round) {
         p.again = false;
-        settle_router_id(device, p);
+        Find_Ospf_Router_ID(device);
         if (device.Ospf_Router_Id != p.router_id) {
             // A new router ID: what was originated under the old one goes.
             std::vector<Lsa_Key> old;
@@ -245,11 +236,7 @@ void OSPF_USABILITY_Function(frmDocument& window) {
         teardown(window);
         return;
     }
-    if (window.Tables.Ospf) {
-        settle_router_id(device, *window.Tables.Ospf);
-    } else {
-        Find_Ospf_Router_ID(device);
-    }
+    Find_Ospf_Router_ID(device);
     const int statements = std::clamp<int>(r.Ospf_Network_Count, 0, Routing_Record::kMaxNetworks);
     for (int i = 1; i <= interface_total(device); ++i) {
         Interface_Record& port = device.Interfaces[i];

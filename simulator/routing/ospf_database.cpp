@@ -17,6 +17,7 @@
 #include "simulator/routing/ospf_process.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/redistribution.h"
+#include "simulator/routing/router_id.h"
 
 namespace routing {
 
@@ -419,8 +420,7 @@ void Process_OSPF_LSAs(frmDocument& window, int16_t n) {
     // A process that has not run yet still knows its own advertisements by
     // the router's ID.
     if (p.router_id.empty()) {
-        settle_router_id(device, p);
-        p.router_id = device.Ospf_Router_Id;
+        p.router_id = Find_Ospf_Router_ID(device);
     }
     const int32_t now = now_seconds(window);
     std::vector<Ospf_Lsa> onward;       // newer: flood on

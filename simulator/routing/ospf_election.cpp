@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "simulator/routing/router_id.h"
 
 namespace routing {
 
@@ -16,22 +17,6 @@ struct Candidate {
     bool says_bdr = false;
     bool self = false;
 };
-
-uint32_t id_value(const std::string& id) {
-    uint32_t value = 0;
-    uint32_t part = 0;
-    int parts = 0;
-    for (const char ch : id) {
-        if (ch == '.') {
-            value = (value << 8) | (part & 0xFF);
-            part = 0;
-            ++parts;
-        } else if (ch >= '0' && ch <= '9') {
-            part = part * 10 + static_cast<uint32_t>(ch - '0');
-        }
-    }
-    return parts == 3 ? (value << 8) | (part & 0xFF) : 0;
-}
 
 bool better(const Candidate& a, const Candidate* b) {
     if (b == nullptr) return true;
@@ -72,8 +57,8 @@ void Elect_Designated_Router(Device_Record& device, int16_t n, const std::string
     Interface_Record& port = device.Interfaces[n];
     std::vector<Candidate> candidates;
     if (port.Ospf_Priority > 0 && !port.Ip_Address.empty()) {
-        candidates.push_back({port.Ospf_Priority, id_value(router_id), port.Ip_Address, port.Ospf_Dr == port.Ip_Address,
-                              port.Ospf_Bdr == port.Ip_Address, true});
+        candidates.push_back({port.Ospf_Priority, Router_ID_Value(router_id), port.Ip_Address,
+                              port.Ospf_Dr == port.Ip_Address, port.Ospf_Bdr == port.Ip_Address, true});
     }
     const Routing_Record& r = device.Routing;
     const int count = std::clamp<int>(r.Ospf_Neighbor_Count, 0, Routing_Record::kMaxOspfNeighbors);
@@ -83,7 +68,7 @@ void Elect_Designated_Router(Device_Record& device, int16_t n, const std::string
         // A neighbour that shares the router's own address or ID is a
         // typing slip, not a second router to elect.
         if (nb.Interface_Address == port.Ip_Address || nb.Neighbor_Id == router_id) continue;
-        candidates.push_back({nb.Priority, id_value(nb.Neighbor_Id), nb.Interface_Address,
+        candidates.push_back({nb.Priority, Router_ID_Value(nb.Neighbor_Id), nb.Interface_Address,
                               nb.DR == nb.Interface_Address, nb.BDR == nb.Interface_Address, false});
     }
     std::string dr;

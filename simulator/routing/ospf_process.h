@@ -229,10 +229,6 @@ Ospf_Process& process_of(frmDocument& window);
 
 // ---- The rounds (ospf.cpp)
 void teardown(frmDocument& window);
-// The router ID of a running process stays while it is still one of the
-// router's addresses, whatever the lines do: a link going down does not
-// rename the router to its neighbours.
-void settle_router_id(Device_Record& device, const Ospf_Process& p);
 // Neighbours, own advertisements, the calculation and the routes, until
 // nothing the flooding brought back asks for another round. A call made
 // while a round runs (from a packet that came back meanwhile) only asks for

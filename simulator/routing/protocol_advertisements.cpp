@@ -113,7 +113,7 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
         Fill_Update_Header(*update, port, protocol);
         if (rip) update->Update_Flag = 1;
         if (!rip) update->OSPF_Cost = port.Ospf_Cost;
-        const std::string router_id = Find_Ospf_Router_ID(device);
+        const std::string router_id = Router_ID_In_Use(device);
         if (!rip) update->OSPF_Router_ID = router_id;
         const bool summaries_apply = !rip || is_true(r.Rip_Version_2);
 
@@ -162,7 +162,7 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
         // A sub-interface's name already carries its number ("Serial0.1").
         const Interface_Record& sent = device.Interfaces[i];
         own_network_route(window, i, sent.Interface_Name, admin, code, rip ? 2 : 2 * sent.Ospf_Cost,
-                          Find_Ospf_Router_ID(device));
+                          router_id);
     }
     for (int i = 1; i <= total; ++i) {
         Interface_Record& port = device.Interfaces[i];

@@ -1,10 +1,12 @@
 #include "simulator/show/new_switch_displays.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/text.h"
 #include "simulator/devices/device_record.h"
 #include "simulator/devices/stp_stage.h"
+#include "simulator/devices/stp_tree.h"
 
 namespace newswitch {
 
@@ -275,39 +277,62 @@ std::string Show_Interfaces_Status(const Device_Record& device) {
     return out;
 }
 
-std::string Show_Spanning_Tree_New_Switch(const Device_Record& device) {
+namespace {
+
+// One tree's block: its root and the bridge, then a row for each of its
+// ports that takes part (cabled, not shut, link up). VLAN 1's root data are
+// the device's own; another VLAN's are worked out from its ports, and its
+// priorities carry the VLAN as the system ID extension.
+std::string spanning_tree_block(const Device_Record& device, const std::string& vlan) {
     const int ports = port_count(device);
-    std::string out = kCrLf;
-    for (int i = 1; i <= vlan_interface_count(device); ++i) {
-        out += device.Interfaces[ports + i].Interface_Name + kCrLf + "  Spanning tree enabled protocol ieee" + kCrLf +
-               "  Root ID    Priority    " + device.Stp_Root_Priority + kCrLf + "             Address     " +
-               device.Stp_Root_Address + kCrLf;
-        if (device.Stp_Root_Address == device.Base_Mac_Address) out += "             This bridge is the root" + kCrLf;
-        out += "             Hello Time   2 sec  Max Age 20 sec  Forward Delay 15 sec" + kCrLf + kCrLf +
-               "  Bridge ID  Priority    " + device.Stp_Bridge_Priority + "  (priority 32768 sys-id-ext 1)" + kCrLf +
-               "             Address     " + device.Base_Mac_Address + kCrLf +
-               "             Hello Time   2 sec  Max Age 20 sec  Forward Delay 15 sec" + kCrLf +
-               "             Aging Time 300" + kCrLf + kCrLf +
-               "Interface        Port ID                     Designated                Port ID" + kCrLf +
-               "Name             Prio.Nbr      Cost Sts      Cost Bridge ID            Prio.Nbr" + kCrLf +
-               "---------------- -------- --------- --- --------- -------------------- --------" + kCrLf;
-        // The instance's VLAN is the one of the port numbered like the
-        // instance, as the devices' display does it.
-        const std::string instance_vlan = i <= ports ? device.Interfaces[i].Vlan : std::string();
-        for (int j = 1; j <= ports; ++j) {
-            const Interface_Record& port = device.Interfaces[j];
-            // Only ports that take part in the tree: cabled, not shut, link up.
-            if (port.Cable_Connected != kTrue || Shut_Down_By_Command(port) || port.Status == "down" ||
-                port.Vlan != instance_vlan)
-                continue;
-            const std::string number = std::to_string(j);
-            out += "Fa0/" + column(number, 13) + column(port.Stp.STP_Priority + "." + number, 15) +
-                   text::right("   " + std::to_string(port.Stp.STP_Cost), 3) +
-                   " " + stp_stage_code(port) + "         0 " + port.Stp.STP_Root_Priority +
-                   " " + port.Stp.STP_Root_ID + " " + port.Stp.STP_Priority + "." + number + kCrLf;
-        }
-        out += kCrLf + kCrLf;
+    std::string heading = "Vlan " + vlan;
+    std::string root_priority = device.Stp_Root_Priority;
+    std::string root_address = device.Stp_Root_Address;
+    std::string bridge_priority = device.Stp_Bridge_Priority;
+    if (vlan == "1") {
+        if (vlan_interface_count(device) > 0) heading = device.Interfaces[ports + 1].Interface_Name;
+    } else {
+        const Stp_Tree_View view = Stp_View_Of(device, vlan);
+        const long extension = static_cast<long>(text::val(vlan));
+        root_priority = std::to_string(static_cast<long>(view.own.root_priority) + extension);
+        root_address = view.own.root;
+        bridge_priority = std::to_string(32768 + extension);
     }
+    std::string out = heading + kCrLf + "  Spanning tree enabled protocol ieee" + kCrLf + "  Root ID    Priority    " +
+                      root_priority + kCrLf + "             Address     " + root_address + kCrLf;
+    if (root_address == device.Base_Mac_Address) out += "             This bridge is the root" + kCrLf;
+    out += "             Hello Time   2 sec  Max Age 20 sec  Forward Delay 15 sec" + kCrLf + kCrLf +
+           "  Bridge ID  Priority    " + bridge_priority + "  (priority 32768 sys-id-ext " + vlan + ")" + kCrLf +
+           "             Address     " + device.Base_Mac_Address + kCrLf +
+           "             Hello Time   2 sec  Max Age 20 sec  Forward Delay 15 sec" + kCrLf +
+           "             Aging Time 300" + kCrLf + kCrLf +
+           "Interface        Port ID                     Designated                Port ID" + kCrLf +
+           "Name             Prio.Nbr      Cost Sts      Cost Bridge ID            Prio.Nbr" + kCrLf +
+           "---------------- -------- --------- --- --------- -------------------- --------" + kCrLf;
+    for (int j = 1; j <= ports; ++j) {
+        const Interface_Record& port = device.Interfaces[j];
+        if (!Stp_In_Tree(port) || Stp_Instance_Of(port) != vlan) continue;
+        const std::string number = std::to_string(j);
+        out += "Fa0/" + column(number, 13) + column(port.Stp.STP_Priority + "." + number, 15) +
+               text::right("   " + std::to_string(port.Stp.STP_Cost), 3) + " " + stp_stage_code(port) + "         0 " +
+               port.Stp.STP_Root_Priority + " " + port.Stp.STP_Root_ID + " " + port.Stp.STP_Priority + "." + number +
+               kCrLf;
+    }
+    return out + kCrLf + kCrLf;
+}
+
+}  // namespace
+
+std::string Show_Spanning_Tree_New_Switch(const Device_Record& device, const std::string& vlan) {
+    const std::vector<std::string> instances = Stp_Instances(device);
+    if (!vlan.empty()) {
+        const std::string instance = text::is_numeric(vlan) ? std::to_string(static_cast<long>(text::val(vlan))) : vlan;
+        if (std::find(instances.begin(), instances.end(), instance) == instances.end())
+            return kCrLf + kCrLf + "Spanning tree instance for vlan " + vlan + " does not exist.";
+        return kCrLf + spanning_tree_block(device, instance);
+    }
+    std::string out = kCrLf;
+    for (const std::string& instance : instances) out += spanning_tree_block(device, instance);
     return out;
 }
 

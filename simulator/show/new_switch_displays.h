@@ -27,7 +27,9 @@ std::string Show_Interfaces_Trunk(const Device_Record& device);
 std::string Show_Interfaces_Trunk_Specific(const Device_Record& device, int16_t index);
 std::string Show_Interfaces_Status(const Device_Record& device);
 
-std::string Show_Spanning_Tree_New_Switch(const Device_Record& device);
+// Every tree of the switch, VLAN 1's first; or, given a VLAN, that VLAN's
+// tree alone (a VLAN without ports in the tree has none).
+std::string Show_Spanning_Tree_New_Switch(const Device_Record& device, const std::string& vlan = "");
 std::string Show_Vtp_Status_New_Switch(const Device_Record& device);
 std::string Show_Help_Text();
 

@@ -155,13 +155,6 @@ std::string dead_time(const Ospf_Neighbor_Record& nb, int16_t tick_count) {
     return uptime(std::max(0, kDeadInterval - platform::elapsed_ticks(nb.Last_Heard, tick_count)));
 }
 
-// The ID the running process goes by; chosen afresh (and stored) only
-// while it has none, so that the displays never name another ID than the
-// hellos carry.
-std::string process_router_id(Device_Record& device) {
-    return device.Ospf_Router_Id.empty() ? Find_Router_ID(device) : device.Ospf_Router_Id;
-}
-
 std::string or_none(const std::string& address) { return routing::Ospf_Names_Router(address) ? address : "0.0.0.0"; }
 
 std::string padded(const std::string& text, std::size_t width) {
@@ -206,7 +199,7 @@ std::string database_sections(const Device_Record& device, const std::string& ar
 
 }  // namespace
 
-std::string Find_Router_ID(Device_Record& device) { return routing::Find_Ospf_Router_ID(device); }
+std::string Find_Router_ID(const Device_Record& device) { return routing::Router_ID_In_Use(device); }
 
 std::string Build_Show_IP_OSPF(const Device_Record& device) {
     const std::vector<std::string> areas = area_table(device);
@@ -325,7 +318,7 @@ std::string interface_block(const Device_Record& device, const Interface_Record&
 
 std::string Build_Show_IP_OSPF_Interface(Device_Record& device) {
     if (!is_true(device.Routing.Ospf_Enabled)) return {};
-    const std::string router_id = process_router_id(device);
+    const std::string router_id = Find_Router_ID(device);
     std::string out = kCrLf;
     // The topology interfaces that are up and addressed, then the
     // sub-interfaces that run OSPF.
@@ -341,7 +334,7 @@ std::string Build_Show_IP_OSPF_Interface(Device_Record& device) {
 std::string Build_Show_IP_OSPF_Interface_Specific(Device_Record& device, Command_Context& context,
                                                   int16_t& caret_column) {
     if (!is_true(device.Routing.Ospf_Enabled)) return {};
-    const std::string router_id = process_router_id(device);
+    const std::string router_id = Find_Router_ID(device);
     std::string type_word = context.Command_Words[5];
     std::string number_word = context.Command_Words[6];
     const int16_t k = Various_Functions::Parse_Interface_Name(device, type_word, number_word);
@@ -355,7 +348,7 @@ std::string Build_Show_IP_OSPF_Interface_Specific(Device_Record& device, Command
 }
 
 std::string Build_Show_OSPF_Database(Device_Record& device, platform::RandomSource& random) {
-    const std::string router_id = process_router_id(device);
+    const std::string router_id = Find_Router_ID(device);
     const std::vector<std::string> areas = area_table(device);
     std::string out = kCrLf + kCrLf + "       OSPF Router with ID (" + router_id + ") (Process ID " +
                       process_number(device) + ")";

@@ -2,8 +2,8 @@
 // The OSPF members of the "show ip" family: the process, its neighbours (in
 // rows and in detail), its interfaces (all, or one by type and number) and
 // its link-state database, all read from the working copy. The router ID
-// shown by the interface and database displays is chosen afresh by the rule
-// the routing side uses, and stored.
+// they and the BGP displays show is the one the router goes by (or would
+// take now, before a process took one); a display never fixes it.
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@ class RandomSource;
 
 namespace cmds_show {
 
-std::string Find_Router_ID(Device_Record& device);
+std::string Find_Router_ID(const Device_Record& device);
 
 std::string Build_Show_IP_OSPF(const Device_Record& device);
 // tick_count: the seconds counter the dead times are measured against.

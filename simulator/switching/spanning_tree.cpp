@@ -4,7 +4,9 @@
 // chooses its root port and, port by port, whether it is the segment's
 // designated port; every other port would close a loop and blocks at once.
 // Ties go as the protocol has them: root path cost, then the sending
-// bridge, then the sending port.
+// bridge, then the sending port. Each VLAN has a tree of its own
+// (simulator/devices/stp_tree.h): a loop within one VLAN blocks there, and
+// links in different VLANs never close one.
 //
 // The tree also heals: a port whose link is down, or that has heard nothing
 // to confirm its root for the maximum age, forgets that root; a blocked port
@@ -22,6 +24,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
 #include "simulator/devices/stp_stage.h"
+#include "simulator/devices/stp_tree.h"
 #include "simulator/network/network_part.h"
 #include "simulator/switching/switch_support.h"
 #include "simulator/switching/switching.h"
@@ -33,13 +36,6 @@ namespace {
 constexpr int kMaxAge = 20;  // seconds a port keeps a root that no BPDU confirms
 
 double number(const std::string& s) { return text::is_numeric(s) ? text::val(s) : 0.0; }
-
-int media_step(const std::string& name) {
-    const std::string lower = text::lcase(name);
-    if (lower.find("fast") != std::string::npos) return 10;
-    if (lower.find("gig") != std::string::npos) return 6;
-    return 19;
-}
 
 bool new_style(const Device_Record& device) { return device.Model == "2950" || device.Model == "3550"; }
 
@@ -55,96 +51,9 @@ void own_root(const Device_Record& device, Interface_Record& port) {
     port.Stp_Flag = kFalse;
 }
 
-// A port takes part in the tree while it is cabled, not shut down by the
-// user and its link is not down.
-bool in_tree(const Interface_Record& port) {
-    return port.Cable_Connected == kTrue && !Shut_Down_By_Command(port) && port.Status != "down";
-}
-
-// What a bridge offers on a segment, compared field by field, the lower
-// winning: the root (its priority, then its address), the cost to reach it,
-// the sending bridge and the sending port.
-struct Offer {
-    double root_priority = 0;
-    std::string root;
-    int cost = 0;
-    std::string bridge;
-    int port = 0;
-};
-
-bool better(const Offer& a, const Offer& b) {
-    if (a.root_priority != b.root_priority) return a.root_priority < b.root_priority;
-    if (a.root != b.root) return a.root < b.root;
-    if (a.cost != b.cost) return a.cost < b.cost;
-    if (a.bridge != b.bridge) return a.bridge < b.bridge;
-    return a.port < b.port;
-}
-
-// What the port heard from the segment's designated bridge.
-Offer heard_offer(const Stp_Port_Record& stp) {
-    return {number(stp.STP_Root_Priority), stp.STP_Root_ID, stp.STP_Cost, stp.STP_Bridge_ID, stp.STP_Bridge_Port};
-}
-
 // What a BPDU offers: its root priority travels as the BPDU's priority.
-Offer bpdu_offer(const Stp_Port_Record& bpdu) {
+Stp_Offer bpdu_offer(const Stp_Port_Record& bpdu) {
     return {number(bpdu.STP_Priority), bpdu.STP_Root_ID, bpdu.STP_Cost, bpdu.STP_Bridge_ID, bpdu.STP_Bridge_Port};
-}
-
-enum class Role { Out, Root, Designated, Alternate };
-
-// The bridge's view of the tree from what its ports heard: the root port
-// (the best path to the best root: root, then the path's cost, then the
-// sender's bridge and port, then the own port), what the bridge offers, and
-// each port's role: a port on which the bridge offers better than what it
-// heard is the segment's designated port; any other port but the root port
-// would close a loop and blocks.
-struct Tree_View {
-    int root_index = 0;
-    std::string root_port = "1/0";
-    Offer own;  // bridge and port left to each port
-    std::string priority = "32768";
-    std::vector<Role> roles;  // by port, slot 0 unused
-};
-
-Tree_View view_of(const Device_Record& device) {
-    Tree_View view;
-    const int ports = port_count(device);
-    view.roles.assign(static_cast<std::size_t>(ports) + 1, Role::Out);
-    view.own = {number("32768"), device.Base_Mac_Address, 1, device.Base_Mac_Address, 0};
-    Offer best_path;
-    for (int i = 1; i <= ports; ++i) {
-        const Interface_Record& port = device.Interfaces[i];
-        if (!in_tree(port) || port.Stp_Flag != kTrue) continue;
-        Offer path = heard_offer(port.Stp);
-        if (path.root == device.Base_Mac_Address) continue;
-        const Offer root_only{path.root_priority, path.root, 0, {}, 0};
-        const Offer own_root_only{view.own.root_priority, view.own.root, 0, {}, 0};
-        if (!better(root_only, own_root_only)) continue;
-        path.cost += media_step(port.Interface_Name);
-        if (view.root_index == 0 || better(path, best_path)) {
-            best_path = path;
-            view.root_index = i;
-        }
-    }
-    if (view.root_index != 0) {
-        const Interface_Record& root = device.Interfaces[view.root_index];
-        view.root_port = root.Interface_Name;
-        view.priority = root.Stp.STP_Root_Priority;
-        view.own = {best_path.root_priority, best_path.root, best_path.cost, device.Base_Mac_Address, 0};
-    }
-    for (int i = 1; i <= ports; ++i) {
-        const Interface_Record& port = device.Interfaces[i];
-        if (!in_tree(port)) continue;
-        if (i == view.root_index) {
-            view.roles[i] = Role::Root;
-            continue;
-        }
-        Offer mine = view.own;
-        mine.port = i;
-        const bool designated = port.Stp_Flag != kTrue || better(mine, heard_offer(port.Stp));
-        view.roles[i] = designated ? Role::Designated : Role::Alternate;
-    }
-    return view;
 }
 
 bool never_blocks(const Strovan_State& state) { return state.Topology_File.find("Brackwell8-1.top") != std::string::npos; }
@@ -186,9 +95,9 @@ void Switch_Part::Age_STP_Ports(frmDocument& window) {
         Interface_Record& port = device.Interfaces[i];
         const bool stale = port.Stp_Flag == kTrue && platform::elapsed_ticks(port.Stp.STP_Time, now) > kMaxAge;
         // A link between switches going down changes the tree.
-        if (!in_tree(port) && port.Stp_Flag == kTrue) topology_changed();
-        if (!in_tree(port) || stale) own_root(device, port);
-        if (in_tree(port)) continue;
+        if (!Stp_In_Tree(port) && port.Stp_Flag == kTrue) topology_changed();
+        if (!Stp_In_Tree(port) || stale) own_root(device, port);
+        if (Stp_In_Tree(port)) continue;
         port.Stp.STP_Port = 0;
         Forget_Learned_Addresses(window.Tables, static_cast<int16_t>(i));
         // A link to another switch that went down comes back blocking: it
@@ -203,11 +112,11 @@ void Switch_Part::Age_STP_Ports(frmDocument& window) {
 
 void Switch_Part::Release_STP_Ports(frmDocument& window) {
     Device_Record& device = window.Record;
-    const Tree_View view = view_of(device);
+    const std::vector<Stp_Role> roles = Stp_Roles(device);
     for (int b = 1; b <= port_count(device); ++b) {
         Interface_Record& blocked = device.Interfaces[b];
-        if (blocked.Stp_Blocked != kTrue || !in_tree(blocked)) continue;
-        if (view.roles[b] == Role::Alternate && !never_blocks(window.State())) {
+        if (blocked.Stp_Blocked != kTrue || !Stp_In_Tree(blocked)) continue;
+        if (roles[b] == Stp_Role::Alternate && !never_blocks(window.State())) {
             blocked.Stp.STP_Port = 0;  // back to blocking; a later release starts over
             continue;
         }
@@ -223,9 +132,10 @@ void Switch_Part::send_bpdu(frmDocument& window, int16_t index) {
     network::Network_Part* panel = panel_of(window);
     Device_Record& device = window.Record;
     if (panel == nullptr) return;
-    const Tree_View view = view_of(device);
     const Interface_Record* port = device.Interfaces.find(index);
-    if (port == nullptr || index > port_count(device) || view.roles[index] != Role::Designated) return;
+    if (port == nullptr || index > port_count(device)) return;
+    const Stp_Tree_View view = Stp_View_Of(device, Stp_Instance_Of(*port));
+    if (view.roles[index] != Stp_Role::Designated) return;
     auto bpdu = std::make_unique<Packet_Record>();
     Packet_Record& packet = *bpdu;
     packet.Packet_Kind = "STP-Packet";
@@ -270,7 +180,7 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     // A blocked port still hears BPDUs: that is how it learns that it no
     // longer closes a loop. A port out of the tree (shut by the user, its
     // link not yet up) hears nothing: the loop check could not weigh it.
-    if (port == nullptr || r > port_count(device) || !in_tree(*port)) return;
+    if (port == nullptr || r > port_count(device) || !Stp_In_Tree(*port)) return;
     const Stp_Port_Record heard = window.State().Current_Packet().STP_Info;
     Stp_Port_Record& stp = port->Stp;
     if (stp.STP_Root_Priority.empty()) stp.STP_Root_Priority = device.Stp_Bridge_Priority;
@@ -284,11 +194,11 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     // to itself is better than being the root, and a root that took one
     // would stop sending on that port.
     if (heard.STP_Root_ID == device.Base_Mac_Address) return;
-    const Offer offered = bpdu_offer(heard);
+    const Stp_Offer offered = bpdu_offer(heard);
     // A port that heard nothing holds what this bridge offers there.
-    Offer kept = heard_offer(stp);
+    Stp_Offer kept = Stp_Heard_Offer(stp);
     if (port->Stp_Flag != kTrue) {
-        kept = view_of(device).own;
+        kept = Stp_View_Of(device, Stp_Instance_Of(*port)).own;
         kept.port = r;
     }
     // The segment's designated bridge speaks for it: what it sends now
@@ -296,7 +206,7 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     const bool same_sender = port->Stp_Flag == kTrue && !heard.STP_Bridge_ID.empty() &&
                              heard.STP_Bridge_ID == stp.STP_Bridge_ID && heard.STP_Bridge_Port == stp.STP_Bridge_Port;
     bool answer = false;
-    if (better(offered, kept) || same_sender) {
+    if (Stp_Better(offered, kept) || same_sender) {
         stp.STP_Root_ID = heard.STP_Root_ID;
         stp.STP_Root_Priority = heard.STP_Priority;
         stp.STP_Cost = heard.STP_Cost;
@@ -321,7 +231,9 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
 
 void Switch_Part::Find_Loops_In_STP_Config(frmDocument& window) {
     Device_Record& device = window.Record;
-    const Tree_View view = view_of(device);
+    // The device's root data are VLAN 1's tree's, the one the management
+    // VLAN and the trunks run in.
+    const Stp_Tree_View view = Stp_View_Of(device, "1");
     device.Stp_Root_Address = view.own.root;
     device.Stp_Root_Cost = static_cast<int16_t>(std::clamp(view.own.cost, -32768, 32767));
     device.Stp_Root_Port = view.root_port;
@@ -330,9 +242,10 @@ void Switch_Part::Find_Loops_In_STP_Config(frmDocument& window) {
     if (never_blocks(window.State())) return;
     // A port that would close a loop stops at once; one that may forward
     // goes through listening and learning at the ticks (Release_STP_Ports).
+    const std::vector<Stp_Role> roles = Stp_Roles(device);
     for (int i = 1; i <= port_count(device); ++i) {
         Interface_Record& port = device.Interfaces[i];
-        if (view.roles[i] != Role::Alternate) continue;
+        if (roles[i] != Stp_Role::Alternate) continue;
         if (port.Stp_Blocked == kTrue) {
             port.Stp.STP_Port = 0;
             continue;

@@ -9,6 +9,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/commands/vlan_table.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/devices/stp_tree.h"
 #include "simulator/network/cdp_table.h"
 #include "simulator/network/network_part.h"
 #include "simulator/network/ping_answer.h"
@@ -21,16 +22,11 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
-bool is_trunk(const Interface_Record& port) {
-    const std::string mode = text::ucase(port.Trunk_Mode);
-    return mode == "ON" || mode == "AUTO";
-}
-
 // The copy's tag for a port: a trunk carries the frame's VLAN in the list,
 // any other port the given access VLAN.
 void tag(Packet_Record& packet, const Interface_Record& out, const std::string& frame_vlan,
          const std::string& access_vlan) {
-    if (is_trunk(out)) packet.VLAN_List = frame_vlan;
+    if (Stp_Port_Is_Trunk(out)) packet.VLAN_List = frame_vlan;
     else packet.VLAN = access_vlan;
 }
 
@@ -212,7 +208,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             tag(packet, out, frame_vlan, device.Interfaces[r].Vlan);
             const bool guarded = broadcast ? arp_guard() : !flags_clear();
             if (guarded || out.Shutdown == kTrue || out.Cable_Connected == kFalse) continue;
-            if (broadcast && vtp_frame && !is_trunk(out)) continue;
+            if (broadcast && vtp_frame && !Stp_Port_Is_Trunk(out)) continue;
             const std::string out_name = out.Interface_Name;
             write_back();
             hand_over(panel, window, out_name);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "simulator/routing/protocol_codes.h"
 #include "simulator/routing/router_id.h"
@@ -209,24 +210,74 @@ TEST(Protocol_Codes, NamesAndCodes) {
     EXPECT_EQ(IP_Functions::Return_Protocol_Name("C"), "C");
 }
 
-TEST(Router_Id, DigitsComparedWithoutLimit) {
-    Device_Record device;
-    device.Interface_Count = 3;
-    device.Interfaces.redim(3);
-    const char* addresses[] = {"10.10.1.1", "10.1.100.1", "172.16.100.200"};
-    for (int i = 1; i <= 2; ++i) {
-        device.Interfaces[i].Ip_Address = addresses[i - 1];
-        device.Interfaces[i].Line_Protocol = "up";
+// The routers' rule: the highest loopback that is up, else the highest
+// interface that is up, each address compared as the number it stands for.
+TEST(Router_Id, TheHighestLoopbackElseTheHighestAddressAsANumber) {
+    struct Port {
+        const char* address;
+        const char* media;
+        const char* line;
+    };
+    struct Case {
+        std::vector<Port> ports;
+        std::string chosen;
+    };
+    const Port loopback_1111{"1.1.1.1", "LOOPBACK", "up"};
+    for (const Case& c : {
+             Case{{{"10.0.0.1", "ETHERNET", "up"}, {"10.12.0.1", "SERIAL", "up"}, loopback_1111}, "1.1.1.1"},
+             Case{{{"192.168.1.1", "ETHERNET", "up"}, {"200.0.0.1", "SERIAL", "up"}}, "200.0.0.1"},
+             Case{{{"10.0.0.10", "ETHERNET", "up"}, {"10.0.1.1", "SERIAL", "up"}}, "10.0.1.1"},
+             Case{{{"10.10.1.1", "ETHERNET", "up"}, {"10.1.100.1", "SERIAL", "up"}}, "10.10.1.1"},
+             Case{{{"255.255.255.1", "ETHERNET", "up"}, {"172.16.100.200", "SERIAL", "up"}}, "255.255.255.1"},
+             // A loopback that is shut gives way to the other interfaces.
+             Case{{{"10.0.0.1", "ETHERNET", "up"}, {"1.1.1.1", "LOOPBACK", "down"}}, "10.0.0.1"},
+             Case{{{"10.0.0.1", "ETHERNET", "down"}, {"3.3.3.3", "LOOPBACK", "up"}, {"172.20.1.1", "LOOPBACK", "up"}},
+                  "172.20.1.1"},
+             Case{{{"10.0.0.1", "ETHERNET", "down"}, {"", "LOOPBACK", "up"}}, ""},
+         }) {
+        Device_Record device;
+        device.Interface_Count = static_cast<int16_t>(c.ports.size());
+        device.Interfaces.redim(device.Interface_Count);
+        for (std::size_t i = 0; i < c.ports.size(); ++i) {
+            Interface_Record& port = device.Interfaces[static_cast<int>(i) + 1];
+            port.Ip_Address = c.ports[i].address;
+            port.Media = c.ports[i].media;
+            port.Line_Protocol = c.ports[i].line;
+        }
+        EXPECT_EQ(routing::Choose_Router_ID(device), c.chosen) << c.ports.front().address;
+        EXPECT_EQ(routing::Find_Ospf_Router_ID(device), c.chosen) << c.ports.front().address;
+        EXPECT_EQ(device.Ospf_Router_Id, c.chosen);
     }
-    EXPECT_EQ(routing::Find_Ospf_Router_ID(device), "10.1.100.1");
-    device.Interfaces[3].Ip_Address = addresses[2];
-    device.Interfaces[3].Line_Protocol = "up";
-    EXPECT_EQ(routing::Find_Ospf_Router_ID(device), "172.16.100.200");
-    EXPECT_EQ(device.Ospf_Router_Id, "172.16.100.200");
-    device.Interfaces[3].Line_Protocol = "down";
+}
+
+// Once taken, the ID stays while it is one of the router's addresses, up or
+// not; displays and RIP read it without taking one.
+TEST(Router_Id, TakenOnceAndKeptWhileItIsAnAddress) {
+    Device_Record device;
+    device.Interface_Count = 2;
+    device.Interfaces.redim(2);
+    device.Interfaces[1].Ip_Address = "10.0.0.1";
+    device.Interfaces[1].Line_Protocol = "up";
+    EXPECT_EQ(routing::Router_ID_In_Use(device), "10.0.0.1");
+    EXPECT_EQ(device.Ospf_Router_Id, "");
+    EXPECT_EQ(routing::Find_Ospf_Router_ID(device), "10.0.0.1");
+    device.Interfaces[2].Ip_Address = "9.9.9.9";
+    device.Interfaces[2].Media = "LOOPBACK";
+    device.Interfaces[2].Line_Protocol = "up";
     device.Interfaces[1].Line_Protocol = "down";
-    device.Interfaces[2].Line_Protocol = "down";
-    EXPECT_EQ(routing::Find_Ospf_Router_ID(device), "");
+    EXPECT_EQ(routing::Find_Ospf_Router_ID(device), "10.0.0.1");
+    EXPECT_EQ(routing::Router_ID_In_Use(device), "10.0.0.1");
+    EXPECT_EQ(routing::Choose_Router_ID(device), "9.9.9.9");
+    device.Interfaces[1].Ip_Address = "10.0.0.2";
+    EXPECT_EQ(routing::Find_Ospf_Router_ID(device), "9.9.9.9");
+}
+
+TEST(Router_Id, AddressesAsNumbers) {
+    EXPECT_EQ(routing::Router_ID_Value("200.0.0.1"), 0xC8000001u);
+    EXPECT_EQ(routing::Router_ID_Value("10.0.1.1"), 0x0A000101u);
+    EXPECT_EQ(routing::Router_ID_Value("255.255.255.255"), 0xFFFFFFFFu);
+    for (const char* odd : {"", "1.2.3", "1.2.3.4.5", "1.2.3.256", "1..2.3", "a.b.c.d", "1.2.3.4 "})
+        EXPECT_EQ(routing::Router_ID_Value(odd), 0u) << odd;
 }
 
 }  // namespace

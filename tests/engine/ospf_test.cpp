@@ -39,10 +39,10 @@ TEST_F(Ospf_T3, NeighboursFormAndRoutesArriveAlongTheChain) {
     const std::string neighbours = show(r2, "show ip ospf neighbor");
     EXPECT_TRUE(has(neighbours, "\r\nNeighbor ID     Pri   State           Dead Time   Address         Interface\r\n"));
     EXPECT_TRUE(std::regex_search(
-        neighbours, std::regex(R"(10\.12\.12\.1      1     FULL/  -        00:00:[0-4]\d    10\.12\.12\.1         Serial0\r\n)")))
+        neighbours, std::regex(R"(10\.1\.1\.1        1     FULL/  -        00:00:[0-4]\d    10\.12\.12\.1         Serial0\r\n)")))
         << neighbours;
     EXPECT_TRUE(std::regex_search(
-        neighbours, std::regex(R"(10\.23\.23\.3      1     FULL/  -        00:00:[0-4]\d    10\.23\.23\.3         Serial1\r\n)")))
+        neighbours, std::regex(R"(10\.3\.3\.3        1     FULL/  -        00:00:[0-4]\d    10\.23\.23\.3         Serial1\r\n)")))
         << neighbours;
 
     const std::string process = show(r2, "show ip ospf");
@@ -55,14 +55,15 @@ TEST_F(Ospf_T3, NeighboursFormAndRoutesArriveAlongTheChain) {
     EXPECT_TRUE(has(database, "\r\n\r\n       OSPF Router with ID (10.23.23.2) (Process ID 1)")) << database;
     EXPECT_TRUE(has(database, "         Router Link States (Area 0) \r\n\r\nLink ID         ADV Router      Age"))
         << database;
-    // One router row per router, named by its router ID.
-    for (const char* id : {"10\\.12\\.12\\.1", "10\\.23\\.23\\.2", "10\\.23\\.23\\.3"}) {
+    // One router row per router, named by its router ID (R1's and R3's their
+    // loopbacks', R2's its highest address).
+    for (const char* id : {"10\\.1\\.1\\.1  ", "10\\.23\\.23\\.2", "10\\.3\\.3\\.3  "}) {
         const std::string row = std::string("\r\n") + id + "      " + id + " +\\d+   0x8000000[1-9]    0x\\d{4} \r\n";
         EXPECT_TRUE(std::regex_search(database, std::regex(row))) << id << database;
     }
 
     const std::string detail = show(r2, "show ip ospf neighbor detail");
-    EXPECT_TRUE(has(detail, " Neighbor 10.12.12.1, interface address 10.12.12.1\r\n    In the area 0 via interface Serial0\r\n"))
+    EXPECT_TRUE(has(detail, " Neighbor 10.1.1.1, interface address 10.12.12.1\r\n    In the area 0 via interface Serial0\r\n"))
         << detail;
     const std::string interfaces = show(r2, "show ip ospf interface");
     EXPECT_TRUE(has(interfaces, "Serial0 is up, line protocol is up\r\n  Internet Address 10.12.12.2/24 , Area 0\r\n"))
@@ -73,7 +74,7 @@ TEST_F(Ospf_T3, NeighboursFormAndRoutesArriveAlongTheChain) {
     EXPECT_TRUE(has(one, "  Process ID 1, Router ID 10.23.23.2, Network Type POINT_TO_POINT, Cost: 64\r\n")) << one;
     EXPECT_TRUE(has(one, "  Transmit Delay is 1 sec, State POINT_TO_POINT, Priority 1\r\n")) << one;
     EXPECT_FALSE(has(one, "Designated")) << one;
-    EXPECT_TRUE(has(one, "    Adjacent with neighbor 10.23.23.3\r\n")) << one;
+    EXPECT_TRUE(has(one, "    Adjacent with neighbor 10.3.3.3\r\n")) << one;  // by its router ID
 
     EXPECT_EQ(routing::Flood_Figures().held_back, 0);  // on a chain every copy goes on
     EXPECT_EQ(log_lines(), 0);
@@ -197,7 +198,7 @@ TEST_F(Ospf_T3, ARequestPlacedJustBeforeTheWrapRunsThreeToFiveSecondsLater) {
     EXPECT_GE(r1.Record.Routing.Ospf_Lsa_Count, stored_before);
 }
 
-// A typing slip gives two routers one address, and so one router ID: each
+// A typing slip gives two routers one loopback address, and so one router ID: each
 // takes the other's advertisements for copies of its own. They answer each
 // other at most once in a while; the program runs on.
 class Ospf_Shared_Router_Id : private Own_Log, public Routing_Chain {};
@@ -210,14 +211,14 @@ TEST_F(Ospf_Shared_Router_Id, TwoRoutersWithOneAddressDoNotAnswerEachOtherWithou
     configure(b, "B");
     type(a, {"interface serial0", "ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown",
              "interface loopback0", "ip address 10.1.1.1 255.255.255.0", "exit"});
-    type(b, {"interface serial0", "ip address 10.12.12.1 255.255.255.0", "no shutdown", "interface loopback0",
-             "ip address 10.2.2.2 255.255.255.0", "exit"});
+    type(b, {"interface serial0", "ip address 10.12.12.2 255.255.255.0", "no shutdown", "interface loopback0",
+             "ip address 10.1.1.1 255.255.255.0", "exit"});
     routing::Reset_Flood_Figures();
     for (frmDocument* w : {&a, &b}) type(*w, {"router ospf 1", "network 10.0.0.0 0.255.255.255 area 0", "exit"});
     advance_seconds(120);
     EXPECT_EQ(a.Record.Ospf_Router_Id, b.Record.Ospf_Router_Id);
     EXPECT_LT(routing::Flood_Figures().deepest_nesting, 10);
-    EXPECT_TRUE(has(show(a, "show ip ospf"), "Routing Process \"ospf 1\" with ID 10.12.12.1")) << show(a, "show ip ospf");
+    EXPECT_TRUE(has(show(a, "show ip ospf"), "Routing Process \"ospf 1\" with ID 10.1.1.1")) << show(a, "show ip ospf");
 }
 
 // Two routers on one Ethernet, of equal priority: the higher router ID,

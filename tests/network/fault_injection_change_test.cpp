@@ -478,7 +478,9 @@ std::vector<Row> change_rows() {
             holds("R2", "192.168.1.0", "i L2", "10.12.12.1")}},
           {"and stays so", nullptr, 60,
            {holds("R1", "192.168.2.0", "i L2", "10.12.12.2"), shows("R1", "show ip route", "\nB ", false),
-            shows("R2", "show ip bgp", "192.168.", false)}}}});
+            // No entry row is left (the header names R2's ID, its loopback
+            // 192.168.2.1).
+            shows("R2", "show ip bgp", "\r\n*", false)}}}});
 
     // The lab books' RIP chain: the far LAN shut, then opened again while
     // the others still hold it; each hop relearns it within an update.

@@ -338,8 +338,8 @@ Row redistribution_row() {
         route_is("R3", "192.168.22.0", "O E2", "10.23.23.2", 20), route_is("R3", "10.12.12.0", "O E2", "10.23.23.2", 20),
         shows("R3", "show ip route", "O E2    10.1.1.0 [110/20] via 10.23.23.2, "),
         shows("R3", "show ip ospf database", "                Type-5 AS External Link States\r\n"),
-        shows("R3", "show ip ospf database", "\r\n10.1.1.0        10.23.23.2    "),
-        shows("R3", "show ip ospf database", "\r\n172.16.1.0      10.23.23.2    "),
+        shows("R3", "show ip ospf database", "\r\n10.1.1.0        192.168.22.1    "),
+        shows("R3", "show ip ospf database", "\r\n172.16.1.0      192.168.22.1    "),
         shows("R2", "show ip ospf", " It is an autonomous system boundary router\r\n"),
         pings("R3", "10.1.1.1")};
     return {"OSPF externals from RIP, static routes and connected networks",
@@ -355,16 +355,18 @@ Row redistribution_row() {
 // ---- The designated router on a shared Ethernet ---------------------------------------
 
 // Four 2501s whose Ethernet0 ports are on one 2950 (FastEthernet0/1-4), each
-// router's ID its Ethernet0 address: the IDs differ in digit count, and
-// compared as text 10.0.0.9 would beat 10.0.0.100.
+// router's ID its loopback's address, 172.16.k.1.
 struct Dr_Router {
     std::string host;
     std::string address;
     int priority;
+    std::string id;
 };
 const std::vector<Dr_Router>& dr_routers() {
-    static const std::vector<Dr_Router> routers = {
-        {"R1", "10.0.0.9", 0}, {"R2", "10.0.0.10", 1}, {"R3", "10.0.0.100", 1}, {"R4", "10.0.0.2", 200}};
+    static const std::vector<Dr_Router> routers = {{"R1", "10.0.0.9", 0, "172.16.1.1"},
+                                                   {"R2", "10.0.0.10", 1, "172.16.2.1"},
+                                                   {"R3", "10.0.0.100", 1, "172.16.3.1"},
+                                                   {"R4", "10.0.0.2", 200, "172.16.4.1"}};
     return routers;
 }
 
@@ -398,6 +400,13 @@ int dead_seconds(const std::string& text) {
     return std::stoi(text.substr(6, 2));
 }
 
+// The router ID of the router at the Ethernet address.
+std::string id_at(const std::string& address) {
+    for (const Dr_Router& r : dr_routers())
+        if (r.address == address) return r.id;
+    return address;
+}
+
 std::string role_of(const std::string& address, const std::string& dr, const std::string& bdr) {
     return address == dr ? "DR" : address == bdr ? "BDR" : "DROTHER";
 }
@@ -420,8 +429,8 @@ Expectation election(const std::vector<std::string>& present, const std::string&
             for (const std::string& text :
                  {std::string("Network Type BROADCAST, Cost: 10\r\n"),
                   "  Transmit Delay is 1 sec, State " + mine + ", Priority " + std::to_string(me.priority) + "\r\n",
-                  "  Designated Router (ID) " + dr + ", Interface address " + dr + "\r\n",
-                  "  Backup Designated router (ID) " + bdr + ", Interface address " + bdr + "\r\n"}) {
+                  "  Designated Router (ID) " + id_at(dr) + ", Interface address " + dr + "\r\n",
+                  "  Backup Designated router (ID) " + id_at(bdr) + ", Interface address " + bdr + "\r\n"}) {
                 if (!has(shown, text)) found += me.host + " interface display lacks \"" + text + "\":" + shown + "\n";
             }
             const std::string rows = lab.exec(me.host, "show ip ospf neighbor");
@@ -432,14 +441,13 @@ Expectation election(const std::vector<std::string>& present, const std::string&
                     continue;
                 const std::string theirs = role_of(other.address, dr, bdr);
                 const bool full = mine != "DROTHER" || theirs != "DROTHER";
-                std::string row = other.address + std::string(16 - other.address.size(), ' ') +
-                                  std::to_string(other.priority);
+                std::string row = other.id + std::string(16 - other.id.size(), ' ') + std::to_string(other.priority);
                 row += std::string(22 - row.size(), ' ') + (full ? "FULL/" : "2WAY/") + theirs;
                 row += std::string(38 - row.size(), ' ');
                 const std::size_t at = rows.find(row);
                 const int dead = at == std::string::npos ? -1 : dead_seconds(rows.substr(at + row.size()));
                 if (dead < 0 || dead > 40) found += me.host + " neighbour row \"" + row + "\" missing:" + rows + "\n";
-                if (!has(detail, " Neighbor " + other.address + ", interface address " + other.address + "\r\n"))
+                if (!has(detail, " Neighbor " + other.id + ", interface address " + other.address + "\r\n"))
                     found += me.host + " detail lacks " + other.address + ":" + detail + "\n";
             }
             if (!has(detail, "    DR is " + dr + " BDR is " + bdr + "\r\n"))
@@ -599,8 +607,8 @@ std::unique_ptr<Lab> serial_lines() {
 Row serial_row() {
     // Adjacent within a hello or two, with no designated router.
     const std::vector<Expectation> adjacent = {
-        shows("R1", "show ip ospf neighbor", "10.12.12.2      1     FULL/  -        00:00:"),
-        shows("R1", "show ip ospf neighbor", "10.13.13.3      1     FULL/  -        00:00:"),
+        shows("R1", "show ip ospf neighbor", "10.2.2.2        1     FULL/  -        00:00:"),
+        shows("R1", "show ip ospf neighbor", "10.3.3.3        1     FULL/  -        00:00:"),
         shows("R1", "show ip ospf interface serial 1", "Network Type POINT_TO_POINT, Cost: 64\r\n"),
         shows("R1", "show ip ospf interface serial 0", "  Transmit Delay is 1 sec, State POINT_TO_POINT, Priority 1\r\n"),
         shows("R1", "show ip ospf interface", "Designated Router", false),

@@ -56,7 +56,8 @@ TEST_F(Bgp_Displays_Test, ARouterWithoutBgpShowsOnlyTheFixedLines) {
               "0 BGP community entries\r\n\r\n"
               "Neighbor        V    AS MsgRcvd MsgSent   TblVer  InQ OutQ Up/Down  State/PfxRcd\r\n"
               "\r\nTotal number of neighbors 0\r\n");
-    EXPECT_EQ(device().Ospf_Router_Id, "10.12.12.2");
+    // A display shows the ID the router would take, without taking it.
+    EXPECT_EQ(device().Ospf_Router_Id, "");
 }
 
 TEST_F(Bgp_Displays_Test, RowsCutTheirColumnsAndMarkTheBestEntryPerNetwork) {

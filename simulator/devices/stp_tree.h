@@ -1,0 +1,59 @@
+#pragma once
+// The spanning tree as one switch sees it from what its ports heard, shared
+// by the protocol (which blocks and sends by it) and the displays (which
+// show it). A switch runs one tree per VLAN: an access port takes part in
+// its VLAN's tree, a trunk in VLAN 1's, which so carries the loops between
+// switches for every VLAN a trunk carries (802.1Q's common tree).
+
+#include <string>
+#include <vector>
+
+#include "simulator/devices/device_record.h"
+
+// A trunk, carrying every VLAN it allows: switched "on" or "auto".
+bool Stp_Port_Is_Trunk(const Interface_Record& port);
+
+// A port takes part in a tree while it is cabled, not shut down by the user
+// and its link is not down.
+bool Stp_In_Tree(const Interface_Record& port);
+
+// The VLAN (as decimal text) of the tree the port takes part in.
+std::string Stp_Instance_Of(const Interface_Record& port);
+
+// The trees with ports in them: VLAN 1's always, first, then the others by
+// VLAN number.
+std::vector<std::string> Stp_Instances(const Device_Record& device);
+
+// What a bridge offers on a segment, compared field by field, the lower
+// winning: the root (its priority, then its address), the cost to reach it,
+// the sending bridge and the sending port.
+struct Stp_Offer {
+    double root_priority = 0;
+    std::string root;
+    int cost = 0;
+    std::string bridge;
+    int port = 0;
+};
+bool Stp_Better(const Stp_Offer& a, const Stp_Offer& b);
+// What the port heard from its segment's designated bridge.
+Stp_Offer Stp_Heard_Offer(const Stp_Port_Record& stp);
+
+enum class Stp_Role { Out, Root, Designated, Alternate };
+
+// One tree of the bridge: the root port (the best path to the best root:
+// root, then the path's cost, then the sender's bridge and port, then the
+// own port), what the bridge offers, and each port's role: a port on which
+// the bridge offers better than what it heard is the segment's designated
+// port; any other port but the root port would close a loop and blocks.
+// Ports of other trees are Out.
+struct Stp_Tree_View {
+    int root_index = 0;
+    std::string root_port = "1/0";
+    Stp_Offer own;  // bridge and port left to each port
+    std::string priority = "32768";
+    std::vector<Stp_Role> roles;  // by port, slot 0 unused
+};
+Stp_Tree_View Stp_View_Of(const Device_Record& device, const std::string& vlan);
+
+// Every port's role in its own tree.
+std::vector<Stp_Role> Stp_Roles(const Device_Record& device);
