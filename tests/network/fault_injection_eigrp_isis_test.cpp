@@ -3,9 +3,9 @@
 // link's network once the protocol has told its neighbours, the others go
 // the way round, and everything comes back after the repair), and two
 // routers that share an Ethernet, a serial line and an ISDN link (a
-// neighbour on each link, the Ethernet preferred). The waits stay close to
-// the protocols' timers: EIGRP updates every 10 seconds and neighbours held
-// 15, IS-IS updates every 30 seconds.
+// neighbour on the Ethernet and on the serial line, the Ethernet
+// preferred). The waits stay close to the protocols' timers: EIGRP updates
+// every 10 seconds and neighbours held 15, IS-IS updates every 30 seconds.
 
 #include <memory>
 #include <set>
@@ -17,22 +17,6 @@
 
 namespace fault_injection {
 namespace {
-
-// A lab whose lines keep their keepalives and whose switches run spanning
-// tree from their defaults.
-class Vector_Lab : public Lab {
-public:
-    Vector_Lab() { panel.Start_Keepalive_Timer(); }
-    ~Vector_Lab() override { panel.Stop_Keepalive_Timer(); }
-
-    frmDocument& add_named_switch(const std::string& host) {
-        frmDocument& window = add_switch("2950");
-        name(host, window);
-        seams.Switches().Initialize_STP_Interfaces_To_Defaults(window);
-        type(host, {"", "enable", "configure terminal", "hostname " + host});
-        return window;
-    }
-};
 
 enum class Protocol { Eigrp, Isis };
 
@@ -87,7 +71,7 @@ std::function<void(Lab&)> on_interface(const std::string& router, const std::str
 // R3 S1 - R1 S1 10.31.31.0/24 (clock rate on R1 S0, R2 S1, R3 S1),
 // loopbacks 10.N.N.N/24, every network in the protocol.
 std::unique_ptr<Lab> triangle(Protocol protocol) {
-    auto lab = std::make_unique<Vector_Lab>();
+    auto lab = std::make_unique<Keepalive_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
     lab->add_named_router("R3", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
@@ -157,8 +141,8 @@ TEST(FaultInjectionEigrpIsis, TriangleDeadLink) {
 // (10.99.0.0/24, each dialling the other), loopbacks 10.3.3.3 and
 // 10.4.4.4 /24; all in EIGRP 100 with network 10.0.0.0.
 std::unique_ptr<Lab> three_links() {
-    auto lab = std::make_unique<Vector_Lab>();
-    Vector_Lab& l = *lab;
+    auto lab = std::make_unique<Keepalive_Lab>();
+    Keepalive_Lab& l = *lab;
     for (const char* host : {"R3", "R4"})
         l.add_named_router(host, "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}}, host == std::string("R3") ? "0" : "");
     l.add_named_switch("SW1");
@@ -197,7 +181,7 @@ std::unique_ptr<Lab> three_links() {
 Row three_links_row() {
     // A neighbour's connected network over the Ethernet: 184, shown as
     // 471040.
-    return {"EIGRP pair on an Ethernet, a serial line and an ISDN link: a neighbour on each link, the Ethernet preferred",
+    return {"EIGRP pair on an Ethernet, a serial line and an ISDN link: a neighbour on the Ethernet and the serial, the Ethernet preferred",
             [] { return three_links(); },
             {{"six minutes", nullptr, 360,
               {shows("R3", "show ip eigrp neighbors", "10.0.0.4"), shows("R3", "show ip eigrp neighbors", "10.34.0.2"),
