@@ -1,8 +1,8 @@
 #pragma once
 // Tables that every device window keeps beside its device record: the ARP
-// table, the switch MAC table, NAT translations and deferred OSPF link-state
-// sends. The window owns them; the packet, switching and routing code fills
-// them.
+// table, the switch MAC table, NAT translations, deferred OSPF link-state
+// sends and the paths EIGRP and IS-IS use. The window owns them; the packet,
+// switching and routing code fills them.
 
 #include <cstdint>
 #include <map>
@@ -62,6 +62,33 @@ struct Pending_Lsa {
     friend bool operator==(const Pending_Lsa&, const Pending_Lsa&) = default;
 };
 
+// A path EIGRP or IS-IS took for a network it advertises, as its last look
+// found it: the identity of the winning candidate, so that the protocol can
+// tell when it is gone.
+struct Vector_Path {
+    int16_t Admin_Dist = 0;
+    std::string Network;
+    std::string Slash_Mask;
+    std::string Out_Interface;
+    std::string Next_Hop;
+
+    friend bool operator==(const Vector_Path&, const Vector_Path&) = default;
+};
+
+// A neighbour's word that a network is lost, received on an interface and
+// answered with this router's own path once the news has gone round.
+struct Vector_Query {
+    int16_t Interface = 0;
+    std::string Network;
+
+    friend bool operator==(const Vector_Query&, const Vector_Query&) = default;
+};
+
+struct Vector_Protocol_State {
+    std::vector<Vector_Path> Paths;
+    std::vector<Vector_Query> Queries;
+};
+
 struct Window_Tables {
     static constexpr int kArpSlots = 100;
     static constexpr int kSwitchMacLast = 20;
@@ -91,4 +118,8 @@ struct Window_Tables {
     std::shared_ptr<routing::Ospf_Process> Ospf;
     // OSPF tables found full (bit per table), logged once each.
     uint8_t Ospf_Full_Logged = 0;
+    // The paths EIGRP and IS-IS use, kept beside the record for the same
+    // reason, and the losses their neighbours asked about.
+    Vector_Protocol_State Eigrp_Paths;
+    Vector_Protocol_State Isis_Paths;
 };

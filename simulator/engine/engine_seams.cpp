@@ -2,6 +2,7 @@
 
 #include "simulator/filters/traffic_filters.h"
 #include "simulator/routing/ipx_routing.h"
+#include "simulator/routing/lost_routes.h"
 #include "simulator/routing/ospf.h"
 #include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/protocol_reception.h"
@@ -99,6 +100,8 @@ void Engine_Seams::OSPF_USABILITY_Function(frmDocument& window) { routing::OSPF_
 
 void Engine_Seams::Line_Went_Down(frmDocument& window, int16_t interface_index) {
     routing::Line_Went_Down(window, interface_index);
+    // EIGRP and IS-IS tell at once what left with the line.
+    routing::Settle_Lost_Routes(window);
 }
 
 void Engine_Seams::Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t interface_index) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
+#include "simulator/routing/lost_routes.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/protocol_reception.h"
@@ -65,68 +67,121 @@ bool EIGRP_AS_On_Router(const Device_Record& device, int16_t as_number) {
     return false;
 }
 
-void Routes_For_EIGRP(frmDocument& window) {
-    strovan_log::Procedure procedure(kSenderLabel, "frmDocument");
+namespace {
+
+bool eigrp_runs(const Device_Record& device) {
+    return device.Device_Type == "router" && is_true(device.Routing.Eigrp_Enabled);
+}
+
+bool eigrp_takes_part(const Device_Record& device, int16_t i) {
+    const Interface_Record& port = device.Interfaces[i];
+    return port.Line_Protocol == "up" && !text::trim_blanks(port.Ip_Address).empty() &&
+           eigrp_statement(device.Routing, port.Ip_Address);
+}
+
+bool eigrp_advertises(const Device_Record& device, const Route_Entry& route) {
+    if (route.Route_Type == "C") return eigrp_statement(device.Routing, route.NET_PORTION);
+    return route.Route_Type == "D";
+}
+
+// The update of interface i: the connected networks of the statements but
+// the interface's own, the EIGRP routes not learnt there (split horizon),
+// and the interface's summaries; only the networks named, when they are.
+void fill_eigrp_update(const Device_Record& device, int16_t i, Packet_Record& update,
+                       const std::set<std::string>* only) {
+    const Interface_Record& port = device.Interfaces[i];
+    const bool ethernet = Ethernet_Name(port.Interface_Name);
+    fill_update(update, port);
+    const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+    for (int k = 1; k <= table; ++k) {
+        const Route_Entry& route = device.Routing_Table[k];
+        if (only != nullptr && only->count(route.NET_PORTION) == 0) continue;
+        if (route.Route_Type == "C") {
+            if (!eigrp_statement(device.Routing, route.NET_PORTION) || route.NET_PORTION == port.Network_Address ||
+                Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
+                continue;
+            }
+            Route_Entry copy = route;
+            copy.metric = 1;
+            copy.Route_Type = "EIGRP";
+            Append_Update_Route(update, copy, kSenderLabel);
+        } else if (route.Route_Type == "D") {
+            if (route.interface_number == i || Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
+                continue;
+            }
+            Route_Entry copy = route;
+            copy.Route_Type = "EIGRP";
+            copy.Age = 1;
+            copy.metric = Eigrp_Sent_Metric(route.metric, ethernet);
+            Append_Update_Route(update, copy, kSenderLabel);
+        }
+    }
+    if (only != nullptr) return;
+    for (int s = 1; s <= port.Summary_Addresses.last(); ++s) {
+        const Summary_Address_Record& summary = port.Summary_Addresses[s];
+        if (summary.Covered_Count <= 0) continue;
+        Route_Entry copy = summary.Summary_Route;
+        copy.metric = Eigrp_Sent_Metric(copy.metric, ethernet);
+        copy.Route_Type = "EIGRP";
+        copy.Age = 1;
+        Append_Update_Route(update, copy, kSenderLabel);
+    }
+}
+
+// Once per broadcast circuit on frame relay, else once; the periodic
+// update takes the redistributed routes along.
+void send_eigrp_update(frmDocument& window, int16_t i, const Packet_Record& update, bool redistribute) {
     Device_Record& device = window.Record;
     Strovan_State& state = window.State();
-    const int total = std::min(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
+    std::vector<std::string> dlcis;
+    const bool frame_relay = device.Interfaces[i].Encapsulation == "FRAME-RELAY";
+    if (frame_relay) dlcis = Broadcast_Dlcis(device.Interfaces[i]);
+    if (!frame_relay) dlcis.emplace_back();
+    for (const std::string& dlci : dlcis) {
+        state.Current_Packet() = update;
+        if (frame_relay) state.Current_Packet().DLCI = dlci;
+        if (redistribute) Add_Redistributed_Routes(window, i, "D");
+        std::string device_name = "Router" + std::to_string(device.Device_Number);
+        std::string interface_name = device.Interfaces[i].Interface_Name;
+        state.network().packet_into_panel(state, device_name, interface_name);
+    }
+}
+
+void send_eigrp_answer(frmDocument& window, int16_t i, const Packet_Record& update) {
+    send_eigrp_update(window, i, update, false);
+}
+
+}  // namespace
+
+const Vector_Protocol& Eigrp_Vector() {
+    static const Vector_Protocol protocol{90,
+                                          "EIGRP",
+                                          kSenderLabel,
+                                          &Window_Tables::Eigrp_Paths,
+                                          eigrp_runs,
+                                          eigrp_takes_part,
+                                          eigrp_advertises,
+                                          fill_eigrp_update,
+                                          send_eigrp_answer};
+    return protocol;
+}
+
+void Routes_For_EIGRP(frmDocument& window) {
+    strovan_log::Procedure procedure(kSenderLabel, "frmDocument");
+    // What was lost since the last look goes out before the news of today.
+    Settle_Lost_Routes(window);
+    Device_Record& device = window.Record;
+    const int total = Interface_Total(device);
     // Kept off the stack: an update carries thirty whole routes.
     const auto update = std::make_unique<Packet_Record>();
     for (int16_t i = 1; i <= total; ++i) {
         Interface_Record& port = device.Interfaces[i];
-        const bool ethernet = Ethernet_Name(port.Interface_Name);
         if (port.Line_Protocol != "up" || text::trim_blanks(port.Ip_Address).empty()) continue;
-        const bool covered = eigrp_statement(device.Routing, port.Ip_Address);
+        const bool covered = eigrp_takes_part(device, i);
         port.Eigrp_Update_Flag = covered ? kTrue : kFalse;
         if (!covered) continue;
-
-        fill_update(*update, port);
-        const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
-        for (int k = 1; k <= table; ++k) {
-            const Route_Entry& route = device.Routing_Table[k];
-            if (route.Route_Type == "C") {
-                if (!eigrp_statement(device.Routing, route.NET_PORTION) || route.NET_PORTION == port.Network_Address ||
-                    Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
-                    continue;
-                }
-                Route_Entry copy = route;
-                copy.metric = 1;
-                copy.Route_Type = "EIGRP";
-                Append_Update_Route(*update, copy, kSenderLabel);
-            } else if (route.Route_Type == "D") {
-                if (route.interface_number == i || Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
-                    continue;
-                }
-                Route_Entry copy = route;
-                copy.Route_Type = "EIGRP";
-                copy.Age = 1;
-                copy.metric = Eigrp_Sent_Metric(route.metric, ethernet);
-                Append_Update_Route(*update, copy, kSenderLabel);
-            }
-        }
-        for (int s = 1; s <= port.Summary_Addresses.last(); ++s) {
-            const Summary_Address_Record& summary = port.Summary_Addresses[s];
-            if (summary.Covered_Count <= 0) continue;
-            Route_Entry copy = summary.Summary_Route;
-            copy.metric = Eigrp_Sent_Metric(copy.metric, ethernet);
-            copy.Route_Type = "EIGRP";
-            copy.Age = 1;
-            Append_Update_Route(*update, copy, kSenderLabel);
-        }
-
-        std::vector<std::string> dlcis;
-        const bool frame_relay = port.Encapsulation == "FRAME-RELAY";
-        if (frame_relay) dlcis = Broadcast_Dlcis(port);
-        if (!frame_relay) dlcis.emplace_back();
-        for (const std::string& dlci : dlcis) {
-            if (frame_relay) update->DLCI = dlci;
-            state.Current_Packet() = *update;
-            Add_Redistributed_Routes(window, i, "D");
-            std::string device_name = "Router" + std::to_string(device.Device_Number);
-            std::string interface_name = device.Interfaces[i].Interface_Name;
-            state.network().packet_into_panel(state, device_name, interface_name);
-        }
-
+        fill_eigrp_update(device, i, *update, nullptr);
+        send_eigrp_update(window, i, *update, true);
         Offer_Own_Network_Route(window, i, 90, "D");
     }
 }
@@ -139,9 +194,11 @@ void Receive_EIGRP_Update(frmDocument& window, int16_t r, Packet_Record& packet)
     const int count = std::clamp<int>(packet.Route_Count, 0, Packet_Record::kMaxRoutes);
     for (int i = 1; i <= count; ++i) {
         Route_Entry& entry = packet.Routes[i];
+        if (entry.metric == kUnreachableMetric) continue;
         entry.metric = Eigrp_Received_Metric(entry.metric, ethernet);
         Offer_Received_Route(window, r, packet, entry, 90, "D", entry.metric);
     }
+    Settle_Received_Update(window, Eigrp_Vector(), r, packet);
 }
 
 void Add_Eigrp_Neighbors(frmDocument& window, int16_t r, const Packet_Record& update) {
@@ -188,6 +245,7 @@ void Maintain_Eigrp_Neighbors(frmDocument& window) {
     if (silent.empty()) return;
     for (const std::string& address : silent) Withdraw_Routes_From(device, address, 90);
     Calculate_Routing_Table(device);
+    Settle_Lost_Routes(window);
 }
 
 void Forget_Eigrp_Neighbors_On(Device_Record& device, int16_t interface_number) {

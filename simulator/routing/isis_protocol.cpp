@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/eigrp_protocol.h"
+#include "simulator/routing/lost_routes.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/protocol_reception.h"
@@ -115,62 +117,113 @@ void Maintain_isis_Neighbors(frmDocument& window) {
     Drop_Silent_Entries(r.Isis_Neighbors, r.Isis_Neighbor_Count, Routing_Record::kMaxIsisNeighbors,
                         &Isis_Neighbor_Record::Holdtime, now, 35);
     for (const std::string& address : silent) Withdraw_Routes_From(window.Record, address, 115);
-    if (!silent.empty()) Calculate_Routing_Table(window.Record);
+    if (!silent.empty()) {
+        Calculate_Routing_Table(window.Record);
+        Settle_Lost_Routes(window);
+    }
     const int kept = r.Isis_Neighbor_Count;
     if (kept < Routing_Record::kMaxIsisNeighbors) {
         for (int k = 1; k <= kept; ++k) r.Isis_Neighbors[k].Spare = 0;
     }
 }
 
+namespace {
+
+bool isis_runs(const Device_Record& device) { return device.Device_Type == "router" && device.Routing.Isis_Enabled != 0; }
+
+bool isis_takes_part(const Device_Record& device, int16_t i) {
+    return takes_part(device.Interfaces[i], device.Routing.Isis_Tag);
+}
+
+bool isis_advertises(const Device_Record& device, const Route_Entry& route) {
+    if (!route.Route_Type.empty() && route.Route_Type[0] == 'i') return true;
+    if (route.Route_Type != "C") return false;
+    for (int m = 1; m <= Interface_Total(device); ++m) {
+        const Interface_Record& port = device.Interfaces[m];
+        if (port.Network_Address == route.NET_PORTION && is_true(port.Ip_Router_Isis)) return true;
+    }
+    return false;
+}
+
+// The update of interface i: the networks of the other IS-IS interfaces and
+// the IS-IS routes not learnt there (split horizon); only the networks
+// named, when they are.
+void fill_isis_update(const Device_Record& device, int16_t i, Packet_Record& update, const std::set<std::string>* only) {
+    const Routing_Record& r = device.Routing;
+    const Interface_Record& port = device.Interfaces[i];
+    const bool ethernet = Ethernet_Name(port.Interface_Name);
+    const int total = Interface_Total(device);
+    update = Packet_Record{};
+    update.L2_Encapsulation = port.Layer2_Type;
+    update.Source_MAC = port.Mac_Address;
+    update.Destination_IP = "255.255.255.255";
+    update.Source_IP = port.Ip_Address;
+    update.Protocol = "IP";
+    update.Packet_Kind = "ISIS";
+    update.Sender_Out_Interface = port.Interface_Name;
+    update.ISIS_Level = port.Isis_Circuit_Type != 0 ? port.Isis_Circuit_Type : r.Isis_Is_Type;
+    update.ISIS_NET = r.Isis_Nets[1];
+    update.ISIS_Value = port.Isis_Tag;
+
+    const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+    for (int j = 1; j <= table; ++j) {
+        const Route_Entry& route = device.Routing_Table[j];
+        if (only != nullptr && only->count(route.NET_PORTION) == 0) continue;
+        if (route.Route_Type == "C") {
+            // Once for every other IS-IS interface on that network.
+            for (int m = 1; m <= total; ++m) {
+                const Interface_Record& other = device.Interfaces[m];
+                if (m == i || other.Network_Address != route.NET_PORTION || !is_true(other.Ip_Router_Isis)) continue;
+                Route_Entry copy = route;
+                copy.metric = 1;
+                copy.Route_Type = "ISIS";
+                Append_Update_Route(update, copy, kSenderLabel);
+            }
+        }
+        if (!route.Route_Type.empty() && route.Route_Type[0] == 'i') {
+            if (route.interface_number == i) continue;
+            Route_Entry copy = route;
+            copy.Route_Type = "ISIS";
+            copy.Age = 1;
+            copy.metric = Isis_Sent_Metric(route.metric, ethernet);
+            Append_Update_Route(update, copy, kSenderLabel);
+        }
+    }
+}
+
+void send_isis_answer(frmDocument& window, int16_t i, const Packet_Record& update) {
+    window.State().Current_Packet() = update;
+    int16_t out = i;
+    Send_Packet_Out_Interface_To_Network(window, out);
+}
+
+}  // namespace
+
+const Vector_Protocol& Isis_Vector() {
+    static const Vector_Protocol protocol{115,
+                                          "ISIS",
+                                          kSenderLabel,
+                                          &Window_Tables::Isis_Paths,
+                                          isis_runs,
+                                          isis_takes_part,
+                                          isis_advertises,
+                                          fill_isis_update,
+                                          send_isis_answer};
+    return protocol;
+}
+
 void Routes_For_ISIS(frmDocument& window) {
     strovan_log::Procedure procedure(kSenderLabel, "frmDocument");
     Device_Record& device = window.Record;
-    const Routing_Record& r = device.Routing;
-    if (r.Isis_Enabled == 0) return;
+    if (device.Routing.Isis_Enabled == 0) return;
+    // What was lost since the last look goes out before the news of today.
+    Settle_Lost_Routes(window);
     Strovan_State& state = window.State();
     const int total = Interface_Total(device);
     const auto update = std::make_unique<Packet_Record>();
     for (int16_t i = 1; i <= total; ++i) {
-        const Interface_Record& port = device.Interfaces[i];
-        if (!takes_part(port, r.Isis_Tag)) continue;
-        const bool ethernet = Ethernet_Name(port.Interface_Name);
-
-        *update = Packet_Record{};
-        update->L2_Encapsulation = port.Layer2_Type;
-        update->Source_MAC = port.Mac_Address;
-        update->Destination_IP = "255.255.255.255";
-        update->Source_IP = port.Ip_Address;
-        update->Protocol = "IP";
-        update->Packet_Kind = "ISIS";
-        update->Sender_Out_Interface = port.Interface_Name;
-        update->ISIS_Level = port.Isis_Circuit_Type != 0 ? port.Isis_Circuit_Type : r.Isis_Is_Type;
-        update->ISIS_NET = r.Isis_Nets[1];
-        update->ISIS_Value = port.Isis_Tag;
-
-        const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
-        for (int j = 1; j <= table; ++j) {
-            const Route_Entry& route = device.Routing_Table[j];
-            if (route.Route_Type == "C") {
-                // Once for every other IS-IS interface on that network.
-                for (int m = 1; m <= total; ++m) {
-                    const Interface_Record& other = device.Interfaces[m];
-                    if (m == i || other.Network_Address != route.NET_PORTION || !is_true(other.Ip_Router_Isis)) continue;
-                    Route_Entry copy = route;
-                    copy.metric = 1;
-                    copy.Route_Type = "ISIS";
-                    Append_Update_Route(*update, copy, kSenderLabel);
-                }
-            }
-            if (!route.Route_Type.empty() && route.Route_Type[0] == 'i') {
-                if (route.interface_number == i) continue;
-                Route_Entry copy = route;
-                copy.Route_Type = "ISIS";
-                copy.Age = 1;
-                copy.metric = Isis_Sent_Metric(route.metric, ethernet);
-                Append_Update_Route(*update, copy, kSenderLabel);
-            }
-        }
-
+        if (!isis_takes_part(device, i)) continue;
+        fill_isis_update(device, i, *update, nullptr);
         state.Current_Packet() = *update;
         Add_Redistributed_Routes(window, i, "i");
         int16_t out = i;
@@ -196,9 +249,11 @@ void Receive_ISIS_Update(frmDocument& window, int16_t r, Packet_Record& packet) 
     const int count = std::clamp<int>(packet.Route_Count, 0, Packet_Record::kMaxRoutes);
     for (int i = 1; i <= count; ++i) {
         Route_Entry& entry = packet.Routes[i];
+        if (entry.metric == kUnreachableMetric) continue;
         entry.metric += cost;
         Offer_Received_Route(window, r, packet, entry, 115, code, entry.metric);
     }
+    Settle_Received_Update(window, Isis_Vector(), r, packet);
 }
 
 }  // namespace routing

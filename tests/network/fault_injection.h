@@ -135,6 +135,22 @@ inline void load_frame_relay_cloud(Lab& lab, const std::vector<std::string>& hos
     wan::load_frame_switch_config(lab.state.simulation(), 1, cloud, naming);
 }
 
+// A lab whose lines carry the panel's keepalives, with 2950s woken, named
+// and running spanning tree from their defaults.
+class Keepalive_Lab : public Lab {
+public:
+    Keepalive_Lab() { panel.Start_Keepalive_Timer(); }
+    ~Keepalive_Lab() override { panel.Stop_Keepalive_Timer(); }
+
+    frmDocument& add_named_switch(const std::string& host) {
+        frmDocument& window = add_switch("2950");
+        name(host, window);
+        seams.Switches().Initialize_STP_Interfaces_To_Defaults(window);
+        type(host, {"", "enable", "configure terminal", "hostname " + host});
+        return window;
+    }
+};
+
 // What must hold after a step: empty when it does, else what was found.
 using Expectation = std::function<std::string(Lab&)>;
 

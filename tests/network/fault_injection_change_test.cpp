@@ -377,12 +377,13 @@ std::vector<Row> change_rows() {
            {holds("R1", "192.168.2.0", "D", "10.12.12.2"), holds("R2", "192.168.1.0", "D", "10.12.12.1"),
             holds("R3", "192.168.1.0", "D", "10.31.31.1")}},
           // R1 takes the way through R3 at once; R2 when it has missed R1's
-          // keepalives, well within EIGRP's hold time.
+          // keepalives, well within EIGRP's hold time. The shut link's own
+          // network is nowhere: R3's path to it led over that link.
           {"R1 Serial0 shut", typing("R1", "serial0", "shutdown"), 1,
-           {line_down("R1", "Serial0"), holds("R1", "192.168.2.0", "D", "10.31.31.3"),
-            holds("R1", "10.12.12.0", "D", "10.31.31.3")}},
+           {line_down("R1", "Serial0"), holds("R1", "192.168.2.0", "D", "10.31.31.3"), lacks("R1", "10.12.12.0")}},
           {"R2 fails over", nullptr, 15,
-           {holds("R2", "192.168.1.0", "D", "10.23.23.3"), lacks("R2", "10.12.12.0"), pings("R2", "192.168.1.1"),
+           {holds("R2", "192.168.1.0", "D", "10.23.23.3"), lacks("R2", "10.12.12.0"), lacks("R3", "10.12.12.0"),
+            pings("R2", "192.168.1.1"),
             shows("R1", "show ip eigrp neighbors", "10.12.12.2", false)}},
           {"R1 Serial0 opened", typing("R1", "serial0", "no shutdown"), 30,
            {holds("R1", "192.168.2.0", "D", "10.12.12.2"), holds("R2", "192.168.1.0", "D", "10.12.12.1")}}}});

@@ -1,0 +1,171 @@
+#include "simulator/routing/lost_routes.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/text.h"
+#include "simulator/console/device_window.h"
+#include "simulator/console/strovan_state.h"
+#include "simulator/routing/protocol_parts.h"
+#include "simulator/routing/route_database.h"
+
+namespace routing {
+
+namespace {
+
+// Answers can bring news that raises questions again; the rounds are few in
+// any lab, and bounded whatever happens.
+constexpr int kAnswerRounds = 4;
+
+bool still_usable(Device_Record& device, const Vector_Path& path) {
+    const int16_t slash = text::to_i16(path.Slash_Mask).value_or(-1);
+    const std::string key = Candidate_Route_Index::key(path.Admin_Dist, path.Network, slash, path.Out_Interface);
+    for (const int index : device.Candidate_Index.find(device.Candidate_Routes, device.Candidate_Route_Count, key)) {
+        const Route_Entry& route = device.Candidate_Routes[index];
+        if (route.next_hop == path.Next_Hop && Interface_Carries_Routes(device, route.interface_number) &&
+            !Is_Own_Address(device, route.next_hop))
+            return true;
+    }
+    return false;
+}
+
+std::vector<Vector_Path> paths_in_use(const Device_Record& device, const Vector_Protocol& protocol) {
+    std::vector<Vector_Path> paths;
+    const int count = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+    for (int k = 1; k <= count; ++k) {
+        const Route_Entry& route = device.Routing_Table[k];
+        if (!protocol.advertises(device, route)) continue;
+        paths.push_back({route.Admin_Dist, route.NET_PORTION, route.Slash_Mask, route.Out_Interface, route.next_hop});
+    }
+    return paths;
+}
+
+// Every path a neighbour gave for the network leaves: with its own path gone
+// the router cannot tell which of them leads back through itself.
+void forget_neighbours_paths(Device_Record& device, const Vector_Protocol& protocol, const std::string& network) {
+    std::vector<std::pair<std::string, std::string>> given;
+    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int i = 1; i <= count; ++i) {
+        const Route_Entry& route = device.Candidate_Routes[i];
+        if (route.Admin_Dist == protocol.distance && route.NET_PORTION == network && !route.next_hop.empty())
+            given.emplace_back(route.next_hop, route.Out_Interface);
+    }
+    for (const auto& [next_hop, out_interface] : given)
+        Withdraw_Routes_Via(device, next_hop, out_interface, protocol.distance, network);
+}
+
+// Sends the update out of interface i, keeping the packet being delivered
+// when this runs: the news can go out in the middle of a reception.
+void send_keeping_packet(frmDocument& window, const Vector_Protocol& protocol, int16_t i, const Packet_Record& update) {
+    Strovan_State& state = window.State();
+    const auto saved = std::make_unique<Packet_Record>(state.Current_Packet());
+    protocol.send(window, i, update);
+    state.Current_Packet() = *saved;
+}
+
+void send_unreachable(frmDocument& window, const Vector_Protocol& protocol, const std::vector<Vector_Path>& lost) {
+    const std::set<std::string> none;
+    const auto update = std::make_unique<Packet_Record>();
+    for (int16_t i = 1; i <= Interface_Total(window.Record); ++i) {
+        if (!protocol.takes_part(window.Record, i)) continue;
+        protocol.fill(window.Record, i, *update, &none);
+        for (const Vector_Path& path : lost) {
+            Route_Entry entry;
+            entry.NET_PORTION = path.Network;
+            entry.Slash_Mask = path.Slash_Mask;
+            entry.Route_Type = protocol.update_code;
+            entry.metric = kUnreachableMetric;
+            entry.Age = 1;
+            Append_Update_Route(*update, entry, protocol.label);
+        }
+        send_keeping_packet(window, protocol, i, *update);
+    }
+}
+
+// Compares the paths in use with those of the last look; the networks whose
+// path is gone and that the router no longer reaches go out as unreachable.
+void settle(frmDocument& window, const Vector_Protocol& protocol) {
+    Device_Record& device = window.Record;
+    Vector_Protocol_State& kept = window.Tables.*protocol.state;
+    if (!protocol.runs(device)) {
+        kept = Vector_Protocol_State{};
+        return;
+    }
+    std::vector<Vector_Path> gone;
+    for (const Vector_Path& path : kept.Paths)
+        if (!still_usable(device, path)) gone.push_back(path);
+    if (!gone.empty()) {
+        for (const Vector_Path& path : gone) forget_neighbours_paths(device, protocol, path.Network);
+        Calculate_Routing_Table(device);
+    }
+    // Noted before anything is sent: the news may come back here at once.
+    kept.Paths = paths_in_use(device, protocol);
+    std::vector<Vector_Path> lost;
+    for (const Vector_Path& path : gone) {
+        const auto same_network = [&](const Vector_Path& other) { return other.Network == path.Network; };
+        if (std::none_of(kept.Paths.begin(), kept.Paths.end(), same_network) &&
+            std::none_of(lost.begin(), lost.end(), same_network))
+            lost.push_back(path);
+    }
+    if (!lost.empty()) send_unreachable(window, protocol, lost);
+}
+
+// Each router answers the networks it was asked about, on the interface the
+// question came in by, with the path it has now; true when one had questions.
+bool answer_queries(Strovan_State& state, const Vector_Protocol& protocol) {
+    bool asked = false;
+    const auto update = std::make_unique<Packet_Record>();
+    for (int n = 1; n <= state.Devices_Loaded; ++n) {
+        frmDocument* window = state.Device_Form(n);
+        if (window == nullptr) continue;
+        Vector_Protocol_State& kept = window->Tables.*protocol.state;
+        if (kept.Queries.empty()) continue;
+        asked = true;
+        std::map<int16_t, std::set<std::string>> by_interface;
+        for (const Vector_Query& query : kept.Queries) by_interface[query.Interface].insert(query.Network);
+        kept.Queries.clear();
+        if (!protocol.runs(window->Record)) continue;
+        for (const auto& [r, networks] : by_interface) {
+            if (!protocol.takes_part(window->Record, r)) continue;
+            protocol.fill(window->Record, r, *update, &networks);
+            if (update->Route_Count > 0) send_keeping_packet(*window, protocol, r, *update);
+        }
+    }
+    return asked;
+}
+
+}  // namespace
+
+void Settle_Received_Update(frmDocument& window, const Vector_Protocol& protocol, int16_t r,
+                            const Packet_Record& update) {
+    Device_Record& device = window.Record;
+    const std::string out_interface = device.Interfaces[r].Interface_Name;
+    std::vector<std::string> asked;
+    const int count = std::clamp<int>(update.Route_Count, 0, Packet_Record::kMaxRoutes);
+    for (int k = 1; k <= count; ++k) {
+        const Route_Entry& entry = update.Routes[k];
+        if (entry.metric != kUnreachableMetric) continue;
+        Withdraw_Routes_Via(device, update.Source_IP, out_interface, protocol.distance, entry.NET_PORTION);
+        asked.push_back(entry.NET_PORTION);
+    }
+    if (!asked.empty()) Calculate_Routing_Table(device);
+    settle(window, protocol);
+    Vector_Protocol_State& kept = window.Tables.*protocol.state;
+    for (const std::string& network : asked) kept.Queries.push_back({r, network});
+}
+
+void Settle_Lost_Routes(frmDocument& window) {
+    settle(window, Eigrp_Vector());
+    settle(window, Isis_Vector());
+    Strovan_State& state = window.State();
+    for (int round = 0; round < kAnswerRounds; ++round) {
+        const bool eigrp = answer_queries(state, Eigrp_Vector());
+        const bool isis = answer_queries(state, Isis_Vector());
+        if (!eigrp && !isis) break;
+    }
+}
+
+}  // namespace routing
