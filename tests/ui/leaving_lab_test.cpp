@@ -4,14 +4,16 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include <fstream>
 
 #include "platform/file_dialog.h"
-#include "platform/file_read.h"
+#include "platform/safe_path.h"
 #include "simulator/commands/config_sets.h"
 #include "simulator/shell/handoff_files.h"
+#include "simulator/ui/tool_windows.h"
 #include "tests/ui/main_window_fixture.h"
 
 namespace main_window_test {
@@ -24,12 +26,18 @@ protected:
         platform::set_file_dialogs(&dialogs);
     }
     void TearDown() override {
+        tools.reset();
         platform::set_file_dialogs(nullptr);
         Main_Window_Test::TearDown();
     }
     // The main window with the configuration sets the program uses, its lab
     // given work: router 1 renamed as if typed.
+    void drop_window() {
+        tools.reset();
+        main.reset();
+    }
     ui::frmMain& load_with_work() {
+        drop_window();
         main = std::make_unique<ui::frmMain>(
             startup,
             ui::Main_Window_Services{
@@ -42,7 +50,9 @@ protected:
                 .make_configuration_sets = [](shell::Strovan_Shell& shell) -> std::unique_ptr<shell::Configuration_Sets> {
                     return std::make_unique<config_sets::Configuration_Set_Files>(shell);
                 }});
-        main->set_parts(&parts);
+        // The tool windows own File > Load Gridplan and the remote toolbar.
+        tools = std::make_unique<ui::Tool_Windows_Part>(*main, &parts);
+        main->set_parts(tools.get());
         main->State().set_executors(&executors);
         main->Shell().set_companions(&companions);
         main->MDIForm_Load();
@@ -59,26 +69,42 @@ protected:
     void block_keeping() { std::ofstream(folders.home() / "kept") << "in the way"; }
 
     platform::ScriptedFileDialogs dialogs;
+    std::unique_ptr<ui::Tool_Windows_Part> tools;
 };
 
 TEST_F(Leaving_Lab_Test, LoadGridplanByHandKeepsTheRunningLabFirstAndSaysWhereOnTheStatusLine) {
-    ui::frmMain& window = load_with_work();
-    const std::string one_router = write_topology(
-        "one.top", "[General]\r\nNumberOfRouters= 1\r\n[Router1]\r\nHostname=Router 1\r\nSeries=2500\r\nModel=2501\r\n");
-    dialogs.queue_answer(one_router);
-    window.control("mnu_Load_Network")->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    struct Row {
+        const char* name;
+        bool from_toolbar;  // the remote toolbar's load button, else File > Load Gridplan
+    };
+    for (const Row row : {Row{"File > Load Gridplan", false}, Row{"the remote toolbar", true}}) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(folders.home() / "kept");
+        boxes.clear();
+        ui::frmMain& window = load_with_work();
+        const std::string one_router = write_topology(
+            "one.top",
+            "[General]\r\nNumberOfRouters= 1\r\n[Router1]\r\nHostname=Router 1\r\nSeries=2500\r\nModel=2501\r\n");
+        dialogs.queue_answer(one_router);
+        if (row.from_toolbar) {
+            tools->Show_Remote_Toolbar();
+            tools->Remote()->Button(8)->click();
+        } else {
+            window.control("mnu_Load_Network")->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_NE(kept_router_1().find("hostname Typed1"), std::string::npos) << kept_router_1();
-    const std::optional<fs::path> kept = shell::current_kept_lab();
-    ASSERT_TRUE(kept);
-    EXPECT_TRUE(boxes.shown().empty());
-    const std::string said = window.sbStatusBar()->currentMessage().toStdString();
-    EXPECT_NE(said.find("kept in " + kept->string()), std::string::npos) << said;
-    EXPECT_NE(said.find("./run.sh --resume"), std::string::npos) << said;
-    // The new lab runs.
-    EXPECT_EQ(window.State().Devices_Loaded, 1);
-    EXPECT_EQ(window.State().Topology_File, one_router);
+        EXPECT_NE(kept_router_1().find("hostname Typed1"), std::string::npos) << kept_router_1();
+        const std::optional<fs::path> kept = shell::current_kept_lab();
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(boxes.shown().empty());
+        const std::string said = window.sbStatusBar()->currentMessage().toStdString();
+        EXPECT_NE(said.find("kept in " + kept->string()), std::string::npos) << said;
+        EXPECT_NE(said.find("./run.sh --resume"), std::string::npos) << said;
+        // The new lab runs.
+        EXPECT_EQ(window.State().Devices_Loaded, 1);
+        EXPECT_EQ(window.State().Topology_File, one_router);
+    }
 }
 
 TEST_F(Leaving_Lab_Test, ALabThatCannotBeKeptStaysWhenAnotherIsChosen) {
@@ -117,7 +143,7 @@ TEST_F(Leaving_Lab_Test, ExitAndTheCloseBoxKeepTheLabAndSayWhere) {
         ASSERT_TRUE(kept);
         EXPECT_NE(boxes.shown()[1].text.find("is saved in " + (*kept / "r.nwc").string()), std::string::npos)
             << boxes.shown()[1].text;
-        main.reset();
+        drop_window();
     }
 }
 
@@ -125,7 +151,7 @@ TEST_F(Leaving_Lab_Test, ExitOverALabThatCannotBeKeptAsksAgain) {
     for (const auto answer : {platform::MessageResult::No, platform::MessageResult::Yes}) {
         boxes.clear();
         companions.sent.clear();
-        main.reset();
+        drop_window();
         ui::frmMain& window = load_with_work();
         fs::remove_all(folders.home() / "kept");
         block_keeping();
