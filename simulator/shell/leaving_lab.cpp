@@ -24,7 +24,13 @@ bool Strovan_Shell::Load_Topology_By_Hand(const std::string& path) {
         return false;
     }
     Various_Functions::Reload_Accepted_Topology(*this, path);
-    // Said once the new lab runs: the reload rebuilds the window.
+    Tell_Where_Kept(kept);
+    return true;
+}
+
+void Strovan_Shell::Tell_Where_Kept(const Kept_Lab& kept) {
+    // An unchanged lab with no kept lab before it left nothing to tell of.
+    if (kept.folder.empty()) return;
     const std::string folder = kept.folder.string();
     if (kept.outcome == Keep_Outcome::Kept)
         view_->Show_Status("The lab that ran before is kept in " + folder + ": ./run.sh --resume " + folder +
@@ -32,7 +38,6 @@ bool Strovan_Shell::Load_Topology_By_Hand(const std::string& path) {
     else if (kept.outcome == Keep_Outcome::Unchanged)
         view_->Show_Status("Nothing was changed in the lab that ran before; the lab kept before stays in " + folder +
                            ".");
-    return true;
 }
 
 bool Strovan_Shell::keep_lab_before_quitting() {

@@ -269,6 +269,9 @@ public:
     // new lab runs. A file that holds no topology, or a lab whose work cannot be
     // kept, leaves the running lab, and the view shows why. True when loaded.
     bool Load_Topology_By_Hand(const std::string& path);
+    // Once a new lab runs in place of one kept (or left unchanged) by
+    // Keep_Running_Lab: the view's status line says where that lab is.
+    void Tell_Where_Kept(const Kept_Lab& kept);
 
     // Marks the shell busy for its lifetime (a wait, a load): no reload and no
     // autosave run meanwhile.

@@ -107,6 +107,24 @@ TEST_F(Leaving_Lab_Test, LoadGridplanByHandKeepsTheRunningLabFirstAndSaysWhereOn
     }
 }
 
+// A lab handed in (load.ini, as Drillbook and Topocraft hand theirs) keeps
+// the running lab as Load Gridplan does, and the status line says where.
+TEST_F(Leaving_Lab_Test, AHandOffSaysWhereTheRunningLabIsKept) {
+    ui::frmMain& window = load_with_work();
+    const std::string one_router = write_topology(
+        "one.top", "[General]\r\nNumberOfRouters= 1\r\n[Router1]\r\nHostname=Router 1\r\nSeries=2500\r\nModel=2501\r\n");
+    std::ofstream(shell::load_file_path(), std::ios::binary) << "[General]\r\nTop=" << one_router << "\r\n";
+    timers.advance(1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(window.State().Topology_File, one_router);
+    EXPECT_NE(kept_router_1().find("hostname Typed1"), std::string::npos) << kept_router_1();
+    const std::optional<fs::path> kept = shell::current_kept_lab();
+    ASSERT_TRUE(kept);
+    const std::string said = window.sbStatusBar()->currentMessage().toStdString();
+    EXPECT_NE(said.find("kept in " + kept->string()), std::string::npos) << said;
+}
+
 TEST_F(Leaving_Lab_Test, ALabThatCannotBeKeptStaysWhenAnotherIsChosen) {
     ui::frmMain& window = load_with_work();
     block_keeping();
