@@ -50,12 +50,7 @@ protected:
     QProcess& start(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
         processes.push_back(std::make_unique<QProcess>());
         QProcess& process = *processes.back();
-        QProcessEnvironment env = e2e::headless_environment();
-        for (const QString& key : extra.keys()) env.insert(key, extra.value(key));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(QString::fromStdString(folders.home().string()));
-        process.start(QString::fromStdString((program / "topocraft").string()), arguments);
-        EXPECT_TRUE(process.waitForStarted(start_timeout_ms));
+        EXPECT_TRUE(e2e::start_program(process, program / "topocraft", folders.home(), arguments, extra));
         return process;
     }
 
