@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "checker/system_check.h"
 #include "checker/ui/rigcheck_windows.h"
@@ -12,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/program_arguments.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt_desktop_opener.h"
@@ -24,6 +26,10 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    if (const std::optional<int> status = platform::settle_no_arguments(
+            {argv + 1, argv + argc}, "rigcheck",
+            "checks the runtime components the suite needs (with TESSELT_CHECK_ONLY=1 in the environment it only checks, says what it found and ends: status 0 when nothing is missing)"))
+        return *status;
     platform::qt::install_font_substitutions();
 
     platform::qt::Qt_Message_Boxes qt_boxes;

@@ -5,6 +5,7 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QtGlobal>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@
 #include "designer/document/topology_document.h"
 #include "designer/ui/designer_parts.h"
 #include "designer/ui/main_window_view.h"
+#include "designer/window/command_line.h"
 #include "designer/window/startup.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/program_arguments.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
@@ -67,10 +70,14 @@ void schedule_screenshot(designer::Qt_Startup_Windows& windows) {
 int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    // Qt has taken its own options out of argv; the rest is the designer's command line.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const std::optional<int> status =
+            platform::settle_arguments(arguments, designer::designer_usage(), designer::command_line_refusal))
+        return *status;
     QApplication::setQuitOnLastWindowClosed(false);
     platform::qt::quit_on_termination_signals();
     platform::qt::install_font_substitutions();
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string command_line;
     for (const std::string& argument : arguments) command_line += (command_line.empty() ? "" : " ") + argument;
 
@@ -97,7 +104,15 @@ int main(int argc, char* argv[]) {
                                         .Program_Folder = platform::program_folder(),
                                         .Data_Folder = platform::suite_data_folder(),
                                         .Instance = &instance,
-                                        .Screen = designer::primary_screen_size()};
+                                        .Screen = designer::primary_screen_size(),
+                                        .Has_User = !platform::qt::runs_without_user(),
+                                        .Run_To_End =
+                                            [](const std::string& program,
+                                               const std::vector<std::pair<std::string, std::string>>& environment) {
+                                                return platform::run_to_end(program, {}, environment,
+                                                                            platform::qt::termination_requested);
+                                            },
+                                        .Stop_Requested = platform::qt::termination_requested};
     // The parts built over the main window exist before its load, which may read a topology.
     designer::Designer_Parts parts({.Boxes = platform::message_boxes(),
                                     .Dialogs = platform::file_dialogs(),
@@ -112,6 +127,7 @@ int main(int argc, char* argv[]) {
                                         (platform::suite_data_folder() / "Topology.pdf").string())});
     services.Before_Load = [&](designer::Designer_Run& started) { parts.build(started, windows); };
     designer::Main(command_line, services, windows, run);
+    if (run.Components_Missing) return 1;
     if (run.Outcome != designer::Startup_Outcome::Run || platform::qt::termination_requested()) return 0;
     schedule_screenshot(windows);
     // Logging off closes the designer without its question.

@@ -1,5 +1,8 @@
 #include "designer/window/command_line.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/settings.h"
 #include "platform/text.h"
 
@@ -63,6 +66,27 @@ Command_Line parse_command_line(const std::string& command_line) {
     }
     if (result.Tutorial) result.File_Mode = false;
     return result;
+}
+
+const platform::Program_Usage& designer_usage() {
+    static const platform::Program_Usage usage{
+        "topocraft",
+        "[/J | /K | /E] [<file.top> | <tutorial.ini>] [default]",
+        {"(nothing)   a new design in the designer's window",
+         "/J, /K, /E  Japanese, Korean or English, kept for the next starts (\\J, \\K and \\E too)",
+         "<file.top>  the topology to view (Strovan hands its running topology so; tutorial.ini its tutorial)",
+         "default     the neutral edition: its captions name no maker"}};
+    return usage;
+}
+
+std::string command_line_refusal(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument.size() < 2 || argument[0] != '-') continue;
+        std::error_code error;
+        if (std::filesystem::exists(argument, error)) continue;
+        return "it takes no option '" + argument + "'";
+    }
+    return {};
 }
 
 std::string file_name_part(const std::string& path) {

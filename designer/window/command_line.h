@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_arguments.h"
+
 namespace designer {
 
 struct Command_Line {
@@ -21,6 +23,12 @@ struct Command_Line {
 };
 
 Command_Line parse_command_line(const std::string& command_line);
+
+// What the designer takes, for --help; and the check of a start's arguments:
+// the designer takes no option, so a word beginning with "-" that names no
+// file is refused (every other word keeps the grammar above).
+const platform::Program_Usage& designer_usage();
+std::string command_line_refusal(const std::vector<std::string>& arguments);
 
 // The text after the last "/" or "\"; "" when the path holds neither.
 std::string file_name_part(const std::string& path);

@@ -14,6 +14,14 @@ const char* const First_Run_Message =
     "to run a system runtime checker. This program will verify you have all the important runtimes required to "
     "execute this program.\r\n\r\nThe Tesselt Topocraft will exit while this program runs.  Click ok to continue.";
 
+const char* const First_Run_Headless_Message =
+    "Welcome to the Tesselt Topocraft.  Since this is the first time you are running the program, the system "
+    "runtime checker Rigcheck now verifies you have all the important runtimes required to execute this "
+    "program.  The Tesselt Topocraft starts once the check is complete.";
+const char* const Components_Missing_Message =
+    "Rigcheck found runtime components missing that the Tesselt Topocraft needs (see its results above), so the "
+    "Tesselt Topocraft ends.  Install them and start it again: it checks again until the check is complete.";
+
 namespace {
 
 constexpr int settle_wait_ms = 2000;
@@ -72,8 +80,29 @@ void Main(const std::string& command_line, Startup_Services& services, Startup_W
     // 4.-5. The first run hands over to Rigcheck, which records the check.
     const std::filesystem::path rigcheck = services.Program_Folder / Rigcheck_File;
     std::error_code error;
-    if (platform::GetSetting("tesselt", "settings", "syscheck").empty() &&
-        std::filesystem::is_regular_file(rigcheck, error)) {
+    const auto check_recorded = [] { return !platform::GetSetting("tesselt", "settings", "syscheck").empty(); };
+    if (!check_recorded() && std::filesystem::is_regular_file(rigcheck, error) && !services.Has_User) {
+        // Rigcheck's window would wait unseen for a Continue nobody can press,
+        // long after this start has ended: the check runs while we wait for
+        // it, and the start goes on once it is complete.
+        services.Boxes.show(First_Run_Headless_Message, Program_Title, platform::MessageIcon::None,
+                            platform::MessageButtons::Ok);
+        const std::optional<int> ended =
+            services.Run_To_End ? services.Run_To_End(rigcheck.string(), {{Rigcheck_Check_Only_Variable, "1"}})
+                                : std::nullopt;
+        const bool stopped = services.Stop_Requested && services.Stop_Requested();
+        // A check that could not run or did not end by itself records nothing:
+        // the start goes on as when Rigcheck is missing.
+        run.Components_Missing = !stopped && ended && *ended != 0 && !check_recorded();
+        if (run.Components_Missing)
+            services.Boxes.show(Components_Missing_Message, Program_Title, platform::MessageIcon::None,
+                                platform::MessageButtons::Ok);
+        if (stopped || run.Components_Missing) {
+            windows.unload_splash();
+            run.Outcome = Startup_Outcome::End;
+            return;
+        }
+    } else if (!check_recorded() && std::filesystem::is_regular_file(rigcheck, error)) {
         services.Boxes.show(First_Run_Message, Program_Title, platform::MessageIcon::None,
                             platform::MessageButtons::Ok);
         services.Processes.start(rigcheck.string(), {});

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "designer/window/main_window.h"
 #include "platform/local_channel.h"
@@ -27,6 +30,13 @@ std::string editor_topic(const std::string& caption);
 inline constexpr char Come_Forward_Command[] = "activate";
 
 extern const char* const First_Run_Message;
+// Without a display, where nobody could press Rigcheck's buttons: the check runs
+// as a child that checks only, while the designer waits for it.
+extern const char* const First_Run_Headless_Message;
+extern const char* const Components_Missing_Message;
+// Set in Rigcheck's environment for such a check: it starts nothing, ends with
+// its check and says by its exit code whether the check was complete (0).
+inline constexpr char Rigcheck_Check_Only_Variable[] = "TESSELT_CHECK_ONLY";
 
 // The splash's notice.
 class Splash {
@@ -81,6 +91,15 @@ struct Startup_Services {
     // that the parts built over the window (links, canvas, topology files) are
     // installed in time for the start-up read.
     std::function<void(Designer_Run&)> Before_Load = nullptr;
+    // False without a display. The first run's check then runs to its end
+    // through Run_To_End (the program, the variables added to its
+    // environment; its exit code, nullopt when it did not end by itself),
+    // which gives up once Stop_Requested comes true.
+    bool Has_User = true;
+    std::function<std::optional<int>(const std::string& program,
+                                     const std::vector<std::pair<std::string, std::string>>& environment)>
+        Run_To_End = nullptr;
+    std::function<bool()> Stop_Requested = nullptr;
 };
 
 struct Designer_Run {
@@ -89,6 +108,7 @@ struct Designer_Run {
     Splash Splash_Form;
     Startup_Outcome Outcome = Startup_Outcome::Run;
     bool First_Run_Handover = false;
+    bool Components_Missing = false;  // without a display: the check found some missing
 };
 
 // The whole start-up; the run keeps the design and the main window for the

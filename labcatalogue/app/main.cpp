@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "labcatalogue/form1.h"
@@ -18,6 +19,7 @@
 #include "platform/local_channel.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/program_arguments.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
@@ -43,6 +45,10 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    if (const std::optional<int> status = platform::settle_no_arguments(
+            {argv + 1, argv + argc}, "drillbook",
+            "the lab catalogue: it hands labs to Strovan, grades them and installs lab packages"))
+        return *status;
     platform::qt::install_font_substitutions();
     app.setQuitOnLastWindowClosed(false);
 

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <csignal>
+#include <optional>
 
 #include "labeditor/startup.h"
 #include "labeditor/ui/kitwright_windows.h"
 #include "platform/message_box.h"
+#include "platform/program_arguments.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -14,6 +16,10 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    if (const std::optional<int> status = platform::settle_no_arguments(
+            {argv + 1, argv + argc}, "kitwright",
+            "the lab package editor (packages are opened from its File menu)"))
+        return *status;
     platform::qt::install_font_substitutions();
 
     platform::qt::Qt_Message_Boxes qt_boxes;

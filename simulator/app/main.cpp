@@ -5,12 +5,14 @@
 #include <QTimer>
 #include <QtGlobal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/program_arguments.h"
 #include "platform/timer_service.h"
 #include "platform/ui/qt_desktop_opener.h"
 #include "platform/ui/qt_file_dialogs.h"
@@ -82,10 +84,13 @@ bool report_headless_port(int port) {
 int main(int argc, char* argv[]) {
     ui::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
-    platform::qt::quit_on_termination_signals();
-    platform::qt::install_font_substitutions();
     // Qt has taken its own options out of argv; the rest is Strovan's command line.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const std::optional<int> status =
+            platform::settle_arguments(arguments, shell::strovan_usage(), shell::command_line_refusal))
+        return *status;
+    platform::qt::quit_on_termination_signals();
+    platform::qt::install_font_substitutions();
 
     ui::Qt_Message_Boxes qt_boxes;
     qt_boxes.set_program_title(shell::Program_Title);
@@ -161,10 +166,11 @@ int main(int argc, char* argv[]) {
                          [&presence](const QString& title) { presence.announce(title.toStdString()); });
     }
     const int code = app.exec();
-    // Stopped from outside: the devices' configurations are kept, and the
-    // user is told where (the event loop has ended, so no command runs).
-    if (platform::qt::termination_requested()) {
-        if (ui::frmMain* main = windows.main_window()) std::fputs(shell::Save_At_Stop_Report(main->Shell()).c_str(), stderr);
-    }
+    // Ended other than by the window's own quit (Ctrl-C, SIGTERM, a "quit"
+    // from a companion), which has kept the lab already: the devices'
+    // configurations are kept now, and the user is told where (the event loop
+    // has ended, so no command runs).
+    if (ui::frmMain* main = windows.main_window(); main && main->Shell().Quit_Confirmed == 0)
+        std::fputs(shell::Save_At_Stop_Report(main->Shell()).c_str(), stderr);
     return code;
 }

@@ -205,8 +205,9 @@ Strovan_Shell::Kept_Lab Strovan_Shell::keep_into(const fs::path& final_folder) {
     return kept;
 }
 
-std::string Save_At_Stop_Report(Strovan_Shell& shell) {
-    const Strovan_Shell::Kept_Lab kept = shell.Save_At_Stop();
+std::string Save_At_Stop_Report(Strovan_Shell& shell) { return Kept_Lab_Report(shell.Save_At_Stop()); }
+
+std::string Kept_Lab_Report(const Strovan_Shell::Kept_Lab& kept) {
     const std::string resume_step = "To start again from it: ./run.sh --resume (it copies " +
                                     resume_file_path().string() + " to " + load_file_path().string() +
                                     ", which hands the topology, that set and the devices' saved configurations to "

@@ -216,6 +216,7 @@ void Strovan_Shell::read_load_handoff() {
     Lab_Config_Set = request.LoadNWC;
     Lab_Startup_Folder = request.Startup;
     Various_Functions::Reload_Accepted_Topology(*this, request.Top);
+    Tell_Where_Kept(kept);
 }
 
 }  // namespace shell

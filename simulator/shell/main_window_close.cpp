@@ -38,6 +38,11 @@ void Strovan_Shell::MDIForm_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
             return;
         }
     }
+    if (!keep_lab_before_quitting()) {
+        Quit_Confirmed = 0;
+        Cancel = -1;
+        return;
+    }
     // Drillbook first, then Topocraft; a companion that is not running is
     // passed over without a word.
     companions_->Execute("Tesselt Drillbook", "tessdrillbook", "qexit");

@@ -19,10 +19,11 @@ bool Choose_Topology(Strovan_Shell& shell, platform::FileDialogService& dialogs)
     shell.Last_Chosen_File = chosen;
     // A topology opened by hand starts from its own devices: the start set of
     // a lab loaded earlier (or of a resumed run) belongs to that lab alone.
-    // A file refused as no topology leaves the running lab and its set.
+    // A file refused as no topology, or a lab whose work cannot be kept, leaves
+    // the running lab and its set.
     std::string running_set = std::exchange(shell.Lab_Config_Set, {});
     std::string running_startup = std::exchange(shell.Lab_Startup_Folder, {});
-    if (!Various_Functions::Reload_Topology(shell, chosen)) {
+    if (!shell.Load_Topology_By_Hand(chosen)) {
         shell.Lab_Config_Set = std::move(running_set);
         shell.Lab_Startup_Folder = std::move(running_startup);
     }

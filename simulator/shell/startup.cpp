@@ -94,6 +94,23 @@ std::string language_switch(const std::string& command_line) {
     return {};
 }
 
+const platform::Program_Usage& strovan_usage() {
+    static const platform::Program_Usage usage{
+        "strovan",
+        "[DEFAULT | /J | /K]",
+        {"(nothing)   the window interface or the telnet interface as last chosen, on the topology handed in",
+         "            (./run.sh hands in the sample topology; ./run.sh --resume [<kept folder>] the lab a stop kept)",
+         "DEFAULT     the neutral edition: its captions name no maker (the one word, in capitals)",
+         "/J or /K    Japanese or Korean, kept for the next starts (\\J, /j, \\j, \\K, /k and \\k too)"}};
+    return usage;
+}
+
+std::string command_line_refusal(const std::vector<std::string>& arguments) {
+    const std::string line = command_line_text(arguments);
+    if (line.empty() || !choose_brand(line).Brand_Code.empty() || !language_switch(line).empty()) return {};
+    return "it does not take '" + line + "'";
+}
+
 std::string version_text(Program_Version version) {
     const double value = version.major + version.minor / 10.0 + version.revision / 100.0;
     return text::trim_blanks(text::str_number(value));

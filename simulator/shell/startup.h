@@ -20,6 +20,7 @@
 
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/program_arguments.h"
 #include "platform/timer_service.h"
 
 namespace shell {
@@ -96,6 +97,11 @@ Brand choose_brand(const std::string& command_line, Program_Version version = St
 // "Japanese" or "Korean" for a language switch (the line trimmed of blanks
 // first), "" otherwise.
 std::string language_switch(const std::string& command_line);
+
+// What Strovan's command line takes: nothing, the brand word or one language
+// switch, the line as a whole. Anything else is refused before the start.
+const platform::Program_Usage& strovan_usage();
+std::string command_line_refusal(const std::vector<std::string>& arguments);
 
 // major + minor / 10 + revision / 100 as a number without blanks: 6.2.3 gives
 // "6.23", 6.0.0 gives "6".

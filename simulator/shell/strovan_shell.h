@@ -69,6 +69,9 @@ public:
     virtual std::optional<Main_Window_Geometry> Current_Geometry() { return std::nullopt; }
     // Quitting: unload every window of the simulator.
     virtual void Unload_All_Windows() {}
+    // A line for the user where the window shows such lines (its status bar);
+    // without a window, on the terminal (stderr).
+    virtual void Show_Status(const std::string& text);
 };
 
 // A file of a configuration set handed in that cannot be loaded as it is.
@@ -260,6 +263,15 @@ public:
     Kept_Lab Save_At_Stop() { return Keep_Running_Lab(true); }
     // The end of a load: what the devices hold now is what the lab was given.
     void Mark_Lab_Loaded();
+    // A topology chosen by hand (File > Load Gridplan, the remote toolbar) in
+    // place of the running lab: the file is read first; the running lab is then
+    // kept as a stop keeps it, and the view's status line says where once the
+    // new lab runs. A file that holds no topology, or a lab whose work cannot be
+    // kept, leaves the running lab, and the view shows why. True when loaded.
+    bool Load_Topology_By_Hand(const std::string& path);
+    // Once a new lab runs in place of one kept (or left unchanged) by
+    // Keep_Running_Lab: the view's status line says where that lab is.
+    void Tell_Where_Kept(const Kept_Lab& kept);
 
     // Marks the shell busy for its lifetime (a wait, a load): no reload and no
     // autosave run meanwhile.
@@ -282,6 +294,8 @@ public:
     // frmMain.MDIForm_QueryUnload: on a reload only MDIForm_Unload; otherwise the
     // quit question (unless Quit_Confirmed; No sets Cancel := -1), "qexit" to
     // Drillbook then Topocraft, Quit_Confirmed := -1, every window unloaded.
+    // Quitting ends the lab as a stop does: once confirmed, the lab is kept
+    // first and a box says where (a lab that cannot be kept asks again).
     void MDIForm_QueryUnload(int16_t& Cancel, int16_t UnloadMode = 0);
     // frmMain.MDIForm_Unload: saves MainLeft, MainTop, MainWidth, MainHeight
     // unless minimised (or without geometry); on a reload nothing more, otherwise
@@ -311,6 +325,9 @@ private:
     void refuse_handoff(const std::string& path, const std::string& why, int text, int title,
                         const std::string& label = "Timer1");
     Kept_Lab keep_into(const std::filesystem::path& final_folder);
+    // The quit's keep: false when the user, told that the lab cannot be kept,
+    // chose to stay.
+    bool keep_lab_before_quitting();
 
     Strovan_State& state_;
     Shell_View* view_;
@@ -335,6 +352,8 @@ private:
 // Save_At_Stop, and what the user is told of it (for a terminal): where the
 // devices are kept and the one step that starts again from them.
 std::string Save_At_Stop_Report(Strovan_Shell& shell);
+// What the user is told of a lab kept (or not) as a stop keeps it.
+std::string Kept_Lab_Report(const Strovan_Shell::Kept_Lab& kept);
 
 // <suite data folder>/kept: the kept labs, one folder each, and resume.ini.
 std::filesystem::path kept_folder();

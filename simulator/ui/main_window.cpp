@@ -1165,6 +1165,12 @@ void frmMain::Unload_All_Windows() {
     emit all_windows_unloaded();
 }
 
+void frmMain::Show_Status(const std::string& text) {
+    // The terminal the program was started from keeps it after the line changes.
+    shell::Shell_View::Show_Status(text);
+    status_bar_->showMessage(QString::fromStdString(text));
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
     if (unloading_all_) {
         event->accept();

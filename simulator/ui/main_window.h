@@ -227,6 +227,7 @@ private:
     void Topology_Refused(const std::string& text, const std::string& title) override;
     std::optional<shell::Main_Window_Geometry> Current_Geometry() override;
     void Unload_All_Windows() override;
+    void Show_Status(const std::string& text) override;
     // Shell_Links: "hostname copyright" at the simulator's keyboard.
     void Show_About_Window() override;
     void install_companion_commands();

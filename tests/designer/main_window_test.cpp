@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designer/services/language_table.h"
@@ -173,6 +175,58 @@ TEST_F(TopocraftMainWindow, FirstRunHandsOverToRigcheckAndEnds) {
     EXPECT_TRUE(fs::exists(folders.home() / "log" / "topocraft_error.log"));
 }
 
+// Without a display nobody could press Rigcheck's Continue: the check runs as
+// a child that checks only, nothing is left running, and the start goes on
+// once the check is complete (or ends with an error when it found components
+// missing, or when it was told to stop meanwhile).
+TEST_F(TopocraftMainWindow, AHeadlessFirstRunWaitsForACheckOnlyRigcheck) {
+    struct Row {
+        const char* name;
+        std::optional<int> ended;  // Rigcheck's exit code; nullopt: it did not end by itself
+        bool records;              // it recorded a complete check
+        bool stop;                 // the program is told to stop meanwhile
+        bool runs, components_missing;
+    };
+    const Row rows[] = {
+        {"the check is complete", 0, true, false, true, false},
+        {"components missing", 1, false, false, false, true},
+        {"Rigcheck did not end by itself", std::nullopt, false, false, true, false},
+        {"stopped meanwhile", std::nullopt, false, true, false, false},
+    };
+    write_file(program_folder() / "rigcheck", "#!/bin/sh\n");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::DeleteSetting("tesselt", "Settings", "syscheck");
+        boxes.clear();
+        run = designer::Designer_Run();
+        windows = Fake_Windows();
+        std::vector<std::pair<std::string, std::string>> given;
+        std::string ran;
+        auto s = services();
+        s.Program_Folder = program_folder();
+        s.Has_User = false;
+        s.Run_To_End = [&](const std::string& program, const std::vector<std::pair<std::string, std::string>>& env) {
+            ran = program;
+            given = env;
+            if (row.records) platform::SaveSetting("tesselt", "Settings", "syscheck", "done");
+            return row.ended;
+        };
+        s.Stop_Requested = [&] { return row.stop; };
+        designer::Main("", s, windows, run);
+        EXPECT_EQ(ran, (program_folder() / "rigcheck").string());
+        EXPECT_EQ(given, (std::vector<std::pair<std::string, std::string>>{{"TESSELT_CHECK_ONLY", "1"}}));
+        EXPECT_TRUE(processes.started().empty());
+        EXPECT_FALSE(run.First_Run_Handover);
+        EXPECT_EQ(run.Outcome == designer::Startup_Outcome::Run, row.runs);
+        EXPECT_EQ(windows.main_shown, row.runs);
+        EXPECT_EQ(run.Components_Missing, row.components_missing);
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown()[0].text, designer::First_Run_Headless_Message);
+        const bool told_missing = boxes.shown().back().text == designer::Components_Missing_Message;
+        EXPECT_EQ(told_missing, row.components_missing);
+    }
+}
+
 TEST_F(TopocraftMainWindow, ANamedExistingFileShowsNoSplashButStillWaits) {
     write_file(folders.home() / "net.top", "[General]\r\n");
     const std::string path = (folders.home() / "net.top").string();
@@ -213,6 +267,32 @@ TEST_F(TopocraftMainWindow, CommandLinesGiveLanguageTopologyAndWord) {
     EXPECT_EQ(designer::caption_with_file("T", "/home/u/a b.top"), "T      [a b.top]");
     EXPECT_EQ(designer::caption_with_file("T", "c:\\labs\\n.top"), "T      [n.top]");
     EXPECT_EQ(designer::caption_with_file("T", "n.top"), "T");
+}
+
+// The designer takes no option: a word beginning with "-" is refused before
+// the start unless it names a file; its grammar takes every other word.
+TEST_F(TopocraftMainWindow, AStartRefusesAnOptionButNotAFileOrAWord) {
+    write_file(folders.home() / "-dash.top", "[General]\r\n");
+    const std::string dash_file = (folders.home() / "-dash.top").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        bool taken;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"/k", "/home/u/net one.top", "default"}, true},
+        {{"/home/u/a.top", "/k"}, true},
+        {{"jx"}, true},
+        {{"--version"}, false},
+        {{"/home/u/a.top", "-x"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(designer::command_line_refusal(c.arguments).empty(), c.taken) << c.arguments.size();
+    EXPECT_EQ(designer::command_line_refusal({dash_file}), "");
+    const platform::Argument_Check help =
+        platform::check_arguments({"-h"}, designer::designer_usage(), designer::command_line_refusal);
+    EXPECT_EQ(help.exit_status, 0);
+    EXPECT_EQ(help.output.rfind("Usage: topocraft [/J | /K | /E]", 0), 0u) << help.output;
 }
 
 TEST_F(TopocraftMainWindow, ASwitchIsStoredAndTheViewerTakesThePathAsTyped) {

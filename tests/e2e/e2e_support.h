@@ -110,6 +110,18 @@ inline bool start_headless(QProcess& process, const fs::path& program, const fs:
     return process.waitForStarted(start_timeout_ms);
 }
 
+// Starts any program of the suite headless (offscreen) in the working folder,
+// with the variables of extra added to its environment; true once it runs.
+inline bool start_program(QProcess& process, const fs::path& program, const fs::path& working_folder,
+                          const QStringList& arguments, const QProcessEnvironment& extra = {}) {
+    QProcessEnvironment env = headless_environment();
+    for (const QString& key : extra.keys()) env.insert(key, extra.value(key));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(working_folder.string()));
+    process.start(QString::fromStdString(program.string()), arguments);
+    return process.waitForStarted(start_timeout_ms);
+}
+
 inline void end_if_running(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;
     process.kill();

@@ -15,9 +15,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/safe_path.h"
 #include "platform/settings.h"
+#include "platform/window_presence.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/telnet_client.h"
 
@@ -376,6 +378,37 @@ TEST_F(Kept_Lab_Rows, AHandOffKeepsTheRunningLabsWork) {
     EXPECT_NE(sample, nullptr);
     sample.reset();
     stop(SIGKILL);
+    resume();
+    expect_work(work);
+    stop(SIGTERM);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's own quit (File > Exit, the close box; here the close another
+// program asks of the window, which is the close box's) ends a changed lab as
+// a stop does: its work is kept first and the run says where, and ./run.sh
+// --resume brings it back. (Load Gridplan by hand needs a file dialog, so its
+// row is a window test: tests/ui/leaving_lab_test.cpp.)
+TEST_F(Kept_Lab_Rows, ClosingTheWindowKeepsTheChangedLabAndSaysWhere) {
+    fresh_folders();
+    start_lab();
+    const Lab_Work work{"Left", "192.168.6.1", "192.168.6.60", "10.6.6.1"};
+    type_work(work);
+    const std::vector<std::string> titles = platform::window_presence::list_titles();
+    ASSERT_EQ(titles.size(), 1u);
+    ASSERT_TRUE(platform::window_presence::post(titles.front(), "close"));
+    ASSERT_TRUE(strovan->waitForFinished(e2e::end_timeout_ms));
+    e2e::remove_instance_socket();
+    EXPECT_EQ(strovan->exitCode(), 0);
+    const std::string said = strovan->readAllStandardError().toStdString();
+    const std::string note = platform::read_whole_file(home() / "kept" / "resume.ini").value_or("");
+    const std::size_t at = note.find("LoadNWC=");
+    ASSERT_NE(at, std::string::npos) << said;
+    EXPECT_NE(said.find("is saved in " + note.substr(at + 8, note.find("\r\n", at) - at - 8)), std::string::npos)
+        << said;
     resume();
     expect_work(work);
     stop(SIGTERM);

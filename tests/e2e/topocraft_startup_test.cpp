@@ -50,12 +50,7 @@ protected:
     QProcess& start(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
         processes.push_back(std::make_unique<QProcess>());
         QProcess& process = *processes.back();
-        QProcessEnvironment env = e2e::headless_environment();
-        for (const QString& key : extra.keys()) env.insert(key, extra.value(key));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(QString::fromStdString(folders.home().string()));
-        process.start(QString::fromStdString((program / "topocraft").string()), arguments);
-        EXPECT_TRUE(process.waitForStarted(start_timeout_ms));
+        EXPECT_TRUE(e2e::start_program(process, program / "topocraft", folders.home(), arguments, extra));
         return process;
     }
 
@@ -136,4 +131,36 @@ TEST_F(TopocraftProgram, ALanguageSwitchIsStoredTheLogIsSetUpAndAScreenshotWritt
     EXPECT_TRUE(fs::exists(folders.home() / "log" / "topocraft_error.log"));
     designer.terminate();  // a termination signal closes without the question
     EXPECT_TRUE(designer.waitForFinished(end_timeout_ms));
+}
+
+// The first start without a display: nobody could press Rigcheck's Continue,
+// so the designer runs it as a check-only child and waits for it; with every
+// component found it comes up itself and the check is recorded, with one
+// missing it says so and ends with an error. No Rigcheck is left running.
+TEST_F(TopocraftProgram, AFirstStartWithoutADisplayChecksAndLeavesNothingWaiting) {
+    const fs::path built = TESSELT_PROGRAM_DIR;
+    // The command and language tables are among the components Rigcheck looks for.
+    for (const char* file : {"rigcheck", "filespecs.xml", "mscon43.dll"}) fs::copy_file(built / file, program / file);
+    for (const bool complete : {false, true}) {
+        SCOPED_TRACE(complete ? "complete" : "a component missing");
+        platform::DeleteSetting("tesselt", "Settings", "syscheck");
+        if (complete) fs::copy_file(built / "strovanlang.bdb", program / "strovanlang.bdb");
+        QProcess& designer = start({});
+        QByteArray said;
+        if (complete) {
+            ASSERT_TRUE(serving(editor_topic)) << designer.readAllStandardError().toStdString();
+            EXPECT_EQ(e2e::processes_from(program), std::vector<pid_t>{static_cast<pid_t>(designer.processId())});
+            designer.terminate();
+            EXPECT_TRUE(designer.waitForFinished(end_timeout_ms));
+        } else {
+            ASSERT_TRUE(designer.waitForFinished(start_timeout_ms));
+            EXPECT_EQ(designer.exitCode(), 1);
+            EXPECT_TRUE(e2e::processes_from(program).empty());
+        }
+        said = designer.readAllStandardError();
+        EXPECT_TRUE(said.contains("Rigcheck now verifies")) << said.toStdString();
+        EXPECT_EQ(said.contains("You have everything we need."), complete) << said.toStdString();
+        EXPECT_EQ(said.contains("Rigcheck found runtime components missing"), !complete) << said.toStdString();
+        EXPECT_EQ(platform::GetSetting("tesselt", "Settings", "syscheck").empty(), !complete);
+    }
 }

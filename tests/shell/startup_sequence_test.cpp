@@ -130,6 +130,33 @@ TEST(StartupVersion, VersionTextAndBrandCaptionFollowTheVersion) {
     }
 }
 
+// A start's arguments are checked before anything starts: the command line
+// as a whole is the brand word, one language switch or nothing; --help,
+// --version, a stray word or two of the taken ones together are refused.
+TEST(StartupArguments, OnlyTheBrandWordOrOneSwitchIsTaken) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool taken;
+    };
+    const Case cases[] = {
+        {{}, true},           {{"DEFAULT"}, true},        {{"/J"}, true},        {{"\\k"}, true},
+        {{"/J "}, true},      {{"--version"}, false},     {{"default"}, false},  {{"/J", "DEFAULT"}, false},
+        {{"lab.top"}, false}, {{"--resume"}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string refusal = shell::command_line_refusal(c.arguments);
+        EXPECT_EQ(refusal.empty(), c.taken) << shell::command_line_text(c.arguments);
+        const platform::Argument_Check check =
+            platform::check_arguments(c.arguments, shell::strovan_usage(), shell::command_line_refusal);
+        EXPECT_EQ(check.exit_status.has_value(), !c.taken) << shell::command_line_text(c.arguments);
+    }
+    const platform::Argument_Check help =
+        platform::check_arguments({"--help"}, shell::strovan_usage(), shell::command_line_refusal);
+    EXPECT_EQ(help.exit_status, 0);
+    EXPECT_EQ(help.output.rfind("Usage: strovan [DEFAULT | /J | /K]\n", 0), 0u) << help.output;
+    EXPECT_NE(help.output.find("./run.sh --resume"), std::string::npos) << help.output;
+}
+
 // ---- Single instance and first run -------------------------------------------
 
 TEST_F(Startup_Test, SecondInstanceEndsBeforeAnythingElse) {

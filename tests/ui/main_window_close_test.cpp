@@ -32,7 +32,8 @@ TEST_F(Main_Window_Test, CloseBoxAsksFirstAndQuitsOnlyOnYes) {
         boxes.queue_answer(c.answer);
 
         EXPECT_EQ(window.close(), c.closes);
-        ASSERT_EQ(boxes.shown().size(), 1u);
+        // Quitting keeps the lab first, as a stop does, and a second box says where.
+        ASSERT_EQ(boxes.shown().size(), c.closes ? 2u : 1u);
         EXPECT_EQ(boxes.shown()[0].text, "T151");
         EXPECT_EQ(boxes.shown()[0].title, "T312");
         EXPECT_EQ(boxes.shown()[0].buttons, platform::MessageButtons::YesNo);
@@ -81,8 +82,10 @@ TEST_F(Main_Window_Test, FileExitAsksOnceWithOkAndCancel) {
         boxes.queue_answer(answer);
         window.control("mnuFileExit")->trigger();
         const bool quits = answer == platform::MessageResult::Ok;
-        // The close that follows an OK asks no second question.
-        ASSERT_EQ(boxes.shown().size(), 1u);
+        // The close that follows an OK asks no second question; it says
+        // where the lab is kept.
+        ASSERT_EQ(boxes.shown().size(), quits ? 2u : 1u);
+        if (quits) EXPECT_EQ(boxes.shown()[1].buttons, platform::MessageButtons::Ok);
         EXPECT_EQ(boxes.shown()[0].buttons, platform::MessageButtons::OkCancel);
         EXPECT_EQ(boxes.shown()[0].text, "T151");
         EXPECT_EQ(window.isVisible(), !quits);

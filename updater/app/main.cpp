@@ -1,8 +1,10 @@
 // updates: the suite's updater, started by "Check For Updates".
 #include <QApplication>
+#include <optional>
 
 #include "platform/folders.h"
 #include "platform/message_box.h"
+#include "platform/program_arguments.h"
 #include "platform/timer_service.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/headless.h"
@@ -14,6 +16,10 @@
 int main(int argc, char* argv[]) {
     platform::qt::use_offscreen_platform_without_display();
     QApplication app(argc, argv);
+    if (const std::optional<int> status = platform::settle_no_arguments(
+            {argv + 1, argv + argc}, "updates",
+            "looks for updates of the suite and installs them"))
+        return *status;
     platform::qt::install_font_substitutions();
     platform::qt::Qt_Message_Boxes boxes;
     if (!platform::qt::runs_without_user()) platform::set_message_boxes(&boxes);
