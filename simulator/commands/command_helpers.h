@@ -18,6 +18,19 @@ inline void reply(Device_Record& device, std::string text) {
     device.Output_Ready = kTrue;
 }
 
+// A line the device cannot keep because a table is full is refused at once
+// with the reason, and nothing of it is stored. `most` says what the table
+// holds ("6 name servers").
+inline void refuse_full_table(Device_Record& device, const std::string& most) {
+    reply(device, kCrLf + "% Table full: this device keeps at most " + most + "; the line is not kept" + kCrLf);
+}
+
+// The "no" form of a setting the simulated device always has, and does not
+// act without, is refused with the reason rather than taken and forgotten.
+inline void refuse_fixed_setting(Device_Record& device, const std::string& setting) {
+    reply(device, kCrLf + "% This device always keeps " + setting + "; the line is not kept" + kCrLf);
+}
+
 // The interface at Current_Interface; nullptr when none is selected (slot 0)
 // or the slot lies outside the interfaces in use.
 Interface_Record* current_interface(Device_Record& device);
