@@ -71,7 +71,7 @@ int numbered_list_slot(Device_Record& device, int16_t number, const char* type) 
     Access_List_Record list;
     list.List_Type = type;
     if (!add_table_entry(device.Access_Lists, device.Access_List_Count, std::move(list))) {
-        refuse_full_table(device, std::to_string(Device_Record::kMaxAccessLists) + " access lists");
+        refuse_full_table(device, Device_Record::kMaxAccessLists, "access lists");
         return 0;
     }
     return device.Access_List_Count;

@@ -75,7 +75,7 @@ void Add_BGP_Neighbors(Command_Run& run) {
         if (r.Bgp_Neighbors[k].Address == address) return;
     }
     if (used >= Routing_Record::kMaxBgpNeighbors) {
-        execute_cmd::refuse_full_table(run.device, std::to_string(Routing_Record::kMaxBgpNeighbors) + " BGP neighbors");
+        execute_cmd::refuse_full_table(run.device, Routing_Record::kMaxBgpNeighbors, "BGP neighbors");
         return;
     }
     Bgp_Neighbor_Record& entry = r.Bgp_Neighbors[used + 1];
@@ -120,7 +120,7 @@ void Add_BGP_Network(Command_Run& run) {
         if (r.Bgp_Networks[k].Network == network) return;
     }
     if (used >= Routing_Record::kMaxBgpNetworks) {
-        execute_cmd::refuse_full_table(run.device, std::to_string(Routing_Record::kMaxBgpNetworks) + " BGP networks");
+        execute_cmd::refuse_full_table(run.device, Routing_Record::kMaxBgpNetworks, "BGP networks");
     } else {
         r.Bgp_Networks[used + 1] = Bgp_Network_Record{network, mask};
         r.Bgp_Network_Count = static_cast<int16_t>(used + 1);

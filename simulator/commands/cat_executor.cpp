@@ -186,7 +186,7 @@ void Set_Cat_Vlan_Name(Device_Record& device, const std::string& vlan, const std
         }
         if (switch_vlans::Add_Vlan(sw, vlan_number, made, switch_vlans::Existing_Vlan::Rename) ==
             switch_vlans::Vlan_Change::Table_Full) {
-            execute_cmd::refuse_full_table(device, std::to_string(Switch_Settings::kMaxVlans) + " VLANs");
+            execute_cmd::refuse_full_table(device, Switch_Settings::kMaxVlans, "VLANs");
             return;
         }
     }

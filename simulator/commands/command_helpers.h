@@ -19,10 +19,11 @@ inline void reply(Device_Record& device, std::string text) {
 }
 
 // A line the device cannot keep because a table is full is refused at once
-// with the reason, and nothing of it is stored. `most` says what the table
-// holds ("6 name servers").
-inline void refuse_full_table(Device_Record& device, const std::string& most) {
-    reply(device, kCrLf + "% Table full: this device keeps at most " + most + "; the line is not kept" + kCrLf);
+// with the reason, and nothing of it is stored: "% Table full: this device
+// keeps at most 6 name servers; the line is not kept".
+inline void refuse_full_table(Device_Record& device, int most, const std::string& what) {
+    reply(device, kCrLf + "% Table full: this device keeps at most " + std::to_string(most) + " " + what +
+                      "; the line is not kept" + kCrLf);
 }
 
 // The "no" form of a setting the simulated device always has, and does not

@@ -84,7 +84,7 @@ void Username_Command(Command_Run& run) {
     }
     if (slot == 0) {
         if (device.User_Count >= Device_Record::kMaxUsers) {
-            refuse_full_table(device, std::to_string(Device_Record::kMaxUsers) + " usernames");
+            refuse_full_table(device, Device_Record::kMaxUsers, "usernames");
             return;
         }
         slot = ++device.User_Count;

@@ -72,7 +72,7 @@ void named_access_list(Command_Run& run) {
         list.Name = name;
         list.List_Type = "EXTENDED";
         if (!add_table_entry(device.Access_Lists, device.Access_List_Count, std::move(list))) {
-            refuse_full_table(device, std::to_string(Device_Record::kMaxAccessLists) + " access lists");
+            refuse_full_table(device, Device_Record::kMaxAccessLists, "access lists");
             return;
         }
         found = device.Access_List_Count;
@@ -206,7 +206,7 @@ void name_servers(Command_Run& run) {
         }
         if (std::find(servers.begin(), servers.end(), address) != servers.end()) continue;
         if (servers.size() >= Device_Record::kMaxNameServers) {
-            refuse_full_table(device, std::to_string(Device_Record::kMaxNameServers) + " name servers");
+            refuse_full_table(device, Device_Record::kMaxNameServers, "name servers");
             return;
         }
         servers.push_back(address);

@@ -27,7 +27,7 @@ bool other_dynamic_rule(Command_Run& run) {
     const Nat_Record& nat = run.device.Nat;
     const std::optional<int16_t> list = word_as_i16(run.context.Command_Words[6]);
     if (!Nat_Dynamic_Rule(nat) || (list && *list == nat.Source_List)) return false;
-    refuse_full_table(run.device, "1 list or interface translation rule");
+    refuse_full_table(run.device, 1, "list or interface translation rule");
     return true;
 }
 
@@ -63,8 +63,8 @@ void interface_rule(Command_Run& run) {
 }
 
 // "ip nat inside source static LOCAL GLOBAL": the first pair, then the
-// second; a third is refused, for no pair may replace another. A pair for an inside address already
-// held is that pair again: typing a configuration twice leaves one pair per
+// second; a third is refused, for no pair may replace another. A pair for
+// an inside address already held is that pair again: typing a configuration twice leaves one pair per
 // host. A list or interface rule stays in force beside the pairs.
 void static_rule(Command_Run& run) {
     Nat_Record& nat = run.device.Nat;
@@ -81,7 +81,7 @@ void static_rule(Command_Run& run) {
     if (!is_address(local) || !is_address(global)) return;
     const bool second_held = !nat.Second_Static_Local.empty() && nat.Second_Kind == "STATIC";
     if (nat.Static_Local != local && !nat.Static_Local.empty() && second_held && nat.Second_Static_Local != local) {
-        refuse_full_table(run.device, "2 static translations");
+        refuse_full_table(run.device, 2, "static translations");
         return;
     }
     if (nat.Static_Local == local || (nat.Static_Local.empty() && nat.Static_Global.empty())) {
@@ -107,7 +107,7 @@ void pool(Command_Run& run) {
     }
     // One pool is kept: another name would silently take its place.
     if (!pool.Pool_Name.empty() && pool.Pool_Name != context.Command_Words[4]) {
-        refuse_full_table(run.device, "1 NAT pool");
+        refuse_full_table(run.device, 1, "NAT pool");
         return;
     }
     pool.Pool_Name = context.Command_Words[4];

@@ -188,7 +188,7 @@ void mac_address_table(const Line& line) {
     // Kept with the configuration, so that a save and a reload give it back;
     // the follow-up puts it into the address table.
     if (!Switch_commands::Keep_Fixed_Mac(settings, mac, what == "static" ? line.word(5) : std::string(), port)) {
-        execute_cmd::refuse_full_table(line.device, std::to_string(Switch_Settings::kMaxFixedMacs) + " fixed addresses");
+        execute_cmd::refuse_full_table(line.device, Switch_Settings::kMaxFixedMacs, "fixed addresses");
         return;
     }
     line.context.Action_Argument = argument;
@@ -454,7 +454,7 @@ void Add_Vlan_Database_Entry(Strovan_State& state, const Command_Context& contex
     }
     if (switch_vlans::Add_Vlan(settings, *number, name, switch_vlans::Existing_Vlan::Rename) ==
         switch_vlans::Vlan_Change::Table_Full) {
-        execute_cmd::refuse_full_table(device, std::to_string(Switch_Settings::kMaxVlans) + " VLANs");
+        execute_cmd::refuse_full_table(device, Switch_Settings::kMaxVlans, "VLANs");
         return;
     }
     device.Output_Text = kCrLf + "VLAN " + number_word + " added:" + kCrLf + "    Name:" + name;

@@ -86,7 +86,7 @@ bool add_classful(Command_Run& run, const std::string& address,
         if (list[k] == network) return false;
     }
     if (count >= Routing_Record::kMaxNetworks) {
-        execute_cmd::refuse_full_table(run.device, std::to_string(Routing_Record::kMaxNetworks) + " networks per routing process");
+        execute_cmd::refuse_full_table(run.device, Routing_Record::kMaxNetworks, "networks per routing process");
         return false;
     }
     ++count;
@@ -178,7 +178,7 @@ void Add_OSPF_Network(Command_Run& run, std::string& address, std::string& wildc
         if (r.Ospf_Networks[k].Network == network) return;
     }
     if (r.Ospf_Network_Count >= Routing_Record::kMaxNetworks) {
-        execute_cmd::refuse_full_table(run.device, std::to_string(Routing_Record::kMaxNetworks) + " networks per routing process");
+        execute_cmd::refuse_full_table(run.device, Routing_Record::kMaxNetworks, "networks per routing process");
     } else {
         ++r.Ospf_Network_Count;
         Ospf_Network_Entry& entry = r.Ospf_Networks[r.Ospf_Network_Count];
@@ -362,7 +362,7 @@ void Route_Map_Command(Command_Run& run) {
             if (device.Route_Maps[k].Map_Name.empty()) slot = k;
         }
         if (slot == 0) {
-            execute_cmd::refuse_full_table(device, std::to_string(Device_Record::kRouteMapLast) + " route maps");
+            execute_cmd::refuse_full_table(device, Device_Record::kRouteMapLast, "route maps");
             return;
         }
         if (c.Command_Words[3].empty()) {
@@ -383,7 +383,7 @@ void Route_Map_Command(Command_Run& run) {
         if (map.Sequence_Numbers[k] == 0) entry = k;
     }
     if (entry < 0) {
-        execute_cmd::refuse_full_table(device, std::to_string(Route_Map_Record::kEntryLast) + " entries per route map");
+        execute_cmd::refuse_full_table(device, Route_Map_Record::kEntryLast, "entries per route map");
         return;
     }
     device.Current_Route_Map_Entry = static_cast<int16_t>(entry);

@@ -151,7 +151,7 @@ bool keep_fixed_mac(Line& line, int first, bool restricted) {
         return false;
     }
     if (!Switch_commands::Keep_Fixed_Mac(settings, mac, std::string(), port, restricted)) {
-        execute_cmd::refuse_full_table(line.device, std::to_string(Switch_Settings::kMaxFixedMacs) + " fixed addresses");
+        execute_cmd::refuse_full_table(line.device, Switch_Settings::kMaxFixedMacs, "fixed addresses");
         return false;
     }
     line.context.Action_Argument = line.word(first) + " " + line.word(first + 1) + " " + line.word(first + 2);
@@ -261,7 +261,7 @@ void vlan_command(Line& line) {
     case switch_vlans::Vlan_Change::Renamed: line.device.Console_State = "SENDVTP"; break;
     case switch_vlans::Vlan_Change::Unchanged: break;
     case switch_vlans::Vlan_Change::Table_Full:
-        execute_cmd::refuse_full_table(line.device, std::to_string(Switch_Settings::kMaxVlans) + " VLANs");
+        execute_cmd::refuse_full_table(line.device, Switch_Settings::kMaxVlans, "VLANs");
         break;
     }
 }

@@ -59,8 +59,7 @@ void Add_Frame_Relay_Map(Device_Record& device, const Command_Context& context) 
     }
     if (slot == 0) {
         if (count >= Interface_Record::kMaxFrameRelayMaps) {
-            execute_cmd::refuse_full_table(
-                device, std::to_string(Interface_Record::kMaxFrameRelayMaps) + " frame-relay maps per interface");
+            execute_cmd::refuse_full_table(device, Interface_Record::kMaxFrameRelayMaps, "frame-relay maps per interface");
             return;
         }
         port->Frame_Map_Count = static_cast<int16_t>(count + 1);
@@ -184,7 +183,7 @@ void interface_dlci(Command_Run& run, Interface_Record& port) {
     for (int k = 1; k <= count; ++k)
         if (port.Dlcis[k] == dlci) return;
     if (count >= Interface_Record::kMaxDlcis) {
-        refuse_full_table(run.device, std::to_string(Interface_Record::kMaxDlcis) + " DLCIs per interface");
+        refuse_full_table(run.device, Interface_Record::kMaxDlcis, "DLCIs per interface");
         return;
     }
     port.Dlci_Count = static_cast<int16_t>(count + 1);
@@ -229,7 +228,7 @@ void dialer_map(Command_Run& run, Interface_Record& port) {
         return;
     }
     if (count >= Interface_Record::kMaxDialerMaps) {
-        refuse_full_table(run.device, std::to_string(Interface_Record::kMaxDialerMaps) + " dialer maps per interface");
+        refuse_full_table(run.device, Interface_Record::kMaxDialerMaps, "dialer maps per interface");
         return;
     }
     const int16_t n = static_cast<int16_t>(count + 1);
@@ -342,7 +341,7 @@ void Dialer_List_Command(Command_Run& run) {
         return;
     }
     if (device.Dialer_List_Count >= Device_Record::kMaxDialerLists) {
-        refuse_full_table(device, std::to_string(Device_Record::kMaxDialerLists) + " dialer-list lines");
+        refuse_full_table(device, Device_Record::kMaxDialerLists, "dialer-list lines");
         return;
     }
     ++device.Dialer_List_Count;
