@@ -210,7 +210,7 @@ TEST_F(Filter_Commands, LimitsOfEightLinesAndTenListsAndOtherNumbers) {
     EXPECT_EQ(device().Access_List_Count, 10);
     // An eleventh list is refused with the reason, not dropped without a word.
     EXPECT_EQ(typed("access-list 15 permit any"),
-              kCrLf + "% Table full: this device keeps at most 10 access lists; the line is not kept" + kCrLf);
+              kCrLf + "% Table full: this device keeps at most 10 access lists; the line is not kept");
     EXPECT_EQ(device().Access_List_Count, 10);
 
     // On the local screen the refusal is a message box; over telnet it is output.
@@ -264,7 +264,7 @@ TEST_F(Filter_Commands, TranslationRulesAndSides) {
     typed("ip nat inside source static 10.1.1.11 200.0.0.11");
     // Two pairs are kept: a third is refused rather than put in the second's place.
     EXPECT_EQ(typed("ip nat inside source static 10.1.1.12 200.0.0.12"),
-              kCrLf + "% Table full: this device keeps at most 2 static translations; the line is not kept" + kCrLf);
+              kCrLf + "% Table full: this device keeps at most 2 static translations; the line is not kept");
     const Nat_Record& nat = device().Nat;
     EXPECT_EQ(nat.Source_Kind, "STATIC");
     EXPECT_EQ(nat.Static_Local, "10.1.1.10");

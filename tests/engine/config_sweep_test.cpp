@@ -183,6 +183,15 @@ const std::vector<Sweep_Mode>& sweep_modes() {
     return modes;
 }
 
+// The sweep's way into a mode ("type mode" as the table spells them): the
+// first one listed, or the one of the model named.
+const Sweep_Mode* sweep_mode_for(const std::string& where, const std::string& model = {}) {
+    for (const Sweep_Mode& mode : sweep_modes()) {
+        if (std::string(mode.type) + " " + mode.mode == where && (model.empty() || model == mode.model)) return &mode;
+    }
+    return nullptr;
+}
+
 using table_paths::Path;
 
 // A typical value for an argument: one a student would type, and where the
@@ -560,10 +569,8 @@ const std::vector<No_Form>& default_on_no_forms() {
 TEST_F(Config_Sweep_Test, EveryDefaultOnNoFormTakenIsShownSavedAndReplayed) {
     std::vector<std::string> problems;
     for (const No_Form& form : default_on_no_forms()) {
-        const auto mode = std::find_if(sweep_modes().begin(), sweep_modes().end(), [&](const Sweep_Mode& m) {
-            return std::string(m.type) + " " + m.mode == form.where;
-        });
-        ASSERT_NE(mode, sweep_modes().end()) << form.where;
+        const Sweep_Mode* mode = sweep_mode_for(form.where);
+        ASSERT_NE(mode, nullptr) << form.where;
         frmDocument& window = build(mode->model);
         for (const std::string& line : mode->lines) window.Type_Text(line + "\n");
         const std::string before = config_files::Save_Form_Text(window.Record);
@@ -814,10 +821,8 @@ std::size_t error_log_lines() {
 TEST_F(Config_Sweep_Test, EachReviewedBareLineIsTakenOrIncompleteAsOnTheDevices) {
     std::vector<std::string> problems;
     for (const Bare_Line& bare : bare_lines()) {
-        const auto mode = std::find_if(sweep_modes().begin(), sweep_modes().end(), [&](const Sweep_Mode& m) {
-            return std::string(m.type) + " " + m.mode == bare.where && (bare.model.empty() || bare.model == m.model);
-        });
-        ASSERT_NE(mode, sweep_modes().end()) << bare.where << " " << bare.model;
+        const Sweep_Mode* mode = sweep_mode_for(bare.where, bare.model);
+        ASSERT_NE(mode, nullptr) << bare.where << " " << bare.model;
         frmDocument& window = build(mode->model);
         for (const std::string& line : mode->lines) window.Type_Text(line + "\n");
         const int16_t entered = window.Record.Cli_Mode;
