@@ -305,9 +305,9 @@ void access_vlan(const Line& line) {
             named.Command_Words[4] = vlan;
             named.Typed_Words[4] = vlan;
             Add_Vlan_Database_Entry(line.state, named);
-            if (switch_vlans::Find_Vlan(device.Switch_Settings, *number) != 0) {
-                line.print(kCrLf + "% Access VLAN does not exist. Creating vlan " + vlan + kCrLf);
-            }
+            // A full VLAN table has refused the VLAN: the port stays where it was.
+            if (switch_vlans::Find_Vlan(device.Switch_Settings, *number) == 0) return;
+            line.print(kCrLf + "% Access VLAN does not exist. Creating vlan " + vlan + kCrLf);
         }
     }
     line.on_range([&](Interface_Record& port) { port.Vlan = vlan; });
