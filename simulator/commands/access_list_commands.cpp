@@ -19,6 +19,7 @@ namespace Various_Functions {
 namespace {
 
 using execute_cmd::kCrLf;
+using execute_cmd::refuse_full_table;
 using execute_cmd::reply;
 
 bool is_wildcard(const std::string& word) { return ip_routines::Is_Wildcard_Valid(word); }
@@ -69,7 +70,10 @@ int numbered_list_slot(Device_Record& device, int16_t number, const char* type) 
     }
     Access_List_Record list;
     list.List_Type = type;
-    if (!add_table_entry(device.Access_Lists, device.Access_List_Count, std::move(list))) return 0;
+    if (!add_table_entry(device.Access_Lists, device.Access_List_Count, std::move(list))) {
+        refuse_full_table(device, Device_Record::kMaxAccessLists, "access lists");
+        return 0;
+    }
     return device.Access_List_Count;
 }
 

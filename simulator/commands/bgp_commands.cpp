@@ -75,7 +75,7 @@ void Add_BGP_Neighbors(Command_Run& run) {
         if (r.Bgp_Neighbors[k].Address == address) return;
     }
     if (used >= Routing_Record::kMaxBgpNeighbors) {
-        strovan_log::log_failure("add BGP neighbors", "", 9, "Subscript out of range");
+        execute_cmd::refuse_full_table(run.device, Routing_Record::kMaxBgpNeighbors, "BGP neighbors");
         return;
     }
     Bgp_Neighbor_Record& entry = r.Bgp_Neighbors[used + 1];
@@ -120,7 +120,7 @@ void Add_BGP_Network(Command_Run& run) {
         if (r.Bgp_Networks[k].Network == network) return;
     }
     if (used >= Routing_Record::kMaxBgpNetworks) {
-        strovan_log::log_failure("add BGP network", "", 9, "Subscript out of range");
+        execute_cmd::refuse_full_table(run.device, Routing_Record::kMaxBgpNetworks, "BGP networks");
     } else {
         r.Bgp_Networks[used + 1] = Bgp_Network_Record{network, mask};
         r.Bgp_Network_Count = static_cast<int16_t>(used + 1);

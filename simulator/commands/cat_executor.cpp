@@ -8,6 +8,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/cat_commands.h"
+#include "simulator/commands/command_helpers.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/commands/vlan_table.h"
@@ -185,6 +186,7 @@ void Set_Cat_Vlan_Name(Device_Record& device, const std::string& vlan, const std
         }
         if (switch_vlans::Add_Vlan(sw, vlan_number, made, switch_vlans::Existing_Vlan::Rename) ==
             switch_vlans::Vlan_Change::Table_Full) {
+            execute_cmd::refuse_full_table(device, Switch_Settings::kMaxVlans, "VLANs");
             return;
         }
     }
@@ -581,7 +583,8 @@ void Show_Cat_Command(Strovan_State& state, Command_Context& context) {
     if (key == "config") {
         if (device.Cli_Mode >= global::Mode_Switch_Enable) out = Show_Cat_Config(device);
     } else if (key == "flash") {
-        out = context.Action_Argument;
+        // No flash listing is kept; the answer is empty rather than what
+        // another command left for its follow-up.
     } else if (key == "interface") {
         out = Show_Cat_Interface(device);
     } else if (key == "port") {

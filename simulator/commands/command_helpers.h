@@ -18,6 +18,20 @@ inline void reply(Device_Record& device, std::string text) {
     device.Output_Ready = kTrue;
 }
 
+// A line the device cannot keep because a table is full is refused at once
+// with the reason, and nothing of it is stored: "% Table full: this device
+// keeps at most 6 name servers; the line is not kept".
+inline void refuse_full_table(Device_Record& device, int most, const std::string& what) {
+    reply(device, kCrLf + "% Table full: this device keeps at most " + std::to_string(most) + " " + what +
+                      "; the line is not kept");
+}
+
+// The "no" form of a setting the simulated device always has, and does not
+// act without, is refused with the reason rather than taken and forgotten.
+inline void refuse_fixed_setting(Device_Record& device, const std::string& setting) {
+    reply(device, kCrLf + "% This device always keeps " + setting + "; the line is not kept");
+}
+
 // The interface at Current_Interface; nullptr when none is selected (slot 0)
 // or the slot lies outside the interfaces in use.
 Interface_Record* current_interface(Device_Record& device);

@@ -69,16 +69,28 @@ void Username_Command(Command_Run& run) {
     }
     // "username NAME" alone is there for its negated form.
     if (context.Expanded_Words[3] != "password") return;
-    // Five users at most; a sixth takes the fifth's place.
     if (device.User_Count < 0 || device.User_Count > Device_Record::kMaxUsers) {
         strovan_log::log_failure("exec cmd", "", 9, "Subscript out of range");
         return;
     }
     const std::optional<std::string> password = Typed_Password(run, 4);
     if (!password) return;
-    if (device.User_Count < Device_Record::kMaxUsers) ++device.User_Count;
-    device.User_Names[device.User_Count] = context.Typed_Words[2];
-    device.User_Passwords[device.User_Count] = *password;
+    // A name already kept takes the new password; a new name needs a free
+    // slot, and a full table refuses it rather than overwrite another user.
+    const std::string& name = context.Typed_Words[2];
+    int slot = 0;
+    for (int k = 1; k <= device.User_Count && slot == 0; ++k) {
+        if (device.User_Names[k] == name) slot = k;
+    }
+    if (slot == 0) {
+        if (device.User_Count >= Device_Record::kMaxUsers) {
+            refuse_full_table(device, Device_Record::kMaxUsers, "usernames");
+            return;
+        }
+        slot = ++device.User_Count;
+    }
+    device.User_Names[slot] = name;
+    device.User_Passwords[slot] = *password;
 }
 
 std::optional<std::string> Typed_Password(Command_Run& run, int at) {
@@ -216,9 +228,12 @@ void Ntp_Command(Command_Run& run) {
 
 void Service_Command(Command_Run& run) {
     // The time stamps of debug and log lines are always the uptime: those
-    // lines are taken and keep nothing.
-    if (run.context.Expanded_Words[2] == "password-encryption") {
+    // lines are taken and keep nothing, and turning them off is refused.
+    const std::string& keyword = run.context.Expanded_Words[2];
+    if (keyword == "password-encryption") {
         run.device.Password_Encryption = to_flag(!is_true(run.context.Negate_Flag));
+    } else if (keyword == "timestamps" && is_true(run.context.Negate_Flag)) {
+        refuse_fixed_setting(run.device, "service timestamps");
     }
 }
 

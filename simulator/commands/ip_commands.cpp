@@ -1,6 +1,8 @@
 #include "simulator/commands/ip_commands.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
@@ -69,7 +71,10 @@ void named_access_list(Command_Run& run) {
         Access_List_Record list;
         list.Name = name;
         list.List_Type = "EXTENDED";
-        if (!add_table_entry(device.Access_Lists, device.Access_List_Count, std::move(list))) return;
+        if (!add_table_entry(device.Access_Lists, device.Access_List_Count, std::move(list))) {
+            refuse_full_table(device, Device_Record::kMaxAccessLists, "access lists");
+            return;
+        }
         found = device.Access_List_Count;
     }
     device.Acl_Mode_List = static_cast<int16_t>(found);
@@ -180,6 +185,34 @@ void summary_address(Command_Run& run, Interface_Record& port) {
     }
 }
 
+// "ip name-server": each address given is added once, in order; the "no"
+// form takes the named servers, or all of them, away.
+void name_servers(Command_Run& run) {
+    Device_Record& device = run.device;
+    const Command_Context& context = run.context;
+    std::vector<std::string>& servers = device.Ip_Name_Servers;
+    if (is_true(context.Negate_Flag)) {
+        if (context.Command_Words[3].empty()) servers.clear();
+        for (int k = 3; k <= Max_Context_Words && !context.Command_Words[k].empty(); ++k) {
+            std::erase(servers, context.Command_Words[k]);
+        }
+        return;
+    }
+    for (int k = 3; k <= Max_Context_Words && !context.Command_Words[k].empty(); ++k) {
+        const std::string& address = context.Command_Words[k];
+        if (!ip_routines::Is_IP_Valid(std::string_view(address))) {
+            Invalid_Input_At_Word(run, k);
+            return;
+        }
+        if (std::find(servers.begin(), servers.end(), address) != servers.end()) continue;
+        if (servers.size() >= Device_Record::kMaxNameServers) {
+            refuse_full_table(device, Device_Record::kMaxNameServers, "name servers");
+            return;
+        }
+        servers.push_back(address);
+    }
+}
+
 void static_route(Command_Run& run) {
     Device_Record& device = run.device;
     const Command_Context& context = run.context;
@@ -230,6 +263,24 @@ void Ip_Command(Command_Run& run) {
         } else if (!context.Command_Words[4].empty()) {
             Various_Functions::Set_IP_Host(device, context.Typed_Words[3], context.Command_Words[4]);
         }
+    } else if (keyword == "domain-lookup") {
+        device.Ip_Domain_Lookup = to_flag(!negated);
+    } else if (keyword == "domain-name") {
+        if (negated) device.Ip_Domain_Name.clear();
+        else if (!context.Typed_Words[3].empty()) device.Ip_Domain_Name = context.Typed_Words[3];
+    } else if (keyword == "name-server") {
+        name_servers(run);
+    } else if (keyword == "default-gateway") {
+        // Kept and shown as the devices do; a router that routes sends by its
+        // routing table, not by this address.
+        const std::string& gateway = context.Command_Words[3];
+        if (negated) device.Switch_Settings.Default_Gateway.clear();
+        else if (ip_routines::Is_IP_Valid(std::string_view(gateway))) device.Switch_Settings.Default_Gateway = gateway;
+        else Invalid_Input_At_Word(run, 3);
+    } else if (keyword == "routing" || keyword == "classless" || keyword == "subnet-zero") {
+        // The simulated router always routes, forwards classless and takes
+        // subnet zero: turning one off would be a line it does not act on.
+        if (negated) refuse_fixed_setting(device, "ip " + keyword);
     } else if (keyword == "http") {
         if (context.Expanded_Words[3] == "server") device.Ip_Http_Server = to_flag(!negated);
     } else if (keyword == "ospf") {
@@ -423,18 +474,19 @@ bool Remove_IP_Route(Device_Record& device, const std::string& network, const st
 }
 
 void Set_IP_Host(Device_Record& device, const std::string& name, const std::string& address) {
-    const int count = std::min<int>(device.Ip_Host_Count, Device_Record::kMaxIpHosts);
+    const int count = std::min<int>(device.Ip_Host_Count, device.Ip_Hosts.last());
     bool matched = false;
     for (int k = 1; k <= count; ++k) {
         if (device.Ip_Hosts[k].Host_Name != name) continue;
         device.Ip_Hosts[k].Address = address;
         matched = true;
     }
-    if (!matched) add_table_entry(device.Ip_Hosts, device.Ip_Host_Count, Ip_Host_Record{name, address});
+    // The devices keep as many names as are typed: so does the table.
+    if (!matched) append_table_entry(device.Ip_Hosts, device.Ip_Host_Count, Ip_Host_Record{name, address});
 }
 
 void Remove_IP_Host(Device_Record& device, const std::string& name) {
-    const int count = std::min<int>(device.Ip_Host_Count, Device_Record::kMaxIpHosts);
+    const int count = std::min<int>(device.Ip_Host_Count, device.Ip_Hosts.last());
     for (int k = 1; k <= count; ++k) {
         if (device.Ip_Hosts[k].Host_Name != name) continue;
         remove_table_entry(device.Ip_Hosts, device.Ip_Host_Count, k);
@@ -443,7 +495,7 @@ void Remove_IP_Host(Device_Record& device, const std::string& name) {
 }
 
 std::string Lookup_IP_Host(const Device_Record& device, const std::string& name) {
-    const int count = std::min<int>(device.Ip_Host_Count, Device_Record::kMaxIpHosts);
+    const int count = std::min<int>(device.Ip_Host_Count, device.Ip_Hosts.last());
     for (int k = 1; k <= count; ++k) {
         if (text::lcase(device.Ip_Hosts[k].Host_Name) == name) return device.Ip_Hosts[k].Address;
     }

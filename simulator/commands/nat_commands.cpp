@@ -20,6 +20,17 @@ std::string typed_side(const Command_Context& context) {
     return context.Expanded_Words[3] == "outside" ? "outside" : std::string();
 }
 
+// The translations keep one list or interface rule: a rule for another
+// list is refused while one is in force (typing the same rule again, or
+// changing its overload, is the same rule).
+bool other_dynamic_rule(Command_Run& run) {
+    const Nat_Record& nat = run.device.Nat;
+    const std::optional<int16_t> list = word_as_i16(run.context.Command_Words[6]);
+    if (!Nat_Dynamic_Rule(nat) || (list && *list == nat.Source_List)) return false;
+    refuse_full_table(run.device, 1, "list or interface translation rule");
+    return true;
+}
+
 // "ip nat inside source list N interface NAME [overload]".
 void interface_rule(Command_Run& run) {
     Device_Record& device = run.device;
@@ -33,6 +44,7 @@ void interface_rule(Command_Run& run) {
         nat.Source_Side.clear();
         return;
     }
+    if (other_dynamic_rule(run)) return;
     std::string type_word = context.Command_Words[8];
     // "serial0/0 overload": the name is one word and no number follows.
     std::string number = text::instr(context.Command_Words[9], "over") > 0 ? std::string() : context.Command_Words[9];
@@ -51,8 +63,8 @@ void interface_rule(Command_Run& run) {
 }
 
 // "ip nat inside source static LOCAL GLOBAL": the first pair, then the
-// second (which a third replaces). A pair for an inside address already
-// held is that pair again: typing a configuration twice leaves one pair per
+// second; a third is refused, for no pair may replace another. A pair for
+// an inside address already held is that pair again: typing a configuration twice leaves one pair per
 // host. A list or interface rule stays in force beside the pairs.
 void static_rule(Command_Run& run) {
     Nat_Record& nat = run.device.Nat;
@@ -67,6 +79,11 @@ void static_rule(Command_Run& run) {
     const std::string& local = context.Command_Words[6];
     const std::string& global = context.Command_Words[7];
     if (!is_address(local) || !is_address(global)) return;
+    const bool second_held = !nat.Second_Static_Local.empty() && nat.Second_Kind == "STATIC";
+    if (nat.Static_Local != local && !nat.Static_Local.empty() && second_held && nat.Second_Static_Local != local) {
+        refuse_full_table(run.device, 2, "static translations");
+        return;
+    }
     if (nat.Static_Local == local || (nat.Static_Local.empty() && nat.Static_Global.empty())) {
         nat.Static_Local = local;
         nat.Static_Global = global;
@@ -88,6 +105,11 @@ void pool(Command_Run& run) {
         pool = Nat_Pool_Record{};
         return;
     }
+    // One pool is kept: another name would silently take its place.
+    if (!pool.Pool_Name.empty() && pool.Pool_Name != context.Command_Words[4]) {
+        refuse_full_table(run.device, 1, "NAT pool");
+        return;
+    }
     pool.Pool_Name = context.Command_Words[4];
     if (is_address(context.Command_Words[5]) && is_address(context.Command_Words[6]) &&
         ip_routines::Is_Subnet_Mask_Valid(std::string_view(context.Command_Words[8]))) {
@@ -107,6 +129,7 @@ void list_rule(Command_Run& run) {
         nat.Source_Side.clear();
         return;
     }
+    if (other_dynamic_rule(run)) return;
     nat.Source_Kind = "LIST";
     nat.Source_Side = typed_side(run.context);
     nat.Overload = text::instr(run.context.Command_Words[9], "over") > 0 ? kTrue : kFalse;

@@ -7,6 +7,7 @@
 
 #include "platform/text.h"
 #include "simulator/commands/cat_commands.h"
+#include "simulator/commands/command_helpers.h"
 #include "simulator/commands/execute_cmd.h"
 #include "simulator/commands/mode_commands.h"
 #include "simulator/commands/switch_commands.h"
@@ -186,7 +187,10 @@ void mac_address_table(const Line& line) {
     }
     // Kept with the configuration, so that a save and a reload give it back;
     // the follow-up puts it into the address table.
-    Switch_commands::Keep_Fixed_Mac(settings, mac, what == "static" ? line.word(5) : std::string(), port);
+    if (!Switch_commands::Keep_Fixed_Mac(settings, mac, what == "static" ? line.word(5) : std::string(), port)) {
+        execute_cmd::refuse_full_table(line.device, Switch_Settings::kMaxFixedMacs, "fixed addresses");
+        return;
+    }
     line.context.Action_Argument = argument;
     line.device.Console_State = "MAC-PERMANENT";
 }
@@ -265,7 +269,9 @@ bool show_command(const Line& line) {
             }
         }
     } else if (what == "flash") {
-        device.Output_Text = line.context.Action_Argument + kCrLf;
+        // No flash listing is kept: an empty line, never what another
+        // command left for its follow-up.
+        device.Output_Text = kCrLf;
     } else if (what == "vtp" && line.keyword(3) == "status") {
         device.Output_Text = Show_Vtp_Status_New_Switch(device);
     } else if (what == "interfaces") {
@@ -295,9 +301,9 @@ void access_vlan(const Line& line) {
             named.Command_Words[4] = vlan;
             named.Typed_Words[4] = vlan;
             Add_Vlan_Database_Entry(line.state, named);
-            if (switch_vlans::Find_Vlan(device.Switch_Settings, *number) != 0) {
-                line.print(kCrLf + "% Access VLAN does not exist. Creating vlan " + vlan + kCrLf);
-            }
+            // A full VLAN table has refused the VLAN: the port stays where it was.
+            if (switch_vlans::Find_Vlan(device.Switch_Settings, *number) == 0) return;
+            line.print(kCrLf + "% Access VLAN does not exist. Creating vlan " + vlan + kCrLf);
         }
     }
     line.on_range([&](Interface_Record& port) { port.Vlan = vlan; });
@@ -443,8 +449,10 @@ void Add_Vlan_Database_Entry(Strovan_State& state, const Command_Context& contex
         name = buffer;
     }
     if (switch_vlans::Add_Vlan(settings, *number, name, switch_vlans::Existing_Vlan::Rename) ==
-        switch_vlans::Vlan_Change::Table_Full)
+        switch_vlans::Vlan_Change::Table_Full) {
+        execute_cmd::refuse_full_table(device, Switch_Settings::kMaxVlans, "VLANs");
         return;
+    }
     device.Output_Text = kCrLf + "VLAN " + number_word + " added:" + kCrLf + "    Name:" + name;
     device.Output_Ready = kTrue;
 }

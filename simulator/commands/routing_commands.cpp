@@ -75,7 +75,7 @@ void remove_slot(platform::FixedTable<std::string, Routing_Record::kMaxNetworks>
 // False when the address was refused (the reply is left).
 bool add_classful(Command_Run& run, const std::string& address,
                   platform::FixedTable<std::string, Routing_Record::kMaxNetworks>& list, int16_t& count,
-                  int16_t& enabled, const char* label) {
+                  int16_t& enabled) {
     if (!ip_routines::Is_IP_Valid(std::string_view(address))) {
         reply(run.device, "\r\n% Invalid input detected at '^' marker.");
         return false;
@@ -86,11 +86,11 @@ bool add_classful(Command_Run& run, const std::string& address,
         if (list[k] == network) return false;
     }
     if (count >= Routing_Record::kMaxNetworks) {
-        strovan_log::log_failure(label, "", 9, "Subscript out of range");
-    } else {
-        ++count;
-        list[count] = network;
+        execute_cmd::refuse_full_table(run.device, Routing_Record::kMaxNetworks, "networks per routing process");
+        return false;
     }
+    ++count;
+    list[count] = network;
     enabled = kTrue;
     return true;
 }
@@ -138,14 +138,14 @@ std::string Process_Code_Of_Mode(int16_t mode) {
 void Add_RIP_Network(Command_Run& run, const std::string& address) {
     strovan_log::Procedure procedure("add rip network");
     Routing_Record& r = run.device.Routing;
-    if (!add_classful(run, address, r.Rip_Networks, r.Rip_Network_Count, r.Rip_Enabled, "add rip network")) return;
+    if (!add_classful(run, address, r.Rip_Networks, r.Rip_Network_Count, r.Rip_Enabled)) return;
     if (frmDocument* window = own_window(run)) run.state.routing().Routes_For_Protocols(*window, "RIP", "120");
 }
 
 void Add_IGRP_Network(Command_Run& run, const std::string& address) {
     strovan_log::Procedure procedure("add igrp network");
     Routing_Record& r = run.device.Routing;
-    if (!add_classful(run, address, r.Igrp_Networks, r.Igrp_Network_Count, r.Igrp_Enabled, "add igrp network")) {
+    if (!add_classful(run, address, r.Igrp_Networks, r.Igrp_Network_Count, r.Igrp_Enabled)) {
         return;
     }
     if (frmDocument* window = own_window(run)) run.state.routing().Routes_For_IGRP(*window);
@@ -154,7 +154,7 @@ void Add_IGRP_Network(Command_Run& run, const std::string& address) {
 void Add_EIGRP_Network(Command_Run& run, const std::string& address) {
     strovan_log::Procedure procedure("add eigrp network");
     Routing_Record& r = run.device.Routing;
-    add_classful(run, address, r.Eigrp_Networks, r.Eigrp_Network_Count, r.Eigrp_Enabled, "add eigrp network");
+    add_classful(run, address, r.Eigrp_Networks, r.Eigrp_Network_Count, r.Eigrp_Enabled);
 }
 
 void Add_OSPF_Network(Command_Run& run, std::string& address, std::string& wildcard, std::string& area) {
@@ -178,7 +178,7 @@ void Add_OSPF_Network(Command_Run& run, std::string& address, std::string& wildc
         if (r.Ospf_Networks[k].Network == network) return;
     }
     if (r.Ospf_Network_Count >= Routing_Record::kMaxNetworks) {
-        strovan_log::log_failure("add ospf network", "", 9, "Subscript out of range");
+        execute_cmd::refuse_full_table(run.device, Routing_Record::kMaxNetworks, "networks per routing process");
     } else {
         ++r.Ospf_Network_Count;
         Ospf_Network_Entry& entry = r.Ospf_Networks[r.Ospf_Network_Count];
@@ -361,6 +361,10 @@ void Route_Map_Command(Command_Run& run) {
         for (int k = 1; k <= Device_Record::kRouteMapLast && slot == 0; ++k) {
             if (device.Route_Maps[k].Map_Name.empty()) slot = k;
         }
+        if (slot == 0) {
+            execute_cmd::refuse_full_table(device, Device_Record::kRouteMapLast, "route maps");
+            return;
+        }
         if (c.Command_Words[3].empty()) {
             c.Expanded_Words[3] = "permit";
             c.Command_Words[4] = "10";
@@ -378,7 +382,10 @@ void Route_Map_Command(Command_Run& run) {
     for (int k = 1; k <= Route_Map_Record::kEntryLast && entry < 0; ++k) {
         if (map.Sequence_Numbers[k] == 0) entry = k;
     }
-    if (entry < 0) entry = 0;
+    if (entry < 0) {
+        execute_cmd::refuse_full_table(device, Route_Map_Record::kEntryLast, "entries per route map");
+        return;
+    }
     device.Current_Route_Map_Entry = static_cast<int16_t>(entry);
     if (c.Expanded_Words[3] == "permit") map.Deny_Flags[entry] = kFalse;
     if (c.Expanded_Words[3] == "deny") map.Deny_Flags[entry] = kTrue;

@@ -7,6 +7,7 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/commands/cat_commands.h"
+#include "simulator/commands/command_helpers.h"
 #include "simulator/commands/switch_commands.h"
 #include "simulator/commands/vlan_table.h"
 #include "simulator/console/enable_secret.h"
@@ -149,7 +150,10 @@ bool keep_fixed_mac(Line& line, int first, bool restricted) {
         line.caret();
         return false;
     }
-    Switch_commands::Keep_Fixed_Mac(settings, mac, std::string(), port, restricted);
+    if (!Switch_commands::Keep_Fixed_Mac(settings, mac, std::string(), port, restricted)) {
+        execute_cmd::refuse_full_table(line.device, Switch_Settings::kMaxFixedMacs, "fixed addresses");
+        return false;
+    }
     line.context.Action_Argument = line.word(first) + " " + line.word(first + 1) + " " + line.word(first + 2);
     return true;
 }
@@ -257,7 +261,7 @@ void vlan_command(Line& line) {
     case switch_vlans::Vlan_Change::Renamed: line.device.Console_State = "SENDVTP"; break;
     case switch_vlans::Vlan_Change::Unchanged: break;
     case switch_vlans::Vlan_Change::Table_Full:
-        strovan_log::log_failure(kLabel, "Switch_commands", 9, "Subscript out of range");
+        execute_cmd::refuse_full_table(line.device, Switch_Settings::kMaxVlans, "VLANs");
         break;
     }
 }

@@ -58,7 +58,10 @@ void Add_Frame_Relay_Map(Device_Record& device, const Command_Context& context) 
         if (map.Map_Address == address && map.Map_Dlci == dlci_word) slot = k;
     }
     if (slot == 0) {
-        if (count >= Interface_Record::kMaxFrameRelayMaps) return;
+        if (count >= Interface_Record::kMaxFrameRelayMaps) {
+            execute_cmd::refuse_full_table(device, Interface_Record::kMaxFrameRelayMaps, "frame-relay maps per interface");
+            return;
+        }
         port->Frame_Map_Count = static_cast<int16_t>(count + 1);
         slot = port->Frame_Map_Count;
     }
@@ -179,7 +182,10 @@ void interface_dlci(Command_Run& run, Interface_Record& port) {
     const int count = std::min<int>(port.Dlci_Count, Interface_Record::kMaxDlcis);
     for (int k = 1; k <= count; ++k)
         if (port.Dlcis[k] == dlci) return;
-    if (count >= Interface_Record::kMaxDlcis) return;
+    if (count >= Interface_Record::kMaxDlcis) {
+        refuse_full_table(run.device, Interface_Record::kMaxDlcis, "DLCIs per interface");
+        return;
+    }
     port.Dlci_Count = static_cast<int16_t>(count + 1);
     port.Dlcis[port.Dlci_Count] = dlci;
     if (ietf) port.Dlci_Encapsulation[port.Dlci_Count] = "IETF";
@@ -221,7 +227,10 @@ void dialer_map(Command_Run& run, Interface_Record& port) {
         }
         return;
     }
-    if (count >= Interface_Record::kMaxDialerMaps) return;
+    if (count >= Interface_Record::kMaxDialerMaps) {
+        refuse_full_table(run.device, Interface_Record::kMaxDialerMaps, "dialer maps per interface");
+        return;
+    }
     const int16_t n = static_cast<int16_t>(count + 1);
     Dialer_Map_Record& map = port.Dialer_Maps[n];
     map = Dialer_Map_Record{};
@@ -331,7 +340,10 @@ void Dialer_List_Command(Command_Run& run) {
         Invalid_Input_Marker(run);
         return;
     }
-    if (device.Dialer_List_Count >= Device_Record::kMaxDialerLists) return;
+    if (device.Dialer_List_Count >= Device_Record::kMaxDialerLists) {
+        refuse_full_table(device, Device_Record::kMaxDialerLists, "dialer-list lines");
+        return;
+    }
     ++device.Dialer_List_Count;
     Dialer_List_Record& entry = device.Dialer_Lists[device.Dialer_List_Count];
     entry = Dialer_List_Record{};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/fixed_table.h"
 #include "simulator/devices/interface_record.h"
@@ -235,7 +236,6 @@ struct Device_Record {
     static constexpr int kMaxCdpNeighbors = 15;
     static constexpr int kMaxDialerLists = 10;
     static constexpr int kMaxDhcpPools = 5;
-    static constexpr int kMaxIpHosts = 15;
     static constexpr int kMaxIpxRoutes = 10;
     static constexpr int kMaxIpxLearnedRoutes = 15;
     static constexpr int kRouteMapLast = 5;  // slots 1..5; slot 0 is the spare
@@ -249,6 +249,10 @@ struct Device_Record {
     static constexpr int kRoutingTableSlots = 50;
     static constexpr int kCandidateRouteSlots = 80;
     static constexpr int kBgpTableSlots = 50;
+    // The host table starts with this many slots and grows as names are added.
+    static constexpr int kIpHostSlots = 15;
+    // "ip name-server" keeps at most this many servers, as the devices do.
+    static constexpr int kMaxNameServers = 6;
 
     // A default-constructed record is the fresh record: everything 0, false
     // or empty except Cli_Mode 2, Hostname "Router", Prompt_Suffix ">" and
@@ -310,7 +314,12 @@ struct Device_Record {
     std::string Hostname = "Router";
     std::string Own_Hostname;
     int16_t Ip_Host_Count = 0;
-    platform::FixedTable<Ip_Host_Record, kMaxIpHosts> Ip_Hosts;
+    DynTable<Ip_Host_Record> Ip_Hosts;
+    // Host-name lookups ("no ip domain-lookup" turns them off), the default
+    // domain and the name servers, in the order they were given.
+    int16_t Ip_Domain_Lookup = kTrue;
+    std::string Ip_Domain_Name;
+    std::vector<std::string> Ip_Name_Servers;
     DynTable<Interface_Record> Interfaces;
     int16_t Interface_Range_Count = 0;
     int16_t Ip_Http_Server = kFalse;

@@ -105,6 +105,14 @@ bool add_table_entry(Table& table, int16_t& count, Entry&& entry) {
     return true;
 }
 
+// Adds to a table that grows: when every slot is in use the table takes one
+// more first, so only a count at its 16-bit end refuses the entry.
+template <class T, class Entry>
+bool append_table_entry(DynTable<T>& table, int16_t& count, Entry&& entry) {
+    if (count >= 0 && count >= table.last() && count < INT16_MAX) table.redim(count + 1);
+    return add_table_entry(table, count, std::forward<Entry>(entry));
+}
+
 // Removes entry index of 1..count: later entries move down one slot, the
 // freed last slot is emptied and the count drops by one. An index outside
 // 1..count changes nothing and returns false.

@@ -29,6 +29,7 @@ Packet_Record::~Packet_Record() = default;
 
 Device_Record::Device_Record()
     : Bgp_Table(kBgpTableSlots),
+      Ip_Hosts(kIpHostSlots),
       Interfaces(kInterfaceSlots),
       Routing_Table(kRoutingTableSlots),
       Candidate_Routes(kCandidateRouteSlots) {}

@@ -65,8 +65,6 @@ void Show_IPX_Command(Strovan_State& state, Command_Context& context) {
                                                                : Build_Show_IPX_Interface_Brief(device);
     } else if (keyword == "route") {
         device.Output_Text = Build_IPX_Routing_Table(device, state.Random);
-    } else if (keyword == "traffic") {
-        device.Output_Text = context.Action_Argument;
     }
 }
 

@@ -64,6 +64,9 @@ void Append_Global_Lines(const Device_Record& device, Config_Text& out) {
     bangs(out, 3);
     out.line("ip subnet-zero");
     if (is_true(device.Switch_Settings.Ip_Routing)) out.line("ip routing");
+    // Lookups are on from the factory: only their absence is a line.
+    if (!is_true(device.Ip_Domain_Lookup)) out.line("no ip domain-lookup");
+    if (!device.Ip_Domain_Name.empty()) out.line("ip domain-name " + device.Ip_Domain_Name);
     for (int k = 1; k <= device.Ip_Host_Count; ++k) {
         const Ip_Host_Record* host = device.Ip_Hosts.find(k);
         if (host == nullptr) {
@@ -74,6 +77,7 @@ void Append_Global_Lines(const Device_Record& device, Config_Text& out) {
         // name cut short and glued to its address would not replay.
         out.line("ip host " + host->Host_Name + " " + host->Address);
     }
+    for (const std::string& server : device.Ip_Name_Servers) out.line("ip name-server " + server);
     if (device.Device_Type == "Switch2900" || device.Device_Type == "Switch3550") {
         out.line("spanning-tree extend system-id");
     }

@@ -123,11 +123,13 @@ void Show_Command(Strovan_State& state, Command_Context& context) {
     } else if (keyword == "isis") {
         if (context.Expanded_Words[3] == "database") device.Output_Text = cmds_show::Build_Show_ISIS_Database(device);
     } else if (keyword == "hosts") {
-        device.Output_Text = kCrLf + context.Action_Argument +
-                             (word3.empty() ? cmds_show::Build_Show_Hosts(device)
-                                            : cmds_show::Build_Show_Hosts_Name(device, word3));
+        // A display shows this device's state only: the console's shared
+        // context may still hold what a follow-up on another device was
+        // handed, so nothing of it is printed here.
+        device.Output_Text = kCrLf + (word3.empty() ? cmds_show::Build_Show_Hosts(device)
+                                                    : cmds_show::Build_Show_Hosts_Name(device, word3));
     } else if (keyword == "users") {
-        device.Output_Text = kCrLf + context.Action_Argument + cmds_show::Build_Show_Users(device);
+        device.Output_Text = kCrLf + cmds_show::Build_Show_Users(device);
     } else if (keyword == "arp") {
         device.Console_State = "SHOWARP";
     } else if (keyword == "version") {

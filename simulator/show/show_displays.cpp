@@ -319,13 +319,13 @@ int used_slots(int16_t count, int last) { return std::clamp<int>(count, 0, last)
 
 std::string Build_Show_Hosts(const Device_Record& device) {
     std::string out = kCrLf;
-    const int count = used_slots(device.Ip_Host_Count, Device_Record::kMaxIpHosts);
+    const int count = used_slots(device.Ip_Host_Count, device.Ip_Hosts.last());
     for (int k = 1; k <= count; ++k) out += host_line(device.Ip_Hosts[k]);
     return out;
 }
 
 std::string Build_Show_Hosts_Name(const Device_Record& device, const std::string& name) {
-    const int count = used_slots(device.Ip_Host_Count, Device_Record::kMaxIpHosts);
+    const int count = used_slots(device.Ip_Host_Count, device.Ip_Hosts.last());
     for (int k = 1; k <= count; ++k) {
         if (text::lcase(device.Ip_Hosts[k].Host_Name) == name) return kCrLf + host_line(device.Ip_Hosts[k]);
     }

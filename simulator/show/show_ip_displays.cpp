@@ -216,7 +216,8 @@ void IP_Show(Strovan_State& state, Command_Context& context) {
     const std::string& e4 = context.Expanded_Words[4];
     const std::string& t4 = context.Command_Words[4];
     const std::string& t5 = context.Command_Words[5];
-    const std::string empty_line = kCrLf + context.Action_Argument;
+    // Displays with nothing to list answer one empty line of their own.
+    const std::string empty_line = kCrLf;
 
     if (w3 == "interface") {
         IP_Show_Int(state, context);

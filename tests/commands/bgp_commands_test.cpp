@@ -154,19 +154,21 @@ TEST_F(Bgp_Commands_Test, NetworksTakeTheClassfulFormWithoutAMask) {
     EXPECT_TRUE(is_true(r().Bgp_Enabled));
 }
 
-TEST_F(Bgp_Commands_Test, AnEleventhEntryIsLoggedAndNotStored) {
+// An eleventh neighbour or network is refused on the console, saying why;
+// nothing of it is stored.
+TEST_F(Bgp_Commands_Test, AnEleventhEntryIsRefusedWithAMessage) {
+    std::string neighbour_answer, network_answer;
     for (int k = 1; k <= 11; ++k) {
-        type_line("neighbor 10.0.0." + std::to_string(k) + " remote-as " + std::to_string(k));
-        type_line("network 10." + std::to_string(k) + ".0.0 mask 255.255.0.0");
+        neighbour_answer = type_line("neighbor 10.0.0." + std::to_string(k) + " remote-as " + std::to_string(k)).output;
+        network_answer = type_line("network 10." + std::to_string(k) + ".0.0 mask 255.255.0.0").output;
     }
     EXPECT_EQ(r().Bgp_Neighbor_Count, 10);
     EXPECT_EQ(r().Bgp_Network_Count, 10);
     EXPECT_EQ(r().Bgp_Neighbors[10].Address, "10.0.0.10");
     EXPECT_EQ(r().Bgp_Networks[10].Network, "10.10.0.0");
-    const std::vector<std::string> lines = log_lines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("add BGP neighbors() - 9 - Subscript out of range"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("add BGP network() - 9 - Subscript out of range"), std::string::npos) << lines[1];
+    EXPECT_EQ(neighbour_answer, "\r\n% Table full: this device keeps at most 10 BGP neighbors; the line is not kept");
+    EXPECT_EQ(network_answer, "\r\n% Table full: this device keeps at most 10 BGP networks; the line is not kept");
+    EXPECT_TRUE(log_lines().empty());
 }
 
 TEST_F(Bgp_Commands_Test, ClearingBgpEmptiesTheTableAndIdlesEveryNeighbour) {

@@ -440,17 +440,18 @@ const Typed_Form kTypedForms[] = {
     {"2950", "mac-address-table permanent 0000.aaaa.cccc fa0/4", "FastEthernet0/4", true},
     {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface fa0/99", "fa0/99", false},
     {"2950", "mac-address-table static 0000.aaaa.cccc vlan 1 interface fastethernet 0/99", "0/99", false},
-    // The IP words that change nothing on a router, and their negated forms.
-    {"2503", "no ip domain-lookup", "", true},
+    // The router's name-lookup and gateway words are kept and shown; what a
+    // factory router has already, or takes away what it has not, changes
+    // nothing.
+    {"2503", "no ip domain-lookup", "\r\nip subnet-zero\r\nno ip domain-lookup\r\n", true},
     {"2503", "ip domain-lookup", "", true},
-    {"2503", "ip domain-name lab.local", "", true},
+    {"2503", "ip domain-name lab.local", "\r\nip domain-name lab.local\r\n", true},
     {"2503", "no ip domain-name", "", true},
     {"2503", "no ip domain-name lab.local", "", true},
-    {"2503", "ip name-server 10.1.1.9", "", true},
+    {"2503", "ip name-server 10.1.1.9", "\r\nip name-server 10.1.1.9\r\n", true},
     {"2503", "no ip name-server", "", true},
     {"2503", "ip routing", "", true},
-    {"2503", "no ip routing", "", true},
-    {"2503", "ip default-gateway 10.1.1.1", "", true},
+    {"2503", "ip default-gateway 10.1.1.1", "\r\nip default-gateway 10.1.1.1\r\n", true},
     {"2503", "no ip default-gateway", "", true},
 };
 

@@ -116,6 +116,37 @@ TEST_F(Config_Sets_Test, ALoadedSetLeavesEachConsoleAtItsLogin) {
     EXPECT_EQ(open.txtin().Text, "R2>");
 }
 
+// A display prints its own device's state only: a fixed address typed on a
+// 1912 leaves its words for the switch's follow-up, and neither a router's
+// show hosts nor its show users prints them, as typed or after a set whose
+// last device file ends with that line is loaded.
+TEST_F(Config_Sets_Test, ADisplayShowsNothingTypedOnAnotherDevice) {
+    frmDocument& router = new_router("R1");
+    frmDocument& sw = add_model_window("1912");
+    sw.Type_Text("\nenable\nconfigure terminal\nmac-address-table permanent 0000.5555.6666 ethernet 0/7\nend\n");
+    shell.Number_Of_Routers = 1;
+    shell.Number_Of_Switches = 1;
+    const auto displays = [&] {
+        router.Type_Text("\nenable\n");
+        const std::size_t before = router.txtout().Text.size();
+        router.Type_Text("show hosts\nshow users\n");
+        return router.txtout().Text.substr(before);
+    };
+    const std::string typed = displays();
+    EXPECT_EQ(typed.find("5555"), std::string::npos) << typed;
+    EXPECT_NE(typed.find("show users"), std::string::npos) << typed;
+
+    const std::string path = (folders.home() / "fixed.nwc").string();
+    ASSERT_TRUE(sets.Write_Set(path));
+    ASSERT_NE(platform::read_whole_file(folders.home() / "fixed2.rtr").value_or("").find("0000.5555.6666"),
+              std::string::npos);
+    boxes.queue_answer(MessageResult::Ok);
+    ASSERT_TRUE(sets.Read_Set(path));
+    const std::string loaded = displays();
+    EXPECT_EQ(loaded.find("5555"), std::string::npos) << loaded;
+    EXPECT_NE(loaded.find("show users"), std::string::npos) << loaded;
+}
+
 TEST_F(Config_Sets_Test, AFailedWriteLeavesNoHalfSet) {
     build(1);
     const std::string path = (folders.home() / "missing-folder" / "lab.nwc").string();

@@ -55,10 +55,16 @@ TEST_F(Configuration_Test, UsersAreAddedReplacedAndRemovedByExactName) {
     EXPECT_EQ(device().User_Count, 1);
     EXPECT_EQ(device().User_Names[1], "b");
     EXPECT_EQ(device().User_Passwords[1], "pb");
-    for (const char* name : {"c", "d", "e", "f", "g"}) typed({std::string("username ") + name + " password Pw"});
+    for (const char* name : {"c", "d", "e", "f"}) typed({std::string("username ") + name + " password Pw"});
     EXPECT_EQ(device().User_Count, 5);
-    EXPECT_EQ(device().User_Names[5], "g");  // the sixth took the fifth's place
-    EXPECT_EQ(device().User_Passwords[5], "Pw");
+    // A sixth is refused with the reason; it takes no other user's place.
+    EXPECT_EQ(typed({"username g password Pw"}),
+              kCrLf + "% Table full: this device keeps at most 5 usernames; the line is not kept");
+    EXPECT_EQ(device().User_Names[5], "f");
+    // A name kept takes its new password.
+    typed({"username f password Other"});
+    EXPECT_EQ(device().User_Count, 5);
+    EXPECT_EQ(device().User_Passwords[5], "Other");
 }
 
 TEST_F(Configuration_Test, ALoggedFailureNeverCarriesThePassword) {
@@ -302,10 +308,11 @@ TEST_F(Configuration_Test, HostTable) {
     EXPECT_EQ(device().Ip_Hosts[1].Host_Name, "other");
     typed({"no ip host other"});
     EXPECT_EQ(Various_Functions::Lookup_IP_Host(device(), "other"), "none");
-    // A full table takes no sixteenth name.
-    for (int k = 1; k <= 16; ++k) typed({"ip host h" + std::to_string(k) + " 10.0.0." + std::to_string(k)});
-    EXPECT_EQ(device().Ip_Host_Count, 15);
-    EXPECT_EQ(Various_Functions::Lookup_IP_Host(device(), "h16"), "none");
+    // The table grows: a sixteenth name and more are kept.
+    for (int k = 1; k <= 20; ++k) typed({"ip host h" + std::to_string(k) + " 10.0.0." + std::to_string(k)});
+    EXPECT_EQ(device().Ip_Host_Count, 20);
+    EXPECT_EQ(Various_Functions::Lookup_IP_Host(device(), "h16"), "10.0.0.16");
+    EXPECT_NE(config().find("ip host h20 10.0.0.20\r\n"), std::string::npos);
 }
 
 TEST_F(Configuration_Test, OspfSettingsAndTheirNegations) {

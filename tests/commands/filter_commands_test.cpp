@@ -208,7 +208,9 @@ TEST_F(Filter_Commands, LimitsOfEightLinesAndTenListsAndOtherNumbers) {
 
     for (int n = 6; n <= 14; ++n) typed("access-list " + std::to_string(n) + " permit any");
     EXPECT_EQ(device().Access_List_Count, 10);
-    EXPECT_EQ(typed("access-list 15 permit any"), "");
+    // An eleventh list is refused with the reason, not dropped without a word.
+    EXPECT_EQ(typed("access-list 15 permit any"),
+              kCrLf + "% Table full: this device keeps at most 10 access lists; the line is not kept");
     EXPECT_EQ(device().Access_List_Count, 10);
 
     // On the local screen the refusal is a message box; over telnet it is output.
@@ -260,16 +262,18 @@ TEST_F(Filter_Commands, NamedListModeAddsRemovesAndExits) {
 TEST_F(Filter_Commands, TranslationRulesAndSides) {
     typed("ip nat inside source static 10.1.1.10 200.0.0.10");
     typed("ip nat inside source static 10.1.1.11 200.0.0.11");
-    typed("ip nat inside source static 10.1.1.12 200.0.0.12");
+    // Two pairs are kept: a third is refused rather than put in the second's place.
+    EXPECT_EQ(typed("ip nat inside source static 10.1.1.12 200.0.0.12"),
+              kCrLf + "% Table full: this device keeps at most 2 static translations; the line is not kept");
     const Nat_Record& nat = device().Nat;
     EXPECT_EQ(nat.Source_Kind, "STATIC");
     EXPECT_EQ(nat.Static_Local, "10.1.1.10");
     EXPECT_EQ(nat.Second_Kind, "STATIC");
-    EXPECT_EQ(nat.Second_Static_Global, "200.0.0.12");
+    EXPECT_EQ(nat.Second_Static_Global, "200.0.0.11");
     typed("no ip nat inside source static 10.1.1.12 200.0.0.12");
     EXPECT_EQ(nat.Source_Kind, "");
     EXPECT_EQ(nat.Static_Local, "");
-    EXPECT_EQ(nat.Second_Static_Local, "10.1.1.12");
+    EXPECT_EQ(nat.Second_Static_Local, "10.1.1.11");
 
     typed("ip nat pool internet 200.0.0.20 200.0.0.30 netmask 255.255.255.0");
     typed("ip nat inside source list 1 pool internet");
@@ -279,9 +283,17 @@ TEST_F(Filter_Commands, TranslationRulesAndSides) {
     EXPECT_EQ(nat.Pool.Pool_Start, "200.0.0.20");
     // The table refuses the address; the command itself keeps only the name.
     EXPECT_FALSE(type_line("ip nat pool p1 10.0.0.1 10.0.0.300 netmask 255.255.255.0").accepted);
-    run("ip nat pool p1 10.0.0.1 10.0.0.300 netmask 255.255.255.0", {"ip", "nat", "pool"});
-    EXPECT_EQ(nat.Pool.Pool_Name, "p1");
+    run("ip nat pool internet 10.0.0.1 10.0.0.300 netmask 255.255.255.0", {"ip", "nat", "pool"});
+    EXPECT_EQ(nat.Pool.Pool_Name, "internet");
     EXPECT_EQ(nat.Pool.Pool_End, "200.0.0.30");
+    // One pool and one list or interface rule are kept: others are refused
+    // while they stand.
+    EXPECT_NE(typed("ip nat pool p1 10.0.0.1 10.0.0.30 netmask 255.255.255.0").find("% Table full"), std::string::npos);
+    EXPECT_EQ(nat.Pool.Pool_Start, "200.0.0.20");
+    EXPECT_NE(typed("ip nat inside source list 7 interface serial 0/0 overload").find("% Table full"),
+              std::string::npos);
+    EXPECT_EQ(nat.Source_List, 1);
+    typed("no ip nat inside source list 1 pool internet");
 
     typed("ip nat inside source list 7 interface serial 0/0 overload");
     EXPECT_EQ(nat.Source_Kind, "INTERFACE");

@@ -60,15 +60,19 @@ TEST_F(New_Switch_Test, VlanDatabaseModeAddsAndRenames) {
     EXPECT_EQ(device().Console_State, "SENDVTP");
 }
 
-TEST_F(New_Switch_Test, ASixteenthVlanIsNotCreated) {
+// A sixteenth VLAN is refused with the reason, and a port is not put into
+// a VLAN the switch could not create.
+TEST_F(New_Switch_Test, ASixteenthVlanIsRefusedWithAMessage) {
     make_switch();
     typed("configure terminal");
     for (int n = 2; n <= 16; ++n) typed("vlan " + std::to_string(n));
     EXPECT_EQ(device().Switch_Settings.Vlan_Count, 15);
-    EXPECT_EQ(typed("vlan 99"), "");
+    const std::string full = kCrLf + "% Table full: this device keeps at most 15 VLANs; the line is not kept";
+    EXPECT_EQ(typed("vlan 99"), full);
     typed("interface fastethernet 0/3");
-    EXPECT_EQ(typed("switchport access vlan 99"), "");
-    EXPECT_EQ(port(3).Vlan, "99");
+    const std::string before = port(3).Vlan;
+    EXPECT_EQ(typed("switchport access vlan 99"), full);
+    EXPECT_EQ(port(3).Vlan, before);
     EXPECT_EQ(device().Switch_Settings.Vlan_Count, 15);
 }
 

@@ -22,6 +22,11 @@ const std::vector<std::string> kCommonRouterLines = {
     "username bob password pw2",
     "ip host branch 10.0.0.2",
     "ip host depot 10.0.0.3",
+    "no ip domain-lookup",
+    "ip domain-name lab.example",
+    "ip name-server 10.1.1.53",
+    "ip name-server 10.1.1.54",
+    "ip default-gateway 10.1.1.254",
     "ip http server",
     "ip subnet-zero",
     "ip classless",
@@ -136,6 +141,9 @@ struct Router_Kind_Parts {
 
 // Texts every router kind's saved configuration holds from the common lines.
 const std::vector<std::string> kCommonRequired = {
+    "ip subnet-zero\r\nno ip domain-lookup\r\nip domain-name lab.example\r\nip host branch 10.0.0.2\r\n"
+    "ip host depot 10.0.0.3\r\nip name-server 10.1.1.53\r\nip name-server 10.1.1.54\r\n"
+    "ip default-gateway 10.1.1.254\r\n",
     "interface Loopback0\r\n description router id\r\n ip address 1.1.1.1 255.255.255.255\r\n ip router isis \r\n",
 };
 

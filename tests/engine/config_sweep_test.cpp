@@ -67,11 +67,7 @@ const std::vector<Kept_Nothing> kKeptNothing = {
     {kRouterPorts, "ip directed-broadcast", "an ip word that does nothing; router interfaces always show no ip directed-broadcast"},
     {{"router ethemode"}, "ip directed broadcast", "as ip directed-broadcast"},
     // Words the router takes and that change nothing.
-    {{"router globmode"}, "ip domain-lookup", "an ip word that does nothing on a router"},
-    {{"router globmode"}, "ip domain-name WORD", "an ip word that does nothing on a router"},
-    {{"router globmode"}, "ip name-server A.B.C.D", "an ip word that does nothing on a router"},
     {{"router globmode"}, "ip routing", "an ip word that does nothing: a router always routes"},
-    {{"router globmode"}, "ip default-gateway A.B.C.D", "an ip word that does nothing on a router"},
     {{"router globmode"}, "boot system LINE", "boot and system are taken and change nothing"},
     {{"router globmode"}, "ip access-list standard WORD", "named standard lists do not exist"},
     {{"router globmode"}, "access-list <200-2699> LINE", "no lists of these numbers exist"},
@@ -109,7 +105,8 @@ const std::map<std::string, std::string>& kept_nothing() {
 bool refused(const std::string& printed) {
     for (const char* refusal : {"% Invalid input", "Incomplete command", "% Ambiguous command", "Unknown command",
                                 "Usage:", "TYPO", "does not exist", "Error:", "% IP addresses may not be",
-                                "Cannot add/modify", "Invalid", "will not be set", "Must give"}) {
+                                "Cannot add/modify", "Invalid", "will not be set", "Must give",
+                                "the line is not kept"}) {
         if (printed.find(refusal) != std::string::npos) return true;
     }
     return false;
@@ -184,6 +181,15 @@ const std::vector<Sweep_Mode>& sweep_modes() {
         return list;
     }();
     return modes;
+}
+
+// The sweep's way into a mode ("type mode" as the table spells them): the
+// first one listed, or the one of the model named.
+const Sweep_Mode* sweep_mode_for(const std::string& where, const std::string& model = {}) {
+    for (const Sweep_Mode& mode : sweep_modes()) {
+        if (std::string(mode.type) + " " + mode.mode == where && (model.empty() || model == mode.model)) return &mode;
+    }
+    return nullptr;
 }
 
 using table_paths::Path;
@@ -524,6 +530,169 @@ TEST_F(Config_Sweep_Test, EveryConfigurationLineTakenIsKeptOrListedAsKeepingNoth
     EXPECT_TRUE(problems.empty()) << problems.size() << " of " << outcomes.size() << " paths:\n" << joined;
 }
 
+// The "no" forms of what a device has from the factory, reviewed against
+// the devices: each one taken is shown in the saved form (as "no ip
+// domain-lookup" adds its line), and that text replayed into a factory
+// device of the same model gives the same saved form; one the simulated
+// device does not act on is refused with a message saying the line is not
+// kept, and changes nothing. "type mode" as the table spells them; the model
+// and the way in are the sweep's own for that mode (the first one listed).
+enum class No_Answer { Kept, Refused };
+
+struct No_Form {
+    std::string where;
+    std::string line;
+    No_Answer answer;
+};
+
+const std::vector<No_Form>& default_on_no_forms() {
+    using enum No_Answer;
+    static const std::vector<No_Form> lines = [] {
+        std::vector<No_Form> list = {
+            {"router globmode", "no ip domain-lookup", Kept},
+            {"router globmode", "no ip routing", Refused},
+            {"router globmode", "no ip classless", Refused},
+            {"router globmode", "no ip subnet-zero", Refused},
+            {"router globmode", "no cdp run", Kept},
+            {"router globmode", "no cdp advertise-v2", Kept},
+            {"router ethemode", "no cdp enable", Kept},
+        };
+        for (const char* global : {"router globmode", "switch2900 globmode", "switch3550 globmode"}) {
+            list.push_back({global, "no service timestamps debug uptime", Refused});
+            list.push_back({global, "no service timestamps log uptime", Refused});
+        }
+        return list;
+    }();
+    return lines;
+}
+
+TEST_F(Config_Sweep_Test, EveryDefaultOnNoFormTakenIsShownSavedAndReplayed) {
+    std::vector<std::string> problems;
+    for (const No_Form& form : default_on_no_forms()) {
+        const Sweep_Mode* mode = sweep_mode_for(form.where);
+        ASSERT_NE(mode, nullptr) << form.where;
+        frmDocument& window = build(mode->model);
+        for (const std::string& line : mode->lines) window.Type_Text(line + "\n");
+        const std::string before = config_files::Save_Form_Text(window.Record);
+        const std::string printed = typed(window, form.line + "\n");
+        const std::string saved = config_files::Save_Form_Text(window.Record);
+        const std::string where = form.where + " \"" + form.line + "\"";
+        if (form.answer == No_Answer::Refused) {
+            if (printed.find("% ") == std::string::npos || printed.find("the line is not kept") == std::string::npos)
+                problems.push_back(where + "  [not refused: " + printed + "]");
+            if (saved != before) problems.push_back(where + "  [refused, but changed the configuration]");
+            continue;
+        }
+        if (refused(printed)) problems.push_back(where + "  [refused: " + printed + "]");
+        if (saved.find(form.line + "\r\n") == std::string::npos) problems.push_back(where + "  [not shown]");
+        frmDocument& fresh = build(mode->model);
+        config_files::LoadRouterConfigFromText(fresh, saved, config_files::Presentation::Quiet);
+        if (config_files::Save_Form_Text(fresh.Record) != saved) problems.push_back(where + "  [not replayed]");
+    }
+    std::string joined;
+    for (const std::string& p : problems) joined += p + "\n";
+    EXPECT_TRUE(problems.empty()) << joined;
+}
+
+// Each bounded table a student fills by typing, filled past the size it
+// had: every line is kept (its saved form shows it) or refused at once with
+// a "%" message that says why, and a refused line changes nothing. A table
+// whose size cost nothing grows and keeps them all.
+struct Full_Table_Row {
+    const char* table;
+    const char* model;
+    std::vector<std::string> setup;  // typed from the privileged prompt
+    const char* line;                // the k-th line: "%d" stands for k
+    const char* shown;               // what the saved form holds once it is kept
+    int typed;                       // lines typed
+    int kept;                        // the first lines that are always kept
+    int base = 0;                    // added to k
+};
+
+std::string nth(const char* pattern, int k) {
+    std::string text = pattern;
+    for (std::size_t at = text.find("%d"); at != std::string::npos; at = text.find("%d", at)) {
+        const std::string number = std::to_string(k);
+        text.replace(at, 2, number);
+        at += number.size();
+    }
+    return text;
+}
+
+const std::vector<Full_Table_Row>& full_table_rows() {
+    const std::vector<std::string> conf = {"configure terminal"};
+    static const std::vector<Full_Table_Row> rows = {
+        {"ip hosts", "router", conf, "ip host h%d 10.0.%d.1", "\r\nip host h%d 10.0.%d.1\r\n", 20, 20},
+        {"name servers", "router", conf, "ip name-server 10.2.2.%d", "\r\nip name-server 10.2.2.%d\r\n", 8, 6},
+        {"static routes", "router",
+         {"configure terminal", "interface ethernet 0", "ip address 10.1.1.1 255.255.255.0", "no shutdown", "exit"},
+         "ip route 192.168.%d.0 255.255.255.0 10.1.1.2", "\r\nip route 192.168.%d.0 255.255.255.0 10.1.1.2\r\n", 23, 20},
+        {"access-list lines", "router", conf, "access-list 10 permit 10.%d.0.0 0.0.255.255",
+         "\r\naccess-list 10 permit 10.%d.0.0 0.0.255.255\r\n", 10, 8},
+        {"access lists", "router", conf, "access-list %d permit any", "\r\naccess-list %d permit any\r\n", 12, 10},
+        {"usernames", "router", conf, "username u%d password p%d", "\r\nusername u%d password p%d\r\n", 7, 5},
+        {"DHCP pools", "router", conf, "ip dhcp pool pool%d\nnetwork 10.%d.0.0 255.255.0.0\nend\nconfigure terminal",
+         "\r\nip dhcp pool pool%d\r\n", 7, 5},
+        {"NAT static translations", "router", conf, "ip nat inside source static 10.1.1.%d 200.1.1.%d",
+         "\r\nip nat inside source static 10.1.1.%d 200.1.1.%d\r\n", 4, 2},
+        {"frame-relay maps", "router", {"configure terminal", "interface serial 0", "encapsulation frame-relay"},
+         "frame-relay map ip 10.0.0.%d %d broadcast", "\r\n frame-relay map ip 10.0.0.%d %d broadcast\r\n", 12, 10, 100},
+        {"DLCIs", "router", {"configure terminal", "interface serial 0", "encapsulation frame-relay"},
+         "frame-relay interface-dlci %d", "\r\n frame-relay interface-dlci %d\r\n", 11, 9, 100},
+        {"RIP networks", "router", {"configure terminal", "router rip"}, "network 192.168.%d.0",
+         "\r\n network 192.168.%d.0\r\n", 12, 10},
+        {"OSPF networks", "router", {"configure terminal", "router ospf 1"}, "network 192.168.%d.0 0.0.0.255 area 0",
+         "\r\n network 192.168.%d.0 0.0.0.255 area 0\r\n", 12, 10},
+        {"BGP neighbors", "router", {"configure terminal", "router bgp 100"}, "neighbor 10.0.0.%d remote-as 200",
+         "\r\n neighbor 10.0.0.%d remote-as 200\r\n", 12, 10},
+        {"route maps", "router", conf, "route-map M%d permit 10\nend\nconfigure terminal", "\r\nroute-map M%d permit 10\r\n",
+         7, 5},
+        {"dialer maps", "router", {"configure terminal", "interface bri 0", "ip address 10.9.9.1 255.255.255.0"},
+         "dialer map ip 10.9.9.%d name r%d 5550%d", "\r\n dialer map ip 10.9.9.%d name r%d 5550%d\r\n", 7, 5},
+        {"1900 VLANs", "1912", conf, "vlan %d name V%d", "vlan %d name V%d", 17, 14, 1},
+        {"1900 fixed addresses", "1912", conf, "mac-address-table permanent 0000.0000.%d ethernet 0/1",
+         "0000.0000.%d", 23, 20, 1000},
+        {"2950 VLANs", "2950", {"vlan database"}, "vlan %d name V%d", "V%d", 17, 14, 1},
+    };
+    return rows;
+}
+
+// The devices' answers to a line that a full table cannot take.
+bool says_the_table_is_full(const std::string& printed) {
+    for (const char* answer : {"% Table full: ", "% Static route table full", "% No more than ", "not allowed to enter more"}) {
+        if (printed.find(answer) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(Config_Sweep_Test, AFullTableKeepsTheLineOrRefusesItWithAMessage) {
+    std::vector<std::string> problems;
+    for (const Full_Table_Row& row : full_table_rows()) {
+        frmDocument& window = build(row.model);
+        for (const std::string& line : row.setup) window.Type_Text(line + "\n");
+        int kept = 0;
+        for (int k = 1; k <= row.typed; ++k) {
+            const int n = k + row.base;
+            const std::string before = config_files::Save_Form_Text(window.Record);
+            const std::string printed = typed(window, nth(row.line, n) + "\n");
+            const std::string after = config_files::Save_Form_Text(window.Record);
+            const std::string where = std::string(row.table) + " line " + std::to_string(k) + " \"" + nth(row.line, n) + "\"";
+            if (after.find(nth(row.shown, n)) != std::string::npos) {
+                ++kept;
+                continue;
+            }
+            if (k <= row.kept) problems.push_back(where + "  [not kept: " + printed + "]");
+            else if (!says_the_table_is_full(printed))
+                problems.push_back(where + "  [dropped without a message: " + printed + "]");
+            else if (after != before) problems.push_back(where + "  [refused, but changed the configuration]");
+        }
+        EXPECT_GE(kept, row.kept) << row.table;
+    }
+    std::string joined;
+    for (const std::string& p : problems) joined += p + "\n";
+    EXPECT_TRUE(problems.empty()) << joined;
+}
+
 // A path whose complete forms all need more words, and that is declared
 // only negated ("no description"), typed alone is refused with the
 // device's answer to a line that stops short, and changes nothing; its "no"
@@ -652,10 +821,8 @@ std::size_t error_log_lines() {
 TEST_F(Config_Sweep_Test, EachReviewedBareLineIsTakenOrIncompleteAsOnTheDevices) {
     std::vector<std::string> problems;
     for (const Bare_Line& bare : bare_lines()) {
-        const auto mode = std::find_if(sweep_modes().begin(), sweep_modes().end(), [&](const Sweep_Mode& m) {
-            return std::string(m.type) + " " + m.mode == bare.where && (bare.model.empty() || bare.model == m.model);
-        });
-        ASSERT_NE(mode, sweep_modes().end()) << bare.where << " " << bare.model;
+        const Sweep_Mode* mode = sweep_mode_for(bare.where, bare.model);
+        ASSERT_NE(mode, nullptr) << bare.where << " " << bare.model;
         frmDocument& window = build(mode->model);
         for (const std::string& line : mode->lines) window.Type_Text(line + "\n");
         const int16_t entered = window.Record.Cli_Mode;

@@ -127,13 +127,14 @@ TEST_F(Show_Dispatcher_Test, SavedConfigurationSessionsHostsAndAccessLists) {
 
     Ip_Host_Record host{"Branch", "10.0.0.2"};
     ASSERT_TRUE(add_table_entry(device().Ip_Hosts, device().Ip_Host_Count, host));
+    // What a switch left in the shared context for its follow-up is no part
+    // of this router's displays.
     context_for("show hosts branch", {"show", "hosts", "*"});
-    context().Action_Argument = "deferred line\r\n";
+    context().Action_Argument = "0000.5555.6666 ethernet 0/7";
     device().Output_Ready = kFalse;
     execute_cmd::Execute_Command(state, context());
-    EXPECT_EQ(device().Output_Text,
-              "\r\ndeferred line\r\n\r\nBranch                   (perm, OK)  0   IP    10.0.0.2\r\n");
-    EXPECT_EQ(context().Action_Argument, "deferred line\r\n");
+    EXPECT_EQ(device().Output_Text, "\r\n\r\nBranch                   (perm, OK)  0   IP    10.0.0.2\r\n");
+    EXPECT_EQ(shown("show users", {"show", "users"}), "\r\n");
 
     // A number below 200 that names no list shows the empty display; 200 and
     // more show nothing at all.
