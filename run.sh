@@ -1,6 +1,26 @@
 #!/usr/bin/env bash
 # Install what is missing, build, and start Strovan on the bundled sample topology.
 # With no display, Strovan runs headless and its consoles are reached by telnet on loopback.
+
+# --resume <folder>: the folder is taken from where the user typed its name,
+# and a name that is no kept lab is refused before anything is built or
+# started (a word that is Strovan's own command line is no folder).
+resume_folder=""
+if [ "${1:-}" = "--resume" ] && [ -n "${2:-}" ]; then
+  case "$2" in
+    -* | DEFAULT | /[JjKk] | \\[JjKk]) ;;
+    *)
+      case "$2" in /*) resume_folder="$2" ;; *) resume_folder="$PWD/$2" ;; esac
+      if [ ! -f "$resume_folder/resume.ini" ]; then
+        if [ -d "$resume_folder" ]; then why="it holds no resume.ini"; else why="there is no such folder"; fi
+        echo "Not resumed: $2 is no kept lab ($why). The kept labs are the folders under" \
+             "${TESSELT_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tesselt}/kept." >&2
+        exit 1
+      fi
+      resume_folder="$(cd "$resume_folder" && pwd)"
+      ;;
+  esac
+fi
 cd "$(dirname "$0")"
 source scripts/setup-common.sh
 tesselt_install "${TESSELT_RUN_PACKAGES[@]}"
@@ -18,7 +38,7 @@ if [ -x "$bin/strovan" ]; then
   if [ -e "$lock" ] && command -v flock >/dev/null && ! flock -n "$lock" true 2>/dev/null; then
     if [ "${1:-}" = "--resume" ]; then
       shift
-      [ -n "${1:-}" ] && [ -d "$1" ] && shift
+      [ -n "$resume_folder" ] && shift
     fi
     exec "$bin/strovan" "$@"
   fi
@@ -27,19 +47,8 @@ if [ -x "$bin/strovan" ]; then
   # --resume <folder>: from an earlier kept lab (a folder under kept/).
   if [ "${1:-}" = "--resume" ]; then
     shift
-    resume="$suite/kept/resume.ini"
-    if [ -n "${1:-}" ] && [ -d "$1" ]; then
-      resume="$1/resume.ini"
-      shift
-    fi
-    if [ ! -f "$resume" ]; then
-      echo "Nothing to resume: no stop has kept the devices yet ($resume is missing)." >&2
-      exit 1
-    fi
-    top="$(sed -n 's/^Top=//p' "$resume" | tr -d '\r')"
-    [ -n "$top" ] && printf '%s\n' "$top" > "$suite/load.txt"
-    cp "$resume" "$suite/load.ini"
-    echo "Starting again from $(sed -n 's/^LoadNWC=//p' "$resume" | tr -d '\r')"
+    [ -n "$resume_folder" ] && shift
+    scripts/resume-lab.sh "$suite" "$resume_folder"
   fi
   if [ -f "$bin/sample.top" ] && [ ! -e "$suite/load.txt" ]; then
     mkdir -p "$suite" && printf '%s\n' "$(pwd)/$bin/sample.top" > "$suite/load.txt"

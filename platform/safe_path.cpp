@@ -108,7 +108,19 @@ bool remove_tree_inside(const fs::path& base, const fs::path& folder) {
     return !error;
 }
 
-bool write_file_replacing(const fs::path& target, std::string_view bytes, bool owner_only) {
+namespace {
+
+// fsync of what the descriptor names; EINVAL: a file system that keeps
+// nothing to flush.
+bool flush_descriptor(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EINVAL || errno == EROFS;
+    }
+    return true;
+}
+
+bool replace_file(const fs::path& target, std::string_view bytes, bool owner_only, bool durable) {
     static unsigned counter = 0;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::path temporary;
@@ -128,10 +140,53 @@ bool write_file_replacing(const fs::path& target, std::string_view bytes, bool o
         if (n <= 0) { written = false; break; }
         done += static_cast<size_t>(n);
     }
+    // The bytes reach the disk before the name does: a power cut after the
+    // rename must not leave the name on an empty file.
+    if (written && durable && !flush_descriptor(fd)) written = false;
     if (::close(fd) != 0) written = false;
-    if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return !durable || sync_folder(folder);
+    const int error = errno;
     ::unlink(temporary.c_str());
+    errno = error;
     return false;
+}
+
+}  // namespace
+
+bool write_file_replacing(const fs::path& target, std::string_view bytes, bool owner_only) {
+    return replace_file(target, bytes, owner_only, false);
+}
+
+bool write_file_durably(const fs::path& target, std::string_view bytes) {
+    return replace_file(target, bytes, false, true);
+}
+
+bool sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = flush_descriptor(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return flushed;
+}
+
+bool sync_tree(const fs::path& folder) {
+    std::error_code error;
+    bool flushed = true;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::none, error), end; !error && it != end;
+         it.increment(error)) {
+        const fs::file_status status = it->symlink_status(error);
+        if (error) break;
+        if (fs::is_directory(status)) {
+            flushed = sync_folder(it->path()) && flushed;
+        } else if (fs::is_regular_file(status)) {
+            const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            flushed = fd >= 0 && flush_descriptor(fd) && flushed;
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    return !error && flushed && sync_folder(folder);
 }
 
 std::optional<std::string> read_whole_file(const fs::path& path) {

@@ -36,6 +36,18 @@ bool remove_tree_inside(const std::filesystem::path& base, const std::filesystem
 // owner_only: the file is readable and writable by its owner alone from the start.
 bool write_file_replacing(const std::filesystem::path& target, std::string_view bytes, bool owner_only = false);
 
+// As write_file_replacing, and durable: the bytes are flushed to the disk
+// before the rename, and the rename itself (the folder) before it returns, so
+// that after a power cut the target holds either its old bytes or all the new.
+bool write_file_durably(const std::filesystem::path& target, std::string_view bytes);
+
+// Flushes a folder's entries (names made, renamed or removed in it) to the disk.
+bool sync_folder(const std::filesystem::path& folder);
+
+// Flushes every file and folder below folder, and folder itself, to the disk;
+// links are not followed. False when one of them could not be.
+bool sync_tree(const std::filesystem::path& folder);
+
 // The whole content of a regular file; nothing when it cannot be read (missing,
 // a folder, no permission, a read error).
 std::optional<std::string> read_whole_file(const std::filesystem::path& path);

@@ -343,7 +343,7 @@ void Set_Cat_Spantree(Device_Record& device, const std::string& key, const std::
         log_type_mismatch(kExecLabel);
         return;
     }
-    if (key == "portcost" && *value < 65536) port.Stp.STP_Cost = static_cast<int16_t>(*value);
+    if (key == "portcost" && *value < 65536) port.Stp_Port_Cost = static_cast<int16_t>(*value);
     if (key == "portvlancost" && *value < 65536) device.Stp_Root_Cost = static_cast<int16_t>(*value);
     if (key == "portpri" && *value < 64) port.Stp.STP_Priority = word5;
     if (key == "portvlanpri" && *value < 64) device.Stp_Root_Priority = word5;
@@ -540,6 +540,7 @@ void Clear_Cat_Config(Device_Record& device) {
         port.Speed.clear();
         port.Shutdown = kFalse;
         port.Stp.STP_Cost = 0;
+        port.Stp_Port_Cost = 0;
         port.Stp.STP_Priority.clear();
         port.Stp.STP_Root_ID.clear();
         port.Stp.STP_Root_Priority.clear();

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/file_read.h"
@@ -74,6 +76,9 @@ std::vector<std::string> Retired_Device_Files(const std::string& set_path, int d
 }
 
 std::string Device_File_Damage(const std::string& bytes) {
+    // A device always writes at least its host name: an empty file is one
+    // whose bytes never reached the disk.
+    if (bytes.empty()) return "is empty: it holds not even the device's host name";
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string::npos) return "is damaged: it holds NUL bytes (the first at byte " + std::to_string(nul + 1) + ")";
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
@@ -187,6 +192,10 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
     // Larger than any device's configuration can be.
     constexpr std::uintmax_t Max_File = 16u * 1024 * 1024;
     std::vector<shell::Set_Problem> problems;
+    checked_set_.clear();
+    checked_startup_.clear();
+    checked_startup_folder_.clear();
+    std::map<std::string, std::string> set_files, startup_files;
     const auto reason_of = [](const platform::File_Read& read) -> std::string {
         switch (read.status) {
             case platform::File_Read_Status::Missing: return "is missing";
@@ -225,12 +234,14 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
             start = end + 1;
         }
         count = std::clamp(count, 0, shell::Max_Device_Windows);
+        set_files[path] = header.bytes;
         for (int n = 1; n <= count; ++n) {
             const std::string file = Device_File_Path(path, n);
-            const platform::File_Read read = platform::read_regular_file(file, Max_File);
+            platform::File_Read read = platform::read_regular_file(file, Max_File);
             if (!read) problems.push_back({n, file, reason_of(read)});
             else if (std::string damage = Device_File_Damage(read.bytes); !damage.empty())
                 problems.push_back({n, file, damage});
+            else set_files[file] = std::move(read.bytes);
         }
     }
     if (!startup_folder.empty()) {
@@ -245,11 +256,17 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
             const std::string file = Device_File_Path(named, n);
             // A device without a file there had nothing saved.
             if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) continue;
-            const platform::File_Read read = platform::read_regular_file(file, Max_File);
+            platform::File_Read read = platform::read_regular_file(file, Max_File);
             if (!read) problems.push_back({n, file, reason_of(read) + " (its saved configuration)"});
             else if (std::string damage = Device_File_Damage(read.bytes); !damage.empty())
                 problems.push_back({n, file, damage + " (its saved configuration)"});
+            else startup_files[file] = std::move(read.bytes);
         }
+    }
+    if (problems.empty()) {
+        checked_set_ = std::move(set_files);
+        checked_startup_ = std::move(startup_files);
+        checked_startup_folder_ = startup_folder.empty() ? std::string() : platform::native_path(startup_folder);
     }
     return problems;
 }
@@ -257,14 +274,21 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
 void Configuration_Set_Files::Load_Startup_Configs(const std::string& folder) {
     Strovan_State& state = shell_.State();
     const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
-    const std::string named = (std::filesystem::path(folder) / "r.nwc").string();
+    const std::map<std::string, std::string> checked = std::exchange(checked_startup_, {});
+    const std::string named = (std::filesystem::path(platform::native_path(folder)) / "r.nwc").string();
+    const std::string checked_folder = std::exchange(checked_startup_folder_, {});
+    const bool was_checked = !checked_folder.empty() && checked_folder == platform::native_path(folder);
     for (int n = 1; n <= count; ++n) {
         const std::filesystem::path path = Device_File_Path(named, n);
+        std::optional<std::string> text;
+        if (const auto found = checked.find(path.string()); found != checked.end()) text = found->second;
+        // The checked folder had no file for this device: it had nothing saved.
+        else if (was_checked) continue;
         std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) continue;
+        if (!text && !std::filesystem::is_regular_file(path, error)) continue;
         frmDocument* window = state.Device_Form(n, "load network multi-device config");
         if (window == nullptr) continue;
-        std::optional<std::string> text = platform::read_whole_file(path);
+        if (!text) text = platform::read_whole_file(path);
         if (!text) {
             strovan_log::log_failure("load network multi-device config()", "frmMain", 75,
                                      "Path/File access error (" + path.string() + ")");
@@ -278,9 +302,16 @@ void Configuration_Set_Files::Load_Startup_Configs(const std::string& folder) {
 
 bool Configuration_Set_Files::Read_Set(const std::string& path) {
     Strovan_State& state = shell_.State();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return false;
-    const std::optional<std::string> text = platform::read_whole_file(path);
+    const std::map<std::string, std::string> checked = std::exchange(checked_set_, {});
+    const std::string native = platform::native_path(path);
+    std::optional<std::string> text;
+    if (const auto found = checked.find(native); found != checked.end()) {
+        text = found->second;
+    } else {
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) return false;
+        text = platform::read_whole_file(path);
+    }
     if (!text) {
         strovan_log::log_failure("load network multi-device config()", "frmMain", 75, "Path/File access error");
         state.Message_Boxes.show(path + config_files::Language_Text_Or_Empty(state, 577), config_files::Language_Text_Or_Empty(state, 578),
@@ -321,8 +352,11 @@ bool Configuration_Set_Files::Read_Set(const std::string& path) {
         if (window == nullptr) continue;
         // The lab comes back as its devices come up: each console at its
         // login, not in the mode the replay's last line left.
-        if (config_files::LoadRouterConfigFromFile(*window, Device_File_Path(path, n), false))
-            config_files::Stand_At_Console_Login(*window);
+        bool loaded = true;
+        if (const auto found = checked.find(Device_File_Path(native, n)); found != checked.end())
+            config_files::LoadRouterConfigFromText(*window, found->second, config_files::Presentation::File);
+        else loaded = config_files::LoadRouterConfigFromFile(*window, Device_File_Path(path, n), false);
+        if (loaded) config_files::Stand_At_Console_Login(*window);
     }
     state.Message_Boxes.show(config_files::Language_Text_Or_Empty(state, 138), config_files::Language_Text_Or_Empty(state, 342), platform::MessageIcon::None,
                              platform::MessageButtons::Ok);

@@ -4,6 +4,7 @@
 // "lab1.rtr", "lab2.rtr", ...), numbered in device window order.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -62,6 +63,9 @@ public:
     std::vector<shell::Set_Problem> Check_Set(const std::string& set, const std::string& startup_folder,
                                               int devices) override;
 
+    // The files Check_Set last found sound are loaded as it read them, once:
+    // a hand-off loads what was checked, whatever became of the files since.
+
     // Tests stop a save at each step in turn; empty: every step runs.
     void set_step_gate(platform::Swap_Step_Gate gate) { gate_ = std::move(gate); }
 
@@ -69,6 +73,11 @@ private:
     shell::Strovan_Shell& shell_;
     platform::Swap_Step_Gate gate_;
     std::string last_failure_;
+    // What the last sound Check_Set read, by path (platform::native_path):
+    // the set file and its device files, and the saved configurations' files.
+    std::map<std::string, std::string> checked_set_;
+    std::map<std::string, std::string> checked_startup_;
+    std::string checked_startup_folder_;
     // Kept aside so that a save failing for want of descriptors can still log.
     platform::Descriptor_Shortage shortage_;
 };

@@ -167,6 +167,10 @@ struct Interface_Record {
     Stp_Port_Record Stp;
     int16_t Stp_Flag = kFalse;
     int16_t Stp_Blocked = kFalse;
+    // The 5000-style port cost "set spantree portcost" gave; 0 while none was
+    // given. Apart from Stp, which spanning tree fills from what it hears, so
+    // that a cost the switch computes never passes for one the user set.
+    int16_t Stp_Port_Cost = 0;
     std::string Subnet_Mask;
     std::string Subinterface_Number;
     DynTable<Summary_Address_Record> Summary_Addresses;

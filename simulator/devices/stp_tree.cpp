@@ -75,7 +75,8 @@ Stp_Tree_View Stp_View_Of(const Device_Record& device, const std::string& vlan) 
         const Stp_Offer root_only{path.root_priority, path.root, 0, {}, 0};
         const Stp_Offer own_root_only{view.own.root_priority, view.own.root, 0, {}, 0};
         if (!Stp_Better(root_only, own_root_only)) continue;
-        path.cost += media_step(port.Interface_Name);
+        // A cost the user gave the port counts instead of its medium's.
+        path.cost += port.Stp_Port_Cost > 0 ? port.Stp_Port_Cost : media_step(port.Interface_Name);
         if (view.root_index == 0 || Stp_Better(path, best_path)) {
             best_path = path;
             view.root_index = i;

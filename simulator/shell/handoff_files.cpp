@@ -36,11 +36,22 @@ std::optional<int> connect_device_number(const Connect_Request& request, int rou
     return n;
 }
 
+namespace {
+
+// A name relative to the note is taken from the note's own folder (a kept
+// lab's resume.ini names its files so); a full path, Unix or Windows, as it is.
+std::string beside_note(const std::filesystem::path& note, const std::string& value) {
+    const bool full = value.empty() || value[0] == '/' || value[0] == '\\' || (value.size() > 1 && value[1] == ':');
+    return full ? value : (note.parent_path() / value).string();
+}
+
+}  // namespace
+
 Load_Request read_load_file(const std::filesystem::path& path) {
     Load_Request request;
-    request.Top = global::Read_INI_Long_Value("General", "Top", path.string());
-    request.LoadNWC = global::Read_INI_Long_Value("General", "LoadNWC", path.string());
-    request.Startup = global::Read_INI_Long_Value("General", "Startup", path.string());
+    request.Top = beside_note(path, global::Read_INI_Long_Value("General", "Top", path.string()));
+    request.LoadNWC = beside_note(path, global::Read_INI_Long_Value("General", "LoadNWC", path.string()));
+    request.Startup = beside_note(path, global::Read_INI_Long_Value("General", "Startup", path.string()));
     return request;
 }
 

@@ -25,7 +25,9 @@ std::filesystem::path load_file_path();     // <suite data folder>/load.ini
 // kept copy of the topology that ran and the set of its devices, saved at the
 // stop, and (key "Startup", which older readers pass over) the folder of the
 // devices' saved configurations. Copied to load_file_path(), it hands them to
-// the next start. Each kept lab's folder holds its own copy of the note.
+// the next start. Each kept lab's folder holds its own note, which names the
+// files relative to the folder, so that the folder renamed or copied still
+// names its own.
 inline constexpr char Resume_File_Name[] = "resume.ini";
 std::filesystem::path resume_file_path();   // <suite data folder>/kept/resume.ini
 
@@ -51,6 +53,7 @@ struct Load_Request {
     std::string Startup;  // folder of saved configurations; empty when missing
 };
 
+// A name that is not a full path is taken relative to the file's own folder.
 Load_Request read_load_file(const std::filesystem::path& path);
 
 // True when no file is left at the path afterwards.

@@ -63,28 +63,62 @@ bool kept_earlier(const fs::path& a, const fs::path& b) {
     return key(a) < key(b);
 }
 
-// What a stop cut short left half written: never a kept lab. Only one
-// instance runs on a suite data folder, so none of it is being written.
-void remove_partial_folders(const fs::path& kept) {
+// What a stop cut short left half written: never a kept lab, nor a note
+// that was to replace resume.ini. Only one instance runs on a suite data
+// folder, so none of it is being written.
+void remove_partial_files(const fs::path& kept) {
     std::error_code error;
+    const std::string note_draft = std::string(".") + Resume_File_Name + ".tmp-";
     std::vector<fs::path> partial;
     for (const fs::directory_entry& entry : fs::directory_iterator(kept, error)) {
-        if (entry.path().filename().string().rfind(Partial_Prefix, 0) == 0) partial.push_back(entry.path());
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(Partial_Prefix, 0) == 0 || name.rfind(note_draft, 0) == 0) partial.push_back(entry.path());
     }
     for (const fs::path& p : partial) fs::remove_all(p, error);
 }
 
-// The oldest kept labs beyond the limit go; the one resume.ini names never does.
-void retire_old_labs(const fs::path& kept, const fs::path& current) {
+// The path as the file system finds it, as far as it exists.
+fs::path plain_path(const fs::path& path) {
+    std::error_code error;
+    fs::path plain = fs::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : plain;
+}
+
+bool lies_in(const fs::path& path, const fs::path& folder) {
+    const fs::path inner = plain_path(path);
+    const fs::path outer = plain_path(folder);
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+}
+
+// The oldest kept labs beyond the limit go; none that a path in `named`
+// lies in (the lab resume.ini names, the running lab's, a hand-off's about
+// to be loaded) ever does.
+void retire_old_labs(const fs::path& kept, const std::vector<std::string>& named) {
     std::error_code error;
     std::vector<fs::path> labs;
     for (const fs::directory_entry& entry : fs::directory_iterator(kept, error)) {
         if (entry.is_directory(error) && is_kept_lab_name(entry.path().filename().string())) labs.push_back(entry.path());
     }
     std::sort(labs.begin(), labs.end(), kept_earlier);
-    for (std::size_t i = 0; i + Kept_Labs_Limit < labs.size(); ++i) {
-        if (labs[i] != current) fs::remove_all(labs[i], error);
+    std::size_t left = labs.size();
+    for (const fs::path& lab : labs) {
+        if (left <= Kept_Labs_Limit) break;
+        const bool in_use = std::any_of(named.begin(), named.end(), [&](const std::string& path) {
+            return !path.empty() && lies_in(platform::native_path(path), lab);
+        });
+        if (in_use) continue;
+        fs::remove_all(lab, error);
+        --left;
     }
+}
+
+// A resume note's text: each file named under folder, or (folder empty) by
+// its name alone, relative to the note's own folder.
+std::string resume_note(const fs::path& folder, const std::string& topology, bool startup) {
+    std::string note = "[General]\r\nTop=" + (folder / topology).string() + "\r\nLoadNWC=" + (folder / "r.nwc").string() +
+                       "\r\n";
+    if (startup) note += "Startup=" + (folder / "startup").string() + "\r\n";
+    return note;
 }
 
 }  // namespace
@@ -113,7 +147,7 @@ std::string Kept_Lab_Notice() {
 
 void Strovan_Shell::Mark_Lab_Loaded() { loaded_texts_ = configuration_sets_->Lab_Texts(); }
 
-Strovan_Shell::Kept_Lab Strovan_Shell::Keep_Running_Lab(bool even_unchanged) {
+Strovan_Shell::Kept_Lab Strovan_Shell::Keep_Running_Lab(bool even_unchanged, const std::vector<std::string>& handed_in) {
     Kept_Lab kept;
     if (state_.Devices_Loaded <= 0) return kept;
     const std::optional<fs::path> current = current_kept_lab();
@@ -129,7 +163,7 @@ Strovan_Shell::Kept_Lab Strovan_Shell::Keep_Running_Lab(bool even_unchanged) {
     const fs::path kept_root = kept_folder();
     std::error_code error;
     fs::create_directories(kept_root, error);
-    remove_partial_folders(kept_root);
+    remove_partial_files(kept_root);
     // A second lab kept within the same second goes after every one kept
     // then, even one already retired: names stay in the order of keeping.
     const std::string name = stamp(state_.Clock.now());
@@ -139,10 +173,10 @@ Strovan_Shell::Kept_Lab Strovan_Shell::Keep_Running_Lab(bool even_unchanged) {
         if (other == name) last = std::max(last, 1);
         else if (other.rfind(name + "-", 0) == 0) last = std::max(last, std::atoi(other.c_str() + name.size() + 1));
     }
-    return keep_into(kept_root / (last == 0 ? name : name + "-" + std::to_string(last + 1)));
+    return keep_into(kept_root / (last == 0 ? name : name + "-" + std::to_string(last + 1)), handed_in);
 }
 
-Strovan_Shell::Kept_Lab Strovan_Shell::keep_into(const fs::path& final_folder) {
+Strovan_Shell::Kept_Lab Strovan_Shell::keep_into(const fs::path& final_folder, const std::vector<std::string>& handed_in) {
     Kept_Lab kept;
     kept.outcome = Keep_Outcome::Failed;
     const fs::path partial = final_folder.parent_path() / (Partial_Prefix + final_folder.filename().string());
@@ -181,23 +215,31 @@ Strovan_Shell::Kept_Lab Strovan_Shell::keep_into(const fs::path& final_folder) {
         return fail(why.empty() ? (partial / "startup").string() + ": the saved configurations could not be written"
                                 : why);
     }
-    std::string note = "[General]\r\nTop=" + final_topology.string() + "\r\nLoadNWC=" + (final_folder / "r.nwc").string() +
-                       "\r\n";
-    if (fs::is_directory(partial / "startup", error)) note += "Startup=" + (final_folder / "startup").string() + "\r\n";
-    if (!platform::write_file_replacing(partial / Resume_File_Name, note))
+    // The folder's own note names its files relative to itself, so that the
+    // folder renamed or copied elsewhere still brings back its own lab.
+    const bool startup = fs::is_directory(partial / "startup", error);
+    const std::string topology_file = final_topology.filename().string();
+    if (!platform::write_file_replacing(partial / Resume_File_Name, resume_note({}, topology_file, startup)))
         return fail((partial / Resume_File_Name).string() + ": " + std::strerror(errno));
+    // Every file on the disk before the folder takes its name, and the name
+    // before the note names it: after a power cut a kept folder is whole.
+    if (!platform::sync_tree(partial)) return fail(partial.string() + ": " + std::strerror(errno));
     fs::rename(partial, final_folder, error);
     if (error) return fail(final_folder.string() + ": " + error.message());
+    platform::sync_folder(final_folder.parent_path());
 
     // Last: the note that names the lab, replaced whole.
-    if (!platform::write_file_replacing(resume_file_path(), note)) {
+    const std::string note = resume_note(final_folder, topology_file, startup);
+    if (!platform::write_file_durably(resume_file_path(), note)) {
         const std::string why = resume_file_path().string() + ": " + std::strerror(errno);
         kept.failure = why + " (the lab is kept whole in " + final_folder.string() + ")";
         kept.logged = strovan_log::log_failure("Keep Lab", "frmMain", 75, "Path/File access error (" + kept.failure + ")");
         kept.folder = final_folder;
         return kept;
     }
-    retire_old_labs(final_folder.parent_path(), final_folder);
+    std::vector<std::string> in_use = handed_in;
+    in_use.insert(in_use.end(), {final_folder.string(), Lab_Config_Set, Lab_Startup_Folder, state_.Topology_File});
+    retire_old_labs(final_folder.parent_path(), in_use);
     kept.outcome = Keep_Outcome::Kept;
     kept.folder = final_folder;
     // What is kept is now what a stop would keep again.

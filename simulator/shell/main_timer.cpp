@@ -53,16 +53,30 @@ void Strovan_Shell::Timer1_Timer() {
     read_load_handoff();
 }
 
-void Strovan_Shell::write_autosave() { write_day_set(); }
+void Strovan_Shell::write_autosave() {
+    autosave_failure_.clear();
+    if (write_day_set()) {
+        autosave_failing_ = false;
+        return;
+    }
+    // A log on the same full disk is not where the user looks: said where
+    // the user is, once until an autosave succeeds again.
+    if (autosave_failing_) return;
+    autosave_failing_ = true;
+    view_->Autosave_Failed("The autosave could not be written: " +
+                           (autosave_failure_.empty() ? std::string("the set could not be saved") : autosave_failure_) +
+                           ". The devices' configurations are not saved there until it can be; each autosave tries "
+                           "again.");
+}
 
 std::optional<std::filesystem::path> Strovan_Shell::write_day_set() {
     std::error_code error;
     const std::filesystem::path autosave = platform::suite_data_folder() / "autosave";
     // A save that cannot be made says why, once; the next due tick tries again.
-    const auto failed = [](const std::filesystem::path& folder,
-                           const std::error_code& why) -> std::optional<std::filesystem::path> {
-        strovan_log::log_failure("Timer1", "frmMain", 75,
-                                 "Path/File access error (" + folder.string() + ": " + why.message() + ")");
+    const auto failed = [this](const std::filesystem::path& folder,
+                               const std::error_code& why) -> std::optional<std::filesystem::path> {
+        autosave_failure_ = folder.string() + ": " + why.message();
+        strovan_log::log_failure("Timer1", "frmMain", 75, "Path/File access error (" + autosave_failure_ + ")");
         return std::nullopt;
     };
     std::filesystem::create_directories(autosave, error);
@@ -88,7 +102,10 @@ std::optional<std::filesystem::path> Strovan_Shell::write_day_set() {
     if (error) return failed(day, error);
     autosave_day_written_ = day;
     const std::filesystem::path set = day / "r.nwc";
-    if (!configuration_sets_->Save_Entire_Config(set.string())) return std::nullopt;
+    if (!configuration_sets_->Save_Entire_Config(set.string())) {
+        autosave_failure_ = configuration_sets_->Last_Failure();
+        return std::nullopt;
+    }
     return set;
 }
 
@@ -153,9 +170,8 @@ void Strovan_Shell::read_load_handoff() {
     }
     const std::filesystem::file_status top = std::filesystem::status(platform::native_path(request.Top), error);
     if (!std::filesystem::exists(top)) {
-        // The set waits for the next load, which may be another way's.
-        Lab_Config_Set = request.LoadNWC;
-        Lab_Startup_Folder = request.Startup;
+        // Refused whole: a set meant for a topology that never came would be
+        // loaded into the running lab's devices at its next load.
         refuse_handoff(request.Top, "the file is missing", Topology_Refused_Text, Topology_Refused_Title);
         return;
     }
@@ -206,7 +222,8 @@ void Strovan_Shell::read_load_handoff() {
     }
     // The running lab's work is kept, as a stop keeps it, before another
     // lab replaces it; a lab whose work cannot be kept stays.
-    const Kept_Lab kept = Keep_Running_Lab(false);
+    // Keeping it retires the oldest kept labs, never one this hand-off names.
+    const Kept_Lab kept = Keep_Running_Lab(false, {request.Top, request.LoadNWC, request.Startup});
     if (kept.outcome == Keep_Outcome::Failed) {
         accepted_.reset();
         refuse_handoff(request.Top, "the work of the running lab could not be kept first: " + kept.failure,

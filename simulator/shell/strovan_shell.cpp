@@ -1,6 +1,7 @@
 #include "simulator/shell/strovan_shell.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "platform/file_read.h"
@@ -33,6 +34,8 @@ std::string caption(int text_number, int number) {
 }  // namespace
 
 void Shell_View::Reload_Main_Window(Strovan_Shell& shell) { shell.Headless_Reload(); }
+
+void Shell_View::Autosave_Failed(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 bool Companion_Link::Execute(const std::string& app, const std::string& topic, const std::string& command) {
     return platform::local_channel::execute(app, topic, command);

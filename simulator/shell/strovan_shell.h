@@ -65,6 +65,10 @@ public:
     // text says which file and why (already in the log). The window shows it
     // under title and tells the telnet clients.
     virtual void Topology_Refused(const std::string& text, const std::string& title) {}
+    // An autosave failed (a full disk): text says why. Said where the user
+    // looks, once until an autosave succeeds again. The default writes it to
+    // the terminal (stderr), as a run without a window has nothing else.
+    virtual void Autosave_Failed(const std::string& text);
     // The main window's size and place; nothing when there is no window.
     virtual std::optional<Main_Window_Geometry> Current_Geometry() { return std::nullopt; }
     // Quitting: unload every window of the simulator.
@@ -258,7 +262,10 @@ public:
     };
     // even_unchanged: keep the lab even when nothing changed since its load,
     // as long as no kept lab exists yet (a stop); a hand-off keeps only work.
-    Kept_Lab Keep_Running_Lab(bool even_unchanged);
+    // The oldest kept labs beyond ten then go, but never one that resume.ini,
+    // the running lab or a path in handed_in (a hand-off about to be loaded)
+    // names.
+    Kept_Lab Keep_Running_Lab(bool even_unchanged, const std::vector<std::string>& handed_in = {});
     // A stop from outside (Ctrl-C, SIGTERM): Keep_Running_Lab(true).
     Kept_Lab Save_At_Stop() { return Keep_Running_Lab(true); }
     // The end of a load: what the devices hold now is what the lab was given.
@@ -324,7 +331,7 @@ private:
     // shows language text `text` with the path and why, under `title`.
     void refuse_handoff(const std::string& path, const std::string& why, int text, int title,
                         const std::string& label = "Timer1");
-    Kept_Lab keep_into(const std::filesystem::path& final_folder);
+    Kept_Lab keep_into(const std::filesystem::path& final_folder, const std::vector<std::string>& handed_in);
     // The quit's keep: false when the user, told that the lab cannot be kept,
     // chose to stay.
     bool keep_lab_before_quitting();
@@ -346,6 +353,8 @@ private:
     bool in_timer1_ = false;
     bool autosave_due_ = false;
     std::filesystem::path autosave_day_written_;  // the day folder this run's autosave writes
+    std::string autosave_failure_;                // why the last autosave failed
+    bool autosave_failing_ = false;               // told, and none succeeded since
     int busy_depth_ = 0;
 };
 

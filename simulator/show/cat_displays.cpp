@@ -169,7 +169,7 @@ void add_saved_port_lines(const Interface_Record& port, std::vector<std::string>
         out.push_back("set port membership " + name + " " + port.Cat_Port_Name);
     if (const std::string text = text::trim_blanks(port.Cat_Port_Text); !text.empty())
         out.push_back("set port name " + name + " " + text);
-    if (port.Stp.STP_Cost != 0) out.push_back("set spantree portcost " + name + " " + std::to_string(port.Stp.STP_Cost));
+    if (port.Stp_Port_Cost != 0) out.push_back("set spantree portcost " + name + " " + std::to_string(port.Stp_Port_Cost));
     if (!port.Stp.STP_Priority.empty() && port.Stp.STP_Priority != "32")
         out.push_back("set spantree portpri " + name + " " + port.Stp.STP_Priority);
 }
@@ -185,7 +185,7 @@ std::string spantree_port(const Interface_Record& port) {
 }
 
 std::string cost_text(const Interface_Record& port) {
-    return port.Stp.STP_Cost != 0 ? std::to_string(port.Stp.STP_Cost) : "100";
+    return port.Stp_Port_Cost != 0 ? std::to_string(port.Stp_Port_Cost) : "100";
 }
 
 const std::string kSpantreeHeading = "Port      Vlan  Port-State     Cost   Priority  Fast-Start  Group-Method";
@@ -588,7 +588,7 @@ std::string Show_Cat_Spantree_Ports(const Device_Record& device, const std::stri
     const int index = Cat_Port_Index(device, port_word);
     if (index == 0) return out;
     const Interface_Record& port = device.Interfaces[index];
-    const std::string cost = port.Stp.STP_Cost != 0 ? " " + std::to_string(port.Stp.STP_Cost) : "100";
+    const std::string cost = port.Stp_Port_Cost != 0 ? " " + std::to_string(port.Stp_Port_Cost) : "100";
     return out + spantree_port(port) + "     1     " + port_state(port) + cost + "        32   disabled" + kCrLf;
 }
 

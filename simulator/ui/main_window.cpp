@@ -1139,6 +1139,13 @@ void frmMain::Topology_Refused(const std::string& text, const std::string& title
     state_->Message_Boxes.show(text, title, platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
 
+void frmMain::Autosave_Failed(const std::string& text) {
+    // Without a window the terminal is where the user looks; in the window the
+    // status line, which keeps it until the next message.
+    if (platform::qt::runs_without_user()) return shell::Shell_View::Autosave_Failed(text);
+    status_bar_->showMessage(QString::fromStdString(text));
+}
+
 std::optional<shell::Main_Window_Geometry> frmMain::Current_Geometry() {
     const QRect frame = frameGeometry();
     shell::Main_Window_Geometry geometry;

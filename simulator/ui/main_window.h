@@ -225,6 +225,7 @@ private:
     void Open_Telnet_Session(std::string& label) override;
     void Reload_Main_Window(shell::Strovan_Shell& shell) override;
     void Topology_Refused(const std::string& text, const std::string& title) override;
+    void Autosave_Failed(const std::string& text) override;
     std::optional<shell::Main_Window_Geometry> Current_Geometry() override;
     void Unload_All_Windows() override;
     void Show_Status(const std::string& text) override;

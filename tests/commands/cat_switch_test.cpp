@@ -298,7 +298,7 @@ TEST_F(Cat_Switch_Test, SpanningTreeSettingsAndDisplays) {
     line(sw, "set spantree portpri 2/1 high");  // no number: nothing changes
     EXPECT_EQ(port(sw, 3).Stp_Flag, kTrue);
     line(sw, "set spantree portcost 2/1 40000");  // fits no 16-bit cost
-    EXPECT_EQ(port(sw, 3).Stp.STP_Cost, 0);
+    EXPECT_EQ(port(sw, 3).Stp_Port_Cost, 0);
     EXPECT_EQ(port(sw, 3).Stp_Flag, kTrue);
     line(sw, "set spantree portpri 2/1 63");
     EXPECT_TRUE(holds(line(sw, "show spantree"), kCrLf + " 2/1      1     forwarding        19        63   disabled" + kCrLf));

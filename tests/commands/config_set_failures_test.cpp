@@ -330,7 +330,8 @@ TEST_F(Kept_Lab_Test, AStopKeepsTheLabWhereNoAutosaveOrLaterRunReachesIt) {
                              (first.folder / "r.nwc").string() + "\r\nStartup=" + (first.folder / "startup").string() +
                              "\r\n";
     EXPECT_EQ(resume_note(), note);
-    EXPECT_EQ(kept_file(first.folder, "resume.ini"), note);
+    // The folder's own note names its files relative to the folder.
+    EXPECT_EQ(kept_file(first.folder, "resume.ini"), "[General]\r\nTop=lab.top\r\nLoadNWC=r.nwc\r\nStartup=startup\r\n");
     const auto kept = kept_labs();
 
     // The next run's autosave, every second, of the same lab and day.
@@ -486,6 +487,14 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
         {"NUL bytes before hostname", with("lab1.rtr", nul_before_hostname), good_note, "T621", set,
          "R1 (device 1): lab1.rtr is damaged: it holds NUL bytes"},
         {"a device file missing", without("lab3.rtr"), good_note, "T621", set, "PC1 (device 3): lab3.rtr is missing"},
+        {"a device file of 0 bytes", with("lab2.rtr", ""), good_note, "T621", set,
+         "R2 (device 2): lab2.rtr is empty"},
+        {"a saved configuration of 0 bytes", sound, good_note, "T621", set,
+         "R1 (device 1): r1.rtr is empty: it holds not even the device's host name (its saved configuration)",
+         std::string(1, '\0')},
+        {"Top= a file that is missing", sound,
+         "[General]\r\nTop=" + (handed / "gone.top").string() + "\r\nLoadNWC=" + set + "\r\nStartup=" + startup + "\r\n",
+         "T596", (handed / "gone.top").string(), "the file is missing"},
         {"a saved configuration cut", sound, good_note, "T621", set,
          "R1 (device 1): r1.rtr is cut off: its last line has no line end (its saved configuration)", "hostname Bo"},
         {"a [General]-only load.ini", sound, "[General]\r\n", "T596", shell::load_file_path().string(),
@@ -505,8 +514,10 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hand_in(c.files);
+        // A single NUL stands for a file of no bytes at all.
         if (!c.startup_file.empty())
-            ASSERT_TRUE(platform::write_file_replacing(handed / "set" / "startup" / "r1.rtr", c.startup_file));
+            ASSERT_TRUE(platform::write_file_replacing(handed / "set" / "startup" / "r1.rtr",
+                                                       c.startup_file == std::string(1, '\0') ? "" : c.startup_file));
         view.refused.clear();
         strovan_log::delete_log();
         ASSERT_TRUE(platform::write_file_replacing(shell::load_file_path(), c.load_ini));
@@ -548,6 +559,134 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
     EXPECT_NE(platform::read_whole_file(day.string() + "-earlier-1/r1.rtr").value_or("").find("hostname Running1"),
               std::string::npos);
     EXPECT_NE(platform::read_whole_file(day / "r1.rtr").value_or("").find("hostname Handed1"), std::string::npos);
+}
+
+// With ten kept labs, a hand-off naming the oldest (as ./run.sh --resume
+// <folder> hands it in) over a running lab with work: keeping the running
+// lab retires another folder, never the one handed in, and the lab loaded is
+// the one checked. The folder's own note, copied by hand as load.ini, names
+// its files relative to that folder: refused with a message, nothing lost.
+TEST_F(Kept_Lab_Test, AHandOffNamingTheOldestKeptLabLoadsIt) {
+    std::vector<fs::path> folders_kept;
+    for (int n = 1; n <= 10; ++n) {
+        type_work("Lab" + std::to_string(n));
+        const shell::Strovan_Shell::Kept_Lab kept = shell.Save_At_Stop();
+        ASSERT_EQ(kept.outcome, shell::Strovan_Shell::Keep_Outcome::Kept) << kept.failure;
+        folders_kept.push_back(kept.folder);
+    }
+    const fs::path oldest = folders_kept.front();
+    const auto oldest_files = kept_labs().at(oldest.filename().string());
+    type_work("Running");
+    shell.Start_Timer1();
+
+    struct Row {
+        const char* name;
+        std::string load_ini;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"the folder's own note copied by hand", kept_file(oldest, "resume.ini"), false},
+        {"its files named where the folder is",
+         "[General]\r\nTop=" + (oldest / "lab.top").string() + "\r\nLoadNWC=" + (oldest / "r.nwc").string() +
+             "\r\nStartup=" + (oldest / "startup").string() + "\r\n",
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        view.refused.clear();
+        ASSERT_TRUE(platform::write_file_replacing(shell::load_file_path(), row.load_ini));
+        timers.advance(1000);
+        EXPECT_FALSE(fs::exists(shell::load_file_path()));
+        // The folder handed in is there, as it was kept.
+        EXPECT_EQ(kept_labs()[oldest.filename().string()], oldest_files);
+        auto labs = kept_labs();
+        labs.erase("");
+        EXPECT_LE(labs.size(), 10u);
+        if (!row.loads) {
+            ASSERT_EQ(view.refused.size(), 1u);
+            EXPECT_NE(view.refused[0].find("the file is missing"), std::string::npos) << view.refused[0];
+            EXPECT_EQ(hostname(1), "Running1");
+            continue;
+        }
+        EXPECT_TRUE(view.refused.empty()) << view.refused[0];
+        EXPECT_EQ(hostname(1), "Lab11");
+        EXPECT_EQ(hostname(2), "Lab12");
+        EXPECT_NE(state.Device_Form(1)->Record.Startup_Config.find("hostname SavedLab1\r\n"), std::string::npos);
+        EXPECT_EQ(state.Device_Form(3)->Record.Pc_Ip_Config.Default_Gateway, "10.9.9.9");
+        // The running lab was kept first, and is the newest.
+        ASSERT_TRUE(shell::current_kept_lab());
+        EXPECT_NE(kept_file(*shell::current_kept_lab(), "r1.rtr").find("hostname Running1"), std::string::npos);
+        // The second oldest made room.
+        EXPECT_FALSE(fs::exists(folders_kept[1]));
+    }
+}
+
+// A kept folder's own note names its files relative to itself: the folder
+// renamed or copied brings back its own devices. A stop killed in its last
+// step leaves a draft of resume.ini and an eleventh folder; the next keep
+// removes both.
+TEST_F(Kept_Lab_Test, AKeptFolderIsFoundWhereItIsAndTheNextKeepCleansUp) {
+    type_work("First");
+    const shell::Strovan_Shell::Kept_Lab first = shell.Save_At_Stop();
+    ASSERT_EQ(first.outcome, shell::Strovan_Shell::Keep_Outcome::Kept) << first.failure;
+    const fs::path elsewhere = folders.home() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::copy(first.folder, elsewhere / "copied", fs::copy_options::recursive);
+    fs::rename(first.folder, folders.home() / "kept" / "mine");
+    for (const fs::path& folder : {folders.home() / "kept" / "mine", elsewhere / "copied"}) {
+        SCOPED_TRACE(folder.string());
+        const shell::Load_Request note = shell::read_load_file(folder / "resume.ini");
+        EXPECT_EQ(note.Top, (folder / "lab.top").string());
+        EXPECT_EQ(note.LoadNWC, (folder / "r.nwc").string());
+        EXPECT_EQ(note.Startup, (folder / "startup").string());
+        EXPECT_TRUE(sets.Check_Set(note.LoadNWC, note.Startup, 3).empty());
+    }
+
+    // What a stop killed after its rename left: a draft of the note and one
+    // folder more than are kept.
+    const fs::path kept_root = folders.home() / "kept";
+    for (int n = 10; n <= 19; ++n) fs::create_directories(kept_root / ("2020-01-01_00-00-" + std::to_string(n)));
+    std::ofstream(kept_root / ".resume.ini.tmp-4242-1") << "[General]\r\nTop=";
+    type_work("Next");
+    ASSERT_EQ(shell.Save_At_Stop().outcome, shell::Strovan_Shell::Keep_Outcome::Kept);
+    EXPECT_FALSE(fs::exists(kept_root / ".resume.ini.tmp-4242-1"));
+    auto labs = kept_labs();
+    labs.erase("");
+    labs.erase("mine");  // named by the user: no kept lab of this code's
+    EXPECT_EQ(labs.size(), 10u);
+}
+
+// An autosave that cannot be written says so where the user looks, once
+// until one succeeds again, and not only in the log.
+TEST_F(Config_Set_Failures, AFailingAutosaveIsToldOnceUntilOneSucceeds) {
+    struct Told : shell::Shell_View {
+        std::vector<std::string> said;
+        void Autosave_Failed(const std::string& text) override { said.push_back(text); }
+    } view;
+    shell.set_view(&view);
+    shell.set_configuration_sets(&sets);
+    shell.Autosave_Seconds = 1;
+    shell.Start_Timer1();
+    timers.advance(1000);
+    EXPECT_TRUE(view.said.empty());
+    {
+        // Room for the set file, none for a device file.
+        rename_routers("Full");
+        File_Size_Limit full(400);
+        timers.advance(3000);
+    }
+    ASSERT_EQ(view.said.size(), 1u);
+    EXPECT_EQ(view.said[0].rfind("The autosave could not be written: ", 0), 0u) << view.said[0];
+    EXPECT_NE(view.said[0].find(std::strerror(EFBIG)), std::string::npos) << view.said[0];
+    timers.advance(1000);
+    EXPECT_EQ(view.said.size(), 1u);
+    {
+        File_Size_Limit full(400);
+        timers.advance(1000);
+    }
+    EXPECT_EQ(view.said.size(), 2u);
+    shell.Stop_Timer1();
+    shell.set_view(nullptr);
 }
 
 }  // namespace

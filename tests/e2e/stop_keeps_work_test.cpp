@@ -414,4 +414,210 @@ TEST_F(Kept_Lab_Rows, ClosingTheWindowKeepsTheChangedLabAndSaysWhere) {
     stop(SIGTERM);
 }
 
+// A 5002 (device 1) beside a 2950 (device 2), 2/1 to Fa0/1, and a station on
+// the 2950: the 5002's uplink hears the 2950's spanning tree.
+const char kCatBesideA2950[] =
+    "[General]\r\nNumberOfRouters= 0\r\nNumberOfSwitches= 2\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 2\r\n"
+    "[Switch1]\r\nHostname=Switch 1\r\nDevicename=SW1\r\nSeries=5000\r\nModel=5002\r\nEthernet= 0\r\n"
+    "FastEthernet= 14\r\nGigabitEthernet= 0\r\nToken= 0\r\nSerial= 0\r\nBri= 0\r\n"
+    "[Switch2]\r\nHostname=Switch 2\r\nDevicename=SW2\r\nSeries=2900\r\nModel=2950\r\nEthernet= 0\r\n"
+    "FastEthernet= 12\r\nGigabitEthernet= 2\r\nToken= 0\r\nSerial= 0\r\nBri= 0\r\n"
+    "[PC1]\r\nName=PC 1\r\nDevicename=PC1\r\n"
+    "[Connector1]\r\ndev1name=Switch 1\r\ndev2name=Switch 2\r\ndev1interface=Fa 2/1\r\n"
+    "connectortype=Ethernet\r\ndev2interface=Fast Ethernet 0/1\r\ncaption=S1-S2\r\n"
+    "[Connector2]\r\ndev1name=PC 1\r\ndev2name=Switch 2\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
+    "dev2interface=Fast Ethernet 0/2\r\ncaption=PC1-S2\r\n";
+
+// The step ./run.sh --resume <folder> takes: the kept folder's own files
+// handed to the next start.
+void hand_in_kept_folder(const fs::path& suite, const fs::path& folder) {
+    QProcess hand_in;
+    hand_in.start("bash", {QString::fromStdString(TESSELT_SOURCE_DIR "/scripts/resume-lab.sh"),
+                           QString::fromStdString(suite.string()), QString::fromStdString(folder.string())});
+    ASSERT_TRUE(hand_in.waitForFinished(e2e::end_timeout_ms));
+    ASSERT_EQ(hand_in.exitCode(), 0) << hand_in.readAllStandardError().toStdString();
+}
+
+class Kept_Switch_Lab : public Kept_Lab_Rows {
+protected:
+    // The 5002's console taken to its privileged prompt; name: "Console", or
+    // the system name typed.
+    std::unique_ptr<e2e::Telnet_Client> cat_console(const std::string& name) {
+        std::unique_ptr<e2e::Telnet_Client> cat = console_of(1);
+        run(*cat, "", name + ">");
+        run(*cat, "enable", "Enter password:");
+        run(*cat, "", name + "> (enable) ");
+        return cat;
+    }
+    // Until the 5002's uplink has heard the 2950's spanning tree (a root that
+    // is the other switch), or the 2950 took the 5002 for its root (2/1
+    // forwarding, nothing heard there); a cost heard is written at once.
+    void wait_for_the_tree(e2e::Telnet_Client& cat, const std::string& prompt) {
+        const auto settled = [&] {
+            const std::string tree = run(cat, "show spantree", prompt);
+            const std::size_t own = tree.find("Bridge ID MAC ADDR          ");
+            const std::size_t root = tree.find("Designated Root             ");
+            if (own == std::string::npos || root == std::string::npos) return false;
+            return tree.substr(root + 28, 17) != tree.substr(own + 28, 17) ||
+                   tree.find(" 2/1      1     forwarding") != std::string::npos;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (settled()) return true;
+                QTest::qWait(1000);
+                return false;
+            },
+            3 * e2e::start_timeout_ms));
+    }
+    // The lab as a student leaves it: the 5002 named Core with its address,
+    // the 2950 named Dist, the station's address.
+    void type_switch_work() {
+        std::unique_ptr<e2e::Telnet_Client> cat = cat_console("Console");
+        ASSERT_NE(cat, nullptr);
+        run(*cat, "set system name Core", "Core> (enable) ");
+        run(*cat, "set interface sc0 10.1.1.2 255.255.255.0", "Core> (enable) ");
+        std::unique_ptr<e2e::Telnet_Client> dist = prompt_of(2);
+        type_all(*dist, {"enable", "configure terminal", "hostname Dist", "end"});
+        ASSERT_TRUE(dist->wait_for("Dist#"));
+        std::unique_ptr<e2e::Telnet_Client> pc = console_of(3);
+        type_all(*pc, {"ipconfig /ip 10.1.1.20 255.255.255.0"});
+        run(*pc, "ipconfig", "C:>");
+    }
+};
+
 }  // namespace
+
+// With a 5002 beside another switch, a run in which nothing is typed but
+// Enter and show commands changes nothing, however long the switches' trees
+// run: its stop leaves kept/resume.ini naming the student's lab, whether the
+// run was a plain start or a resume of a damaged kept folder that was
+// refused. No device's configuration gains a line it was not given.
+TEST_F(Kept_Switch_Lab, AnUntouchedRunBesideA5002LeavesTheStudentsLabKept) {
+    fresh_folders();
+    use_topology(kCatBesideA2950);
+    start_keeping_stderr();
+    type_switch_work();
+    ASSERT_NE(stop(SIGINT).find("is saved in "), std::string::npos);
+    const std::string note = platform::read_whole_file(home() / "kept" / "resume.ini").value_or("");
+    const std::string kept_cat = kept_device_file(1);
+    EXPECT_NE(kept_cat.find("set system name Core"), std::string::npos) << kept_cat;
+    EXPECT_EQ(kept_cat.find("set spantree portcost"), std::string::npos) << kept_cat;
+    const std::size_t at = note.find("LoadNWC=");
+    ASSERT_NE(at, std::string::npos) << note;
+    const fs::path student = fs::path(note.substr(at + 8, note.find("\r\n", at) - at - 8)).parent_path();
+
+    // A damaged kept folder beside it: a copy whose 2950 file is cut off.
+    const fs::path damaged = home() / "kept" / "2020-01-01_00-00-00";
+    fs::copy(student, damaged, fs::copy_options::recursive);
+    const std::string dist_file = platform::read_whole_file(damaged / "r2.rtr").value_or("");
+    std::ofstream(damaged / "r2.rtr", std::ios::binary | std::ios::trunc)
+        << dist_file.substr(0, dist_file.find("hostname") + 6);
+
+    struct Row {
+        const char* name;
+        std::function<void()> start_run;
+    };
+    const Row rows[] = {
+        {"a plain start",
+         [&] {
+             use_topology(kCatBesideA2950);
+             start_keeping_stderr();
+         }},
+        {"a resume of the damaged folder, refused",
+         [&] {
+             hand_in_kept_folder(home(), damaged);
+             start_keeping_stderr();
+             QByteArray said;
+             EXPECT_TRUE(e2e::wait_for_stderr(*strovan, said, "r2.rtr is cut off", e2e::start_timeout_ms))
+                 << said.toStdString();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.start_run();
+        {
+            std::unique_ptr<e2e::Telnet_Client> cat = cat_console("Console");
+            ASSERT_NE(cat, nullptr);
+            const std::string enabled = "Console> (enable) ";
+            const std::string before = run(*cat, "show config", enabled);
+            wait_for_the_tree(*cat, enabled);
+            run(*cat, "", enabled);
+            const std::string after = run(*cat, "show config", enabled);
+            EXPECT_EQ(after.substr(after.find("show config")), before.substr(before.find("show config")));
+            EXPECT_EQ(after.find("set spantree portcost 2/1"), std::string::npos) << after;
+            std::unique_ptr<e2e::Telnet_Client> dist = prompt_of(2);
+            type_all(*dist, {"", "enable"});
+            run(*dist, "show running-config", "Switch#");
+        }
+        const std::string stopped = stop(SIGINT);
+        EXPECT_NE(stopped.find("nothing was changed in this run"), std::string::npos) << stopped;
+        EXPECT_EQ(platform::read_whole_file(home() / "kept" / "resume.ini").value_or(""), note);
+    }
+
+    // The student's lab comes back.
+    resume();
+    std::unique_ptr<e2e::Telnet_Client> cat = cat_console("Core");
+    ASSERT_NE(cat, nullptr) << strovan->readAllStandardError().toStdString();
+    const std::string config = run(*cat, "show config", "Core> (enable) ");
+    EXPECT_NE(config.find("10.1.1.2"), std::string::npos) << config;
+    std::unique_ptr<e2e::Telnet_Client> dist = e2e::Wait_For_Device_Console(port, 2, "Dist>", e2e::start_timeout_ms);
+    EXPECT_NE(dist, nullptr);
+    cat.reset();
+    dist.reset();
+    stop(SIGTERM);
+}
+
+// A kept folder is found where it is: renamed under kept/, or copied to
+// another place (another machine) with the original gone, it brings back its
+// own devices through the step ./run.sh --resume <folder> takes. A name that
+// is no kept lab is refused by ./run.sh before anything starts.
+TEST_F(Kept_Lab_Rows, AKeptFolderResumesWhereItIsAndAWrongNameIsRefused) {
+    fresh_folders();
+    start_lab();
+    const Lab_Work work{"Moved", "192.168.3.1", "192.168.3.30", "10.3.3.1"};
+    type_work(work);
+    ASSERT_NE(stop(SIGINT).find("is saved in "), std::string::npos);
+    const std::optional<std::string> note = platform::read_whole_file(home() / "kept" / "resume.ini");
+    ASSERT_TRUE(note);
+    const std::size_t at = note->find("LoadNWC=");
+    const fs::path kept = fs::path(note->substr(at + 8, note->find("\r\n", at) - at - 8)).parent_path();
+    const fs::path renamed = home() / "kept" / "my lab";
+    const fs::path carried = home() / "carried" / "lab";
+    fs::create_directories(carried.parent_path());
+    fs::copy(kept, carried, fs::copy_options::recursive);
+    fs::rename(kept, renamed);
+
+    const auto resume_from = [&](const fs::path& folder) {
+        hand_in_kept_folder(home(), folder);
+        start_keeping_stderr();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(home() / "load.ini"); }, e2e::start_timeout_ms));
+    };
+    resume_from(renamed);
+    expect_work(work);
+    stop(SIGTERM);
+    // The original is gone, as on another machine.
+    fs::remove_all(renamed);
+    resume_from(carried);
+    expect_work(work);
+    stop(SIGTERM);
+
+    // Names that are no kept lab, typed from where the user stands.
+    struct Wrong {
+        const char* typed;
+        const char* why;
+    };
+    const Wrong wrong[] = {{"my-lab", "there is no such folder"}, {"carried", "it holds no resume.ini"}};
+    for (const Wrong& w : wrong) {
+        SCOPED_TRACE(w.typed);
+        QProcess run_sh;
+        run_sh.setWorkingDirectory(QString::fromStdString(home().string()));
+        run_sh.start("bash", {QString::fromStdString(TESSELT_SOURCE_DIR "/run.sh"), "--resume", w.typed});
+        ASSERT_TRUE(run_sh.waitForFinished(e2e::end_timeout_ms));
+        EXPECT_EQ(run_sh.exitCode(), 1);
+        const std::string said = run_sh.readAllStandardError().toStdString();
+        EXPECT_NE(said.find(std::string("Not resumed: ") + w.typed + " is no kept lab (" + w.why + ")"),
+                  std::string::npos)
+            << said;
+        EXPECT_FALSE(fs::exists(home() / "load.ini"));
+    }
+}

@@ -90,4 +90,21 @@ TEST_F(SafePath, WriteFileReplacingReplacesLinksAndKeepsOnFailure) {
     EXPECT_EQ(std::distance(fs::directory_iterator(base()), fs::directory_iterator()), 3);
 }
 
+// The durable write keeps the same promises, and the flushes of a folder
+// tree pass over links and fail only where nothing can be opened.
+TEST_F(SafePath, DurableWritesAndFlushedTrees) {
+    EXPECT_TRUE(platform::write_file_durably(base() / "note", "first"));
+    EXPECT_TRUE(platform::write_file_durably(base() / "note", "second"));
+    EXPECT_EQ(platform::read_whole_file(base() / "note"), "second");
+    EXPECT_FALSE(platform::write_file_durably(base() / "sub", "x"));
+    EXPECT_FALSE(platform::write_file_durably(base() / "none" / "x", "x"));
+    // No draft is left beside the note.
+    EXPECT_EQ(std::distance(fs::directory_iterator(base()), fs::directory_iterator()), 4);
+    std::ofstream(base() / "sub" / "file") << "bytes";
+    EXPECT_TRUE(platform::sync_tree(base()));
+    EXPECT_TRUE(platform::sync_folder(base()));
+    EXPECT_FALSE(platform::sync_tree(base() / "none"));
+    EXPECT_FALSE(platform::sync_folder(base() / "none"));
+}
+
 }  // namespace

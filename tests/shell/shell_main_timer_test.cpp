@@ -178,15 +178,20 @@ TEST_F(ShellMainTimer, LoadFileRebuildsTheDevicesWithTheNamedTopology) {
     EXPECT_EQ(state.Tick_Count, 1);
 }
 
-TEST_F(ShellMainTimer, LoadFileNamingAMissingTopologyOnlyKeepsTheSet) {
+// Refused whole: the set it names is not remembered for the running lab's
+// next load either.
+TEST_F(ShellMainTimer, LoadFileNamingAMissingTopologyIsRefusedWhole) {
     load(five_devices());
-    write_file(shell::load_file_path(),
-               "[General]\r\nTop=" + (folders.home() / "gone.top").string() + "\r\nLoadNWC=/labs/lab.nwc\r\n");
+    shell.Lab_Config_Set = "/labs/running.nwc";
+    shell.Lab_Startup_Folder = "/labs/running-startup";
+    write_file(shell::load_file_path(), "[General]\r\nTop=" + (folders.home() / "gone.top").string() +
+                                            "\r\nLoadNWC=/labs/lab.nwc\r\nStartup=/labs/startup\r\n");
     shell.Timer1_Timer();
     EXPECT_FALSE(std::filesystem::exists(shell::load_file_path()));
     EXPECT_EQ(view.reloads, 0);
     EXPECT_EQ(state.Devices_Loaded, 6);
-    EXPECT_EQ(shell.Lab_Config_Set, "/labs/lab.nwc");
+    EXPECT_EQ(shell.Lab_Config_Set, "/labs/running.nwc");
+    EXPECT_EQ(shell.Lab_Startup_Folder, "/labs/running-startup");
     EXPECT_TRUE(sets.loaded.empty());
     // Said on the screen and in the log.
     ASSERT_EQ(view.refused.size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "simulator/show/cat_displays.h"
 #include "simulator/show/switch1900_displays.h"
 #include "tests/switching/switch_fixture.h"
 
@@ -118,6 +119,38 @@ TEST(Spanning_Tree, TheRootPortForwardsAndTheOtherPortOfTheLoopBlocks) {
         EXPECT_EQ(root.Record.Stp_Root_Port, "1/0");
         EXPECT_NE(root.Record.Interfaces[c.first].Stp_Blocked, kTrue);
         EXPECT_NE(root.Record.Interfaces[c.second].Stp_Blocked, kTrue);
+    }
+}
+
+// A 5002 beside another switch: what spanning tree hears and computes on its
+// uplink is no port cost the user set. Its saved configuration and its port
+// displays stay as they were; a cost the user sets is saved, shown and
+// weighed as the port's own.
+TEST(Spanning_Tree, A5002SavesOnlyThePortCostTheUserSet) {
+    for (const char* neighbour : {"2950", "3550", "5002"}) {
+        SCOPED_TRACE(std::string("5002 beside a ") + neighbour);
+        Switch_Fixture net;
+        frmDocument& cat = net.add_switch("5002");
+        frmDocument& other = net.add_switch(neighbour);
+        net.cable(cat, "2/1", other, other.Record.Interfaces[3].Interface_Name, "Ethernet");
+        net.load_steps();
+        net.panel.Start_Keepalive_Timer();
+        const std::string saved = Cat_Commands::Build_Cat_Config_Commands(cat.Record);
+        const std::string port_shown = Cat_Commands::Show_Cat_Spantree_Ports(cat.Record, "2/1");
+        net.advance_seconds(60);
+        ASSERT_EQ(cat.Record.Interfaces[3].Stp_Flag, kTrue) << "a BPDU was heard on 2/1";
+        EXPECT_EQ(Cat_Commands::Build_Cat_Config_Commands(cat.Record), saved);
+        EXPECT_EQ(saved.find("set spantree portcost"), std::string::npos) << saved;
+        EXPECT_EQ(Cat_Commands::Show_Cat_Spantree_Ports(cat.Record, "2/1"), port_shown);
+
+        cat.Record.Interfaces[3].Stp_Port_Cost = 40;
+        net.advance_seconds(60);
+        EXPECT_NE(Cat_Commands::Build_Cat_Config_Commands(cat.Record).find("set spantree portcost 2/1 40\r\n"),
+                  std::string::npos);
+        EXPECT_NE(Cat_Commands::Show_Cat_Spantree_Ports(cat.Record, "2/1").find(" 2/1      1     forwarding        40"),
+                  std::string::npos);
+        // Where the 5002 is not the root, its root path runs over the cost set.
+        if (cat.Record.Stp_Root_Port == "2/1") EXPECT_GE(cat.Record.Stp_Root_Cost, 40);
     }
 }
 
