@@ -4,8 +4,9 @@
 // the way round, and everything comes back after the repair), and two
 // routers that share an Ethernet, a serial line and an ISDN link (a
 // neighbour on the Ethernet and on the serial line, the Ethernet
-// preferred, also after a telnet session between them). The waits stay close to the protocols' timers: EIGRP updates
-// every 10 seconds and neighbours held 15, IS-IS updates every 30 seconds.
+// preferred, also after a telnet session between them). The waits stay
+// close to the protocols' timers: EIGRP updates every 10 seconds and
+// neighbours held 15, IS-IS updates every 30 seconds.
 
 #include <memory>
 #include <set>
