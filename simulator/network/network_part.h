@@ -136,6 +136,19 @@ public:
     int16_t Ping_Reply_Received = 0;
     int16_t Arp_Reply_Received = 0;
     int16_t Destination_Unreachable = 0;
+    // Clears the reply flag when a ping, trace or telnet ends, whichever
+    // way it ends: while the flag is set every switch stops flooding, and
+    // the routing updates of the whole network stop at the switches.
+    class Reply_Flag_Reset {
+    public:
+        explicit Reply_Flag_Reset(int16_t& flag) : flag_(flag) {}
+        ~Reply_Flag_Reset() { flag_ = 0; }
+        Reply_Flag_Reset(const Reply_Flag_Reset&) = delete;
+        Reply_Flag_Reset& operator=(const Reply_Flag_Reset&) = delete;
+
+    private:
+        int16_t& flag_;
+    };
 
     // ---- Patch panel ----------------------------------------------------------------
     void packet_into_panel(Strovan_State& state, std::string& device_name, std::string& interface_name) override;

@@ -90,6 +90,7 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
     Ping_Reply_Received = 0;
     Arp_Reply_Received = 0;
     Destination_Unreachable = 0;
+    const Reply_Flag_Reset reply_flag_reset(Ping_Reply_Received);
     device.Console_State.clear();
     const std::string target = request->Destination_IP;
     const bool local = is_local_target(device, target);
@@ -211,6 +212,7 @@ void Network_Part::ipx_ping_execute(frmDocument& window) {
     Device_Record& device = window.Record;
     auto request = std::make_unique<Packet_Record>(state_.Current_Packet());
     Ping_Reply_Received = 0;
+    const Reply_Flag_Reset reply_flag_reset(Ping_Reply_Received);
     device.Console_State.clear();
     request->TTL = 10;
     const std::string target = request->Destination_IP;

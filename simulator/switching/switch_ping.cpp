@@ -44,6 +44,7 @@ void Switch_Part::switch_ip_ping_execute(frmDocument& window) {
     auto owned = std::make_unique<Packet_Record>(state.Current_Packet());
     Packet_Record& request = *owned;
     panel.Ping_Reply_Received = 0;
+    const network::Network_Part::Reply_Flag_Reset reply_flag_reset(panel.Ping_Reply_Received);
     device.Console_State.clear();
     const std::string target = request.Destination_IP;
     const Interface_Record* current = device.Interfaces.find(device.Current_Interface);

@@ -4,8 +4,9 @@
 // the way round, and everything comes back after the repair), and two
 // routers that share an Ethernet, a serial line and an ISDN link (a
 // neighbour on the Ethernet and on the serial line, the Ethernet
-// preferred). The waits stay close to the protocols' timers: EIGRP updates
-// every 10 seconds and neighbours held 15, IS-IS updates every 30 seconds.
+// preferred, also after a telnet session between them). The waits stay
+// close to the protocols' timers: EIGRP updates every 10 seconds and
+// neighbours held 15, IS-IS updates every 30 seconds.
 
 #include <memory>
 #include <set>
@@ -139,7 +140,8 @@ TEST(FaultInjectionEigrpIsis, TriangleDeadLink) {
 // R3 and R4 (2503s): Ethernet0 on one 2950 (10.0.0.3 and .4 /24), Serial0
 // between them (10.34.0.0/30, R3 the DCE), BRI0 on an ISDN cable
 // (10.99.0.0/24, each dialling the other), loopbacks 10.3.3.3 and
-// 10.4.4.4 /24; all in EIGRP 100 with network 10.0.0.0.
+// 10.4.4.4 /24; all in EIGRP 100 with network 10.0.0.0. R4's vty lines
+// take the password "cisco".
 std::unique_ptr<Lab> three_links() {
     auto lab = std::make_unique<Keepalive_Lab>();
     Keepalive_Lab& l = *lab;
@@ -175,22 +177,45 @@ std::unique_ptr<Lab> three_links() {
         l.on_interface(end.host, "loopback0", {"ip address 10." + n + "." + n + "." + n + " 255.255.255.0"});
         l.type(end.host, {"router eigrp 100", "network 10.0.0.0", "exit"});
     }
+    l.type("R4", {"line vty 0 4", "password cisco", "login", "exit"});
     return lab;
 }
 
-Row three_links_row() {
+// A session typed at R3 once the lines are up; none for the plain lab.
+struct Three_Links_Start {
+    std::string what;
+    std::function<void(Lab&)> act;
+};
+
+Row three_links_row(const Three_Links_Start& start) {
     // A neighbour's connected network over the Ethernet: 184, shown as
     // 471040.
-    return {"EIGRP pair on an Ethernet, a serial line and an ISDN link: a neighbour on the Ethernet and the serial, the Ethernet preferred",
+    return {"EIGRP pair on an Ethernet, a serial line and an ISDN link" + start.what +
+                ": a neighbour on the Ethernet and the serial, the Ethernet preferred",
             [] { return three_links(); },
-            {{"six minutes", nullptr, 360,
+            {{"lines up", nullptr, 60, {}},
+             {"six minutes", start.act, 360,
               {shows("R3", "show ip eigrp neighbors", "10.0.0.4"), shows("R3", "show ip eigrp neighbors", "10.34.0.2"),
                shows("R4", "show ip eigrp neighbors", "10.0.0.3"), shows("R4", "show ip eigrp neighbors", "10.34.0.1"),
                holds("R4", "10.3.3.0", "D", "10.0.0.3"), holds("R3", "10.4.4.0", "D", "10.0.0.4"),
                shows("R4", "show ip route", "D       10.3.3.0/24 [90/471040] via 10.0.0.3")}}}};
 }
 
-TEST(FaultInjectionEigrpIsis, PairOnThreeLinks) { run_row(three_links_row()); }
+TEST(FaultInjectionEigrpIsis, PairOnThreeLinks) {
+    // A session that ends leaves the switches flooding the routers' updates
+    // as before it.
+    const Three_Links_Start starts[] = {
+        {"", nullptr},
+        {" after R3 telnets to R4 over the serial line",
+         [](Lab& lab) { lab.type("R3", {"end", "telnet 10.34.0.2", "cisco", "exit", "configure terminal"}); }},
+        {" after R3 traces and pings R4 over the serial line",
+         [](Lab& lab) {
+             lab.exec("R3", "traceroute 10.34.0.2");
+             lab.exec("R3", "ping 10.34.0.2");
+         }},
+    };
+    for (const Three_Links_Start& start : starts) run_row(three_links_row(start));
+}
 
 }  // namespace
 }  // namespace fault_injection
