@@ -22,19 +22,13 @@ namespace fault_injection {
 namespace {
 
 // A lab whose lines carry the panel's keepalives, with stations.
-class Rip_Lab : public Lab {
+class Rip_Lab : public Keepalive_Lab {
 public:
-    ~Rip_Lab() override { panel.Stop_Keepalive_Timer(); }
-
     frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
         frmDocument& window = add_station();
         name(host, window);
         type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
         return window;
-    }
-    void start_lines() {
-        mark_cabled_ports();
-        panel.Start_Keepalive_Timer();
     }
 };
 
@@ -112,7 +106,7 @@ std::unique_ptr<Lab> rip_ospf_boundary() {
     lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
     lab->cable((*lab)["R1"], "Ethernet0", (*lab)["PC1"], "Ethernet0", "Ethernet");
     lab->cable((*lab)["R3"], "Ethernet0", (*lab)["PC3"], "Ethernet0", "Ethernet");
-    lab->start_lines();
+    lab->mark_cabled_ports();
     lab->on_interface("R1", "serial0", {"ip address 10.1.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
     lab->on_interface("R1", "ethernet0", {"ip address 172.16.1.1 255.255.255.0", "no shutdown"});
     lab->on_interface("R2", "serial0", {"ip address 10.1.12.2 255.255.255.0", "no shutdown"});
@@ -162,7 +156,7 @@ std::unique_ptr<Lab> rip_triangle_with_loopback() {
     lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
     lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial1", "Serial");
     lab->cable((*lab)["R2"], "Ethernet0", (*lab)["PC2"], "Ethernet0", "Ethernet");
-    lab->start_lines();
+    lab->mark_cabled_ports();
     lab->on_interface("R1", "ethernet0", {"ip address 192.168.13.1 255.255.255.0", "no shutdown"});
     lab->on_interface("R1", "serial0", {"ip address 192.168.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
     lab->on_interface("R2", "serial0", {"ip address 192.168.12.2 255.255.255.0", "no shutdown"});
@@ -290,7 +284,7 @@ std::unique_ptr<Lab> rip_chain_beside_ospf() {
     lab->cable((*lab)["R12"], "Ethernet0", (*lab)["R13"], "Ethernet0", "Ethernet");
     for (int k = kChainFirst + 1; k < kChainLast; ++k)
         lab->cable((*lab)[host_of(k)], "Serial1", (*lab)[host_of(k + 1)], "Serial0", "Serial");
-    lab->start_lines();
+    lab->mark_cabled_ports();
     lab->on_interface("R11", "serial0", {"ip address 10.11.12.1 255.255.255.0", "no shutdown"});
     for (int k = 0; k < kOspfLoopbacks; ++k)
         lab->on_interface("R11", "loopback" + std::to_string(k), {"ip address " + ospf_loopback(k) + " 255.255.255.0"});
@@ -354,7 +348,7 @@ std::unique_ptr<Lab> ospf_ring() {
     for (int k = 1; k <= kRingSize; ++k) lab->add_named_router(host_of(k), "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     for (int k = 1; k <= kRingSize; ++k)
         lab->cable((*lab)[host_of(k)], "Serial0", (*lab)[host_of(k % kRingSize + 1)], "Serial1", "Serial");
-    lab->start_lines();
+    lab->mark_cabled_ports();
     for (int k = 1; k <= kRingSize; ++k) {
         const std::string n = std::to_string(k);
         const std::string before = std::to_string(k == 1 ? kRingSize : k - 1);
