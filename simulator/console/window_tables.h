@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/fixed_table.h"
+#include "simulator/devices/route_records.h"
 
 namespace routing {
 struct Ospf_Process;
@@ -122,4 +123,7 @@ struct Window_Tables {
     // reason, and the losses their neighbours asked about.
     Vector_Protocol_State Eigrp_Paths;
     Vector_Protocol_State Isis_Paths;
+    // The routes RIP advertised as reachable when it last looked: what it
+    // no longer has of them it announces unreachable (rip_protocol.h).
+    std::vector<Route_Entry> Rip_Advertised;
 };

@@ -73,10 +73,10 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
             for (int d = 1; d <= Interface_Record::kMaxLmiDlcis; ++d)
                 if (port->Lmi_Dlci_Silence[d] < 100) ++port->Lmi_Dlci_Silence[d];
         }
-        if (text::left(name, 1) == "L") {
-            port->Layer2_State = 1;
-            port->Shutdown = kFalse;
-        }
+        // A loopback needs no keepalives: it is up unless it is shut, and a
+        // shut one stays shut (the line pass takes it down) until "no
+        // shutdown" opens it.
+        if (text::left(name, 1) == "L" && port->Shutdown != kTrue) port->Layer2_State = 1;
         if (text::left(name, 1) == "F" && port->Is_Subinterface == kTrue) {
             if (const Interface_Record* parent = device.Interfaces.find(port->Parent_Interface);
                 parent && parent->Line_Protocol == "up")
@@ -253,10 +253,8 @@ void Network_Part::TimerLine_Work(frmDocument& window) {
     for (int i = 1; i <= Various_Functions::interface_slot_limit(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         const std::string name = port.Interface_Name;
-        // Loopbacks cannot be shut; a PRI device's BRI channels carry calls
-        // while shut.
-        if (name.empty() || text::left(name, 1) == "L" || (text::left(name, 3) == "Bri" && device.Pri_Group == kTrue))
-            continue;
+        // A PRI device's BRI channels carry calls while shut.
+        if (name.empty() || (text::left(name, 3) == "Bri" && device.Pri_Group == kTrue)) continue;
         bool shut = port.Shutdown == kTrue;
         if (!shut && port.Is_Subinterface == kTrue) {
             const Interface_Record* parent = device.Interfaces.find(port.Parent_Interface);

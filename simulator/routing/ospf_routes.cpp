@@ -18,6 +18,7 @@
 #include "simulator/devices/ip_routines.h"
 #include "simulator/routing/ospf_election.h"
 #include "simulator/routing/ospf_process.h"
+#include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_database.h"
 
 namespace routing {
@@ -478,6 +479,8 @@ void install_routes(frmDocument& window, bool refresh) {
         update_routes(device, offer, window.State().Seconds_Count);
     }
     if (changed || device.Candidate_Route_Count != before) Calculate_Routing_Table(device);
+    // RIP tells at once of an OSPF route it redistributed and lost.
+    if (changed) Announce_Rip_Losses(window);
 }
 
 void calculate_when_due(frmDocument& window) {

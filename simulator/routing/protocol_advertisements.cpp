@@ -29,14 +29,6 @@ bool up_and_addressed(const Interface_Record& port) {
     return port.Line_Protocol == "up" && !text::trim_blanks(port.Ip_Address).empty();
 }
 
-bool in_ospf_statements(const Routing_Record& r, const std::string& address) {
-    const int last = std::min<int>(r.Ospf_Network_Count, Routing_Record::kMaxNetworks);
-    for (int k = 1; k <= last; ++k) {
-        if (Address_Matches_Wildcard(address, r.Ospf_Networks[k].Network, r.Ospf_Networks[k].Wildcard)) return true;
-    }
-    return false;
-}
-
 // Appends a route; a full update leaves it out with one log line.
 bool append(Packet_Record& update, const Route_Entry& route, const char* label) {
     if (update.Route_Count >= Packet_Record::kMaxRoutes) {
@@ -87,58 +79,48 @@ void own_network_route(frmDocument& window, int16_t i, const std::string& name, 
 
 void Routes_For_Protocols(frmDocument& window, const std::string& protocol, const std::string& distance) {
     strovan_log::Procedure procedure("Routes for Ospf", "frmDocument");
-    Device_Record& device = window.Record;
-    const bool rip = protocol == "RIP";
     // OSPF describes its links in its own advertisements and takes its
     // interfaces from its usability pass (ospf.cpp): it sends no updates of
     // this kind and offers no routes for its own networks.
-    if (!rip) return;
-    const std::string code = rip ? "R" : "O";
-    const int16_t admin = text::to_i16(distance).value_or(rip ? 120 : 110);
+    if (protocol != "RIP") return;
+    Device_Record& device = window.Record;
+    const int16_t admin = text::to_i16(distance).value_or(120);
+    // What went since the last word goes out first, and this run's routes
+    // are what the next one is compared with.
+    Announce_Rip_Losses(window);
     const int total = interface_total(device);
     std::vector<bool> taking(static_cast<std::size_t>(total) + 1, false);
-    // Kept off the stack: an update carries thirty whole routes.
-    const auto update = std::make_unique<Packet_Record>();
+    std::vector<Route_Entry> routes;
 
     for (int16_t i = 1; i <= total; ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (!up_and_addressed(port)) continue;
         const Routing_Record& r = device.Routing;
-        const bool covered = rip ? Classful_List_Covers(r.Rip_Networks, r.Rip_Network_Count, port.Ip_Address)
-                                 : in_ospf_statements(r, port.Ip_Address);
+        const bool covered = Classful_List_Covers(r.Rip_Networks, r.Rip_Network_Count, port.Ip_Address);
         taking[static_cast<std::size_t>(i)] = covered;
         if (!covered) continue;
 
-        *update = Packet_Record{};
-        Fill_Update_Header(*update, port, protocol);
-        if (rip) update->Update_Flag = 1;
-        if (!rip) update->OSPF_Cost = port.Ospf_Cost;
         const std::string router_id = Router_ID_In_Use(device);
-        if (!rip) update->OSPF_Router_ID = router_id;
-        const bool summaries_apply = !rip || is_true(r.Rip_Version_2);
-
+        const bool summaries_apply = is_true(r.Rip_Version_2);
+        routes.clear();
         const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
         for (int k = 1; k <= table; ++k) {
             const Route_Entry& route = device.Routing_Table[k];
             if (route.Route_Type == "C") {
-                const bool in_statement = rip ? Classful_List_Covers(r.Rip_Networks, r.Rip_Network_Count, route.NET_PORTION)
-                                              : in_ospf_statements(r, route.NET_PORTION);
-                if (!in_statement || route.NET_PORTION == port.Network_Address) continue;
+                if (!Rip_Covers(r, route.NET_PORTION) || route.NET_PORTION == port.Network_Address) continue;
                 if (summaries_apply && Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
-                Route_Entry copy = route;
+                Route_Entry& copy = routes.emplace_back(route);
                 copy.metric = 1;
-                copy.Route_Type = code;
+                copy.Route_Type = "R";
                 copy.Router_ID = router_id;
-                append(*update, copy, "Routes for Ospf");
-            } else if (route.Route_Type == code) {
+            } else if (route.Route_Type == "R") {
                 if (route.interface_number == i) continue;
                 if (Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
-                Route_Entry copy = route;
+                Route_Entry& copy = routes.emplace_back(route);
                 // 16 is unreachable: a route held possibly down goes out so.
-                copy.metric = rip ? std::min(route.metric + 1, kRipInfinity) : route.metric + port.Ospf_Cost;
+                copy.metric = std::min(route.metric + 1, kRipInfinity);
                 copy.Route_Type = protocol;
                 copy.Age = 1;
-                append(*update, copy, "Routes for Ospf");
             }
         }
         if (summaries_apply) {
@@ -146,33 +128,42 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
             for (int s = 1; s <= sender.Summary_Addresses.last(); ++s) {
                 const Summary_Address_Record& summary = sender.Summary_Addresses[s];
                 if (summary.Covered_Count <= 0) continue;
-                Route_Entry copy = summary.Summary_Route;
-                if (rip) copy.metric += 1;
-                copy.Route_Type = code;
+                Route_Entry& copy = routes.emplace_back(summary.Summary_Route);
+                copy.metric += 1;
+                copy.Route_Type = "R";
                 copy.Age = 1;
-                append(*update, copy, "Routes for Ospf");
             }
         }
-
-        window.State().Current_Packet() = *update;
-        Add_Redistributed_Routes(window, i, code);
-        int16_t out = i;
-        Send_Packet_Out_Interface_To_Network(window, out);
+        Send_Rip_Updates(window, i, routes, Redistributed_Routes(window, i, "R"));
 
         // A sub-interface's name already carries its number ("Serial0.1").
         const Interface_Record& sent = device.Interfaces[i];
-        own_network_route(window, i, sent.Interface_Name, admin, code, rip ? 2 : 2 * sent.Ospf_Cost,
-                          router_id);
+        own_network_route(window, i, sent.Interface_Name, admin, "R", 2, router_id);
     }
-    for (int i = 1; i <= total; ++i) {
-        Interface_Record& port = device.Interfaces[i];
-        const int16_t flag = taking[static_cast<std::size_t>(i)] ? kTrue : kFalse;
-        if (rip) {
-            port.Rip_Enabled = flag;
-        } else {
-            port.Ospf_Enabled = flag;
+    for (int i = 1; i <= total; ++i) device.Interfaces[i].Rip_Enabled = taking[static_cast<std::size_t>(i)] ? kTrue : kFalse;
+}
+
+void Send_Rip_Updates(frmDocument& window, int16_t i, const std::vector<Route_Entry>& routes,
+                      const Redistributed& redistributed) {
+    // Kept off the stack: an update carries thirty whole routes.
+    const auto update = std::make_unique<Packet_Record>();
+    std::size_t own = 0;
+    std::size_t extra = 0;
+    do {
+        *update = Packet_Record{};
+        Fill_Update_Header(*update, window.Record.Interfaces[i], "RIP");
+        update->Update_Flag = 1;
+        while (own < routes.size() && update->Route_Count < Packet_Record::kMaxRoutes) {
+            ++update->Route_Count;
+            update->Routes[update->Route_Count] = routes[own++];
         }
-    }
+        const std::size_t room = static_cast<std::size_t>(Packet_Record::kMaxRoutes - update->Route_Count);
+        Append_Redistributed(*update, redistributed, extra, room);
+        extra = std::min(redistributed.routes.size(), extra + room);
+        window.State().Current_Packet() = *update;
+        int16_t out = i;
+        Send_Packet_Out_Interface_To_Network(window, out);
+    } while (own < routes.size() || extra < redistributed.routes.size());
 }
 
 void Routes_For_IGRP(frmDocument& window) {

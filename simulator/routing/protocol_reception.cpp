@@ -81,19 +81,14 @@ void Receive_RIP_Update(frmDocument& window, int16_t r, Packet_Record& packet) {
     Device_Record& device = window.Record;
     if (is_true(device.Debug_Rip)) window.State().network().Output_Debug_Ip_Rip_Receiving(window, r);
     if (!Rip_Takes_Updates_On(device, r)) return;
-    // What RIP advertised before this update, for the case that it makes a
-    // route possibly down: that news is passed on at once.
-    std::vector<Route_Entry> before;
-    for (int i = 1; i <= route_count(packet) && before.empty(); ++i) {
-        if (packet.Routes[i].metric >= kRipInfinity) before = Rip_Reachable_Routes(device);
-    }
     bool went_down = false;
     for (int i = 1; i <= route_count(packet); ++i) {
         if (Take_Rip_Route(window, r, packet, packet.Routes[i])) went_down = true;
     }
     if (!went_down) return;
+    // A route made possibly down is passed on at once.
     Calculate_Routing_Table(device);
-    Announce_Rip_Losses(window, before);
+    Announce_Rip_Losses(window);
 }
 
 int32_t Igrp_Received_Metric(int32_t metric, bool ethernet) {

@@ -29,10 +29,7 @@ std::string clock_time(const Device_Record& device, int16_t tick_count) {
 
 // The default route RIP originates, as the first redistributed entry of the
 // update leaving by the interface: metric 1, counted as one hop.
-void append_default_route(frmDocument& window, int16_t interface_number) {
-    Packet_Record& update = window.State().Current_Packet();
-    if (update.Route_Count >= Packet_Record::kMaxRoutes || !window.Record.Interfaces.in_range(interface_number)) return;
-    const Interface_Record& port = window.Record.Interfaces[interface_number];
+Route_Entry default_route(const Interface_Record& port, int16_t interface_number) {
     Route_Entry route;
     route.NET_PORTION = "0.0.0.0";
     route.Slash_Mask = "0";
@@ -43,8 +40,7 @@ void append_default_route(frmDocument& window, int16_t interface_number) {
     route.out_interface_IP = port.Ip_Address;
     route.interface_number = interface_number;
     route.Out_Interface_Number = interface_number;
-    ++update.Route_Count;
-    update.Routes[update.Route_Count] = route;
+    return route;
 }
 
 }  // namespace
@@ -135,25 +131,48 @@ bool Redistribution_Takes(const Device_Record& device, const std::string& source
                        [&](char source) { return Protocol_Covers_Interface(device, source, *port); });
 }
 
-void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code) {
-    Device_Record& device = window.Record;
-    const Redistribution_Record* entry = nullptr;
-    for (int k = 1; k <= 6 && entry == nullptr; ++k) {
-        if (device.Routing.Redistribution[k].Process_Code == code && !code.empty()) {
-            entry = &device.Routing.Redistribution[k];
-        }
+namespace {
+
+const Redistribution_Record* entry_of(const Device_Record& device, const std::string& code) {
+    if (code.empty()) return nullptr;
+    for (int k = 1; k <= 6; ++k) {
+        if (device.Routing.Redistribution[k].Process_Code == code) return &device.Routing.Redistribution[k];
     }
-    if (entry == nullptr) return;
-    // RIP originates a default route of its own, whether or not the router
-    // has one.
-    const bool originates_default = code == "R" && is_true(entry->Default_Information);
-    if (originates_default) append_default_route(window, interface_number);
+    return nullptr;
+}
+
+// A distance typed without an access list applies to every redistributed
+// route; otherwise they take the distance of the update's first route.
+bool typed_distance_applies(const Redistribution_Record& entry) {
+    return !entry.Distance[0].empty() && entry.Distance[3].empty();
+}
+
+}  // namespace
+
+std::string Redistribution_Sources_Of(const Device_Record& device, const std::string& code) {
+    const Redistribution_Record* entry = entry_of(device, code);
+    if (entry == nullptr) return {};
     std::string sources = Redistributed_Sources(*entry, code);
     // The updates take static routes with the default as well.
     if (is_true(entry->Default_Information) && sources.find('S') == std::string::npos) sources += "S";
-    if (sources.empty()) return;
+    return sources;
+}
 
-    Packet_Record& update = window.State().Current_Packet();
+Redistributed Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code) {
+    Redistributed out;
+    Device_Record& device = window.Record;
+    const Redistribution_Record* entry = entry_of(device, code);
+    if (entry == nullptr) return out;
+    // RIP originates a default route of its own, whether or not the router
+    // has one.
+    const bool originates_default = code == "R" && is_true(entry->Default_Information);
+    if (originates_default && device.Interfaces.in_range(interface_number)) {
+        out.routes.push_back(default_route(device.Interfaces[interface_number], interface_number));
+        out.first_is_default = true;
+    }
+    const std::string sources = Redistribution_Sources_Of(device, code);
+    if (sources.empty()) return out;
+
     const int candidates = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
     for (int k = 1; k <= candidates; ++k) {
         const Route_Entry& route = device.Candidate_Routes[k];
@@ -162,27 +181,44 @@ void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, con
         if (route.Route_Type == "C" && route.interface_number == interface_number) continue;
         if (originates_default && route.NET_PORTION == "0.0.0.0" && route.Slash_Mask == "0") continue;
         if (!entry->Route_Map_Name.empty()) Check_Route_Map_on_Interface(window, interface_number, entry->Route_Map_Name);
-        if (update.Route_Count >= Packet_Record::kMaxRoutes) return;
-        const int n = update.Route_Count + 1;
-        update.Routes[n] = route;
-        update.Route_Count = static_cast<int16_t>(n);
-        Route_Entry& added = update.Routes[n];
+        Route_Entry added = route;
         added.metric = entry->Metric;
         added.Route_Type = code;
-        added.Admin_Dist = update.Routes[1].Admin_Dist;
         if (!entry->Distance[0].empty()) {
-            if (entry->Distance[3].empty()) {
+            if (typed_distance_applies(*entry)) {
                 const std::optional<int16_t> distance = text::to_i16(text::trim_blanks(entry->Distance[0]));
                 if (!distance) {
                     strovan_log::log_failure("Routes for Ospf", "frmDocument", 13, "Type mismatch");
-                    return;
+                    out.routes.push_back(std::move(added));
+                    return out;
                 }
                 added.Admin_Dist = *distance;
             } else {
                 Standard_Access_List_Allows(window, interface_number, route.NET_PORTION, entry->Distance[3]);
             }
         }
+        out.routes.push_back(std::move(added));
     }
+    out.own_distance = typed_distance_applies(*entry);
+    return out;
+}
+
+void Append_Redistributed(Packet_Record& update, const Redistributed& redistributed, std::size_t first,
+                          std::size_t count) {
+    const std::size_t last = std::min(redistributed.routes.size(), first + count);
+    for (std::size_t k = first; k < last; ++k) {
+        if (update.Route_Count >= Packet_Record::kMaxRoutes) return;
+        const int n = update.Route_Count + 1;
+        update.Routes[n] = redistributed.routes[k];
+        update.Route_Count = static_cast<int16_t>(n);
+        const bool is_default = k == 0 && redistributed.first_is_default;
+        if (!is_default && !redistributed.own_distance) update.Routes[n].Admin_Dist = update.Routes[1].Admin_Dist;
+    }
+}
+
+void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code) {
+    const Redistributed redistributed = Redistributed_Routes(window, interface_number, code);
+    Append_Redistributed(window.State().Current_Packet(), redistributed, 0, redistributed.routes.size());
 }
 
 }  // namespace routing

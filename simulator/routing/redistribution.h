@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "simulator/devices/device_record.h"
 
@@ -23,10 +24,29 @@ namespace routing {
 // interface_number: the interface the update leaves by.
 void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code);
 
+// What Add_Redistributed_Routes would append, however many: the routes in
+// order, with the process's metric and code, and how their distance is set.
+struct Redistributed {
+    std::vector<Route_Entry> routes;
+    bool first_is_default = false;  // RIP's originated default, which keeps its own distance
+    bool own_distance = false;      // a typed distance set each; else they take the update's first route's
+};
+Redistributed Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code);
+
+// Appends routes [first, first + count) of redistributed to the update, as
+// many as fit.
+void Append_Redistributed(Packet_Record& update, const Redistributed& redistributed, std::size_t first,
+                          std::size_t count);
+
 // The source letters of a redistribution entry owned by the process code:
 // the redistributed protocols other than code, "S" after "redistribute
 // static", "C" after "redistribute connected".
 std::string Redistributed_Sources(const Redistribution_Record& entry, const std::string& code);
+
+// Every source that the process code redistributes (Redistributed_Sources,
+// and static routes with "default-information originate"); empty when it
+// redistributes nothing.
+std::string Redistribution_Sources_Of(const Device_Record& device, const std::string& code);
 
 // Whether the interface takes part in the protocol of the code letter ("R",
 // "I", "D", "O", "i") by that protocol's own statements.

@@ -11,6 +11,7 @@
 #include "simulator/routing/protocol_advertisements.h"
 #include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/protocol_reception.h"
+#include "simulator/routing/redistribution.h"
 #include "simulator/routing/route_database.h"
 
 namespace routing {
@@ -36,12 +37,17 @@ int candidate_for(Device_Record& device, const std::string& network, int16_t sla
     return 0;
 }
 
-// Whether some learnt candidate of the network is held possibly down.
-bool held_possibly_down(const Device_Record& device, const std::string& network) {
+// Whether some learnt candidate of the network (by its address and prefix
+// length: a subnet and its classful network are two networks) is held
+// possibly down.
+bool held_possibly_down(const Device_Record& device, const std::string& network, int16_t slash) {
     const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
     for (int i = 1; i <= count; ++i) {
         const Route_Entry& route = device.Candidate_Routes[i];
-        if (route.NET_PORTION == network && Is_Possibly_Down(route)) return true;
+        if (route.NET_PORTION == network && Is_Possibly_Down(route) &&
+            text::to_i16(text::trim_blanks(route.Slash_Mask)).value_or(0) == slash) {
+            return true;
+        }
     }
     return false;
 }
@@ -53,40 +59,47 @@ void send_unreachable(frmDocument& window, const std::vector<Route_Entry>& lost)
     Device_Record& device = window.Record;
     Strovan_State& state = window.State();
     const auto saved = std::make_unique<Packet_Record>(state.Current_Packet());
-    const auto update = std::make_unique<Packet_Record>();
     const int total = Interface_Total(device);
+    std::vector<Route_Entry> routes;
     for (int16_t i = 1; i <= total; ++i) {
         const Interface_Record& port = device.Interfaces[i];
         if (!up_and_addressed(port) || is_true(port.Shutdown) || !Rip_Covers(device.Routing, port.Ip_Address)) continue;
-        *update = Packet_Record{};
-        Fill_Update_Header(*update, port, "RIP");
-        update->Update_Flag = 1;
+        routes.clear();
         for (const Route_Entry& route : lost) {
             // Split horizon, and no word about the interface's own subnet.
             if (Is_Rip_Learnt(route) && route.interface_number == i) continue;
             if (route.NET_PORTION == port.Network_Address) continue;
-            Route_Entry copy = route;
+            Route_Entry& copy = routes.emplace_back(route);
             copy.metric = kRipInfinity;
             copy.Route_Type = "RIP";
             copy.Age = 1;
-            Append_Update_Route(*update, copy, "Routes for Ospf");
         }
-        if (update->Route_Count == 0) continue;
-        state.Current_Packet() = *update;
-        int16_t out = i;
-        Send_Packet_Out_Interface_To_Network(window, out);
+        if (!routes.empty()) Send_Rip_Updates(window, i, routes, Redistributed{});
     }
     state.Current_Packet() = *saved;
 }
 
-// Whether the connected-route pass would take some candidate away with a
-// line that is down or shut.
-bool routes_through_dead_lines(const Device_Record& device) {
-    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
-    for (int i = 1; i <= count; ++i) {
-        if (!Interface_Carries_Routes(device, device.Candidate_Routes[i].interface_number)) return true;
+// Makes candidate `index` possibly down and starts its hold-down: the
+// other neighbours' worse paths to the network go with it, held or not (a
+// RIP router keeps only its best path, and during the hold-down it takes no
+// worse one), so that two routers cannot take each other's copy of a lost
+// route for a way to it. Paths as good as the lost one are another way
+// there and stay.
+void hold_down(Device_Record& device, int index) {
+    Route_Entry& lost = device.Candidate_Routes[index];
+    const int32_t metric = lost.metric;
+    lost.metric = kRipInfinity;
+    const std::string network = lost.NET_PORTION;
+    const std::string slash = lost.Slash_Mask;
+    bool removed = false;
+    for (int i = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last()); i >= 1; --i) {
+        const Route_Entry& route = device.Candidate_Routes[i];
+        if (i == index || !Is_Rip_Learnt(route) || route.NET_PORTION != network || route.Slash_Mask != slash) continue;
+        if (route.metric <= metric) continue;
+        remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
+        removed = true;
     }
-    return false;
+    if (removed) device.Candidate_Index.invalidate();
 }
 
 bool rip_runs(const Device_Record& device) {
@@ -121,17 +134,34 @@ std::vector<Route_Entry> Rip_Reachable_Routes(const Device_Record& device) {
                                                          : Is_Rip_Learnt(route) && route.metric < kRipInfinity;
         if (advertised) routes.push_back(route);
     }
+    // What RIP redistributes is advertised as well, and lost like the rest
+    // when it leaves.
+    const std::string sources = Redistribution_Sources_Of(device, "R");
+    if (sources.empty()) return routes;
+    const int candidates = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int k = 1; k <= candidates; ++k) {
+        const Route_Entry& route = device.Candidate_Routes[k];
+        if (Redistribution_Takes(device, sources, "R", route)) routes.push_back(route);
+    }
     return routes;
 }
 
-void Announce_Rip_Losses(frmDocument& window, const std::vector<Route_Entry>& before) {
-    if (before.empty() || !rip_runs(window.Record)) return;
+void Announce_Rip_Losses(frmDocument& window) {
+    std::vector<Route_Entry>& advertised = window.Tables.Rip_Advertised;
+    if (!rip_runs(window.Record)) {
+        advertised.clear();
+        return;
+    }
+    std::vector<Route_Entry> now = Rip_Reachable_Routes(window.Record);
     std::set<std::string> still;
-    for (const Route_Entry& route : Rip_Reachable_Routes(window.Record)) still.insert(network_key(route));
+    for (const Route_Entry& route : now) still.insert(network_key(route));
     std::vector<Route_Entry> lost;
-    for (const Route_Entry& route : before) {
+    for (const Route_Entry& route : advertised) {
         if (still.count(network_key(route)) == 0) lost.push_back(route);
     }
+    // Kept before the news goes out: the neighbours' answers may bring this
+    // router back here before the send returns.
+    advertised = std::move(now);
     if (!lost.empty()) send_unreachable(window, lost);
 }
 
@@ -145,7 +175,7 @@ bool Take_Rip_Route(frmDocument& window, int16_t r, const Packet_Record& packet,
         if (!same_source || device.Candidate_Routes[known].metric >= kRipInfinity) return false;
         // Kept, without a refresh: it leaves at the flush time unless its
         // neighbour brings it back first.
-        device.Candidate_Routes[known].metric = kRipInfinity;
+        hold_down(device, known);
         return true;
     }
     if (known != 0 && !same_source) {
@@ -154,7 +184,7 @@ bool Take_Rip_Route(frmDocument& window, int16_t r, const Packet_Record& packet,
         // not keep it alive when its own neighbour falls silent.
         const Route_Entry& route = device.Candidate_Routes[known];
         if (Is_Possibly_Down(route) || entry.metric >= route.metric) return false;
-    } else if (known == 0 && held_possibly_down(device, entry.NET_PORTION)) {
+    } else if (known == 0 && held_possibly_down(device, entry.NET_PORTION, slash)) {
         // Hold-down: a network held possibly down takes news only from the
         // neighbour that gave it.
         return false;
@@ -173,30 +203,29 @@ void Rip_Route_Timers(frmDocument& window) {
     Device_Record& device = window.Record;
     if (!rip_runs(device)) return;
     const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
-    std::vector<int> silent;
-    for (int i = 1; i <= count; ++i) {
+    bool silent = false;
+    // From the back: a hold-down removes only candidates of other
+    // neighbours, and none of those still to be seen moves.
+    for (int i = count; i >= 1; --i) {
+        if (i > device.Candidate_Route_Count) continue;
         const Route_Entry& route = device.Candidate_Routes[i];
-        if (Is_Rip_Learnt(route) && route.metric < kRipInfinity && route.Age >= kRipInvalidAge) silent.push_back(i);
+        if (!Is_Rip_Learnt(route) || route.metric >= kRipInfinity || route.Age < kRipInvalidAge) continue;
+        hold_down(device, i);
+        silent = true;
     }
-    if (silent.empty()) return;
-    const std::vector<Route_Entry> before = Rip_Reachable_Routes(device);
-    for (const int i : silent) device.Candidate_Routes[i].metric = kRipInfinity;
+    if (!silent) return;
     Calculate_Routing_Table(device);
-    Announce_Rip_Losses(window, before);
+    Announce_Rip_Losses(window);
 }
 
 void Line_Went_Down(frmDocument& window, int16_t i) {
-    const std::vector<Route_Entry> before = Rip_Reachable_Routes(window.Record);
     Line_Went_Down(window.Record, i);
-    Announce_Rip_Losses(window, before);
+    Announce_Rip_Losses(window);
 }
 
 void Routes_For_Connected_Interfaces(frmDocument& window) {
-    Device_Record& device = window.Record;
-    std::vector<Route_Entry> before;
-    if (rip_runs(device) && routes_through_dead_lines(device)) before = Rip_Reachable_Routes(device);
-    Routes_For_Connected_Interfaces(device, window.State().Seconds_Count);
-    Announce_Rip_Losses(window, before);
+    Routes_For_Connected_Interfaces(window.Record, window.State().Seconds_Count);
+    Announce_Rip_Losses(window);
 }
 
 }  // namespace routing

@@ -39,14 +39,19 @@ bool Rip_Covers(const Routing_Record& r, const std::string& address);
 // up, addressed and covered. It need not wait for its own next RIP run.
 bool Rip_Takes_Updates_On(const Device_Record& device, int16_t r);
 
-// The routing-table entries RIP now advertises as reachable: the connected
-// networks its statements cover and the learnt routes below metric 16.
+// The routes RIP now advertises as reachable: the connected networks its
+// statements cover, the learnt routes below metric 16 and what it
+// redistributes.
 std::vector<Route_Entry> Rip_Reachable_Routes(const Device_Record& device);
 
-// What RIP advertised as reachable before a change and no longer does goes
-// out at once with metric 16 on every RIP interface, except back to where a
-// lost learnt route came from. Nothing is sent when nothing was lost.
-void Announce_Rip_Losses(frmDocument& window, const std::vector<Route_Entry>& before);
+// What RIP advertised as reachable when it last looked (the window's
+// Rip_Advertised) and no longer does goes out at once with metric 16 on
+// every RIP interface, except back to where a lost learnt route came from;
+// then what it advertises now is kept for the next look. It looks after
+// every change that can take a route away and on every five-second tick, so
+// a loss that reaches RIP from elsewhere (a redistributed protocol's route
+// gone) is told within the tick.
+void Announce_Rip_Losses(frmDocument& window);
 
 // Takes one route of a RIP update received on interface r: a reachable one is
 // offered and sets the metric of the route it refreshes from the same

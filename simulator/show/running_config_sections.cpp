@@ -420,6 +420,8 @@ void Append_Loopback_Blocks(const Device_Record& device, Config_Text& out) {
         }
         isis_lines(port, out);
         if (!is_new_switch(device)) out.line(" no ip directed-broadcast");
+        // Loopbacks start open: only a shut one says so.
+        if (is_true(port.Shutdown)) out.line(" shutdown");
         out.line("!");
     }
 }

@@ -77,6 +77,10 @@ const std::vector<std::string> kCommonRouterLines = {
     "ip address 1.1.1.1 255.255.255.255",
     "ip router isis",
     "exit",
+    "interface loopback 1",
+    "ip address 10.77.7.1 255.255.255.0",
+    "shutdown",
+    "exit",
     "router rip",
     "version 2",
     "network 10.0.0.0",
@@ -145,6 +149,8 @@ const std::vector<std::string> kCommonRequired = {
     "ip host depot 10.0.0.3\r\nip name-server 10.1.1.53\r\nip name-server 10.1.1.54\r\n"
     "ip default-gateway 10.1.1.254\r\n",
     "interface Loopback0\r\n description router id\r\n ip address 1.1.1.1 255.255.255.255\r\n ip router isis \r\n",
+    // A shut loopback stays shut.
+    "interface Loopback1\r\n ip address 10.77.7.1 255.255.255.0\r\n no ip directed-broadcast\r\n shutdown\r\n",
 };
 
 Round_Trip_Kind router_kind(const Router_Kind_Parts& parts) {

@@ -137,16 +137,21 @@ TEST_F(Line_Layer, EncapsulationAndChapMismatchesKeepTheLinkDown) {
     }
 }
 
-TEST_F(Line_Layer, LoopbacksNeverGoDownAndComeBackFromShutdown) {
+// A loopback hears no keepalives and never goes down for want of them; one
+// that is shut stays shut, and its line goes down.
+TEST_F(Line_Layer, LoopbacksStayUpWithoutKeepalivesAndStayDownWhenShut) {
     Interface_Record& loop = Network_Fixture::add_logical(net.r1, "Loopback0");
     loop.Media = "LOOPBACK";
-    loop.Status = "down";
-    loop.Line_Protocol = "down";
-    loop.Shutdown = kTrue;
+    loop.Status = "up";
+    loop.Line_Protocol = "up";
     net.advance_seconds(20);
-    EXPECT_EQ(loop.Shutdown, kFalse);
     EXPECT_EQ(loop.Line_Protocol, "up");
     EXPECT_EQ(loop.Layer2_State, 1);
+    loop.Shutdown = kTrue;
+    net.advance_seconds(20);
+    EXPECT_EQ(loop.Shutdown, kTrue);
+    EXPECT_EQ(loop.Status, "down");
+    EXPECT_EQ(loop.Line_Protocol, "down");
 }
 
 TEST_F(Line_Layer, StationsPrintTheDownMessages) {
