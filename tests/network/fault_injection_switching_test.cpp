@@ -32,24 +32,8 @@ namespace {
 
 // A lab with switches and stations: the panel's Ethernet keepalives run, and
 // every device is woken and named as it is added.
-class Switch_Lab : public Lab {
+class Switch_Lab : public Keepalive_Lab {
 public:
-    Switch_Lab() { panel.Start_Keepalive_Timer(); }
-    ~Switch_Lab() override { panel.Stop_Keepalive_Timer(); }
-
-    frmDocument& add_named_switch(const std::string& host) {
-        frmDocument& window = add_switch("2950");
-        name(host, window);
-        seams.Switches().Initialize_STP_Interfaces_To_Defaults(window);
-        type(host, {"", "enable", "configure terminal", "hostname " + host});
-        return window;
-    }
-    frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
-        frmDocument& window = add_station();
-        name(host, window);
-        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
-        return window;
-    }
     // The cable's far end of a device's interface: host and interface name.
     std::pair<std::string, std::string> far_end(const std::string& host, const std::string& interface) {
         const std::string own = name_of((*this)[host]);
@@ -272,15 +256,6 @@ std::unique_ptr<Lab> stations_without_gateway() {
     l.cable(l["PC2"], "Ethernet0", l["SW1"], "FastEthernet0/2", "Ethernet");
     l.mark_cabled_ports();
     return lab;
-}
-
-// A station's ping: answered or not.
-Expectation station_pings(const std::string& host, const std::string& address, bool answered) {
-    return [=](Lab& lab) -> std::string {
-        const std::string shown = lab.type(host, {"ping " + address});
-        if (has(shown, "Reply from " + address) == answered) return {};
-        return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
-    };
 }
 
 Row station_row() {
