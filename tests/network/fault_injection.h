@@ -277,6 +277,23 @@ inline Expectation lacks(const std::string& host, const std::string& network) {
     };
 }
 
+// The router holds the network possibly down through the next hop: in the
+// table with metric 16 and shown so.
+inline Expectation possibly_down(const std::string& host, const std::string& network,
+                                 const std::string& next_hop) {
+    return [=](Lab& lab) -> std::string {
+        const Route_Entry* route = table_route(lab, host, network);
+        if (route == nullptr) return host + " holds no route to " + network;
+        if (route->Route_Type != "R" || route->metric != 16 || route->next_hop != next_hop)
+            return host + " holds " + route->Route_Type + " " + network + " metric " + std::to_string(route->metric) +
+                   " via " + route->next_hop;
+        const std::string shown = lab.exec(host, "show ip route");
+        if (!has(shown, network + " is possibly down, routing via " + next_hop + ", "))
+            return host + " does not show " + network + " possibly down:" + shown;
+        return {};
+    };
+}
+
 // A router's ping: some replies, or none at all.
 inline Expectation pings(const std::string& host, const std::string& address, bool answered = true) {
     return [=](Lab& lab) -> std::string {

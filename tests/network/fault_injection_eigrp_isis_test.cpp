@@ -134,12 +134,7 @@ std::unique_ptr<Lab> three_links() {
     l.cable(l["R3"], "Ethernet0", l["SW1"], "FastEthernet0/1", "Ethernet");
     l.cable(l["R4"], "Ethernet0", l["SW1"], "FastEthernet0/2", "Ethernet");
     l.cable(l["R3"], "Serial0", l["R4"], "Serial0", "Serial");
-    shell::Cable_Record& isdn = l.cable(l["R3"], "Bri0", l["R4"], "Bri0", "ISDN");
-    isdn.IsdnSwitchType = "basic-ni";
-    isdn.Dev1Spid1 = "0155530000101";
-    isdn.Dev2Spid1 = "0155540000101";
-    isdn.Dev1Dial1 = "5553000";
-    isdn.Dev2Dial1 = "5554000";
+    cable_isdn(l, {"R3", "0155530000101", "5553000"}, {"R4", "0155540000101", "5554000"});
     l.mark_cabled_ports();
     const struct {
         const char* host;

@@ -4,9 +4,45 @@
 #include <memory>
 #include <string>
 
+#include "platform/test_support.h"
+#include "simulator/commands/config_files.h"
 #include "tests/network/fault_injection.h"
 
 namespace fault_injection {
+
+// A lab whose routers can reload from their saved configuration (the
+// reload's question is answered No) and whose lines start once it is
+// cabled.
+class Reloading_Lab : public Late_Keepalive_Lab {
+public:
+    Reloading_Lab() { state.set_dialogues(&dialogues); }
+    ~Reloading_Lab() override { state.set_dialogues(nullptr); }
+
+    void reload(const std::string& host) {
+        boxes.queue_answer(platform::MessageResult::No);
+        exec(host, "reload");
+        type(host, {"", "enable", "configure terminal"});
+    }
+
+    config_files::Config_File_Dialogues dialogues;
+};
+
+// One end of an ISDN cable: the router, its SPID and the number that
+// reaches it.
+struct Isdn_End {
+    std::string host, spid, number;
+};
+
+// A basic-ni ISDN cable between the routers' Bri0 ports, the ends' keys
+// as given.
+inline void cable_isdn(Lab& lab, const Isdn_End& first, const Isdn_End& second) {
+    shell::Cable_Record& isdn = lab.cable(lab[first.host], "Bri0", lab[second.host], "Bri0", "ISDN");
+    isdn.IsdnSwitchType = "basic-ni";
+    isdn.Dev1Spid1 = first.spid;
+    isdn.Dev2Spid1 = second.spid;
+    isdn.Dev1Dial1 = first.number;
+    isdn.Dev2Dial1 = second.number;
+}
 
 // Three 2501s cabled in a triangle, R1 S0 - R2 S0, R2 S1 - R3 S0 and
 // R3 S1 - R1 S1, the clock on R1 S0, R2 S1 and R3 S1.

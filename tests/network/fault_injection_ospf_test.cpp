@@ -16,30 +16,12 @@
 
 #include "platform/test_support.h"
 #include "platform/timer_service.h"
-#include "simulator/commands/config_files.h"
 #include "simulator/wan/frame_relay_cloud.h"
 #include "tests/network/fault_injection.h"
 #include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
-
-// A lab that can reload its routers (the reload's question is answered No:
-// the router restarts from its saved configuration) and holds stations on
-// router Ethernets.
-class Ospf_Lab : public Late_Keepalive_Lab {
-public:
-    Ospf_Lab() { state.set_dialogues(&dialogues); }
-    ~Ospf_Lab() override { state.set_dialogues(nullptr); }
-
-    void reload(const std::string& host) {
-        boxes.queue_answer(platform::MessageResult::No);
-        exec(host, "reload");
-        type(host, {"", "enable", "configure terminal"});
-    }
-
-    config_files::Config_File_Dialogues dialogues;
-};
 
 // ---- Checks of this file -------------------------------------------------------------
 
@@ -105,7 +87,7 @@ std::function<void(Lab&)> typing(const std::string& router, std::initializer_lis
 // loopbacks 10.N.N.N/24, all in area 0. With stations, R1 and R2 each have
 // a station on Ethernet0 (192.168.N.0/24), in OSPF too.
 std::unique_ptr<Lab> ospf_triangle(bool stations) {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     add_serial_triangle(*lab);
     if (stations) {
         lab->add_named_station("PC1", "192.168.1.10", "192.168.1.1");
@@ -186,7 +168,7 @@ std::string loopback_address(int k) { return "10.0." + std::to_string(k) + ".1";
 // R4-R5 area 2; each loopback 10.0.k.1/24 in its router's area (R2's in
 // area 1, R4's in area 0), each named by a statement of its own.
 std::unique_ptr<Lab> three_area_chain() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     for (int k = 1; k <= 5; ++k)
         lab->add_named_router("R" + std::to_string(k), "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}},
                               k == 5 ? "" : (k == 1 ? "0" : "1"));
@@ -255,7 +237,7 @@ Row reload_row() {
              {"R3 copy running-config startup-config, reload",
               [](Lab& lab) {
                   lab.exec("R3", "copy running-config startup-config");
-                  static_cast<Ospf_Lab&>(lab).reload("R3");
+                  static_cast<Reloading_Lab&>(lab).reload("R3");
                   // The restart left nothing of what R3 knew.
                   EXPECT_EQ(lab["R3"].Record.Routing.Ospf_Neighbor_Count, 0);
                   EXPECT_EQ(lab["R3"].Record.Routing.Ospf_Lsa_Count, 0);
@@ -270,7 +252,7 @@ Row reload_row() {
 // route to 172.16.1.0/24 through R1 and a Loopback1 192.168.22.1/24 in no
 // protocol, and redistributes the three into OSPF.
 std::unique_ptr<Lab> redistribution_chain() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
     lab->add_named_router("R3");
@@ -332,7 +314,7 @@ const std::vector<Dr_Router>& dr_routers() {
 
 // Loopbacks 172.16.k.1/24; R4 starts OSPF only when the row types it.
 std::unique_ptr<Lab> designated_router_lab(bool r4_late) {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     frmDocument& sw = lab->add_switch("2950");
     lab->name("SW1", sw);
     for (std::size_t k = 0; k < dr_routers().size(); ++k) {
@@ -459,7 +441,7 @@ Row late_router_row() {
 // Serial0.301 (10.1.12.2, 10.1.13.3), each with a station on its Ethernet0
 // LAN 192.168.k.0/24. OSPF area 0 on every subnet.
 std::unique_ptr<Lab> frame_relay_point_to_point_hub() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     for (int k = 1; k <= 3; ++k) lab->add_named_router("R" + std::to_string(k));
     for (int k = 2; k <= 3; ++k) {
         const std::string n = std::to_string(k);
@@ -479,7 +461,7 @@ std::unique_ptr<Lab> frame_relay_point_to_point_hub() {
     }
     Various_Functions::Device_Naming naming{3, 0, 0, lab->state.Devices_Loaded, nullptr};
     wan::load_frame_switch_config(lab->state.simulation(), 1, cloud, naming);
-    static_cast<Ospf_Lab&>(*lab).start_lines();
+    lab->start_lines();
     for (int k = 1; k <= 3; ++k) {
         const std::string host = "R" + std::to_string(k);
         wan::Find_Frame_Relay_Ports((*lab)[host]);
@@ -544,7 +526,7 @@ Row frame_relay_row() {
 // R1 Serial0 - R2 Serial0 with HDLC (10.12.12.0/24), R1 Serial1 - R3 Serial0
 // with PPP (10.13.13.0/24); loopbacks 10.k.k.k/24; area 0.
 std::unique_ptr<Lab> serial_lines() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2");
     lab->add_named_router("R3");
@@ -588,7 +570,7 @@ Row serial_row() {
 // Ethernet0 (10.13.13.0/24) and R3 Ethernet1 - R2 Ethernet0 (10.23.23.0/24),
 // 10 Mbit/s each; loopbacks 10.k.k.k/24.
 std::unique_ptr<Lab> mixed_paths() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2");
     lab->add_named_router("R3", "2501", {{"ETHERNET", "2"}, {"SERIAL", "2"}});

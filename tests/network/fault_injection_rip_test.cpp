@@ -40,22 +40,6 @@ Expectation rip_route(const std::string& host, const std::string& network, const
     };
 }
 
-// The router holds the network possibly down through the next hop: in the
-// table with metric 16 and shown so.
-Expectation possibly_down(const std::string& host, const std::string& network, const std::string& next_hop) {
-    return [=](Lab& lab) -> std::string {
-        const Route_Entry* route = table_route(lab, host, network);
-        if (route == nullptr) return host + " holds no route to " + network;
-        if (route->Route_Type != "R" || route->metric != 16 || route->next_hop != next_hop)
-            return host + " holds " + route->Route_Type + " " + network + " metric " + std::to_string(route->metric) +
-                   " via " + route->next_hop;
-        const std::string shown = lab.exec(host, "show ip route");
-        if (!has(shown, network + " is possibly down, routing via " + next_hop + ", "))
-            return host + " does not show " + network + " possibly down:" + shown;
-        return {};
-    };
-}
-
 // The router has no usable route to the network: none, or one held
 // possibly down.
 Expectation unreachable(const std::string& host, const std::string& network) {

@@ -11,28 +11,18 @@
 #include <vector>
 
 #include "platform/test_support.h"
-#include "simulator/commands/config_files.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
 
-// A lab whose routers can reload from their saved configuration (the
-// reload's question answered No) and that holds stations on their
-// Ethernets.
-class Router_Id_Lab : public Late_Keepalive_Lab {
+class Router_Id_Lab : public Reloading_Lab {
 public:
-    Router_Id_Lab() { state.set_dialogues(&dialogues); }
-    ~Router_Id_Lab() override { state.set_dialogues(nullptr); }
-
     void save_and_reload(const std::string& host) {
         exec(host, "copy running-config startup-config");
-        boxes.queue_answer(platform::MessageResult::No);
-        exec(host, "reload");
-        type(host, {"", "enable", "configure terminal"});
+        reload(host);
     }
-
-    config_files::Config_File_Dialogues dialogues;
 };
 
 // Every display of the host that names its router ID names this one, and

@@ -26,6 +26,7 @@
 #include "simulator/network/telnet_sessions.h"
 #include "simulator/switching/switching.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
@@ -324,12 +325,7 @@ std::unique_ptr<Lab> isdn_lab(const std::string& r2_password_for_r1, Dialling di
     auto lab = std::make_unique<Lab>();
     Lab& l = *lab;
     for (const char* host : {"R1", "R2"}) l.add_named_router(host, "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
-    shell::Cable_Record& isdn = l.cable(l["R1"], "Bri0", l["R2"], "Bri0", "ISDN");
-    isdn.IsdnSwitchType = "basic-ni";
-    isdn.Dev1Spid1 = "0155510000101";
-    isdn.Dev2Spid1 = "0155520000101";
-    isdn.Dev1Dial1 = "5551000";
-    isdn.Dev2Dial1 = "5552000";
+    cable_isdn(l, {"R1", "0155510000101", "5551000"}, {"R2", "0155520000101", "5552000"});
     l.mark_cabled_ports();
     const struct {
         const char* host;
