@@ -68,6 +68,13 @@ public:
         type(host, {"", "enable", "configure terminal", "hostname " + host});
         return window;
     }
+    // A station woken, named and addressed in a /24 with its gateway.
+    frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
+        frmDocument& window = add_station();
+        name(host, window);
+        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
+        return window;
+    }
     void name(const std::string& host, frmDocument& window) { devices_[host] = &window; }
     frmDocument& operator[](const std::string& host) { return *devices_.at(host); }
     const std::map<std::string, frmDocument*>& devices() const { return devices_; }
@@ -142,8 +149,8 @@ public:
     Keepalive_Lab() { panel.Start_Keepalive_Timer(); }
     ~Keepalive_Lab() override { panel.Stop_Keepalive_Timer(); }
 
-    frmDocument& add_named_switch(const std::string& host) {
-        frmDocument& window = add_switch("2950");
+    frmDocument& add_named_switch(const std::string& host, const std::string& model = "2950") {
+        frmDocument& window = add_switch(model);
         name(host, window);
         seams.Switches().Initialize_STP_Interfaces_To_Defaults(window);
         type(host, {"", "enable", "configure terminal", "hostname " + host});
@@ -151,8 +158,26 @@ public:
     }
 };
 
+// A lab whose lines start to carry the panel's keepalives only once it is
+// cabled and configured.
+class Late_Keepalive_Lab : public Lab {
+public:
+    ~Late_Keepalive_Lab() override { panel.Stop_Keepalive_Timer(); }
+
+    void start_lines() {
+        mark_cabled_ports();
+        panel.Start_Keepalive_Timer();
+    }
+};
+
 // What must hold after a step: empty when it does, else what was found.
 using Expectation = std::function<std::string(Lab&)>;
+
+// A step's change: one line typed under an interface of a router.
+inline std::function<void(Lab&)> typing(const std::string& router, const std::string& interface,
+                                        const std::string& line) {
+    return [=](Lab& lab) { lab.on_interface(router, interface, {line}); };
+}
 
 struct Step {
     std::string what;                     // "R2 Serial1 shut", named in failures
@@ -252,6 +277,23 @@ inline Expectation lacks(const std::string& host, const std::string& network) {
     };
 }
 
+// The router holds the network possibly down through the next hop: in the
+// table with metric 16 and shown so.
+inline Expectation possibly_down(const std::string& host, const std::string& network,
+                                 const std::string& next_hop) {
+    return [=](Lab& lab) -> std::string {
+        const Route_Entry* route = table_route(lab, host, network);
+        if (route == nullptr) return host + " holds no route to " + network;
+        if (route->Route_Type != "R" || route->metric != 16 || route->next_hop != next_hop)
+            return host + " holds " + route->Route_Type + " " + network + " metric " + std::to_string(route->metric) +
+                   " via " + route->next_hop;
+        const std::string shown = lab.exec(host, "show ip route");
+        if (!has(shown, network + " is possibly down, routing via " + next_hop + ", "))
+            return host + " does not show " + network + " possibly down:" + shown;
+        return {};
+    };
+}
+
 // A router's ping: some replies, or none at all.
 inline Expectation pings(const std::string& host, const std::string& address, bool answered = true) {
     return [=](Lab& lab) -> std::string {
@@ -259,6 +301,25 @@ inline Expectation pings(const std::string& host, const std::string& address, bo
         const bool none = has(shown, "Success rate is 0 percent");
         if (!has(shown, "Success rate is ")) return host + " ping " + address + " printed no result:" + shown;
         if (answered == !none) return {};
+        return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
+    };
+}
+
+// What a privileged command shows holds the text, or lacks it.
+inline Expectation shows(const std::string& host, const std::string& command, const std::string& text,
+                         bool shown = true) {
+    return [=](Lab& lab) -> std::string {
+        const std::string out = lab.exec(host, command);
+        if (has(out, text) == shown) return {};
+        return host + " \"" + command + "\" " + (shown ? "lacks \"" : "shows \"") + text + "\":" + out;
+    };
+}
+
+// A station's ping: some reply from the address, or none at all.
+inline Expectation station_pings(const std::string& host, const std::string& address, bool answered = true) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.type(host, {"ping " + address});
+        if (has(shown, "Reply from " + address) == answered) return {};
         return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
     };
 }

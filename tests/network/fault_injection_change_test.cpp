@@ -15,31 +15,10 @@
 #include "simulator/shell/cable_table.h"
 #include "simulator/wan/frame_relay_cloud.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
-
-// A lab whose Ethernet cables carry the panel's keepalives, with stations.
-class Change_Lab : public Lab {
-public:
-    Change_Lab() { panel.Start_Keepalive_Timer(); }
-    ~Change_Lab() override { panel.Stop_Keepalive_Timer(); }
-
-    frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
-        frmDocument& window = add_station();
-        name(host, window);
-        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
-        return window;
-    }
-    // A station's ping: the station shell's reply lines.
-    std::string station_ping(const std::string& host, const std::string& address) {
-        return type(host, {"ping " + address});
-    }
-};
-
-std::function<void(Lab&)> typing(const std::string& router, const std::string& interface, const std::string& line) {
-    return [=](Lab& lab) { lab.on_interface(router, interface, {line}); };
-}
 
 std::function<void(Lab&)> typed_on(const std::vector<std::string>& routers, const std::string& line) {
     return [=](Lab& lab) {
@@ -61,22 +40,13 @@ Expectation line_down(const std::string& host, const std::string& interface) {
     };
 }
 
-// What a privileged command shows holds the text, or lacks it.
-Expectation shows(const std::string& host, const std::string& command, const std::string& part, bool present = true) {
-    return [=](Lab& lab) -> std::string {
-        const std::string shown = lab.exec(host, command);
-        if (has(shown, part) == present) return {};
-        return host + " \"" + command + "\" " + (present ? "lacks " : "shows ") + "\"" + part + "\":" + shown;
-    };
-}
-
 // ---- Labs -------------------------------------------------------------------------
 
 // R1 S0 - R2 S0 10.12.12.0/24, R2 S1 - R3 S0 10.23.23.0/24, each router's
 // Loopback0 192.168.k.1/24; R3's Ethernet0 192.168.30.1/24 is cabled to a
 // station (PC3 192.168.30.10) so that its line is up.
-std::unique_ptr<Change_Lab> chain_with_lan(const std::vector<std::string>& routing) {
-    auto lab = std::make_unique<Change_Lab>();
+std::unique_ptr<Keepalive_Lab> chain_with_lan(const std::vector<std::string>& routing) {
+    auto lab = std::make_unique<Keepalive_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
     lab->add_named_router("R3");
@@ -101,8 +71,8 @@ std::unique_ptr<Change_Lab> chain_with_lan(const std::vector<std::string>& routi
 // R3 S0 10.2.23.0/24, R3 S1 - R4 S0 10.3.34.0/24 (DCE on the first end of
 // each); PC1 192.168.1.10 on R1 Ethernet0 192.168.1.1/24, PC4 192.168.4.10
 // on R4 Ethernet0 192.168.4.1/24; RIP version 1 on every network.
-std::unique_ptr<Change_Lab> rip_chain_of_four() {
-    auto lab = std::make_unique<Change_Lab>();
+std::unique_ptr<Keepalive_Lab> rip_chain_of_four() {
+    auto lab = std::make_unique<Keepalive_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
     lab->add_named_router("R3", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
@@ -129,35 +99,6 @@ std::unique_ptr<Change_Lab> rip_chain_of_four() {
     return lab;
 }
 
-// RIP on one side, OSPF on the other, R2 redistributing both ways: R1 S0 -
-// R2 S0 10.1.12.0/24 (RIP), R2 S1 - R3 S0 10.2.23.0/24 (OSPF area 0); PC1
-// 172.16.1.10 on R1 Ethernet0 172.16.1.1/24, PC3 172.31.3.10 on R3
-// Ethernet0 172.31.3.1/24.
-std::unique_ptr<Lab> rip_ospf_boundary() {
-    auto lab = std::make_unique<Change_Lab>();
-    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
-    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
-    lab->add_named_router("R3");
-    lab->add_named_station("PC1", "172.16.1.10", "172.16.1.1");
-    lab->add_named_station("PC3", "172.31.3.10", "172.31.3.1");
-    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
-    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
-    lab->cable((*lab)["R1"], "Ethernet0", (*lab)["PC1"], "Ethernet0", "Ethernet");
-    lab->cable((*lab)["R3"], "Ethernet0", (*lab)["PC3"], "Ethernet0", "Ethernet");
-    lab->on_interface("R1", "serial0", {"ip address 10.1.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
-    lab->on_interface("R1", "ethernet0", {"ip address 172.16.1.1 255.255.255.0", "no shutdown"});
-    lab->on_interface("R2", "serial0", {"ip address 10.1.12.2 255.255.255.0", "no shutdown"});
-    lab->on_interface("R2", "serial1", {"ip address 10.2.23.2 255.255.255.0", "clock rate 64000", "no shutdown"});
-    lab->on_interface("R3", "serial0", {"ip address 10.2.23.3 255.255.255.0", "no shutdown"});
-    lab->on_interface("R3", "ethernet0", {"ip address 172.31.3.1 255.255.255.0", "no shutdown"});
-    lab->type("R1", {"router rip", "network 10.0.0.0", "network 172.16.0.0", "exit"});
-    lab->type("R2", {"router rip", "network 10.1.12.0", "redistribute ospf 1 metric 2", "exit", "router ospf 1",
-                     "network 10.2.23.0 0.0.0.255 area 0", "redistribute rip subnets", "exit"});
-    lab->type("R3", {"router ospf 1", "network 10.2.23.0 0.0.0.255 area 0", "network 172.31.3.0 0.0.0.255 area 0",
-                     "exit"});
-    return lab;
-}
-
 // R1 S0 10.12.0.1/24 - R2 S0 10.12.0.2/24, R2 Loopback0 172.21.1.1/24; eBGP
 // between them, with a network statement on R2 only.
 std::unique_ptr<Lab> bgp_pair_one_network() {
@@ -179,18 +120,8 @@ std::unique_ptr<Lab> bgp_pair_one_network() {
 // 192.168.k.1/24, and the routing lines the row gives router k.
 std::unique_ptr<Lab> triangle(const std::function<std::vector<std::string>(const std::string& k)>& routing) {
     auto lab = std::make_unique<Lab>();
-    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
-    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
-    lab->add_named_router("R3", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
-    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
-    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
-    lab->cable((*lab)["R3"], "Serial1", (*lab)["R1"], "Serial1", "Serial");
-    lab->on_interface("R1", "serial0", {"ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
-    lab->on_interface("R1", "serial1", {"ip address 10.31.31.1 255.255.255.0", "no shutdown"});
-    lab->on_interface("R2", "serial0", {"ip address 10.12.12.2 255.255.255.0", "no shutdown"});
-    lab->on_interface("R2", "serial1", {"ip address 10.23.23.2 255.255.255.0", "clock rate 64000", "no shutdown"});
-    lab->on_interface("R3", "serial0", {"ip address 10.23.23.3 255.255.255.0", "no shutdown"});
-    lab->on_interface("R3", "serial1", {"ip address 10.31.31.3 255.255.255.0", "clock rate 64000", "no shutdown"});
+    add_serial_triangle(*lab);
+    address_serial_triangle(*lab);
     for (int k = 1; k <= 3; ++k) {
         const std::string host = "R" + std::to_string(k);
         lab->on_interface(host, "loopback0", {"ip address 192.168." + std::to_string(k) + ".1 255.255.255.0"});
@@ -268,7 +199,7 @@ std::unique_ptr<Lab> chain_with_isis(const std::vector<std::vector<std::string>>
 // R1 translates PC1 statically to 200.1.1.20 and every other inside host
 // to its Serial0 address; the NAT lines are typed twice.
 std::unique_ptr<Lab> nat_typed_twice() {
-    auto lab = std::make_unique<Change_Lab>();
+    auto lab = std::make_unique<Keepalive_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2");
     frmDocument& sw = lab->add_switch("2950");
@@ -302,31 +233,6 @@ Expectation isis_neighbor(const std::string& host, const std::string& address, b
         for (int k = 1; k <= r.Isis_Neighbor_Count; ++k) found = found || r.Isis_Neighbors[k].Address == address;
         if (found == present) return {};
         return host + (present ? " has no IS-IS neighbour " : " still has the IS-IS neighbour ") + address;
-    };
-}
-
-// The station's ping got replies.
-Expectation station_pings(const std::string& host, const std::string& address) {
-    return [=](Lab& lab) -> std::string {
-        const std::string shown = static_cast<Change_Lab&>(lab).station_ping(host, address);
-        if (has(shown, "Reply from " + address)) return {};
-        return host + " ping " + address + " got no reply:" + shown;
-    };
-}
-
-// The router holds the network possibly down through the next hop: in the
-// table with metric 16, shown so, and not answering a ping.
-Expectation possibly_down(const std::string& host, const std::string& network, const std::string& next_hop) {
-    return [=](Lab& lab) -> std::string {
-        const Route_Entry* route = table_route(lab, host, network);
-        if (route == nullptr) return host + " holds no route to " + network;
-        if (route->Route_Type != "R" || route->metric != 16 || route->next_hop != next_hop)
-            return host + " holds " + route->Route_Type + " " + network + " metric " + std::to_string(route->metric) +
-                   " via " + route->next_hop;
-        const std::string shown = lab.exec(host, "show ip route");
-        if (!has(shown, network + " is possibly down, routing via " + next_hop + ", "))
-            return host + " does not show " + network + " possibly down:" + shown;
-        return {};
     };
 }
 
@@ -564,7 +470,7 @@ std::vector<Row> change_rows() {
     // R3 learns R1's side of the boundary and answers R1 itself.
     rows.push_back(
         {"RIP and OSPF redistributed both ways",
-         rip_ospf_boundary,
+         [] { return rip_ospf_boundary("172.31.3", false); },
          {{"converged", nullptr, 120,
            {holds("R3", "10.1.12.0", "O E2", "10.2.23.2"), holds("R3", "172.16.1.0", "O E2", "10.2.23.2"),
             holds("R1", "172.31.3.0", "R", "10.1.12.2"), holds("R1", "10.2.23.0", "R", "10.1.12.2"),

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
@@ -22,15 +23,6 @@ namespace {
 enum class Protocol { Eigrp, Isis };
 
 // ---- Checks of this file -------------------------------------------------------------
-
-// A display of the host shows the text (or does not).
-Expectation shows(const std::string& host, const std::string& command, const std::string& text, bool shown = true) {
-    return [=](Lab& lab) -> std::string {
-        const std::string out = lab.exec(host, command);
-        if (has(out, text) == shown) return {};
-        return host + " \"" + command + "\" " + (shown ? "lacks \"" : "shows \"") + text + "\":" + out;
-    };
-}
 
 // No router of the lab lists the network.
 Expectation nobody_lists(const std::string& network) {
@@ -62,10 +54,6 @@ Expectation traces_once_each(const std::string& host, const std::string& address
     };
 }
 
-std::function<void(Lab&)> on_interface(const std::string& router, const std::string& interface, const std::string& line) {
-    return [=](Lab& lab) { lab.on_interface(router, interface, {line}); };
-}
-
 // ---- The triangle --------------------------------------------------------------------
 
 // Three 2501s: R1 S0 - R2 S0 10.12.12.0/24, R2 S1 - R3 S0 10.23.23.0/24,
@@ -73,12 +61,7 @@ std::function<void(Lab&)> on_interface(const std::string& router, const std::str
 // loopbacks 10.N.N.N/24, every network in the protocol.
 std::unique_ptr<Lab> triangle(Protocol protocol) {
     auto lab = std::make_unique<Keepalive_Lab>();
-    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
-    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
-    lab->add_named_router("R3", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
-    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
-    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
-    lab->cable((*lab)["R3"], "Serial1", (*lab)["R1"], "Serial1", "Serial");
+    add_serial_triangle(*lab);
     lab->mark_cabled_ports();
     const char* links[3][2] = {{"10.12.12.1", "10.31.31.1"}, {"10.12.12.2", "10.23.23.2"}, {"10.23.23.3", "10.31.31.3"}};
     const char* clocked[3] = {"serial0", "serial1", "serial1"};
@@ -125,10 +108,10 @@ Row triangle_row(Protocol protocol) {
                 " triangle: R2 Serial0 shut, the dead link's network leaves every router, back after the repair",
             [protocol] { return triangle(protocol); },
             {{"converged", nullptr, converge, whole},
-             {"R2 Serial0 shut", on_interface("R2", "serial0", "shutdown"), 5, round},
+             {"R2 Serial0 shut", typing("R2", "serial0", "shutdown"), 5, round},
              // Nothing brings it back while the line is down.
              {"outage", nullptr, eigrp ? 60 : 90, round},
-             {"R2 Serial0 opened", on_interface("R2", "serial0", "no shutdown"), repair, whole}}};
+             {"R2 Serial0 opened", typing("R2", "serial0", "no shutdown"), repair, whole}}};
 }
 
 TEST(FaultInjectionEigrpIsis, TriangleDeadLink) {
@@ -151,12 +134,7 @@ std::unique_ptr<Lab> three_links() {
     l.cable(l["R3"], "Ethernet0", l["SW1"], "FastEthernet0/1", "Ethernet");
     l.cable(l["R4"], "Ethernet0", l["SW1"], "FastEthernet0/2", "Ethernet");
     l.cable(l["R3"], "Serial0", l["R4"], "Serial0", "Serial");
-    shell::Cable_Record& isdn = l.cable(l["R3"], "Bri0", l["R4"], "Bri0", "ISDN");
-    isdn.IsdnSwitchType = "basic-ni";
-    isdn.Dev1Spid1 = "0155530000101";
-    isdn.Dev2Spid1 = "0155540000101";
-    isdn.Dev1Dial1 = "5553000";
-    isdn.Dev2Dial1 = "5554000";
+    cable_isdn(l, {"R3", "0155530000101", "5553000"}, {"R4", "0155540000101", "5554000"});
     l.mark_cabled_ports();
     const struct {
         const char* host;

@@ -17,22 +17,6 @@
 namespace fault_injection {
 namespace {
 
-class Forwarding_Lab : public Lab {
-public:
-    ~Forwarding_Lab() override { panel.Stop_Keepalive_Timer(); }
-
-    frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
-        frmDocument& window = add_station();
-        name(host, window);
-        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
-        return window;
-    }
-    void start_lines() {
-        mark_cabled_ports();
-        panel.Start_Keepalive_Timer();
-    }
-};
-
 // ---- Checks of this file -------------------------------------------------------------
 
 Expectation route_is(const std::string& host, const std::string& network, const std::string& code,
@@ -47,22 +31,6 @@ Expectation route_is(const std::string& host, const std::string& network, const 
         if (!out.empty() && route->Out_Interface != out)
             return host + " reaches " + network + " out of " + route->Out_Interface + ", not " + out;
         return {};
-    };
-}
-
-Expectation shows(const std::string& host, const std::string& command, const std::string& text) {
-    return [=](Lab& lab) -> std::string {
-        const std::string out = lab.exec(host, command);
-        if (has(out, text)) return {};
-        return host + " \"" + command + "\" lacks \"" + text + "\":" + out;
-    };
-}
-
-Expectation station_pings(const std::string& host, const std::string& address, bool answered = true) {
-    return [=](Lab& lab) -> std::string {
-        const std::string shown = lab.type(host, {"ping " + address});
-        if (has(shown, "Reply from " + address) == answered) return {};
-        return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
     };
 }
 
@@ -84,17 +52,13 @@ Expectation station_traces(const std::string& host, const std::string& address, 
     };
 }
 
-std::function<void(Lab&)> on_interface(const std::string& router, const std::string& interface, const std::string& line) {
-    return [=](Lab& lab) { lab.on_interface(router, interface, {line}); };
-}
-
 // ---- A station whose gateway is not the best exit ------------------------------------
 
 // Routers R1..Rn (2501s) with Ethernet0 on one 2950 (FastEthernet0/1..n),
 // 192.168.0.k/24, each with a loopback 10.0.k.1/24; the station PC on
 // FastEthernet0/(n+1), 192.168.0.10, its gateway the address given.
 std::unique_ptr<Lab> shared_ethernet(int routers, const std::string& gateway) {
-    auto lab = std::make_unique<Forwarding_Lab>();
+    auto lab = std::make_unique<Late_Keepalive_Lab>();
     frmDocument& sw = lab->add_switch("2950");
     lab->name("SW1", sw);
     for (int k = 1; k <= routers; ++k) {
@@ -127,9 +91,9 @@ Row static_gateway_row() {
              // the Ethernet the packet came in by.
              {"R1 clear arp", [](Lab& lab) { lab.exec("R1", "clear arp"); }, 0,
               {station_pings("PC", "10.0.2.1")}},
-             {"R2 Ethernet0 shut", on_interface("R2", "ethernet0", "shutdown"), 10,
+             {"R2 Ethernet0 shut", typing("R2", "ethernet0", "shutdown"), 10,
               {station_pings("PC", "10.0.2.1", false)}},
-             {"R2 Ethernet0 opened", on_interface("R2", "ethernet0", "no shutdown"), 10,
+             {"R2 Ethernet0 opened", typing("R2", "ethernet0", "no shutdown"), 10,
               {station_pings("PC", "10.0.2.1"), station_traces("PC", "10.0.2.1", {"192.168.0.1", "192.168.0.2"})}}}};
 }
 
@@ -146,9 +110,9 @@ Row ospf_gateway_row() {
               {route_is("R3", "10.0.1.0", "O", "192.168.0.1", 11, "Ethernet0"), station_pings("PC", "10.0.1.1"),
                station_traces("PC", "10.0.1.1", {"192.168.0.3", "192.168.0.1"}), station_pings("PC", "10.0.3.1")}},
              // R3 misses R1's hellos for the dead interval.
-             {"R1 Ethernet0 shut", on_interface("R1", "ethernet0", "shutdown"), 45,
+             {"R1 Ethernet0 shut", typing("R1", "ethernet0", "shutdown"), 45,
               {lacks("R3", "10.0.1.0"), station_pings("PC", "10.0.1.1", false), station_pings("PC", "10.0.2.1")}},
-             {"R1 Ethernet0 opened", on_interface("R1", "ethernet0", "no shutdown"), 60,
+             {"R1 Ethernet0 opened", typing("R1", "ethernet0", "no shutdown"), 60,
               {route_is("R3", "10.0.1.0", "O", "192.168.0.1", 11, "Ethernet0"), station_pings("PC", "10.0.1.1"),
                station_traces("PC", "10.0.1.1", {"192.168.0.3", "192.168.0.1"})}}}};
 }
@@ -181,7 +145,7 @@ Row loop_row() {
 // Ethernet0 LAN 192.168.k.0/24; OSPF area 0 on every subnet. `broadcast`
 // sets the OSPF network type broadcast on the three Serial0s.
 std::unique_ptr<Lab> frame_relay_multipoint_hub(bool broadcast) {
-    auto lab = std::make_unique<Forwarding_Lab>();
+    auto lab = std::make_unique<Late_Keepalive_Lab>();
     for (int k = 1; k <= 3; ++k) lab->add_named_router("R" + std::to_string(k));
     for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);
@@ -189,7 +153,7 @@ std::unique_ptr<Lab> frame_relay_multipoint_hub(bool broadcast) {
         lab->cable((*lab)["R" + n], "Ethernet0", (*lab)["PC" + n], "Ethernet0", "Ethernet");
     }
     load_frame_relay_cloud(*lab, {"R1", "R2", "R3"}, {{0, 102, 103}, {201, 0, 0}, {301, 0, 0}});
-    static_cast<Forwarding_Lab&>(*lab).start_lines();
+    lab->start_lines();
     for (int k = 1; k <= 3; ++k) wan::Find_Frame_Relay_Ports((*lab)["R" + std::to_string(k)]);
     lab->on_interface("R1", "serial0",
                       {"encapsulation frame-relay", "ip address 10.1.123.1 255.255.255.0",
@@ -238,11 +202,11 @@ Row frame_relay_hub_row(bool broadcast) {
             [broadcast] { return frame_relay_multipoint_hub(broadcast); },
             {{"converged", nullptr, 90, hub_converged()},
              // The hub misses R3's hellos for the dead interval.
-             {"R3 Serial0 shut", on_interface("R3", "serial0", "shutdown"), 50,
+             {"R3 Serial0 shut", typing("R3", "serial0", "shutdown"), 50,
               {lacks("R2", "192.168.3.0"), lacks("R1", "192.168.3.0"),
                route_is("R2", "192.168.1.0", "O", "10.1.123.1", 74, "Serial0"), station_pings("PC2", "192.168.1.10"),
                station_pings("PC2", "192.168.3.10", false)}},
-             {"R3 Serial0 opened", on_interface("R3", "serial0", "no shutdown"), 60, hub_converged()}}};
+             {"R3 Serial0 opened", typing("R3", "serial0", "no shutdown"), 60, hub_converged()}}};
 }
 
 std::vector<Row> forwarding_rows() {

@@ -16,42 +16,12 @@
 
 #include "platform/test_support.h"
 #include "platform/timer_service.h"
-#include "simulator/commands/config_files.h"
 #include "simulator/wan/frame_relay_cloud.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
-
-// A lab that can reload its routers (the reload's question is answered No:
-// the router restarts from its saved configuration) and holds stations on
-// router Ethernets.
-class Ospf_Lab : public Lab {
-public:
-    Ospf_Lab() { state.set_dialogues(&dialogues); }
-    ~Ospf_Lab() override {
-        panel.Stop_Keepalive_Timer();
-        state.set_dialogues(nullptr);
-    }
-
-    frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
-        frmDocument& window = add_station();
-        name(host, window);
-        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
-        return window;
-    }
-    void start_lines() {
-        mark_cabled_ports();
-        panel.Start_Keepalive_Timer();
-    }
-    void reload(const std::string& host) {
-        boxes.queue_answer(platform::MessageResult::No);
-        exec(host, "reload");
-        type(host, {"", "enable", "configure terminal"});
-    }
-
-    config_files::Config_File_Dialogues dialogues;
-};
 
 // ---- Checks of this file -------------------------------------------------------------
 
@@ -88,23 +58,6 @@ Expectation route_is(const std::string& host, const std::string& network, const 
     };
 }
 
-// A display of the host shows the text (or does not).
-Expectation shows(const std::string& host, const std::string& command, const std::string& text, bool shown = true) {
-    return [=](Lab& lab) -> std::string {
-        const std::string out = lab.exec(host, command);
-        if (has(out, text) == shown) return {};
-        return host + " \"" + command + "\" " + (shown ? "lacks \"" : "shows \"") + text + "\":" + out;
-    };
-}
-
-Expectation station_pings(const std::string& host, const std::string& address, bool answered = true) {
-    return [=](Lab& lab) -> std::string {
-        const std::string shown = lab.type(host, {"ping " + address});
-        if (has(shown, "Reply from " + address) == answered) return {};
-        return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
-    };
-}
-
 // Every step of the row also checks that no OSPF route leaves by a down
 // interface.
 Row checked(Row row) {
@@ -117,15 +70,14 @@ Row checked(Row row) {
     return row;
 }
 
+// Beside the shared one-line change under an interface: lines typed at a
+// router's configuration prompt.
+using fault_injection::typing;
 std::function<void(Lab&)> typing(const std::string& router, std::initializer_list<std::string> lines) {
     const std::vector<std::string> all(lines);
     return [=](Lab& lab) {
         for (const std::string& line : all) lab.type(router, {line});
     };
-}
-
-std::function<void(Lab&)> on_interface(const std::string& router, const std::string& interface, const std::string& line) {
-    return [=](Lab& lab) { lab.on_interface(router, interface, {line}); };
 }
 
 // ---- The triangle --------------------------------------------------------------------
@@ -135,13 +87,8 @@ std::function<void(Lab&)> on_interface(const std::string& router, const std::str
 // loopbacks 10.N.N.N/24, all in area 0. With stations, R1 and R2 each have
 // a station on Ethernet0 (192.168.N.0/24), in OSPF too.
 std::unique_ptr<Lab> ospf_triangle(bool stations) {
-    auto lab = std::make_unique<Ospf_Lab>();
-    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
-    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
-    lab->add_named_router("R3", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
-    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
-    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
-    lab->cable((*lab)["R3"], "Serial1", (*lab)["R1"], "Serial1", "Serial");
+    auto lab = std::make_unique<Reloading_Lab>();
+    add_serial_triangle(*lab);
     if (stations) {
         lab->add_named_station("PC1", "192.168.1.10", "192.168.1.1");
         lab->add_named_station("PC2", "192.168.2.10", "192.168.2.1");
@@ -149,12 +96,7 @@ std::unique_ptr<Lab> ospf_triangle(bool stations) {
         lab->cable((*lab)["R2"], "Ethernet0", (*lab)["PC2"], "Ethernet0", "Ethernet");
     }
     lab->start_lines();
-    lab->on_interface("R1", "serial0", {"ip address 10.12.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
-    lab->on_interface("R1", "serial1", {"ip address 10.31.31.1 255.255.255.0", "no shutdown"});
-    lab->on_interface("R2", "serial0", {"ip address 10.12.12.2 255.255.255.0", "no shutdown"});
-    lab->on_interface("R2", "serial1", {"ip address 10.23.23.2 255.255.255.0", "clock rate 64000", "no shutdown"});
-    lab->on_interface("R3", "serial0", {"ip address 10.23.23.3 255.255.255.0", "no shutdown"});
-    lab->on_interface("R3", "serial1", {"ip address 10.31.31.3 255.255.255.0", "clock rate 64000", "no shutdown"});
+    address_serial_triangle(*lab);
     for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);
         const std::string host = "R" + n;
@@ -189,10 +131,10 @@ Row triangle_row() {
     return {"OSPF triangle: the shortest paths, the way round while R1 Serial0 is shut, back after, R3 leaving OSPF",
             [] { return ospf_triangle(false); },
             {{"converged", nullptr, 60, direct},
-             {"R1 Serial0 shut", on_interface("R1", "serial0", "shutdown"), 10, round},
+             {"R1 Serial0 shut", typing("R1", "serial0", "shutdown"), 10, round},
              // Hellos every 10 seconds: both ends hear each other within two
              // rounds of them once the line is up.
-             {"R1 Serial0 opened", on_interface("R1", "serial0", "no shutdown"), 30, direct},
+             {"R1 Serial0 opened", typing("R1", "serial0", "no shutdown"), 30, direct},
              // A router that stops running OSPF withdraws its advertisements:
              // its networks leave everywhere at once, and so do its routes.
              {"R3 no router ospf 1", typing("R3", {"no router ospf 1"}), 10,
@@ -207,10 +149,10 @@ Row triangle_stations_row() {
             {{"converged", nullptr, 60,
               {route_is("R1", "192.168.2.0", "O", "10.12.12.2", 74), station_pings("PC1", "192.168.2.10"),
                station_pings("PC2", "192.168.1.10")}},
-             {"R1 Serial0 shut", on_interface("R1", "serial0", "shutdown"), 10,
+             {"R1 Serial0 shut", typing("R1", "serial0", "shutdown"), 10,
               {route_is("R1", "192.168.2.0", "O", "10.31.31.3", 138), route_is("R2", "192.168.1.0", "O", "10.23.23.3", 138),
                station_pings("PC1", "192.168.2.10"), station_pings("PC2", "192.168.1.10")}},
-             {"R1 Serial0 opened", on_interface("R1", "serial0", "no shutdown"), 30,
+             {"R1 Serial0 opened", typing("R1", "serial0", "no shutdown"), 30,
               {route_is("R1", "192.168.2.0", "O", "10.12.12.2", 74), route_is("R2", "192.168.1.0", "O", "10.12.12.1", 74),
                station_pings("PC1", "192.168.2.10")}}}};
 }
@@ -226,7 +168,7 @@ std::string loopback_address(int k) { return "10.0." + std::to_string(k) + ".1";
 // R4-R5 area 2; each loopback 10.0.k.1/24 in its router's area (R2's in
 // area 1, R4's in area 0), each named by a statement of its own.
 std::unique_ptr<Lab> three_area_chain() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     for (int k = 1; k <= 5; ++k)
         lab->add_named_router("R" + std::to_string(k), "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}},
                               k == 5 ? "" : (k == 1 ? "0" : "1"));
@@ -295,7 +237,7 @@ Row reload_row() {
              {"R3 copy running-config startup-config, reload",
               [](Lab& lab) {
                   lab.exec("R3", "copy running-config startup-config");
-                  static_cast<Ospf_Lab&>(lab).reload("R3");
+                  static_cast<Reloading_Lab&>(lab).reload("R3");
                   // The restart left nothing of what R3 knew.
                   EXPECT_EQ(lab["R3"].Record.Routing.Ospf_Neighbor_Count, 0);
                   EXPECT_EQ(lab["R3"].Record.Routing.Ospf_Lsa_Count, 0);
@@ -310,7 +252,7 @@ Row reload_row() {
 // route to 172.16.1.0/24 through R1 and a Loopback1 192.168.22.1/24 in no
 // protocol, and redistributes the three into OSPF.
 std::unique_ptr<Lab> redistribution_chain() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
     lab->add_named_router("R3");
@@ -372,7 +314,7 @@ const std::vector<Dr_Router>& dr_routers() {
 
 // Loopbacks 172.16.k.1/24; R4 starts OSPF only when the row types it.
 std::unique_ptr<Lab> designated_router_lab(bool r4_late) {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     frmDocument& sw = lab->add_switch("2950");
     lab->name("SW1", sw);
     for (std::size_t k = 0; k < dr_routers().size(); ++k) {
@@ -469,11 +411,11 @@ Row designated_router_row() {
                pings("R1", "172.16.4.1")}},
              // The BDR takes over once the DR's hellos are missed for the
              // dead interval; a new BDR is chosen among the eligible rest.
-             {"R4 (the DR) Ethernet0 shut", on_interface("R4", "ethernet0", "shutdown"), 60,
+             {"R4 (the DR) Ethernet0 shut", typing("R4", "ethernet0", "shutdown"), 60,
               {election({"R1", "R2", "R3"}, "10.0.0.100", "10.0.0.10"), lacks("R1", "172.16.4.0"),
                route_is("R1", "172.16.2.0", "O", "10.0.0.10", 11), pings("R1", "172.16.3.1")}},
              // Back, R4 finds a DR and a BDR serving and takes neither role.
-             {"R4 Ethernet0 opened", on_interface("R4", "ethernet0", "no shutdown"), 60,
+             {"R4 Ethernet0 opened", typing("R4", "ethernet0", "no shutdown"), 60,
               {election(kAllFour, "10.0.0.100", "10.0.0.10"), route_is("R4", "172.16.1.0", "O", "10.0.0.9", 11),
                pings("R4", "172.16.1.1")}}}};
 }
@@ -499,7 +441,7 @@ Row late_router_row() {
 // Serial0.301 (10.1.12.2, 10.1.13.3), each with a station on its Ethernet0
 // LAN 192.168.k.0/24. OSPF area 0 on every subnet.
 std::unique_ptr<Lab> frame_relay_point_to_point_hub() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     for (int k = 1; k <= 3; ++k) lab->add_named_router("R" + std::to_string(k));
     for (int k = 2; k <= 3; ++k) {
         const std::string n = std::to_string(k);
@@ -519,7 +461,7 @@ std::unique_ptr<Lab> frame_relay_point_to_point_hub() {
     }
     Various_Functions::Device_Naming naming{3, 0, 0, lab->state.Devices_Loaded, nullptr};
     wan::load_frame_switch_config(lab->state.simulation(), 1, cloud, naming);
-    static_cast<Ospf_Lab&>(*lab).start_lines();
+    lab->start_lines();
     for (int k = 1; k <= 3; ++k) {
         const std::string host = "R" + std::to_string(k);
         wan::Find_Frame_Relay_Ports((*lab)[host]);
@@ -573,10 +515,10 @@ Row frame_relay_row() {
             {{"converged", nullptr, 60, converged},
              // R3's circuit fails: its routes leave once the hub has missed
              // R3's hellos for the dead interval.
-             {"R3 Serial0 shut", on_interface("R3", "serial0", "shutdown"), 50,
+             {"R3 Serial0 shut", typing("R3", "serial0", "shutdown"), 50,
               {lacks("R2", "192.168.3.0"), lacks("R1", "192.168.3.0"), route_is("R2", "10.1.1.0", "O", "10.1.12.1", 65),
                shows("R1", "show ip ospf neighbor", "Serial0.103", false)}},
-             {"R3 Serial0 opened", on_interface("R3", "serial0", "no shutdown"), 60, converged}}};
+             {"R3 Serial0 opened", typing("R3", "serial0", "no shutdown"), 60, converged}}};
 }
 
 // ---- Serial lines with HDLC and PPP ---------------------------------------------------
@@ -584,7 +526,7 @@ Row frame_relay_row() {
 // R1 Serial0 - R2 Serial0 with HDLC (10.12.12.0/24), R1 Serial1 - R3 Serial0
 // with PPP (10.13.13.0/24); loopbacks 10.k.k.k/24; area 0.
 std::unique_ptr<Lab> serial_lines() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2");
     lab->add_named_router("R3");
@@ -617,9 +559,9 @@ Row serial_row() {
     return {"OSPF over HDLC and PPP serial lines: point-to-point, no DR",
             serial_lines,
             {{"converged", nullptr, 25, adjacent},
-             {"R1 Serial1 (PPP) shut", on_interface("R1", "serial1", "shutdown"), 10,
+             {"R1 Serial1 (PPP) shut", typing("R1", "serial1", "shutdown"), 10,
               {lacks("R2", "10.3.3.0"), lacks("R3", "10.2.2.0"), route_is("R2", "10.1.1.0", "O", "10.12.12.1", 65)}},
-             {"R1 Serial1 opened", on_interface("R1", "serial1", "no shutdown"), 25, adjacent}}};
+             {"R1 Serial1 opened", typing("R1", "serial1", "no shutdown"), 25, adjacent}}};
 }
 
 // ---- Costs over mixed Ethernet and serial paths ----------------------------------------
@@ -628,7 +570,7 @@ Row serial_row() {
 // Ethernet0 (10.13.13.0/24) and R3 Ethernet1 - R2 Ethernet0 (10.23.23.0/24),
 // 10 Mbit/s each; loopbacks 10.k.k.k/24.
 std::unique_ptr<Lab> mixed_paths() {
-    auto lab = std::make_unique<Ospf_Lab>();
+    auto lab = std::make_unique<Reloading_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2");
     lab->add_named_router("R3", "2501", {{"ETHERNET", "2"}, {"SERIAL", "2"}});
@@ -660,15 +602,15 @@ Row costs_row() {
                shows("R1", "show ip ospf interface serial 0", ", Cost: 64\r\n"), pings("R1", "10.2.2.2")}},
              // 64 kbit/s: a cost of 1562 out of R3 towards R2; the cost
              // counts one way, so R2 still comes in over it.
-             {"R3 Ethernet1 bandwidth 64", on_interface("R3", "ethernet1", "bandwidth 64"), 10,
+             {"R3 Ethernet1 bandwidth 64", typing("R3", "ethernet1", "bandwidth 64"), 10,
               {route_is("R3", "10.2.2.0", "O", "10.13.13.1", 75), route_is("R1", "10.2.2.0", "O", "10.12.12.2", 65),
                route_is("R2", "10.1.1.0", "O", "10.23.23.3", 21),
                shows("R3", "show ip ospf interface ethernet 1", ", Cost: 1562\r\n"),
                shows("R3", "show running-config", " ip ospf cost", false)}},
-             {"R1 Serial0 ip ospf cost 5", on_interface("R1", "serial0", "ip ospf cost 5"), 10,
+             {"R1 Serial0 ip ospf cost 5", typing("R1", "serial0", "ip ospf cost 5"), 10,
               {route_is("R1", "10.2.2.0", "O", "10.12.12.2", 6), shows("R1", "show ip ospf interface serial 0", ", Cost: 5\r\n"),
                shows("R1", "show running-config", " ip ospf cost 5\r\n")}},
-             {"R3 Ethernet1 no bandwidth", on_interface("R3", "ethernet1", "no bandwidth"), 10,
+             {"R3 Ethernet1 no bandwidth", typing("R3", "ethernet1", "no bandwidth"), 10,
               {route_is("R3", "10.2.2.0", "O", "10.23.23.2", 11),
                shows("R3", "show ip ospf interface ethernet 1", ", Cost: 10\r\n")}}}};
 }

@@ -17,24 +17,10 @@
 
 #include "platform/test_support.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
-
-// A lab whose lines carry the panel's keepalives, with stations.
-class Rip_Lab : public Keepalive_Lab {
-public:
-    frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
-        frmDocument& window = add_station();
-        name(host, window);
-        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
-        return window;
-    }
-};
-
-std::function<void(Lab&)> typing(const std::string& router, const std::string& interface, const std::string& line) {
-    return [=](Lab& lab) { lab.on_interface(router, interface, {line}); };
-}
 
 // The router's route to the network is RIP's, through the next hop, at the
 // metric, and the table shows it so.
@@ -54,22 +40,6 @@ Expectation rip_route(const std::string& host, const std::string& network, const
     };
 }
 
-// The router holds the network possibly down through the next hop: in the
-// table with metric 16 and shown so.
-Expectation possibly_down(const std::string& host, const std::string& network, const std::string& next_hop) {
-    return [=](Lab& lab) -> std::string {
-        const Route_Entry* route = table_route(lab, host, network);
-        if (route == nullptr) return host + " holds no route to " + network;
-        if (route->Route_Type != "R" || route->metric != 16 || route->next_hop != next_hop)
-            return host + " holds " + route->Route_Type + " " + network + " metric " + std::to_string(route->metric) +
-                   " via " + route->next_hop;
-        const std::string shown = lab.exec(host, "show ip route");
-        if (!has(shown, network + " is possibly down, routing via " + next_hop + ", "))
-            return host + " does not show " + network + " possibly down:" + shown;
-        return {};
-    };
-}
-
 // The router has no usable route to the network: none, or one held
 // possibly down.
 Expectation unreachable(const std::string& host, const std::string& network) {
@@ -81,51 +51,13 @@ Expectation unreachable(const std::string& host, const std::string& network) {
     };
 }
 
-Expectation station_pings(const std::string& host, const std::string& address) {
-    return [=](Lab& lab) -> std::string {
-        const std::string shown = lab.type(host, {"ping " + address});
-        if (has(shown, "Reply from " + address)) return {};
-        return host + " ping " + address + " got no reply:" + shown;
-    };
-}
-
 // ---- A redistributed network lost at its source ------------------------------------
-
-// R1 (RIP) S0 - R2 S0 10.1.12.0/24; R2 S1 - R3 S0 10.2.23.0/24 (OSPF area 0);
-// R2 redistributes OSPF into RIP at metric 2 and RIP into OSPF. PC1
-// 172.16.1.10 on R1 Ethernet0 172.16.1.1/24, PC3 192.168.3.10 on R3
-// Ethernet0 192.168.3.1/24, in OSPF.
-std::unique_ptr<Lab> rip_ospf_boundary() {
-    auto lab = std::make_unique<Rip_Lab>();
-    lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
-    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
-    lab->add_named_router("R3");
-    lab->add_named_station("PC1", "172.16.1.10", "172.16.1.1");
-    lab->add_named_station("PC3", "192.168.3.10", "192.168.3.1");
-    lab->cable((*lab)["R1"], "Serial0", (*lab)["R2"], "Serial0", "Serial");
-    lab->cable((*lab)["R2"], "Serial1", (*lab)["R3"], "Serial0", "Serial");
-    lab->cable((*lab)["R1"], "Ethernet0", (*lab)["PC1"], "Ethernet0", "Ethernet");
-    lab->cable((*lab)["R3"], "Ethernet0", (*lab)["PC3"], "Ethernet0", "Ethernet");
-    lab->mark_cabled_ports();
-    lab->on_interface("R1", "serial0", {"ip address 10.1.12.1 255.255.255.0", "clock rate 64000", "no shutdown"});
-    lab->on_interface("R1", "ethernet0", {"ip address 172.16.1.1 255.255.255.0", "no shutdown"});
-    lab->on_interface("R2", "serial0", {"ip address 10.1.12.2 255.255.255.0", "no shutdown"});
-    lab->on_interface("R2", "serial1", {"ip address 10.2.23.2 255.255.255.0", "clock rate 64000", "no shutdown"});
-    lab->on_interface("R3", "serial0", {"ip address 10.2.23.3 255.255.255.0", "no shutdown"});
-    lab->on_interface("R3", "ethernet0", {"ip address 192.168.3.1 255.255.255.0", "no shutdown"});
-    lab->type("R1", {"router rip", "network 10.0.0.0", "network 172.16.0.0", "exit"});
-    lab->type("R2", {"router rip", "network 10.1.12.0", "redistribute ospf 1 metric 2", "exit", "router ospf 1",
-                     "network 10.2.23.0 0.0.0.255 area 0", "redistribute rip subnets", "exit"});
-    lab->type("R3", {"router ospf 1", "network 10.2.23.0 0.0.0.255 area 0", "network 192.168.3.0 0.0.0.255 area 0",
-                     "exit"});
-    return lab;
-}
 
 Row redistributed_loss_row() {
     const std::vector<Expectation> reached = {rip_route("R1", "192.168.3.0", "10.1.12.2", 2),
                                               station_pings("PC1", "192.168.3.10")};
     return {"RIP: a network redistributed from OSPF lost at R3 and back, shut again and back after the flush",
-            rip_ospf_boundary,
+            [] { return rip_ospf_boundary("192.168.3", true); },
             {{"converged", nullptr, 120, reached},
              // OSPF takes it from R2 at once, and R2's RIP says so at once.
              {"R3 Ethernet0 shut", typing("R3", "ethernet0", "shutdown"), 5,
@@ -147,7 +79,7 @@ Row redistributed_loss_row() {
 // 192.168.3.1/24; PC2 192.168.2.10 on R2 Ethernet0 192.168.2.1/24. RIP on
 // every network.
 std::unique_ptr<Lab> rip_triangle_with_loopback() {
-    auto lab = std::make_unique<Rip_Lab>();
+    auto lab = std::make_unique<Keepalive_Lab>();
     lab->add_named_router("R1", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "1");
     lab->add_named_router("R3");
@@ -276,7 +208,7 @@ std::string chain_loopback(int k, int n = 0) {
 }
 
 std::unique_ptr<Lab> rip_chain_beside_ospf() {
-    auto lab = std::make_unique<Rip_Lab>();
+    auto lab = std::make_unique<Keepalive_Lab>();
     lab->add_named_router("R11");
     for (int k = kChainFirst; k <= kChainLast; ++k)
         lab->add_named_router(host_of(k), "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, k == kChainFirst ? "0" : "1");
@@ -344,7 +276,7 @@ Row rip_chain_flaps_row() {
 constexpr int kRingSize = 5;
 
 std::unique_ptr<Lab> ospf_ring() {
-    auto lab = std::make_unique<Rip_Lab>();
+    auto lab = std::make_unique<Keepalive_Lab>();
     for (int k = 1; k <= kRingSize; ++k) lab->add_named_router(host_of(k), "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
     for (int k = 1; k <= kRingSize; ++k)
         lab->cable((*lab)[host_of(k)], "Serial0", (*lab)[host_of(k % kRingSize + 1)], "Serial1", "Serial");

@@ -11,48 +11,19 @@
 #include <vector>
 
 #include "platform/test_support.h"
-#include "simulator/commands/config_files.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
 
-// A lab whose routers can reload from their saved configuration (the
-// reload's question answered No) and that holds stations on their
-// Ethernets.
-class Router_Id_Lab : public Lab {
+class Router_Id_Lab : public Reloading_Lab {
 public:
-    Router_Id_Lab() { state.set_dialogues(&dialogues); }
-    ~Router_Id_Lab() override {
-        panel.Stop_Keepalive_Timer();
-        state.set_dialogues(nullptr);
-    }
-
-    void add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
-        name(host, add_station());
-        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
-    }
-    void start_lines() {
-        mark_cabled_ports();
-        panel.Start_Keepalive_Timer();
-    }
     void save_and_reload(const std::string& host) {
         exec(host, "copy running-config startup-config");
-        boxes.queue_answer(platform::MessageResult::No);
-        exec(host, "reload");
-        type(host, {"", "enable", "configure terminal"});
+        reload(host);
     }
-
-    config_files::Config_File_Dialogues dialogues;
 };
-
-Expectation shows(const std::string& host, const std::string& command, const std::string& text) {
-    return [=](Lab& lab) -> std::string {
-        const std::string out = lab.exec(host, command);
-        if (has(out, text)) return {};
-        return host + " \"" + command + "\" lacks \"" + text + "\":" + out;
-    };
-}
 
 // Every display of the host that names its router ID names this one, and
 // so does every neighbour that lists it.

@@ -16,17 +16,8 @@
 namespace fault_injection {
 namespace {
 
-class Stp_Vlan_Lab : public Lab {
+class Stp_Vlan_Lab : public Keepalive_Lab {
 public:
-    Stp_Vlan_Lab() { panel.Start_Keepalive_Timer(); }
-    ~Stp_Vlan_Lab() override { panel.Stop_Keepalive_Timer(); }
-
-    void add_named_switch(const std::string& host, const std::string& model) {
-        frmDocument& window = add_switch(model);
-        name(host, window);
-        seams.Switches().Initialize_STP_Interfaces_To_Defaults(window);
-        type(host, {"", "enable", "configure terminal", "hostname " + host});
-    }
     // A station on a switch port, in the subnet of its VLAN.
     void add_station_on(const std::string& host, const std::string& address, const std::string& sw, int port) {
         frmDocument& window = add_station();
@@ -138,14 +129,6 @@ Expectation root_port(const std::string& sw, const std::string& port) {
     return [=](Lab& lab) -> std::string {
         const std::string held = lab[sw].Record.Stp_Root_Port;
         return held == port ? std::string() : sw + "'s root port is " + held + ", not " + port;
-    };
-}
-
-Expectation station_pings(const std::string& host, const std::string& address, bool answered = true) {
-    return [=](Lab& lab) -> std::string {
-        const std::string shown = lab.type(host, {"ping " + address});
-        if (has(shown, "Reply from " + address) == answered) return {};
-        return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
     };
 }
 

@@ -26,30 +26,15 @@
 #include "simulator/network/telnet_sessions.h"
 #include "simulator/switching/switching.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
 
 // A lab with switches and stations: the panel's Ethernet keepalives run, and
 // every device is woken and named as it is added.
-class Switch_Lab : public Lab {
+class Switch_Lab : public Keepalive_Lab {
 public:
-    Switch_Lab() { panel.Start_Keepalive_Timer(); }
-    ~Switch_Lab() override { panel.Stop_Keepalive_Timer(); }
-
-    frmDocument& add_named_switch(const std::string& host) {
-        frmDocument& window = add_switch("2950");
-        name(host, window);
-        seams.Switches().Initialize_STP_Interfaces_To_Defaults(window);
-        type(host, {"", "enable", "configure terminal", "hostname " + host});
-        return window;
-    }
-    frmDocument& add_named_station(const std::string& host, const std::string& address, const std::string& gateway) {
-        frmDocument& window = add_station();
-        name(host, window);
-        type(host, {"", "ipconfig /ip " + address + " 255.255.255.0", "ipconfig /dg " + gateway});
-        return window;
-    }
     // The cable's far end of a device's interface: host and interface name.
     std::pair<std::string, std::string> far_end(const std::string& host, const std::string& interface) {
         const std::string own = name_of((*this)[host]);
@@ -274,15 +259,6 @@ std::unique_ptr<Lab> stations_without_gateway() {
     return lab;
 }
 
-// A station's ping: answered or not.
-Expectation station_pings(const std::string& host, const std::string& address, bool answered) {
-    return [=](Lab& lab) -> std::string {
-        const std::string shown = lab.type(host, {"ping " + address});
-        if (has(shown, "Reply from " + address) == answered) return {};
-        return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
-    };
-}
-
 Row station_row() {
     Row row{"stations of two subnets on one VLAN, the gateway unreachable", [] { return stations_without_gateway(); }, {}};
     // Each station has heard the other (their gateway requests flood the
@@ -349,12 +325,7 @@ std::unique_ptr<Lab> isdn_lab(const std::string& r2_password_for_r1, Dialling di
     auto lab = std::make_unique<Lab>();
     Lab& l = *lab;
     for (const char* host : {"R1", "R2"}) l.add_named_router(host, "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
-    shell::Cable_Record& isdn = l.cable(l["R1"], "Bri0", l["R2"], "Bri0", "ISDN");
-    isdn.IsdnSwitchType = "basic-ni";
-    isdn.Dev1Spid1 = "0155510000101";
-    isdn.Dev2Spid1 = "0155520000101";
-    isdn.Dev1Dial1 = "5551000";
-    isdn.Dev2Dial1 = "5552000";
+    cable_isdn(l, {"R1", "0155510000101", "5551000"}, {"R2", "0155520000101", "5552000"});
     l.mark_cabled_ports();
     const struct {
         const char* host;

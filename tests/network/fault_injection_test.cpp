@@ -106,11 +106,6 @@ std::unique_ptr<Lab> ospf_on_a_switch() {
     return lab;
 }
 
-// The typed lines of a step's change.
-std::function<void(Lab&)> typing(const std::string& router, const std::string& interface, const std::string& line) {
-    return [=](Lab& lab) { lab.on_interface(router, interface, {line}); };
-}
-
 // Every router of a chain holds every network of the chain.
 std::vector<Expectation> whole_chain(int routers) {
     std::vector<Expectation> all;
