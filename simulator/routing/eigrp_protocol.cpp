@@ -87,11 +87,12 @@ bool eigrp_advertises(const Device_Record& device, const Route_Entry& route) {
 // The update of interface i: the connected networks of the statements but
 // the interface's own, the EIGRP routes not learnt there (split horizon),
 // and the interface's summaries; only the networks named, when they are.
-void fill_eigrp_update(const Device_Record& device, int16_t i, Packet_Record& update,
+void fill_eigrp_update(const Device_Record& device, int16_t i, Packet_Record& update, std::vector<Route_Entry>& routes,
                        const std::set<std::string>* only) {
     const Interface_Record& port = device.Interfaces[i];
     const bool ethernet = Ethernet_Name(port.Interface_Name);
     fill_update(update, port);
+    routes.clear();
     const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
     for (int k = 1; k <= table; ++k) {
         const Route_Entry& route = device.Routing_Table[k];
@@ -101,36 +102,32 @@ void fill_eigrp_update(const Device_Record& device, int16_t i, Packet_Record& up
                 Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
                 continue;
             }
-            Route_Entry copy = route;
+            Route_Entry& copy = routes.emplace_back(route);
             copy.metric = 1;
             copy.Route_Type = "EIGRP";
-            Append_Update_Route(update, copy, kSenderLabel);
         } else if (route.Route_Type == "D") {
             if (route.interface_number == i || Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
                 continue;
             }
-            Route_Entry copy = route;
+            Route_Entry& copy = routes.emplace_back(route);
             copy.Route_Type = "EIGRP";
             copy.Age = 1;
             copy.metric = Eigrp_Sent_Metric(route.metric, ethernet);
-            Append_Update_Route(update, copy, kSenderLabel);
         }
     }
     if (only != nullptr) return;
     for (int s = 1; s <= port.Summary_Addresses.last(); ++s) {
         const Summary_Address_Record& summary = port.Summary_Addresses[s];
         if (summary.Covered_Count <= 0) continue;
-        Route_Entry copy = summary.Summary_Route;
+        Route_Entry& copy = routes.emplace_back(summary.Summary_Route);
         copy.metric = Eigrp_Sent_Metric(copy.metric, ethernet);
         copy.Route_Type = "EIGRP";
         copy.Age = 1;
-        Append_Update_Route(update, copy, kSenderLabel);
     }
 }
 
-// Once per broadcast circuit on frame relay, else once; the periodic
-// update takes the redistributed routes along.
-void send_eigrp_update(frmDocument& window, int16_t i, const Packet_Record& update, bool redistribute) {
+// Once per broadcast circuit on frame relay, else once.
+void send_eigrp_update(frmDocument& window, int16_t i, const Packet_Record& update) {
     Device_Record& device = window.Record;
     Strovan_State& state = window.State();
     std::vector<std::string> dlcis;
@@ -140,15 +137,10 @@ void send_eigrp_update(frmDocument& window, int16_t i, const Packet_Record& upda
     for (const std::string& dlci : dlcis) {
         state.Current_Packet() = update;
         if (frame_relay) state.Current_Packet().DLCI = dlci;
-        if (redistribute) Add_Redistributed_Routes(window, i, "D");
         std::string device_name = "Router" + std::to_string(device.Device_Number);
         std::string interface_name = device.Interfaces[i].Interface_Name;
         state.network().packet_into_panel(state, device_name, interface_name);
     }
-}
-
-void send_eigrp_answer(frmDocument& window, int16_t i, const Packet_Record& update) {
-    send_eigrp_update(window, i, update, false);
 }
 
 }  // namespace
@@ -156,13 +148,12 @@ void send_eigrp_answer(frmDocument& window, int16_t i, const Packet_Record& upda
 const Vector_Protocol& Eigrp_Vector() {
     static const Vector_Protocol protocol{90,
                                           "EIGRP",
-                                          kSenderLabel,
                                           &Window_Tables::Eigrp_Paths,
                                           eigrp_runs,
                                           eigrp_takes_part,
                                           eigrp_advertises,
                                           fill_eigrp_update,
-                                          send_eigrp_answer};
+                                          send_eigrp_update};
     return protocol;
 }
 
@@ -172,16 +163,18 @@ void Routes_For_EIGRP(frmDocument& window) {
     Settle_Lost_Routes(window);
     Device_Record& device = window.Record;
     const int total = Interface_Total(device);
-    // Kept off the stack: an update carries thirty whole routes.
-    const auto update = std::make_unique<Packet_Record>();
+    const auto header = std::make_unique<Packet_Record>();
+    std::vector<Route_Entry> routes;
     for (int16_t i = 1; i <= total; ++i) {
         Interface_Record& port = device.Interfaces[i];
         if (port.Line_Protocol != "up" || text::trim_blanks(port.Ip_Address).empty()) continue;
         const bool covered = eigrp_takes_part(device, i);
         port.Eigrp_Update_Flag = covered ? kTrue : kFalse;
         if (!covered) continue;
-        fill_eigrp_update(device, i, *update, nullptr);
-        send_eigrp_update(window, i, *update, true);
+        fill_eigrp_update(device, i, *header, routes, nullptr);
+        // The periodic update takes the redistributed routes along.
+        Send_Split_Updates(*header, routes, Redistributed_Routes(window, i, "D"),
+                           [&](const Packet_Record& update) { send_eigrp_update(window, i, update); });
         Offer_Own_Network_Route(window, i, 90, "D");
     }
 }

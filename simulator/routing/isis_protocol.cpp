@@ -148,7 +148,8 @@ bool isis_advertises(const Device_Record& device, const Route_Entry& route) {
 // The update of interface i: the networks of the other IS-IS interfaces and
 // the IS-IS routes not learnt there (split horizon); only the networks
 // named, when they are.
-void fill_isis_update(const Device_Record& device, int16_t i, Packet_Record& update, const std::set<std::string>* only) {
+void fill_isis_update(const Device_Record& device, int16_t i, Packet_Record& update, std::vector<Route_Entry>& routes,
+                      const std::set<std::string>* only) {
     const Routing_Record& r = device.Routing;
     const Interface_Record& port = device.Interfaces[i];
     const bool ethernet = Ethernet_Name(port.Interface_Name);
@@ -164,6 +165,7 @@ void fill_isis_update(const Device_Record& device, int16_t i, Packet_Record& upd
     update.ISIS_Level = port.Isis_Circuit_Type != 0 ? port.Isis_Circuit_Type : r.Isis_Is_Type;
     update.ISIS_NET = r.Isis_Nets[1];
     update.ISIS_Value = port.Isis_Tag;
+    routes.clear();
 
     const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
     for (int j = 1; j <= table; ++j) {
@@ -174,19 +176,17 @@ void fill_isis_update(const Device_Record& device, int16_t i, Packet_Record& upd
             for (int m = 1; m <= total; ++m) {
                 const Interface_Record& other = device.Interfaces[m];
                 if (m == i || other.Network_Address != route.NET_PORTION || !is_true(other.Ip_Router_Isis)) continue;
-                Route_Entry copy = route;
+                Route_Entry& copy = routes.emplace_back(route);
                 copy.metric = 1;
                 copy.Route_Type = "ISIS";
-                Append_Update_Route(update, copy, kSenderLabel);
             }
         }
         if (!route.Route_Type.empty() && route.Route_Type[0] == 'i') {
             if (route.interface_number == i) continue;
-            Route_Entry copy = route;
+            Route_Entry& copy = routes.emplace_back(route);
             copy.Route_Type = "ISIS";
             copy.Age = 1;
             copy.metric = Isis_Sent_Metric(route.metric, ethernet);
-            Append_Update_Route(update, copy, kSenderLabel);
         }
     }
 }
@@ -202,7 +202,6 @@ void send_isis_answer(frmDocument& window, int16_t i, const Packet_Record& updat
 const Vector_Protocol& Isis_Vector() {
     static const Vector_Protocol protocol{115,
                                           "ISIS",
-                                          kSenderLabel,
                                           &Window_Tables::Isis_Paths,
                                           isis_runs,
                                           isis_takes_part,
@@ -218,16 +217,14 @@ void Routes_For_ISIS(frmDocument& window) {
     if (device.Routing.Isis_Enabled == 0) return;
     // What was lost since the last look goes out before the news of today.
     Settle_Lost_Routes(window);
-    Strovan_State& state = window.State();
     const int total = Interface_Total(device);
-    const auto update = std::make_unique<Packet_Record>();
+    const auto header = std::make_unique<Packet_Record>();
+    std::vector<Route_Entry> routes;
     for (int16_t i = 1; i <= total; ++i) {
         if (!isis_takes_part(device, i)) continue;
-        fill_isis_update(device, i, *update, nullptr);
-        state.Current_Packet() = *update;
-        Add_Redistributed_Routes(window, i, "i");
-        int16_t out = i;
-        Send_Packet_Out_Interface_To_Network(window, out);
+        fill_isis_update(device, i, *header, routes, nullptr);
+        Send_Split_Updates(*header, routes, Redistributed_Routes(window, i, "i"),
+                           [&](const Packet_Record& update) { send_isis_answer(window, i, update); });
 
         Offer_Own_Network_Route(window, i, 115, "i");
     }

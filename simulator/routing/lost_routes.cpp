@@ -10,6 +10,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/protocol_parts.h"
+#include "simulator/routing/redistribution.h"
 #include "simulator/routing/route_database.h"
 
 namespace routing {
@@ -66,22 +67,29 @@ void send_keeping_packet(frmDocument& window, const Vector_Protocol& protocol, i
     state.Current_Packet() = *saved;
 }
 
+// The routes go out of interface i in as many updates as they fill.
+void send_routes(frmDocument& window, const Vector_Protocol& protocol, int16_t i, const Packet_Record& header,
+                 const std::vector<Route_Entry>& routes) {
+    Send_Split_Updates(header, routes, Redistributed{},
+                       [&](const Packet_Record& update) { send_keeping_packet(window, protocol, i, update); });
+}
+
 void send_unreachable(frmDocument& window, const Vector_Protocol& protocol, const std::vector<Vector_Path>& lost) {
     const std::set<std::string> none;
-    const auto update = std::make_unique<Packet_Record>();
+    const auto header = std::make_unique<Packet_Record>();
+    std::vector<Route_Entry> routes;
     for (int16_t i = 1; i <= Interface_Total(window.Record); ++i) {
         if (!protocol.takes_part(window.Record, i)) continue;
-        protocol.fill(window.Record, i, *update, &none);
+        protocol.fill(window.Record, i, *header, routes, &none);
         for (const Vector_Path& path : lost) {
-            Route_Entry entry;
+            Route_Entry& entry = routes.emplace_back();
             entry.NET_PORTION = path.Network;
             entry.Slash_Mask = path.Slash_Mask;
             entry.Route_Type = protocol.update_code;
             entry.metric = kUnreachableMetric;
             entry.Age = 1;
-            Append_Update_Route(*update, entry, protocol.label);
         }
-        send_keeping_packet(window, protocol, i, *update);
+        send_routes(window, protocol, i, *header, routes);
     }
 }
 
@@ -117,7 +125,8 @@ void settle(frmDocument& window, const Vector_Protocol& protocol) {
 // question came in by, with the path it has now; true when one had questions.
 bool answer_queries(Strovan_State& state, const Vector_Protocol& protocol) {
     bool asked = false;
-    const auto update = std::make_unique<Packet_Record>();
+    const auto header = std::make_unique<Packet_Record>();
+    std::vector<Route_Entry> routes;
     for (int n = 1; n <= state.Devices_Loaded; ++n) {
         frmDocument* window = state.Device_Form(n);
         if (window == nullptr) continue;
@@ -130,8 +139,8 @@ bool answer_queries(Strovan_State& state, const Vector_Protocol& protocol) {
         if (!protocol.runs(window->Record)) continue;
         for (const auto& [r, networks] : by_interface) {
             if (!protocol.takes_part(window->Record, r)) continue;
-            protocol.fill(window->Record, r, *update, &networks);
-            if (update->Route_Count > 0) send_keeping_packet(*window, protocol, r, *update);
+            protocol.fill(window->Record, r, *header, routes, &networks);
+            if (!routes.empty()) send_routes(*window, protocol, r, *header, routes);
         }
     }
     return asked;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 struct Device_Record;
 struct Packet_Record;
@@ -34,16 +35,17 @@ inline constexpr int32_t kUnreachableMetric = INT32_MAX;
 struct Vector_Protocol {
     int16_t distance;                       // 90, 115
     const char* update_code;                // "EIGRP", "ISIS": the code of an update's entries
-    const char* label;                      // the sender's words in the error log
     Vector_Protocol_State Window_Tables::*state;
     bool (*runs)(const Device_Record& device);
     // Whether interface i sends and takes the protocol's updates now.
     bool (*takes_part)(const Device_Record& device, int16_t i);
     // Whether a routing-table entry is one the protocol advertises.
     bool (*advertises)(const Device_Record& device, const Route_Entry& route);
-    // The update of interface i with the routes it advertises there (only
-    // those to the networks named, when they are given).
-    void (*fill)(const Device_Record& device, int16_t i, Packet_Record& update, const std::set<std::string>* only);
+    // The update header of interface i and the routes it advertises there
+    // (only those to the networks named, when they are given), however many
+    // updates they fill.
+    void (*fill)(const Device_Record& device, int16_t i, Packet_Record& header, std::vector<Route_Entry>& routes,
+                 const std::set<std::string>* only);
     // Sends the update out of interface i as the protocol sends its own.
     void (*send)(frmDocument& window, int16_t i, const Packet_Record& update);
 };

@@ -29,17 +29,6 @@ bool up_and_addressed(const Interface_Record& port) {
     return port.Line_Protocol == "up" && !text::trim_blanks(port.Ip_Address).empty();
 }
 
-// Appends a route; a full update leaves it out with one log line.
-bool append(Packet_Record& update, const Route_Entry& route, const char* label) {
-    if (update.Route_Count >= Packet_Record::kMaxRoutes) {
-        strovan_log::log_failure(label, "frmDocument", 9, "Subscript out of range");
-        return false;
-    }
-    ++update.Route_Count;
-    update.Routes[update.Route_Count] = route;
-    return true;
-}
-
 }  // namespace
 
 void Fill_Update_Header(Packet_Record& update, const Interface_Record& port, const std::string& kind) {
@@ -145,25 +134,14 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
 
 void Send_Rip_Updates(frmDocument& window, int16_t i, const std::vector<Route_Entry>& routes,
                       const Redistributed& redistributed) {
-    // Kept off the stack: an update carries thirty whole routes.
-    const auto update = std::make_unique<Packet_Record>();
-    std::size_t own = 0;
-    std::size_t extra = 0;
-    do {
-        *update = Packet_Record{};
-        Fill_Update_Header(*update, window.Record.Interfaces[i], "RIP");
-        update->Update_Flag = 1;
-        while (own < routes.size() && update->Route_Count < Packet_Record::kMaxRoutes) {
-            ++update->Route_Count;
-            update->Routes[update->Route_Count] = routes[own++];
-        }
-        const std::size_t room = static_cast<std::size_t>(Packet_Record::kMaxRoutes - update->Route_Count);
-        Append_Redistributed(*update, redistributed, extra, room);
-        extra = std::min(redistributed.routes.size(), extra + room);
-        window.State().Current_Packet() = *update;
+    const auto header = std::make_unique<Packet_Record>();
+    Fill_Update_Header(*header, window.Record.Interfaces[i], "RIP");
+    header->Update_Flag = 1;
+    Send_Split_Updates(*header, routes, redistributed, [&](const Packet_Record& update) {
+        window.State().Current_Packet() = update;
         int16_t out = i;
         Send_Packet_Out_Interface_To_Network(window, out);
-    } while (own < routes.size() || extra < redistributed.routes.size());
+    });
 }
 
 void Routes_For_IGRP(frmDocument& window) {
@@ -171,7 +149,8 @@ void Routes_For_IGRP(frmDocument& window) {
     Device_Record& device = window.Record;
     Strovan_State& state = window.State();
     const int total = interface_total(device);
-    const auto update = std::make_unique<Packet_Record>();
+    const auto header = std::make_unique<Packet_Record>();
+    std::vector<Route_Entry> routes;
     for (int16_t i = 1; i <= total; ++i) {
         const Interface_Record& port = device.Interfaces[i];
         const bool ethernet = !port.Interface_Name.empty() && port.Interface_Name[0] == 'E';
@@ -182,9 +161,10 @@ void Routes_For_IGRP(frmDocument& window) {
         device.Interfaces[i].Igrp_Update_Flag = covered ? kTrue : kFalse;
         if (!covered) continue;
 
-        *update = Packet_Record{};
-        Fill_Update_Header(*update, port, "IGRP");
-        update->Update_Flag = 1;
+        *header = Packet_Record{};
+        Fill_Update_Header(*header, port, "IGRP");
+        header->Update_Flag = 1;
+        routes.clear();
         const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
         for (int k = 1; k <= table; ++k) {
             const Route_Entry& route = device.Routing_Table[k];
@@ -193,13 +173,12 @@ void Routes_For_IGRP(frmDocument& window) {
                     route.NET_PORTION == port.Network_Address) {
                     continue;
                 }
-                Route_Entry copy = route;
+                Route_Entry& copy = routes.emplace_back(route);
                 copy.metric = 1;
                 copy.Route_Type = "IGRP";
-                append(*update, copy, "Routes for IGRP");
             } else if (route.Route_Type == "I") {
                 if (route.interface_number == i) continue;
-                Route_Entry copy = route;
+                Route_Entry& copy = routes.emplace_back(route);
                 copy.Route_Type = "IGRP";
                 copy.Age = 1;
                 if (hop == 212) {
@@ -207,7 +186,6 @@ void Routes_For_IGRP(frmDocument& window) {
                 } else {
                     copy.metric = route.metric < 642 ? 821 : route.metric + 211;
                 }
-                append(*update, copy, "Routes for IGRP");
             }
         }
 
@@ -215,16 +193,17 @@ void Routes_For_IGRP(frmDocument& window) {
         const bool frame_relay = port.Encapsulation == "FRAME-RELAY";
         if (frame_relay) dlcis = Broadcast_Dlcis(port);
         if (!frame_relay) dlcis.emplace_back();
-        for (const std::string& dlci : dlcis) {
-            if (frame_relay) update->DLCI = dlci;
-            state.Current_Packet() = *update;
-            Add_Redistributed_Routes(window, i, "I");
-            if (is_true(device.Debug_Igrp_Events)) state.network().Debug_IGRP_Events(window, i);
-            if (is_true(device.Debug_Igrp_Transactions)) state.network().Debug_IGRP_Transactions_Sending(window, i);
-            std::string device_name = "Router" + std::to_string(device.Device_Number);
-            std::string interface_name = device.Interfaces[i].Interface_Name;
-            state.network().packet_into_panel(state, device_name, interface_name);
-        }
+        Send_Split_Updates(*header, routes, Redistributed_Routes(window, i, "I"), [&](const Packet_Record& update) {
+            for (const std::string& dlci : dlcis) {
+                state.Current_Packet() = update;
+                if (frame_relay) state.Current_Packet().DLCI = dlci;
+                if (is_true(device.Debug_Igrp_Events)) state.network().Debug_IGRP_Events(window, i);
+                if (is_true(device.Debug_Igrp_Transactions)) state.network().Debug_IGRP_Transactions_Sending(window, i);
+                std::string device_name = "Router" + std::to_string(device.Device_Number);
+                std::string interface_name = device.Interfaces[i].Interface_Name;
+                state.network().packet_into_panel(state, device_name, interface_name);
+            }
+        });
         own_network_route(window, i, device.Interfaces[i].Interface_Name, 100, "I", 200, "");
     }
 }

@@ -1,5 +1,6 @@
 #include "simulator/routing/protocol_parts.h"
 
+#include <memory>
 #include <string_view>
 
 #include "platform/strovan_log.h"
@@ -8,6 +9,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/eigrp_protocol.h"
+#include "simulator/routing/redistribution.h"
 #include "simulator/routing/route_database.h"
 
 namespace routing {
@@ -35,6 +37,26 @@ void Append_Update_Route(Packet_Record& update, const Route_Entry& route, const 
     }
     ++update.Route_Count;
     update.Routes[update.Route_Count] = route;
+}
+
+void Send_Split_Updates(const Packet_Record& header, const std::vector<Route_Entry>& routes,
+                        const Redistributed& redistributed, const std::function<void(const Packet_Record&)>& send) {
+    // Kept off the stack: an update carries thirty whole routes.
+    const auto update = std::make_unique<Packet_Record>();
+    std::size_t own = 0;
+    std::size_t extra = 0;
+    do {
+        *update = header;
+        update->Route_Count = 0;
+        while (own < routes.size() && update->Route_Count < Packet_Record::kMaxRoutes) {
+            ++update->Route_Count;
+            update->Routes[update->Route_Count] = routes[own++];
+        }
+        const std::size_t room = static_cast<std::size_t>(Packet_Record::kMaxRoutes - update->Route_Count);
+        Append_Redistributed(*update, redistributed, extra, room);
+        extra = std::min(redistributed.routes.size(), extra + room);
+        send(*update);
+    } while (own < routes.size() || extra < redistributed.routes.size());
 }
 
 namespace {

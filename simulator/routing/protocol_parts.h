@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/timer_service.h"
 #include "simulator/devices/device_record.h"
@@ -16,6 +18,8 @@ class frmDocument;
 struct Packet_Record;
 
 namespace routing {
+
+struct Redistributed;
 
 int Interface_Total(const Device_Record& device);
 
@@ -29,6 +33,13 @@ bool Ethernet_Name(const std::string& name);
 
 // Appends a route; a full update leaves it out with one log line under label.
 void Append_Update_Route(Packet_Record& update, const Route_Entry& route, const char* label);
+
+// Sends the routes, then the redistributed ones, in as many copies of
+// header as they fill (an update holds thirty routes): a router with more
+// networks than one update holds still advertises every one. At least one
+// update goes out; send may deliver it at once.
+void Send_Split_Updates(const Packet_Record& header, const std::vector<Route_Entry>& routes,
+                        const Redistributed& redistributed, const std::function<void(const Packet_Record&)>& send);
 
 // The protocol's candidate route, metric 200, for the network of sending
 // interface i (named with its sub-interface number).

@@ -216,9 +216,4 @@ void Append_Redistributed(Packet_Record& update, const Redistributed& redistribu
     }
 }
 
-void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code) {
-    const Redistributed redistributed = Redistributed_Routes(window, interface_number, code);
-    Append_Redistributed(window.State().Current_Packet(), redistributed, 0, redistributed.routes.size());
-}
-
 }  // namespace routing

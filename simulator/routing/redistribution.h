@@ -14,18 +14,14 @@ class frmDocument;
 
 namespace routing {
 
-// Appends to the window's Current_Packet every candidate route whose code's
-// first letter is among the sources of the process that owns code: the
-// redistributed protocols other than code itself, and static routes after
-// "redistribute static" or "default-information originate", and the
-// connected networks a source protocol covers (Redistribution_Takes). The
-// route goes out with the process's metric and code; no split horizon. Under
+// What an update of the process that owns code carries by redistribution,
+// leaving by interface_number: every candidate route whose code's first
+// letter is among the process's sources (the redistributed protocols other
+// than code itself, static routes after "redistribute static" or
+// "default-information originate", and the connected networks a source
+// protocol covers: Redistribution_Takes), in order, with the process's
+// metric and code, and how their distance is set; no split horizon. Under
 // RIP, "default-information originate" sends a default route first.
-// interface_number: the interface the update leaves by.
-void Add_Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code);
-
-// What Add_Redistributed_Routes would append, however many: the routes in
-// order, with the process's metric and code, and how their distance is set.
 struct Redistributed {
     std::vector<Route_Entry> routes;
     bool first_is_default = false;  // RIP's originated default, which keeps its own distance
