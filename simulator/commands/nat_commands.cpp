@@ -62,6 +62,36 @@ void interface_rule(Command_Run& run) {
     if (const std::optional<int16_t> list = word_as_i16(context.Command_Words[6])) nat.Source_List = *list;
 }
 
+// "no ip nat inside source static LOCAL ...": the pair of that inside
+// address leaves, and the other takes the first place, so it still
+// translates; a pair not held changes nothing. Without an address both go.
+void remove_static_pair(Nat_Record& nat, const std::string& local) {
+    const bool second_held = nat.Second_Kind == "STATIC" && !nat.Second_Static_Local.empty();
+    const auto clear_second = [&] {
+        nat.Second_Kind.clear();
+        nat.Second_Static_Local.clear();
+        nat.Second_Static_Global.clear();
+        nat.Second_Static_Side.clear();
+    };
+    if (second_held && !local.empty() && nat.Second_Static_Local == local) {
+        clear_second();
+        return;
+    }
+    if (!local.empty() && nat.Static_Local != local) return;
+    if (second_held && !local.empty()) {
+        nat.Static_Local = nat.Second_Static_Local;
+        nat.Static_Global = nat.Second_Static_Global;
+        nat.Static_Side = nat.Second_Static_Side;
+        clear_second();
+        return;
+    }
+    if (local.empty()) clear_second();
+    if (nat.Source_Kind == "STATIC") nat.Source_Kind.clear();
+    nat.Static_Local.clear();
+    nat.Static_Global.clear();
+    nat.Static_Side.clear();
+}
+
 // "ip nat inside source static LOCAL GLOBAL": the first pair, then the
 // second; a third is refused, for no pair may replace another. A pair for
 // an inside address already held is that pair again: typing a configuration twice leaves one pair per
@@ -69,15 +99,12 @@ void interface_rule(Command_Run& run) {
 void static_rule(Command_Run& run) {
     Nat_Record& nat = run.device.Nat;
     const Command_Context& context = run.context;
-    if (is_true(context.Negate_Flag)) {
-        if (nat.Source_Kind == "STATIC") nat.Source_Kind.clear();
-        nat.Static_Local.clear();
-        nat.Static_Global.clear();
-        nat.Static_Side.clear();
-        return;
-    }
     const std::string& local = context.Command_Words[6];
     const std::string& global = context.Command_Words[7];
+    if (is_true(context.Negate_Flag)) {
+        remove_static_pair(nat, local);
+        return;
+    }
     if (!is_address(local) || !is_address(global)) return;
     const bool second_held = !nat.Second_Static_Local.empty() && nat.Second_Kind == "STATIC";
     if (nat.Static_Local != local && !nat.Static_Local.empty() && second_held && nat.Second_Static_Local != local) {

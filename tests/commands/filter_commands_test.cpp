@@ -270,10 +270,24 @@ TEST_F(Filter_Commands, TranslationRulesAndSides) {
     EXPECT_EQ(nat.Static_Local, "10.1.1.10");
     EXPECT_EQ(nat.Second_Kind, "STATIC");
     EXPECT_EQ(nat.Second_Static_Global, "200.0.0.11");
+    // Removing a pair takes that pair only: one not held changes nothing, and
+    // the second moves up when the first leaves, so it still translates.
     typed("no ip nat inside source static 10.1.1.12 200.0.0.12");
+    EXPECT_EQ(nat.Static_Local, "10.1.1.10");
+    EXPECT_EQ(nat.Second_Static_Local, "10.1.1.11");
+    typed("no ip nat inside source static 10.1.1.10 200.0.0.10");
+    EXPECT_EQ(nat.Source_Kind, "STATIC");
+    EXPECT_EQ(nat.Static_Local, "10.1.1.11");
+    EXPECT_EQ(nat.Static_Global, "200.0.0.11");
+    EXPECT_EQ(nat.Second_Kind, "");
+    EXPECT_TRUE(Nat_First_Static(nat));
+    typed("ip nat inside source static 10.1.1.10 200.0.0.10");
+    typed("no ip nat inside source static 10.1.1.10 200.0.0.10");
+    EXPECT_EQ(nat.Static_Local, "10.1.1.11");
+    EXPECT_EQ(nat.Second_Kind, "");
+    typed("no ip nat inside source static 10.1.1.11 200.0.0.11");
     EXPECT_EQ(nat.Source_Kind, "");
     EXPECT_EQ(nat.Static_Local, "");
-    EXPECT_EQ(nat.Second_Static_Local, "10.1.1.11");
 
     typed("ip nat pool internet 200.0.0.20 200.0.0.30 netmask 255.255.255.0");
     typed("ip nat inside source list 1 pool internet");
