@@ -261,7 +261,8 @@ void Ip_Command(Command_Run& run) {
         if (negated) {
             Various_Functions::Remove_IP_Host(device, context.Typed_Words[3]);
         } else if (!context.Command_Words[4].empty()) {
-            Various_Functions::Set_IP_Host(device, context.Typed_Words[3], context.Command_Words[4]);
+            if (!Various_Functions::Set_IP_Host(device, context.Typed_Words[3], context.Command_Words[4]))
+                refuse_full_table(device, device.Ip_Host_Count, "host names");
         }
     } else if (keyword == "domain-lookup") {
         device.Ip_Domain_Lookup = to_flag(!negated);
@@ -473,7 +474,7 @@ bool Remove_IP_Route(Device_Record& device, const std::string& network, const st
     return true;
 }
 
-void Set_IP_Host(Device_Record& device, const std::string& name, const std::string& address) {
+bool Set_IP_Host(Device_Record& device, const std::string& name, const std::string& address) {
     const int count = std::min<int>(device.Ip_Host_Count, device.Ip_Hosts.last());
     bool matched = false;
     for (int k = 1; k <= count; ++k) {
@@ -481,8 +482,9 @@ void Set_IP_Host(Device_Record& device, const std::string& name, const std::stri
         device.Ip_Hosts[k].Address = address;
         matched = true;
     }
-    // The devices keep as many names as are typed: so does the table.
-    if (!matched) append_table_entry(device.Ip_Hosts, device.Ip_Host_Count, Ip_Host_Record{name, address});
+    // The devices keep as many names as are typed: so does the table, up to
+    // what its count can number.
+    return matched || append_table_entry(device.Ip_Hosts, device.Ip_Host_Count, Ip_Host_Record{name, address});
 }
 
 void Remove_IP_Host(Device_Record& device, const std::string& name) {

@@ -37,7 +37,8 @@ bool Remove_IP_Route(Device_Record& device, const std::string& network, const st
 
 // Every entry of that name (exact) gets the address; a new name takes the
 // next free slot, none when the table is full.
-void Set_IP_Host(Device_Record& device, const std::string& name, const std::string& address);
+// False when the name is new and the table can take no more.
+bool Set_IP_Host(Device_Record& device, const std::string& name, const std::string& address);
 // Removes the first entry named exactly like the name.
 void Remove_IP_Host(Device_Record& device, const std::string& name);
 // The address of the first entry whose name in lower case is the name; "none".

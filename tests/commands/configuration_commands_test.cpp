@@ -313,6 +313,16 @@ TEST_F(Configuration_Test, HostTable) {
     EXPECT_EQ(device().Ip_Host_Count, 20);
     EXPECT_EQ(Various_Functions::Lookup_IP_Host(device(), "h16"), "10.0.0.16");
     EXPECT_NE(config().find("ip host h20 10.0.0.20\r\n"), std::string::npos);
+    // Only a count at its end refuses a new name, and says so; a name held
+    // still takes a new address.
+    Device_Record& hosts = device();
+    hosts.Ip_Hosts.redim(INT16_MAX);
+    hosts.Ip_Host_Count = INT16_MAX;
+    hosts.Ip_Hosts[INT16_MAX] = Ip_Host_Record{"last", "10.0.0.99"};
+    EXPECT_NE(typed({"ip host more 10.0.1.1"}).find("% Table full"), std::string::npos);
+    EXPECT_EQ(hosts.Ip_Host_Count, INT16_MAX);
+    EXPECT_EQ(typed({"ip host last 10.0.1.2"}).find("% Table full"), std::string::npos);
+    EXPECT_EQ(Various_Functions::Lookup_IP_Host(hosts, "last"), "10.0.1.2");
 }
 
 TEST_F(Configuration_Test, OspfSettingsAndTheirNegations) {
