@@ -86,9 +86,14 @@ void frmDocument::output_text(std::string_view text_in) {
     if (Output_Suppressed == -1) return;
     strovan_log::Procedure procedure("Output Text", "frmDocument");
     // Our own copy: the caller may hand in a field of this window.
-    const std::string text(text_in);
+    std::string text(text_in);
     const bool window_only = Mirror_Held;
     Mirror_Held = false;
+    // A text printed while a display waits at "--MORE--" (an interface's
+    // state message, which ends without a line end) stands on lines of its
+    // own: the display goes on below it at the start of a line.
+    const bool display_waiting = Record.Paused == kTrue;
+    if (display_waiting && !text.empty() && text.back() != '\n') text += kCrLf;
 
     // The first page ends with its last CR and the one character after it.
     const int lines = page_lines();
@@ -102,7 +107,10 @@ void frmDocument::output_text(std::string_view text_in) {
     // there would only ask for one more key. A console telnetted into
     // another shows that device's pages as they come: the keys answer the
     // target's pause, not this one.
-    const bool paged = carriage_returns >= lines && page_length < text.size() && Record.Telnet_Target == 0;
+    // Nor does a text printed while a display waits: a pause of its own
+    // would take the place of the rest of that display.
+    const bool paged = carriage_returns >= lines && page_length < text.size() && Record.Telnet_Target == 0 &&
+                       !display_waiting;
 
     frmDocument* originator = nullptr;
     if (Record.Telnet_Originator != 0) {
@@ -291,15 +299,22 @@ void frmDocument::continue_pause(int16_t key) {
     strovan_log::Procedure procedure("Continue Pause", "frmDocument");
     const bool attached = state_.Current_Telnet_Slot > 0 || Record.Telnet_Originator != 0;
 
+    // The display goes on where its last line ended, at the start of a
+    // line; a text printed while it waited (an interface's state message)
+    // may have left the screen inside a line: the display then goes on
+    // below it, on a line of its own.
+    const std::string screen_tail = last_screen_line(txtout_.Text);
+    const std::string own_break = screen_tail.empty() ? std::string() : kCrLf;
+    const std::string shown_break = display_screen_mid_line() ? kCrLf : std::string();
+
     if (key == 13) {
         std::string& rest = Record.Pending_Output;
         const std::size_t cr = rest.find('\r');
         std::string line;
-        const std::string screen_tail = last_screen_line(txtout_.Text);
         if (cr != std::string::npos) {
             line = rest.substr(0, std::min(cr + 2, rest.size()));
             rest.erase(0, line.size());
-            Append_Screen(line);
+            Append_Screen(own_break + line);
             txtin_.SelStart = std::max(0, static_cast<int>(txtin_.Text.size()) - Cursor_Offset);
             notify_input();
         }
@@ -307,7 +322,7 @@ void frmDocument::continue_pause(int16_t key) {
             // The last line: a rest without a line end goes with it, and the
             // finished display gives the prompt back.
             if (!rest.empty()) {
-                Append_Screen(rest);
+                Append_Screen(line.empty() ? own_break + rest : rest);
                 line += rest;
                 rest.clear();
             }
@@ -315,6 +330,7 @@ void frmDocument::continue_pause(int16_t key) {
             Set_Input_Line(Prompt() + Command_Line);
         }
         if (Record.Telnet_Originator == 0) {
+            if (!line.empty()) line.insert(0, own_break);
             for (const int16_t slot : client_slots()) {
                 send_screen_text(slot, line, screen_tail);
                 draw_own_row(slot);
@@ -324,7 +340,7 @@ void frmDocument::continue_pause(int16_t key) {
             if (!line.empty()) {
                 if (frmDocument* originator = state_.Linked_Form(Record.Telnet_Originator, "Continue Pause")) {
                     Strovan_State::Chain_Guard chain(state_.redirect_depth_);
-                    if (!chain.too_deep()) print_at_originator(*this, *originator, line);
+                    if (!chain.too_deep()) print_at_originator(*this, *originator, shown_break + line);
                 }
             }
         }
@@ -334,7 +350,7 @@ void frmDocument::continue_pause(int16_t key) {
     if (key == 32) {
         Record.Paused = kFalse;
         const std::string rest = Record.Pending_Output;
-        output_text(rest);
+        output_text(rest.empty() ? rest : shown_break + rest);
         // All printed: the prompt comes back, as after an unpaged display.
         if (Record.Paused == kFalse) Set_Input_Line(Prompt() + Command_Line);
         if (Record.Telnet_Originator == 0) {
@@ -361,6 +377,19 @@ void frmDocument::continue_pause(int16_t key) {
             }
         }
     }
+}
+
+bool frmDocument::display_screen_mid_line() {
+    // A session's display is shown on its originator's screen, which may be
+    // a session's line in turn; the sessions form chains, never circles,
+    // and the bound keeps a broken chain from going round.
+    const frmDocument* shown = this;
+    for (int hops = 0; shown->Record.Telnet_Originator != 0 && hops < Strovan_State::kMaxDevices; ++hops) {
+        const frmDocument* next = state_.Device_Form(shown->Record.Telnet_Originator, "Continue Pause");
+        if (next == nullptr || next == shown) break;
+        shown = next;
+    }
+    return !last_screen_line(shown->txtout_.Text).empty();
 }
 
 void frmDocument::Update_Telnet_Line(std::string line) {

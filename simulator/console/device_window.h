@@ -360,6 +360,9 @@ private:
     // page, or less when a client's terminal (or the originator's, for a
     // telnet target) could not show that page whole.
     int page_lines() const;
+    // The screen that shows this line's display (the originator's for a
+    // session's line) has text after the display's last line end.
+    bool display_screen_mid_line();
     // The screen text just appended (screen_tail: the screen's last line
     // before it) on the client of the slot, after the input row.
     void send_screen_text(int16_t slot, const std::string& text, const std::string& screen_tail);

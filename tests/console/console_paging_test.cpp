@@ -237,6 +237,104 @@ TEST_F(PagingTest, MirrorsToTheAttachedClient) {
     state.set_telnet_server(nullptr);
 }
 
+// An interface's state messages as its timer prints them: from a line start,
+// and without a line end.
+const std::string kStateMessage =
+    "\r\n%LINK-3-UPDOWN: Interface Serial0, changed state to down"
+    "\r\n%LINEPROTO-5-UPDOWN: Line protocol on Interface Ethernet0, changed state to down";
+
+// A message printed while a display waits at "--MORE--" stands on lines of
+// its own, on the window and on its client; whichever key answers the
+// pause, the display goes on (or ends) on a fresh line, nothing glued to the
+// message and no line lost.
+TEST_F(PagingTest, AMessageAtMoreStandsOnItsOwnLines) {
+    struct Case {
+        const char* name;
+        int16_t key;
+        std::string continued;  // the display's text the key prints
+        bool still_paused;
+    };
+    // The client's 24 rows hold pages of 22 lines.
+    const std::vector<Case> cases = {
+        {"Enter", 13, lines(23, 23), true},
+        {"Space", ' ', lines(23, 44), true},
+        {"Space to the end", ' ', lines(23, 30), false},
+        {"q", 'q', "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording_Telnet_Server server;
+        state.set_telnet_server(&server);
+        frmDocument& router = woken_router();
+        const auto slot = static_cast<int16_t>(router.MyrouterNum);
+        state.Telnet_Slot_Count = slot;
+        state.Telnet_Sessions[slot].Bound_Device = std::to_string(router.MyrouterNum);
+        state.Telnet_Sessions[slot].Socket_Index = slot;
+        executor.route_output = lines(1, c.name == std::string("Space to the end") ? 30 : 60);
+        const std::string page = printed(router, [&] { type(router, "show ip route\n"); });
+        ASSERT_EQ(page, "\r\nRouter>show ip route" + lines(1, 22));
+        ASSERT_EQ(input(router), "--MORE--");
+
+        // The message, between keys: the "--MORE--" row goes, the message is
+        // printed closed by a line end, and "--MORE--" is shown again below.
+        server.sent.clear();
+        const std::string message = printed(router, [&] { router.output_text(kStateMessage); });
+        EXPECT_EQ(message, kStateMessage + "\r\n");
+        EXPECT_EQ(router.Record.Paused, -1);
+        EXPECT_EQ(input(router), "--MORE--");
+        ASSERT_EQ(server.sent.size(), 2u);
+        EXPECT_EQ(server.sent[0].second, "\x1b[2K\x1b[1A\x1b[1G" + kStateMessage + "\r\n");
+        EXPECT_EQ(server.sent[1].second, "\r\n--MORE--");
+
+        // The key: the display goes on at the start of the line below the
+        // message; the client's caret goes there, not to the message's end.
+        server.sent.clear();
+        const std::string continued = printed(router, [&] { key(router, c.key); });
+        EXPECT_EQ(continued, c.continued);
+        EXPECT_EQ(router.Record.Paused, c.still_paused ? -1 : 0);
+        EXPECT_EQ(input(router), c.still_paused ? "--MORE--" : "Router>");
+        std::string bytes;
+        for (const auto& [to, text] : server.sent) {
+            EXPECT_EQ(to, slot);
+            bytes += text;
+        }
+        const std::string row = c.still_paused ? "--MORE--" : "Router>";
+        EXPECT_EQ(bytes, "\x1b[2K\x1b[1A" + (c.continued.empty() ? "" : "\x1b[1G" + c.continued) + "\r\n" + row);
+        state.set_telnet_server(nullptr);
+    }
+}
+
+// A long text printed while a display waits is shown whole: it cannot take
+// the waiting rest's place with a pause of its own.
+TEST_F(PagingTest, ALongMessageAtMoreKeepsTheRestOfTheDisplay) {
+    frmDocument& router = woken_router();
+    executor.route_output = lines(1, 30);
+    type(router, "show ip route\n");
+    ASSERT_EQ(router.Record.Pending_Output, lines(25, 30));
+    std::string burst;
+    for (int n = 0; n < 30; ++n) burst += "\r\n%LINK-3-UPDOWN: Interface Serial0:" + std::to_string(n) + ", changed state to down";
+    EXPECT_EQ(printed(router, [&] { router.output_text(burst); }), burst + "\r\n");
+    EXPECT_EQ(router.Record.Pending_Output, lines(25, 30));
+    EXPECT_EQ(printed(router, [&] { key(router, ' '); }), lines(25, 30));
+    EXPECT_EQ(input(router), "Router>");
+}
+
+// A console telnetted into another device shows that device's pages; a
+// message of its own printed while the session's display waits leaves its
+// screen inside a line, and the display goes on below it.
+TEST_F(PagingTest, AnOriginatorsOwnMessageAtTheSessionsMoreStandsApart) {
+    frmDocument& a = woken_router();
+    frmDocument& b = new_router();
+    b.Record.Telnet_Originator = 1;
+    a.Record.Telnet_Target = 2;
+    b.output_text(lines(1, 30));
+    ASSERT_EQ(b.Record.Paused, -1);
+    a.output_text(kStateMessage);
+    EXPECT_EQ(printed(a, [&] { key(b, 13); }), "\r\n" + lines(25, 25));
+    EXPECT_EQ(printed(a, [&] { key(b, ' '); }), lines(26, 30));
+    EXPECT_EQ(b.Record.Paused, 0);
+}
+
 TEST_F(PagingTest, OutputOfAnotherDeviceReachesItsOwnClient) {
     Recording_Telnet_Server server;
     state.set_telnet_server(&server);

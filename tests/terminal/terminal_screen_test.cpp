@@ -352,6 +352,7 @@ struct Step {
     int seconds = 0;   // simulated seconds to let pass afterwards
     int window = 0;    // not 0: the keys are typed in that device's window instead ("\n" for Enter)
     std::string last_row = {};  // not empty: what the caret's row shows afterwards
+    std::vector<std::string> last_rows = {};  // not empty: the rows down to the caret's afterwards
 };
 
 struct Screen_Case {
@@ -482,6 +483,24 @@ const Screen_Case kCases[] = {
       "% Destination unreachable; gateway or host down",
       "password required, but none set", "You have successfully established a telnet session.",
       "We have chosen not to support telnet configuration in this simulation.  You", "R2>"}},
+    // R1's serial line opened in its window, without the clock its DCE end
+    // needs; R2's opened at the client, which then shows its configuration
+    // and waits at the first "--MORE--" until R2's line goes down.
+    {"AMessageAtMoreStandsOnItsOwnLines",
+     5,
+     {{"\nenable\nconfigure terminal\ninterface serial0\nno shutdown\nend\n", 0, 1},
+      {"enable" + kEnter},
+      {"configure terminal" + kEnter},
+      {"interface serial 0" + kEnter},
+      {"no shutdown" + kEnter},
+      {"end" + kEnter},
+      {"show running-config" + kEnter, 0, 0, "--MORE--", {" shutdown", "", "--MORE--"}},
+      {"", 30, 0, "--MORE--",
+       {" shutdown", "", "%LINK-3-UPDOWN: Interface Serial0, changed state to down",
+        "%LINEPROTO-5-UPDOWN: Line protocol on Interface Serial0, changed state to down", "", "--MORE--"}},
+      {kEnter, 0, 0, "--MORE--",
+       {"%LINEPROTO-5-UPDOWN: Line protocol on Interface Serial0, changed state to down", "!", "", "--MORE--"}},
+      {" ", 0, 0, "Router#", {"no scheduler allocate", "end", "", "Router#"}}}},
     {"TftpCopy",
      1,
      {{"enable" + kEnter},
@@ -514,6 +533,12 @@ TEST_P(Terminal_Screen, ShowsWhatTheDeviceWindowShows) {
         if (!step.last_row.empty()) {
             EXPECT_EQ(net.terminal_rows().back(), step.last_row) << "step " << number;
             EXPECT_EQ(net.window().txtin().Text, step.last_row) << "step " << number;
+        }
+        if (!step.last_rows.empty()) {
+            const std::vector<std::string> rows = net.terminal_rows();
+            const std::size_t count = std::min(rows.size(), step.last_rows.size());
+            EXPECT_EQ(joined({rows.end() - static_cast<std::ptrdiff_t>(count), rows.end()}), joined(step.last_rows))
+                << "step " << number;
         }
         EXPECT_EQ(joined(terminal), joined(shown))
             << "step " << number << " (" << step.keys << "): the terminal (left) and the window disagree";
