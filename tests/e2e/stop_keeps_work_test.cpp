@@ -629,6 +629,8 @@ TEST_F(Kept_Lab_Rows, AKeptFolderResumesWhereItIsAndAWrongNameIsRefused) {
     const fs::path carried = home() / "carried" / "lab";
     fs::create_directories(carried.parent_path());
     fs::copy(kept, carried, fs::copy_options::recursive);
+    // kept/ itself copied whole: its note names the newest lab in a folder of its own.
+    fs::copy(home() / "kept", home() / "kept backup", fs::copy_options::recursive);
     fs::rename(kept, renamed);
 
     const auto resume_from = [&](const fs::path& folder) {
@@ -650,7 +652,13 @@ TEST_F(Kept_Lab_Rows, AKeptFolderResumesWhereItIsAndAWrongNameIsRefused) {
         const char* typed;
         const char* why;
     };
-    const Wrong wrong[] = {{"my-lab", "there is no such folder"}, {"carried", "it holds no resume.ini"}};
+    const char* holds_kept_labs =
+        "it is the folder that holds the kept labs, not one of them; ./run.sh --resume alone starts again from the "
+        "newest";
+    const Wrong wrong[] = {{"my-lab", "there is no such folder"},
+                           {"carried", "it holds no resume.ini"},
+                           {"kept", holds_kept_labs},
+                           {"kept backup", holds_kept_labs}};
     for (const Wrong& w : wrong) {
         SCOPED_TRACE(w.typed);
         QProcess run_sh;
@@ -665,3 +673,65 @@ TEST_F(Kept_Lab_Rows, AKeptFolderResumesWhereItIsAndAWrongNameIsRefused) {
         EXPECT_FALSE(fs::exists(home() / "load.ini"));
     }
 }
+
+namespace {
+
+// Every file and folder under a folder, with its bytes.
+std::map<std::string, std::string> tree_of(const fs::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        tree[fs::relative(entry.path(), folder).string()] =
+            entry.is_directory() ? "<folder>" : platform::read_whole_file(entry.path()).value_or("<unreadable>");
+    return tree;
+}
+
+// ./run.sh --help says what it takes, and a start it refuses says why; both
+// end at once, before anything is installed, built or started, and leave the
+// suite data folder as it was: no hand-in is left for the next start to load
+// in place of saying that a kept lab exists.
+TEST(Run_Script, HelpAndAnOptionItDoesNotTakeLeaveTheDataFolderAsItWas) {
+    ensure_qt_app();
+    platform::testing::ScopedSuiteFolders folders;
+    const fs::path home = folders.home();
+    const fs::path lab = home / "kept" / "2026-12-17_10-30-05";
+    fs::create_directories(lab);
+    std::ofstream(lab / "resume.ini", std::ios::binary) << "[General]\r\nTop=lab.top\r\nLoadNWC=r.nwc\r\n";
+    std::ofstream(lab / "r.nwc", std::ios::binary) << "Number of Devices =0\r\n";
+    std::ofstream(lab / "lab.top", std::ios::binary) << "[General]\r\n";
+    std::ofstream(home / "kept" / "resume.ini", std::ios::binary)
+        << "[General]\r\nTop=" << (lab / "lab.top").string() << "\r\nLoadNWC=" << (lab / "r.nwc").string() << "\r\n";
+    const std::map<std::string, std::string> before = tree_of(home);
+
+    struct Row {
+        QStringList arguments;
+        int status;
+        const char* said;  // the start of stdout (help) or of stderr (refused)
+    };
+    const QString folder = QString::fromStdString(lab.string());
+    const Row rows[] = {
+        {{"--help"}, 0, "Usage: ./run.sh [--resume [<kept folder>]] [DEFAULT | /J | /K]"},
+        {{"-h"}, 0, "Usage: ./run.sh"},
+        {{"--resume", "--help"}, 0, "Usage: ./run.sh"},
+        {{"--bogus"}, 2, "run.sh: it does not take '--bogus'. Usage: ./run.sh"},
+        {{"--resume", "--bogus"}, 2, "run.sh: it does not take '--bogus'."},
+        {{"--resume", folder, "--bogus"}, 2, "run.sh: it does not take '--bogus'."},
+        {{"--resume", "DEFAULT", "/J"}, 2, "run.sh: it does not take 'DEFAULT /J'."},
+        {{"--version"}, 2, "run.sh: it does not take '--version'."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        QProcess run_sh;
+        run_sh.setWorkingDirectory(QString::fromStdString(home.string()));
+        run_sh.start("bash", QStringList{QString::fromStdString(TESSELT_SOURCE_DIR "/run.sh")} + row.arguments);
+        ASSERT_TRUE(run_sh.waitForFinished(e2e::end_timeout_ms));
+        EXPECT_EQ(run_sh.exitCode(), row.status);
+        const std::string out = run_sh.readAllStandardOutput().toStdString();
+        const std::string err = run_sh.readAllStandardError().toStdString();
+        EXPECT_EQ((row.status == 0 ? out : err).rfind(row.said, 0), 0u) << out << err;
+        if (row.status == 0) EXPECT_NE(out.find("--resume <kept folder>"), std::string::npos) << out;
+        else EXPECT_NE(err.find("nothing was started"), std::string::npos) << err;
+        EXPECT_EQ(tree_of(home), before);
+    }
+}
+
+}  // namespace
