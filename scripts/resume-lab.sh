@@ -31,6 +31,9 @@ for key in Top LoadNWC Startup; do
   value="$(sed -n "s/^$key=//p" "$note" | tr -d '\r' | head -n 1)"
   [ -n "$value" ] && handed+="$key=$folder/${value##*/}"$'\r\n'
 done
+# The devices whose saved configurations the folder holds, as the note says.
+saved="$(sed -n 's/^Saved=//p' "$note" | tr -d '\r' | head -n 1)"
+grep -q '^Saved=' "$note" && handed+="Saved=$saved"$'\r\n'
 mkdir -p "$suite"
 top="$(printf '%s' "$handed" | sed -n 's/^Top=//p' | tr -d '\r')"
 [ -n "$top" ] && printf '%s\n' "$top" > "$suite/load.txt"

@@ -37,9 +37,14 @@ tesselt_install() {
   command -v ccache >/dev/null || "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ccache || true
 }
 
+# tesselt_build [targets...]: every target, or only those named.
 tesselt_build() {
   # Paths relative to the checkout, so ccache serves a clone in another folder too.
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
   cmake --preset default >/dev/null
-  cmake --build --preset default -- -j"$(nproc)"
+  if [ "$#" -gt 0 ]; then
+    cmake --build --preset default --target "$@" -- -j"$(nproc)"
+  else
+    cmake --build --preset default -- -j"$(nproc)"
+  fi
 }

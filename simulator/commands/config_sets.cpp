@@ -86,6 +86,35 @@ std::string Device_File_Damage(const std::string& bytes) {
     return {};
 }
 
+namespace {
+
+// True when a line of the text, trimmed, begins with these words (in any
+// case, as the console takes them) and ends there or goes on after a blank.
+bool holds_line(const std::string& bytes, std::string_view words) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string line = text::lcase(text::trim_blanks(std::string_view(bytes).substr(start, end - start)));
+        if (line.rfind(words, 0) == 0 && (line.size() == words.size() || line[words.size()] == ' ')) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Device_File_Damage(const std::string& bytes, std::string_view device_type) {
+    if (std::string damage = Device_File_Damage(bytes); !damage.empty()) return damage;
+    if (device_type.empty() || device_type == "pc") return {};
+    if (device_type == "Switch1900")
+        return holds_line(bytes, "end") ? std::string() : "is cut off: it ends before its closing End line";
+    if (device_type == "Switch5000")
+        return holds_line(bytes, "set system name") ? std::string()
+                                                    : "is cut off: it holds no \"set system name\" line";
+    return holds_line(bytes, "hostname") ? std::string() : "is cut off: it holds no hostname line";
+}
+
 bool Configuration_Set_Files::Write_Set(const std::string& path) {
     Strovan_State& state = shell_.State();
     const int count = shell_.Number_Of_Routers + shell_.Number_Of_Switches + shell_.Number_Of_PCs;
@@ -188,7 +217,13 @@ std::string Configuration_Set_Files::Lab_Texts() {
 }
 
 std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::string& set,
-                                                                  const std::string& startup_folder, int devices) {
+                                                                  const std::string& startup_folder,
+                                                                  const std::vector<std::string>& device_types,
+                                                                  const std::optional<std::vector<int>>& saved) {
+    const int devices = static_cast<int>(device_types.size());
+    const auto type_of = [&](int n) -> std::string_view {
+        return n >= 1 && n <= devices ? std::string_view(device_types[n - 1]) : std::string_view();
+    };
     // Larger than any device's configuration can be.
     constexpr std::uintmax_t Max_File = 16u * 1024 * 1024;
     std::vector<shell::Set_Problem> problems;
@@ -239,7 +274,7 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
             const std::string file = Device_File_Path(path, n);
             platform::File_Read read = platform::read_regular_file(file, Max_File);
             if (!read) problems.push_back({n, file, reason_of(read)});
-            else if (std::string damage = Device_File_Damage(read.bytes); !damage.empty())
+            else if (std::string damage = Device_File_Damage(read.bytes, type_of(n)); !damage.empty())
                 problems.push_back({n, file, damage});
             else set_files[file] = std::move(read.bytes);
         }
@@ -254,8 +289,15 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
         const std::string named = (folder / "r.nwc").string();
         for (int n = 1; n <= shell::Max_Device_Windows; ++n) {
             const std::string file = Device_File_Path(named, n);
-            // A device without a file there had nothing saved.
-            if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) continue;
+            // A device the note does not name had nothing saved; without a
+            // note that says, a device without a file there had nothing saved.
+            // A file the note names that is gone is the device's saved
+            // configuration lost: the device would come back with none.
+            if (saved) {
+                if (std::find(saved->begin(), saved->end(), n) == saved->end()) continue;
+            } else if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+                continue;
+            }
             platform::File_Read read = platform::read_regular_file(file, Max_File);
             if (!read) problems.push_back({n, file, reason_of(read) + " (its saved configuration)"});
             else if (std::string damage = Device_File_Damage(read.bytes); !damage.empty())

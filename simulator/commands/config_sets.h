@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -30,6 +31,16 @@ std::vector<std::string> Retired_Device_Files(const std::string& set_path, int d
 // device writes), or a last line without its line end (the file was cut off,
 // as the topology reader judges a topology). Empty when it is sound.
 std::string Device_File_Damage(const std::string& bytes);
+
+// The same for a file of a device of this type (its Device_Type), and a file
+// cut at a line end: every file such a device writes holds one line that
+// names it, or closes it, and a file without that line lost its rest. A
+// router's and a 2950's or 3550's hold "hostname ..."; a 5000's "set system
+// name ..."; a 1900's its closing "End" (a 1900 never named writes no name
+// line). A station's file holds only what was typed at it, blank when
+// nothing was: nothing more is asked of it, nor of a device the topology
+// does not have (empty type).
+std::string Device_File_Damage(const std::string& bytes, std::string_view device_type);
 
 class Configuration_Set_Files : public shell::Configuration_Sets {
 public:
@@ -61,7 +72,8 @@ public:
     std::string Lab_Texts() override;
     std::string Last_Failure() const override { return last_failure_; }
     std::vector<shell::Set_Problem> Check_Set(const std::string& set, const std::string& startup_folder,
-                                              int devices) override;
+                                              const std::vector<std::string>& device_types,
+                                              const std::optional<std::vector<int>>& saved) override;
 
     // The files Check_Set last found sound are loaded as it read them, once:
     // a hand-off loads what was checked, whatever became of the files since.

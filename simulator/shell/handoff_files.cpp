@@ -5,6 +5,7 @@
 
 #include "platform/file_read.h"
 #include "platform/folders.h"
+#include "platform/ini.h"
 #include "platform/shell_ini.h"
 #include "platform/text.h"
 
@@ -45,13 +46,45 @@ std::string beside_note(const std::filesystem::path& note, const std::string& va
     return full ? value : (note.parent_path() / value).string();
 }
 
+// "1,3" as numbers; nothing when a part is no device number.
+std::optional<std::vector<int>> device_numbers(const std::string& list) {
+    std::vector<int> numbers;
+    std::size_t start = 0;
+    const std::string trimmed = text::trim_blanks(list);
+    if (trimmed.empty()) return numbers;
+    while (start <= trimmed.size()) {
+        std::size_t end = trimmed.find(',', start);
+        if (end == std::string::npos) end = trimmed.size();
+        const std::string part = text::trim_blanks(std::string_view(trimmed).substr(start, end - start));
+        if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        const int n = std::stoi(part);
+        if (n < 1 || n > 200) return std::nullopt;
+        numbers.push_back(n);
+        start = end + 1;
+    }
+    return numbers;
+}
+
 }  // namespace
+
+std::string saved_list_text(const std::vector<int>& devices) {
+    std::string list;
+    for (int n : devices) list += (list.empty() ? "" : ",") + std::to_string(n);
+    return list;
+}
 
 Load_Request read_load_file(const std::filesystem::path& path) {
     Load_Request request;
     request.Top = beside_note(path, global::Read_INI_Long_Value("General", "Top", path.string()));
     request.LoadNWC = beside_note(path, global::Read_INI_Long_Value("General", "LoadNWC", path.string()));
     request.Startup = beside_note(path, global::Read_INI_Long_Value("General", "Startup", path.string()));
+    // Read whole: a list cut at a buffer's length would pass a device's
+    // saved configuration over without a word.
+    if (const std::optional<std::string> saved = platform::ini::read_value(path.string(), "General", "Saved")) {
+        request.Saved = device_numbers(*saved);
+        request.Saved_Unreadable = !request.Saved;
+    }
     return request;
 }
 

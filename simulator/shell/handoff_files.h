@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -24,7 +25,8 @@ std::filesystem::path load_file_path();     // <suite data folder>/load.ini
 // What a stop from outside leaves for starting again: a load.ini naming the
 // kept copy of the topology that ran and the set of its devices, saved at the
 // stop, and (key "Startup", which older readers pass over) the folder of the
-// devices' saved configurations. Copied to load_file_path(), it hands them to
+// devices' saved configurations with (key "Saved") the devices whose files it
+// holds. Copied to load_file_path(), it hands them to
 // the next start. Each kept lab's folder holds its own note, which names the
 // files relative to the folder, so that the folder renamed or copied still
 // names its own.
@@ -51,7 +53,15 @@ struct Load_Request {
     std::string Top;      // topology path; empty when missing
     std::string LoadNWC;  // configuration set path; empty when missing
     std::string Startup;  // folder of saved configurations; empty when missing
+    // Key "Saved" (a kept lab's note): the devices that had a saved
+    // configuration, by number ("1,3"), each of which has its file in Startup.
+    // Nothing when the note does not say (a lab's hand-off, an older note).
+    std::optional<std::vector<int>> Saved;
+    bool Saved_Unreadable = false;  // a Saved line that is no list of device numbers
 };
+
+// The text of a Saved line: the numbers, comma-separated.
+std::string saved_list_text(const std::vector<int>& devices);
 
 // A name that is not a full path is taken relative to the file's own folder.
 Load_Request read_load_file(const std::filesystem::path& path);

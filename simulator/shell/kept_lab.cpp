@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -47,8 +48,34 @@ std::string stamp(const platform::DateTime& t) {
            "-" + two_digits(t.minute) + "-" + two_digits(t.second);
 }
 
-// A kept lab's folder: a name this code gave, not hidden.
-bool is_kept_lab_name(const std::string& name) { return !name.empty() && name[0] >= '0' && name[0] <= '9'; }
+bool digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A name this code gives a kept lab's folder: the moment it was kept
+// ("2026-12-17_10-30-05"), and after a second one of the same second its
+// number ("-2", "-3", ...). A name of the user's own ("1st try", a copy's
+// "2026-12-17_10-30-05 (copy)", "...-mine") is not one.
+bool is_kept_lab_name(const std::string& name) {
+    constexpr std::string_view Form = "0000-00-00_00-00-00";
+    if (name.size() < Form.size()) return false;
+    for (std::size_t i = 0; i < Form.size(); ++i) {
+        const bool digit = name[i] >= '0' && name[i] <= '9';
+        if (Form[i] == '0' ? !digit : name[i] != Form[i]) return false;
+    }
+    if (name.size() == Form.size()) return true;
+    const std::string_view number = std::string_view(name).substr(Form.size() + 1);
+    return name[Form.size()] == '-' && digits(number) && number[0] != '0';
+}
+
+// A kept lab this code wrote: its name, and its own note in it. Whatever
+// else the user put in kept/ is the user's, and stays.
+bool is_kept_lab(const fs::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_directory(error) && !entry.is_symlink(error) &&
+           is_kept_lab_name(entry.path().filename().string()) &&
+           fs::is_regular_file(fs::symlink_status(entry.path() / Resume_File_Name, error));
+}
 
 // Kept labs in the order they were kept: by their moment, then by the number
 // a second one of the same second got ("-2", ..., "-10").
@@ -97,7 +124,7 @@ void retire_old_labs(const fs::path& kept, const std::vector<std::string>& named
     std::error_code error;
     std::vector<fs::path> labs;
     for (const fs::directory_entry& entry : fs::directory_iterator(kept, error)) {
-        if (entry.is_directory(error) && is_kept_lab_name(entry.path().filename().string())) labs.push_back(entry.path());
+        if (is_kept_lab(entry)) labs.push_back(entry.path());
     }
     std::sort(labs.begin(), labs.end(), kept_earlier);
     std::size_t left = labs.size();
@@ -113,12 +140,29 @@ void retire_old_labs(const fs::path& kept, const std::vector<std::string>& named
 }
 
 // A resume note's text: each file named under folder, or (folder empty) by
-// its name alone, relative to the note's own folder.
-std::string resume_note(const fs::path& folder, const std::string& topology, bool startup) {
+// its name alone, relative to the note's own folder; with the saved
+// configurations, the devices they are of, so that one lost is missed.
+std::string resume_note(const fs::path& folder, const std::string& topology, const std::vector<int>& saved) {
     std::string note = "[General]\r\nTop=" + (folder / topology).string() + "\r\nLoadNWC=" + (folder / "r.nwc").string() +
                        "\r\n";
-    if (startup) note += "Startup=" + (folder / "startup").string() + "\r\n";
+    if (!saved.empty())
+        note += "Startup=" + (folder / "startup").string() + "\r\nSaved=" + saved_list_text(saved) + "\r\n";
     return note;
+}
+
+// The devices whose saved configuration the folder holds (r<n>.rtr), in order.
+std::vector<int> saved_devices(const fs::path& folder) {
+    std::vector<int> devices;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 6 || name[0] != 'r' || name.compare(name.size() - 4, 4, ".rtr") != 0) continue;
+        const std::string number = name.substr(1, name.size() - 5);
+        if (digits(number) && number[0] != '0' && number.size() <= 3 && entry.is_regular_file(error))
+            devices.push_back(std::stoi(number));
+    }
+    std::sort(devices.begin(), devices.end());
+    return devices;
 }
 
 }  // namespace
@@ -217,9 +261,9 @@ Strovan_Shell::Kept_Lab Strovan_Shell::keep_into(const fs::path& final_folder, c
     }
     // The folder's own note names its files relative to itself, so that the
     // folder renamed or copied elsewhere still brings back its own lab.
-    const bool startup = fs::is_directory(partial / "startup", error);
+    const std::vector<int> saved = saved_devices(partial / "startup");
     const std::string topology_file = final_topology.filename().string();
-    if (!platform::write_file_replacing(partial / Resume_File_Name, resume_note({}, topology_file, startup)))
+    if (!platform::write_file_replacing(partial / Resume_File_Name, resume_note({}, topology_file, saved)))
         return fail((partial / Resume_File_Name).string() + ": " + std::strerror(errno));
     // Every file on the disk before the folder takes its name, and the name
     // before the note names it: after a power cut a kept folder is whole.
@@ -229,7 +273,7 @@ Strovan_Shell::Kept_Lab Strovan_Shell::keep_into(const fs::path& final_folder, c
     platform::sync_folder(final_folder.parent_path());
 
     // Last: the note that names the lab, replaced whole.
-    const std::string note = resume_note(final_folder, topology_file, startup);
+    const std::string note = resume_note(final_folder, topology_file, saved);
     if (!platform::write_file_durably(resume_file_path(), note)) {
         const std::string why = resume_file_path().string() + ": " + std::strerror(errno);
         kept.failure = why + " (the lab is kept whole in " + final_folder.string() + ")";

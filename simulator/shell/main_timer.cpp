@@ -163,6 +163,11 @@ void Strovan_Shell::read_load_handoff() {
                        Topology_Refused_Title);
         return;
     }
+    if (request.Saved_Unreadable) {
+        refuse_handoff(path.string(), "the file is damaged: its Saved= line is no list of device numbers",
+                       Topology_Refused_Text, Topology_Refused_Title);
+        return;
+    }
     if (request.Top.empty()) {
         refuse_handoff(path.string(), "it names no topology (no Top= line in its [General] section)",
                        Topology_Refused_Text, Topology_Refused_Title);
@@ -194,12 +199,16 @@ void Strovan_Shell::read_load_handoff() {
     // back in part would pass for the lab itself, and be kept as it.
     if (!request.LoadNWC.empty() || !request.Startup.empty()) {
         const Topology_Plan plan = plan_topology(accepted_->second);
+        std::vector<std::string> names, types;
+        for (const std::vector<Device_Plan>* kind : {&plan.routers, &plan.switches, &plan.pcs}) {
+            for (const Device_Plan& d : *kind) {
+                names.push_back(d.name);
+                types.push_back(d.device_type);
+            }
+        }
         const std::vector<Set_Problem> problems =
-            configuration_sets_->Check_Set(request.LoadNWC, request.Startup, plan.device_count());
+            configuration_sets_->Check_Set(request.LoadNWC, request.Startup, types, request.Saved);
         if (!problems.empty()) {
-            std::vector<std::string> names;
-            for (const std::vector<Device_Plan>* kind : {&plan.routers, &plan.switches, &plan.pcs})
-                for (const Device_Plan& d : *kind) names.push_back(d.name);
             std::string why;
             constexpr std::size_t Shown = 12;
             for (std::size_t i = 0; i < problems.size() && i < Shown; ++i) {

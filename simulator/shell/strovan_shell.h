@@ -112,10 +112,16 @@ public:
     virtual std::string Last_Failure() const { return {}; }
     // What keeps a set (and the saved configurations' folder, when named) from
     // being loaded whole: a missing or unreadable set, a device file missing,
-    // holding NUL bytes or cut off (its last line has no line end). devices:
-    // the count to check when the set names none. Empty when all is sound.
+    // holding NUL bytes or cut off (its last line has no line end, or the line
+    // every file of its device's type holds is not there). device_types: the
+    // Device_Type of each device of the topology it is for, in device order;
+    // their count is checked when the set names none. saved: the devices that
+    // had a saved configuration when the set was kept, each of whose file in
+    // the folder must be there; without it, every file the folder holds is a
+    // device's saved configuration. Empty when all is sound.
     virtual std::vector<Set_Problem> Check_Set(const std::string& set, const std::string& startup_folder,
-                                               int devices) {
+                                               const std::vector<std::string>& device_types,
+                                               const std::optional<std::vector<int>>& saved) {
         return {};
     }
 };

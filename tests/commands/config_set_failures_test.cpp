@@ -326,12 +326,14 @@ TEST_F(Kept_Lab_Test, AStopKeepsTheLabWhereNoAutosaveOrLaterRunReachesIt) {
     EXPECT_NE(kept_file(first.folder, "r1.rtr").find("hostname First1"), std::string::npos);
     EXPECT_NE(kept_file(first.folder, "r3.rtr").find("ipconfig /dg 10.9.9.9"), std::string::npos);
     EXPECT_NE(kept_file(first.folder / "startup", "r1.rtr").find("hostname SavedFirst"), std::string::npos);
+    // Only the first router saved its configuration: the note says so.
     const std::string note = "[General]\r\nTop=" + (first.folder / "lab.top").string() + "\r\nLoadNWC=" +
                              (first.folder / "r.nwc").string() + "\r\nStartup=" + (first.folder / "startup").string() +
-                             "\r\n";
+                             "\r\nSaved=1\r\n";
     EXPECT_EQ(resume_note(), note);
     // The folder's own note names its files relative to the folder.
-    EXPECT_EQ(kept_file(first.folder, "resume.ini"), "[General]\r\nTop=lab.top\r\nLoadNWC=r.nwc\r\nStartup=startup\r\n");
+    EXPECT_EQ(kept_file(first.folder, "resume.ini"),
+              "[General]\r\nTop=lab.top\r\nLoadNWC=r.nwc\r\nStartup=startup\r\nSaved=1\r\n");
     const auto kept = kept_labs();
 
     // The next run's autosave, every second, of the same lab and day.
@@ -451,7 +453,9 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
     const std::string top = (handed / "lab.top").string();
     const std::string set = (handed / "set" / "lab.nwc").string();
     const std::string startup = (handed / "set" / "startup").string();
-    const std::string good_note = "[General]\r\nTop=" + top + "\r\nLoadNWC=" + set + "\r\nStartup=" + startup + "\r\n";
+    // As a kept lab's note says it: the first router had a saved configuration.
+    const std::string good_note =
+        "[General]\r\nTop=" + top + "\r\nLoadNWC=" + set + "\r\nStartup=" + startup + "\r\nSaved=1\r\n";
     ASSERT_EQ(::mkfifo((handed / "pipe.top").c_str(), 0600), 0);
     fs::create_directories(handed / "folder.top");
     ASSERT_TRUE(platform::write_file_replacing(handed / "general.top", "[General]\r\n"));
@@ -476,7 +480,10 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
         std::string named;   // the path the message names
         const char* reason;
         std::string startup_file;  // replaces startup/r1.rtr when not empty
+        bool startup_gone = false;  // startup/r1.rtr deleted
     };
+    // A router's file cut at a line end before its hostname line: its header only.
+    const std::string header_only = "!\r\nVersion 12.1\r\nservice timestamps debug uptime\r\n";
     const std::vector<Case> cases = {
         {"a set that is missing", sound, "[General]\r\nTop=" + top + "\r\nLoadNWC=" + handed.string() + "/gone.nwc\r\n",
          "T621", handed.string() + "/gone.nwc", "(the configuration set) is missing"},
@@ -497,6 +504,15 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
          "T596", (handed / "gone.top").string(), "the file is missing"},
         {"a saved configuration cut", sound, good_note, "T621", set,
          "R1 (device 1): r1.rtr is cut off: its last line has no line end (its saved configuration)", "hostname Bo"},
+        {"a saved configuration the note names, missing", sound, good_note, "T621", set,
+         "R1 (device 1): r1.rtr is missing (its saved configuration)", "", true},
+        {"a device file cut before its hostname line", with("lab1.rtr", header_only), good_note, "T621", set,
+         "R1 (device 1): lab1.rtr is cut off: it holds no hostname line"},
+        {"a router's file of blank lines only", with("lab2.rtr", "\r\n\r\n\r\n"), good_note, "T621", set,
+         "R2 (device 2): lab2.rtr is cut off: it holds no hostname line"},
+        {"a Saved= line that names no devices", sound,
+         "[General]\r\nTop=" + top + "\r\nLoadNWC=" + set + "\r\nStartup=" + startup + "\r\nSaved=1,x\r\n", "T596",
+         shell::load_file_path().string(), "the file is damaged: its Saved= line is no list of device numbers"},
         {"a [General]-only load.ini", sound, "[General]\r\n", "T596", shell::load_file_path().string(),
          "it names no topology"},
         {"a [General]-only topology", sound, "[General]\r\nTop=" + (handed / "general.top").string() + "\r\n", "T596",
@@ -518,6 +534,7 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
         if (!c.startup_file.empty())
             ASSERT_TRUE(platform::write_file_replacing(handed / "set" / "startup" / "r1.rtr",
                                                        c.startup_file == std::string(1, '\0') ? "" : c.startup_file));
+        if (c.startup_gone) fs::remove(handed / "set" / "startup" / "r1.rtr");
         view.refused.clear();
         strovan_log::delete_log();
         ASSERT_TRUE(platform::write_file_replacing(shell::load_file_path(), c.load_ini));
@@ -639,13 +656,18 @@ TEST_F(Kept_Lab_Test, AKeptFolderIsFoundWhereItIsAndTheNextKeepCleansUp) {
         EXPECT_EQ(note.Top, (folder / "lab.top").string());
         EXPECT_EQ(note.LoadNWC, (folder / "r.nwc").string());
         EXPECT_EQ(note.Startup, (folder / "startup").string());
-        EXPECT_TRUE(sets.Check_Set(note.LoadNWC, note.Startup, 3).empty());
+        EXPECT_EQ(note.Saved, std::vector<int>{1});
+        EXPECT_TRUE(sets.Check_Set(note.LoadNWC, note.Startup, {"router", "router", "pc"}, note.Saved).empty());
     }
 
     // What a stop killed after its rename left: a draft of the note and one
-    // folder more than are kept.
+    // folder more than are kept (ten earlier labs, each with its note).
     const fs::path kept_root = folders.home() / "kept";
-    for (int n = 10; n <= 19; ++n) fs::create_directories(kept_root / ("2020-01-01_00-00-" + std::to_string(n)));
+    for (int n = 10; n <= 19; ++n) {
+        const fs::path earlier = kept_root / ("2020-01-01_00-00-" + std::to_string(n));
+        fs::create_directories(earlier);
+        std::ofstream(earlier / "resume.ini") << "[General]\r\nTop=lab.top\r\nLoadNWC=r.nwc\r\n";
+    }
     std::ofstream(kept_root / ".resume.ini.tmp-4242-1") << "[General]\r\nTop=";
     type_work("Next");
     ASSERT_EQ(shell.Save_At_Stop().outcome, shell::Strovan_Shell::Keep_Outcome::Kept);
@@ -654,6 +676,108 @@ TEST_F(Kept_Lab_Test, AKeptFolderIsFoundWhereItIsAndTheNextKeepCleansUp) {
     labs.erase("");
     labs.erase("mine");  // named by the user: no kept lab of this code's
     EXPECT_EQ(labs.size(), 10u);
+}
+
+// kept/ holds what the student put there beside the kept labs: copies of a
+// kept lab under names of their own (a kept lab's note in each), a folder
+// named like a kept lab without its note. Eleven keeps later each is there
+// as it was, and of the suite's own labs the ten newest stay.
+TEST_F(Kept_Lab_Test, TheStudentsOwnFoldersInKeptStayThroughElevenKeeps) {
+    // Later than every name below: the student's copies are the oldest folders.
+    clock.set(platform::DateTime{2027, 1, 5, 9, 0, 0});
+    type_work("First");
+    const shell::Strovan_Shell::Kept_Lab first = shell.Save_At_Stop();
+    ASSERT_EQ(first.outcome, shell::Strovan_Shell::Keep_Outcome::Kept) << first.failure;
+    const fs::path kept_root = shell::kept_folder();
+    const std::vector<std::string> copies = {"2026-12-17_10-30-05 (copy)", "1st try", "2026-01-01_00-00-00-mine",
+                                             "2026-01-01_00-00-00-02"};
+    for (const std::string& name : copies) fs::copy(first.folder, kept_root / name, fs::copy_options::recursive);
+    fs::create_directories(kept_root / "2026-01-01_00-00-01");
+    std::ofstream(kept_root / "2026-01-01_00-00-01" / "notes.txt") << "my own notes\r\n";
+    std::map<std::string, std::map<std::string, std::string>> students;
+    for (const auto& [name, files] : kept_labs())
+        if (!name.empty() && name != first.folder.filename().string()) students[name] = files;
+    ASSERT_EQ(students.size(), copies.size() + 1);
+
+    std::vector<fs::path> suite_labs = {first.folder};
+    for (int n = 1; n <= 11; ++n) {
+        clock.set(platform::DateTime{2027, 1, 5, 9, 0, n});
+        type_work("Run" + std::to_string(n));
+        const shell::Strovan_Shell::Kept_Lab kept = shell.Save_At_Stop();
+        ASSERT_EQ(kept.outcome, shell::Strovan_Shell::Keep_Outcome::Kept) << kept.failure;
+        suite_labs.push_back(kept.folder);
+    }
+    auto labs = kept_labs();
+    labs.erase("");
+    for (const auto& [name, files] : students) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(labs.count(name));
+        EXPECT_EQ(labs[name], files);
+        labs.erase(name);
+    }
+    EXPECT_TRUE(fs::exists(kept_root / "1st try" / "startup" / "r1.rtr"));
+    // The suite's own: the two oldest went.
+    EXPECT_EQ(labs.size(), 10u);
+    for (std::size_t k = 0; k < suite_labs.size(); ++k)
+        EXPECT_EQ(labs.count(suite_labs[k].filename().string()), k < 2 ? 0u : 1u) << suite_labs[k];
+}
+
+// Every device file the suite writes is loaded whole; one cut at a line end
+// before the line every file of its device's kind holds is refused with its
+// reason: a router's, a 2950's and a 3550's hostname, a 5000's system name, a
+// 1900's closing End (a 1900 never named writes no name line). A station's
+// file holds only what was typed, blank when nothing was: it is never
+// refused for what it lacks.
+TEST_F(Command_Test, EachKindsOwnDeviceFilesAreSoundAndOneCutBeforeItsNameLineIsNot) {
+    struct Row {
+        const char* model;
+        const char* type;
+        std::function<void(Device_Record&)> work;
+        const char* name_line;  // the line every file of the kind holds; nothing for a station
+        const char* reason;
+    };
+    const auto name = [](const char* hostname) { return [hostname](Device_Record& r) { r.Hostname = hostname; }; };
+    const char* no_hostname = "is cut off: it holds no hostname line";
+    const Row rows[] = {
+        {"2501", "router", nullptr, "hostname Router", no_hostname},
+        {"2501", "router", name("Edge"), "hostname Edge", no_hostname},
+        {"2950", "Switch2900", nullptr, "hostname Switch", no_hostname},
+        {"3550", "Switch3550", name("Dist"), "hostname Dist", no_hostname},
+        {"5002", "Switch5000", nullptr, "set system name Console", "is cut off: it holds no \"set system name\" line"},
+        {"5002", "Switch5000", name("Core"), "set system name Core", "is cut off: it holds no \"set system name\" line"},
+        {"1912", "Switch1900", nullptr, "End", "is cut off: it ends before its closing End line"},
+        {"1912", "Switch1900", name("Access"), "End", "is cut off: it ends before its closing End line"},
+        {"pc", "pc", nullptr, nullptr, nullptr},
+        {"pc", "pc",
+         [](Device_Record& r) {
+             r.Interfaces[1].Ip_Address = "10.1.1.20";
+             r.Interfaces[1].Subnet_Mask = "255.255.255.0";
+             r.Pc_Ip_Config.Default_Gateway = "10.1.1.1";
+         },
+         nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.model) + (row.work ? " with work" : " as built"));
+        frmDocument& window = add_model_window(row.model);
+        ASSERT_EQ(window.Record.Device_Type, row.type);
+        if (row.work) row.work(window.Record);
+        // As a set and a kept lab write it.
+        const std::string file = config_files::Save_Form_Text(window.Record) + "\r\n";
+        EXPECT_EQ(config_sets::Device_File_Damage(file, row.type), "") << file;
+        if (row.name_line == nullptr) {
+            // Every cut at a line end is what a station may have written.
+            for (std::size_t p = file.find('\n'); p != std::string::npos; p = file.find('\n', p + 1))
+                EXPECT_EQ(config_sets::Device_File_Damage(file.substr(0, p + 1), row.type), "");
+            EXPECT_EQ(config_sets::Device_File_Damage("\r\n\r\n", row.type), "");
+            continue;
+        }
+        const std::size_t at = file.find(std::string("\n") + row.name_line + "\r\n");
+        ASSERT_NE(at, std::string::npos) << file;
+        for (std::size_t p = file.find('\n'); p != std::string::npos && p <= at; p = file.find('\n', p + 1))
+            EXPECT_EQ(config_sets::Device_File_Damage(file.substr(0, p + 1), row.type), row.reason)
+                << file.substr(0, p + 1);
+        EXPECT_EQ(config_sets::Device_File_Damage("\r\n\r\n\r\n", row.type), row.reason);
+    }
 }
 
 // An autosave that cannot be written says so where the user looks, once

@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/safe_path.h"
 #include "platform/settings.h"
+#include "platform/test_support.h"
 #include "platform/window_presence.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/telnet_client.h"
@@ -132,6 +134,16 @@ TEST_F(Stop_Keeps_Work, AStoppedRunLeavesASetThatTheResumeStepBringsBack) {
         ASSERT_TRUE(strovan->waitForFinished(e2e::end_timeout_ms));
         e2e::remove_instance_socket();
     }
+}
+
+// The step ./run.sh --resume <folder> takes: the kept folder's own files
+// handed to the next start.
+void hand_in_kept_folder(const fs::path& suite, const fs::path& folder) {
+    QProcess hand_in;
+    hand_in.start("bash", {QString::fromStdString(TESSELT_SOURCE_DIR "/scripts/resume-lab.sh"),
+                           QString::fromStdString(suite.string()), QString::fromStdString(folder.string())});
+    ASSERT_TRUE(hand_in.waitForFinished(e2e::end_timeout_ms));
+    ASSERT_EQ(hand_in.exitCode(), 0) << hand_in.readAllStandardError().toStdString();
 }
 
 // The work a lab holds: R1 saved as Saved<tag> with its Ethernet address and
@@ -327,9 +339,11 @@ TEST_F(Kept_Lab_Rows, TheKeptLabSurvivesTheNextSteps) {
     }
 }
 
-// A kept lab that cannot be brought back whole (a device file cut off) is
-// refused at the resume, with the device named on the terminal and in the
-// log; the run it leaves is not kept over it.
+// A kept lab that cannot be brought back whole is refused at the resume, with
+// the device and the file named with its reason on the terminal and in the
+// log, and nothing of it loaded: each row damages the kept folder (or a copy
+// of it handed in as ./run.sh --resume <folder> hands it) as a student's
+// copy or a half-written disk may. The run it leaves is not kept over it.
 TEST_F(Kept_Lab_Rows, ADamagedKeptLabIsRefusedAndStaysTheKeptLab) {
     fresh_folders();
     start_lab();
@@ -338,28 +352,68 @@ TEST_F(Kept_Lab_Rows, ADamagedKeptLabIsRefusedAndStaysTheKeptLab) {
     const std::string note = platform::read_whole_file(home() / "kept" / "resume.ini").value_or("");
     const std::size_t at = note.find("LoadNWC=");
     ASSERT_NE(at, std::string::npos);
-    const fs::path set = note.substr(at + 8, note.find("\r\n", at) - at - 8);
-    const std::string r1 = platform::read_whole_file(set.parent_path() / "r1.rtr").value_or("");
+    const fs::path kept = fs::path(note.substr(at + 8, note.find("\r\n", at) - at - 8)).parent_path();
+    const std::string r1 = platform::read_whole_file(kept / "r1.rtr").value_or("");
     const std::size_t cut = r1.find("ip address");
     ASSERT_NE(cut, std::string::npos) << r1;
-    std::ofstream(set.parent_path() / "r1.rtr", std::ios::binary | std::ios::trunc) << r1.substr(0, cut + 5);
+    ASSERT_TRUE(fs::exists(kept / "startup" / "r1.rtr"));
+    const fs::path untouched = home() / "untouched";
+    fs::copy(kept, untouched, fs::copy_options::recursive);
 
-    resume();
-    QByteArray said;
-    EXPECT_TRUE(e2e::wait_for_stderr(*strovan, said, "r1.rtr is cut off", e2e::start_timeout_ms)) << said.toStdString();
-    EXPECT_TRUE(said.contains("R1 (device 1)")) << said.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return platform::read_whole_file(home() / "Strovan.log").value_or("").find("r1.rtr is cut off") !=
-                   std::string::npos;
-        },
-        e2e::start_timeout_ms));
-    std::unique_ptr<e2e::Telnet_Client> blank = e2e::Wait_For_Device_Console(port, 2, "Router>", e2e::start_timeout_ms);
-    EXPECT_NE(blank, nullptr);
-    blank.reset();
-    const std::string stopped = stop(SIGINT);
-    EXPECT_NE(stopped.find("nothing was changed in this run"), std::string::npos) << stopped;
-    EXPECT_EQ(platform::read_whole_file(home() / "kept" / "resume.ini").value_or(""), note);
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path& folder)> damage;
+        const char* named;  // the file and its reason, as said
+        bool copy;          // handed in as a copy of the folder, by its own note
+    };
+    const auto write = [](const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const Row rows[] = {
+        {"r1.rtr cut within a line", [&](const fs::path& f) { write(f / "r1.rtr", r1.substr(0, cut + 5)); },
+         "r1.rtr is cut off: its last line has no line end", false},
+        {"r1.rtr cut before its hostname line",
+         [&](const fs::path& f) { write(f / "r1.rtr", "!\r\nVersion 12.1\r\nservice timestamps debug uptime\r\n"); },
+         "r1.rtr is cut off: it holds no hostname line", false},
+        {"r1.rtr of blank lines only", [&](const fs::path& f) { write(f / "r1.rtr", "\r\n\r\n\r\n"); },
+         "r1.rtr is cut off: it holds no hostname line", true},
+        {"R1's saved configuration deleted", [&](const fs::path& f) { fs::remove(f / "startup" / "r1.rtr"); },
+         "r1.rtr is missing (its saved configuration)", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path copied = home() / "copied lab";
+        fs::remove_all(copied);
+        if (row.copy) {
+            fs::copy(kept, copied, fs::copy_options::recursive);
+            row.damage(copied);
+            hand_in_kept_folder(home(), copied);
+            start_keeping_stderr();
+        } else {
+            row.damage(kept);
+            resume();
+        }
+        QByteArray said;
+        EXPECT_TRUE(e2e::wait_for_stderr(*strovan, said, row.named, e2e::start_timeout_ms)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QByteArray("R1 (device 1): ") + row.named)) << said.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return platform::read_whole_file(home() / "Strovan.log").value_or("").find(row.named) !=
+                       std::string::npos;
+            },
+            e2e::start_timeout_ms));
+        // Nothing of the lab is loaded: both routers as the topology made them.
+        for (int n : {1, 2}) {
+            std::unique_ptr<e2e::Telnet_Client> blank = e2e::Wait_For_Device_Console(port, n, "Router>", e2e::start_timeout_ms);
+            EXPECT_NE(blank, nullptr) << n;
+        }
+        const std::string stopped = stop(SIGINT);
+        EXPECT_NE(stopped.find("nothing was changed in this run"), std::string::npos) << stopped;
+        EXPECT_EQ(platform::read_whole_file(home() / "kept" / "resume.ini").value_or(""), note);
+        fs::remove(home() / "Strovan.log");
+        fs::remove_all(kept);
+        fs::copy(untouched, kept, fs::copy_options::recursive);
+    }
 }
 
 // A lab handed to a running one (as Drillbook hands it) keeps the running
@@ -427,16 +481,6 @@ const char kCatBesideA2950[] =
     "connectortype=Ethernet\r\ndev2interface=Fast Ethernet 0/1\r\ncaption=S1-S2\r\n"
     "[Connector2]\r\ndev1name=PC 1\r\ndev2name=Switch 2\r\ndev1interface=Ethernet 0\r\nconnectortype=Ethernet\r\n"
     "dev2interface=Fast Ethernet 0/2\r\ncaption=PC1-S2\r\n";
-
-// The step ./run.sh --resume <folder> takes: the kept folder's own files
-// handed to the next start.
-void hand_in_kept_folder(const fs::path& suite, const fs::path& folder) {
-    QProcess hand_in;
-    hand_in.start("bash", {QString::fromStdString(TESSELT_SOURCE_DIR "/scripts/resume-lab.sh"),
-                           QString::fromStdString(suite.string()), QString::fromStdString(folder.string())});
-    ASSERT_TRUE(hand_in.waitForFinished(e2e::end_timeout_ms));
-    ASSERT_EQ(hand_in.exitCode(), 0) << hand_in.readAllStandardError().toStdString();
-}
 
 class Kept_Switch_Lab : public Kept_Lab_Rows {
 protected:
@@ -585,6 +629,8 @@ TEST_F(Kept_Lab_Rows, AKeptFolderResumesWhereItIsAndAWrongNameIsRefused) {
     const fs::path carried = home() / "carried" / "lab";
     fs::create_directories(carried.parent_path());
     fs::copy(kept, carried, fs::copy_options::recursive);
+    // kept/ itself copied whole: its note names the newest lab in a folder of its own.
+    fs::copy(home() / "kept", home() / "kept backup", fs::copy_options::recursive);
     fs::rename(kept, renamed);
 
     const auto resume_from = [&](const fs::path& folder) {
@@ -606,7 +652,13 @@ TEST_F(Kept_Lab_Rows, AKeptFolderResumesWhereItIsAndAWrongNameIsRefused) {
         const char* typed;
         const char* why;
     };
-    const Wrong wrong[] = {{"my-lab", "there is no such folder"}, {"carried", "it holds no resume.ini"}};
+    const char* holds_kept_labs =
+        "it is the folder that holds the kept labs, not one of them; ./run.sh --resume alone starts again from the "
+        "newest";
+    const Wrong wrong[] = {{"my-lab", "there is no such folder"},
+                           {"carried", "it holds no resume.ini"},
+                           {"kept", holds_kept_labs},
+                           {"kept backup", holds_kept_labs}};
     for (const Wrong& w : wrong) {
         SCOPED_TRACE(w.typed);
         QProcess run_sh;
@@ -621,3 +673,65 @@ TEST_F(Kept_Lab_Rows, AKeptFolderResumesWhereItIsAndAWrongNameIsRefused) {
         EXPECT_FALSE(fs::exists(home() / "load.ini"));
     }
 }
+
+namespace {
+
+// Every file and folder under a folder, with its bytes.
+std::map<std::string, std::string> tree_of(const fs::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        tree[fs::relative(entry.path(), folder).string()] =
+            entry.is_directory() ? "<folder>" : platform::read_whole_file(entry.path()).value_or("<unreadable>");
+    return tree;
+}
+
+// ./run.sh --help says what it takes, and a start it refuses says why; both
+// end at once, before anything is installed, built or started, and leave the
+// suite data folder as it was: no hand-in is left for the next start to load
+// in place of saying that a kept lab exists.
+TEST(Run_Script, HelpAndAnOptionItDoesNotTakeLeaveTheDataFolderAsItWas) {
+    ensure_qt_app();
+    platform::testing::ScopedSuiteFolders folders;
+    const fs::path home = folders.home();
+    const fs::path lab = home / "kept" / "2026-12-17_10-30-05";
+    fs::create_directories(lab);
+    std::ofstream(lab / "resume.ini", std::ios::binary) << "[General]\r\nTop=lab.top\r\nLoadNWC=r.nwc\r\n";
+    std::ofstream(lab / "r.nwc", std::ios::binary) << "Number of Devices =0\r\n";
+    std::ofstream(lab / "lab.top", std::ios::binary) << "[General]\r\n";
+    std::ofstream(home / "kept" / "resume.ini", std::ios::binary)
+        << "[General]\r\nTop=" << (lab / "lab.top").string() << "\r\nLoadNWC=" << (lab / "r.nwc").string() << "\r\n";
+    const std::map<std::string, std::string> before = tree_of(home);
+
+    struct Row {
+        QStringList arguments;
+        int status;
+        const char* said;  // the start of stdout (help) or of stderr (refused)
+    };
+    const QString folder = QString::fromStdString(lab.string());
+    const Row rows[] = {
+        {{"--help"}, 0, "Usage: ./run.sh [--resume [<kept folder>]] [DEFAULT | /J | /K]"},
+        {{"-h"}, 0, "Usage: ./run.sh"},
+        {{"--resume", "--help"}, 0, "Usage: ./run.sh"},
+        {{"--bogus"}, 2, "run.sh: it does not take '--bogus'. Usage: ./run.sh"},
+        {{"--resume", "--bogus"}, 2, "run.sh: it does not take '--bogus'."},
+        {{"--resume", folder, "--bogus"}, 2, "run.sh: it does not take '--bogus'."},
+        {{"--resume", "DEFAULT", "/J"}, 2, "run.sh: it does not take 'DEFAULT /J'."},
+        {{"--version"}, 2, "run.sh: it does not take '--version'."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        QProcess run_sh;
+        run_sh.setWorkingDirectory(QString::fromStdString(home.string()));
+        run_sh.start("bash", QStringList{QString::fromStdString(TESSELT_SOURCE_DIR "/run.sh")} + row.arguments);
+        ASSERT_TRUE(run_sh.waitForFinished(e2e::end_timeout_ms));
+        EXPECT_EQ(run_sh.exitCode(), row.status);
+        const std::string out = run_sh.readAllStandardOutput().toStdString();
+        const std::string err = run_sh.readAllStandardError().toStdString();
+        EXPECT_EQ((row.status == 0 ? out : err).rfind(row.said, 0), 0u) << out << err;
+        if (row.status == 0) EXPECT_NE(out.find("--resume <kept folder>"), std::string::npos) << out;
+        else EXPECT_NE(err.find("nothing was started"), std::string::npos) << err;
+        EXPECT_EQ(tree_of(home), before);
+    }
+}
+
+}  // namespace

@@ -57,6 +57,39 @@ TEST(ShellHandoffFiles, LoadFileGivesTopologyAndSet) {
     EXPECT_EQ(request.Top, "/labs/lab2.top");
     EXPECT_EQ(request.LoadNWC, "");
     EXPECT_EQ(request.Startup, "");
+    EXPECT_FALSE(request.Saved);
+    EXPECT_FALSE(request.Saved_Unreadable);
+}
+
+// A kept lab's note lists the devices whose saved configurations it holds,
+// read whole however long the list; a list that names no devices is damaged.
+TEST(ShellHandoffFiles, TheSavedListNamesDevicesByNumber) {
+    platform::testing::ScopedSuiteFolders folders;
+    std::vector<int> every;
+    for (int n = 1; n <= 200; ++n) every.push_back(n);
+    struct Row {
+        std::string line;  // the Saved line, or nothing
+        std::optional<std::vector<int>> saved;
+    };
+    const Row rows[] = {
+        {"Saved=1,3", std::vector<int>{1, 3}},
+        {"Saved= 2 , 7 ", std::vector<int>{2, 7}},
+        {"Saved=", std::vector<int>{}},
+        {"Saved=" + shell::saved_list_text(every), every},
+        {"Saved=1,x", std::nullopt},
+        {"Saved=1,,2", std::nullopt},
+        {"Saved=0", std::nullopt},
+        {"Saved=201", std::nullopt},
+        {"Saved=-1", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line.substr(0, 40));
+        write_file(shell::load_file_path(), "[General]\r\nTop=/labs/lab.top\r\n" + row.line + "\r\n");
+        const shell::Load_Request request = shell::read_load_file(shell::load_file_path());
+        EXPECT_EQ(request.Saved, row.saved);
+        EXPECT_EQ(request.Saved_Unreadable, !row.saved);
+    }
+    EXPECT_EQ(shell::saved_list_text({1, 3, 12}), "1,3,12");
 }
 
 }  // namespace
