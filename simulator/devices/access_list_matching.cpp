@@ -49,6 +49,8 @@ std::string Return_Packet_Protocol(const Packet_Record& packet) {
     if (packet.Port == "80") return "WWW";
     if (kind == "PING-REQUEST") return "PING";
     if (kind == "PING-REPLY") return "PING-REPLY";
+    if (kind == "TIME-EXCEEDED") return "TIME-EXCEEDED";
+    if (kind == "NET-UNREACHABLE" || kind == "HOST-UNREACHABLE") return "UNREACHABLE";
     for (const char* word : {"RIP", "NTP", "IGRP", "EIGRP", "OSPF"}) {
         if (begins_with(kind, word)) return word;
     }

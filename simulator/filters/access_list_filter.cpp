@@ -45,7 +45,7 @@ bool covers(const std::string& word, const std::string& service) {
     if (word == "IP") return true;
     if (word == "TCP") return any_of({"23", "telnet", "21", "ftp", "80", "www"});
     if (word == "UDP") return any_of({"123", "ntp", "rip", "tftp", "69"});
-    if (word == "ICMP") return any_of({"echo-reply", "echo", "ping", "ping-reply"});
+    if (word == "ICMP") return any_of({"echo-reply", "echo", "ping", "ping-reply", "time-exceeded", "unreachable"});
     if (word == "PING") return any_of({"ping", "echo", "ping-reply"});
     if (word == "PING-REPLY") return service == "ping-reply";
     if (word == "TELNET") return any_of({"23", "telnet"});

@@ -150,6 +150,18 @@ public:
         int16_t& flag_;
     };
 
+    // What a router on the way sent back for a ping request that went no
+    // further: "TIME-EXCEEDED" (its time to live ran out there),
+    // "NET-UNREACHABLE" (no route) or "HOST-UNREACHABLE" (a host on its own
+    // Ethernet did not answer for its address), and the address it answered
+    // from. Set by reception at the device the request came from; the ping
+    // routine clears it before each request it sends.
+    struct Probe_Answer_Record {
+        std::string Kind;
+        std::string Address;
+    };
+    Probe_Answer_Record Probe_Answer;
+
     // ---- Patch panel ----------------------------------------------------------------
     void packet_into_panel(Strovan_State& state, std::string& device_name, std::string& interface_name) override;
     void packet_into_panel(std::string& device_name, std::string& interface_name);
@@ -248,6 +260,11 @@ private:
     void receive_ipx(frmDocument& window, int16_t r, Packet_Record& packet);
     void ping_answer(frmDocument& window, int16_t r, Packet_Record& packet);
     void ping_reply(frmDocument& window, Packet_Record& packet);
+    // A router's answer to a ping request it cannot pass on, sent from the
+    // receiving interface's address back to the request's source.
+    void answer_undelivered(frmDocument& window, int16_t r, const Packet_Record& request, const std::string& kind);
+    // The first answer of that kind reaching the device a request came from.
+    void note_probe_answer(const Packet_Record& answer);
     void ntp_answer(frmDocument& window, int16_t r, Packet_Record& packet);
     void tftp_service(Device_Record& device, Packet_Record& packet);
     bool dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index);

@@ -2,6 +2,7 @@
 // check: the request the command prepared is routed (the whole exchange
 // completes inside that call) and the outcome becomes console text.
 
+#include <memory>
 #include <string>
 
 #include "platform/strovan_log.h"
@@ -63,6 +64,68 @@ std::string router_result(const std::string& count_text, bool success, bool unre
            "Success rate is 0 percent (0/" + count_text + ")";
 }
 
+// What a station says for each echo a router answered with unreachable.
+std::string station_unreachable(const std::string& target, const Network_Part::Probe_Answer_Record& answer) {
+    const std::string what =
+        answer.Kind == "HOST-UNREACHABLE" ? "Destination host unreachable." : "Destination net unreachable.";
+    std::string shown = kCrLf + "Pinging " + target + " with 32 bytes of data:" + kCrLf + kCrLf;
+    for (int n = 1; n <= 5; ++n) shown += "Reply from " + answer.Address + ": " + what + kCrLf;
+    return shown + kCrLf + "Ping statistics for " + target + ":" + kCrLf +
+           "     Packets: Sent = 5, Received = 5, Lost = 0 (0% loss)," + kCrLf;
+}
+
+// A trace sends one request per hop, each with a time to live one longer,
+// up to this many hops.
+constexpr int kTraceHops = 10;
+
+struct Trace_Result {
+    std::string Lines;
+    int Reached_Hop = 0;  // the hop at which the target answered; 0: it did not
+    bool Stopped = false;  // a router on the way reported the target unreachable
+};
+
+// Each hop is named by the router whose time-exceeded answer came back, or
+// by the target once it answers; a hop that answers nothing is a line of
+// stars. An unreachable answer ends the trace.
+Trace_Result trace_hops(Network_Part& part, frmDocument& window, const Packet_Record& request) {
+    Trace_Result result;
+    const bool station = window.Record.Device_Type == "pc";
+    const std::string target = request.Destination_IP;
+    for (int hop = 1; hop <= kTraceHops; ++hop) {
+        const std::string n = std::to_string(hop);
+        auto probe = std::make_unique<Packet_Record>(request);
+        probe->TTL = static_cast<int16_t>(hop);
+        part.Ping_Reply_Received = 0;
+        part.Destination_Unreachable = 0;
+        part.Probe_Answer = {};
+        window.Tables.Arrival_Interface_Name.clear();
+        window.Tables.Arrival_Interface_Number = 0;
+        part.ip_route_packet(window, *probe);
+        const Network_Part::Probe_Answer_Record& answer = part.Probe_Answer;
+        if (part.Ping_Reply_Received == kTrue) {
+            result.Reached_Hop = hop;
+            result.Lines += " " + n + " " + target + " 20 msec 16 msec *" + kCrLf;
+            return result;
+        }
+        if (answer.Kind == "NET-UNREACHABLE" || answer.Kind == "HOST-UNREACHABLE") {
+            result.Stopped = true;
+            const bool host = answer.Kind == "HOST-UNREACHABLE";
+            if (station)
+                result.Lines += " " + n + " " + answer.Address + " reports: Destination " +
+                                (host ? "host" : "net") + " unreachable." + kCrLf;
+            else
+                result.Lines += " " + n + " " + answer.Address + (host ? " !H  !H  !H" : " !N  !N  !N") + kCrLf;
+            return result;
+        }
+        if (answer.Kind == "TIME-EXCEEDED")
+            result.Lines += " " + n + " " + answer.Address +
+                            (hop == 1 ? " 0 msec 16 msec 0 msec" : " 20 msec 16 msec 16 msec") + kCrLf;
+        else
+            result.Lines += "  " + n + "  *  *  *" + kCrLf;
+    }
+    return result;
+}
+
 // The exchange's one-second wait, serving events, then the prompt back;
 // false when the window was unloaded meanwhile (it is not touched again).
 bool wait_one_second(Strovan_State& state, frmDocument& window) {
@@ -98,7 +161,6 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
     const bool trace = first_word == "traceroute" || first_word == "tracert";
     const std::string trace_header = kCrLf + kCrLf + "\"Type escape sequence to abort.\"" + kCrLf +
                                      "Tracing the route to " + target + kCrLf + kCrLf;
-    if (trace) request->Traceroute_Text = trace_header;
     if (request->Telnet_Info.Telnet_Flag == kTrue || !request->Port.empty()) {
         // Each session its own port, counted up as the device's telnet
         // client does (a station's from 1025, a router's from 11000).
@@ -108,6 +170,8 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
     }
 
     const bool tftp_check = state_.Tftp_Copy_In == kTrue || state_.Tftp_Copy_Out == kTrue;
+    Probe_Answer = {};
+    Trace_Result traced;
     if (local && !tftp_check) {
         Ping_Reply_Received = kTrue;
         // A telnet to one of the device's own addresses is answered by its
@@ -116,6 +180,8 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
             Add_Trace_And_Telnet_Answer(device, target, *request);
             ping_reply(window, *request);
         }
+    } else if (trace && !tftp_check) {
+        traced = trace_hops(*this, window, *request);
     } else {
         ip_route_packet(window, *request);
     }
@@ -155,15 +221,14 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
         device.Output_Ready = kFalse;
         window.Set_Input_Line(window.Prompt());
     } else if (trace) {
-        const std::string& hops = state_.Current_Packet().Traceroute_Text;
-        if (reply_came && (hops.empty() || text::instr(hops, "escape") > 0)) {
+        // A target answering at the first hop (or the device itself) is
+        // shown on one line.
+        if (reply_came && traced.Reached_Hop <= 1) {
             device.Output_Text = kCrLf + kCrLf + "Type escape sequence to abort." + kCrLf + "Tracing the route to " +
                                  target + kCrLf + kCrLf + " 1 " + target + " 4 msec 4 msec *" + kCrLf;
-        } else if (reply_came) {
-            device.Output_Text = kCrLf + trace_header + hops + kCrLf;
         } else {
-            device.Output_Text = kCrLf + trace_header;
-            for (int n = 1; n <= 10; ++n) device.Output_Text += "  " + std::to_string(n) + "  *  *  *" + kCrLf;
+            device.Output_Text = kCrLf + trace_header + traced.Lines;
+            if (reply_came || traced.Stopped) device.Output_Text += kCrLf;
         }
         window.Set_Input_Line(window.Prompt());
     } else if (!state_.Current_Packet().Port.empty() || !request->Port.empty()) {
@@ -193,7 +258,10 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
         // The outcome is decided before the wait: timers that run during it
         // may send traffic of their own and clear the exchange flags.
         const bool success = device.Output_Text == "!!!!!" || reply_came;
-        const std::string result = station ? station_result(target, success)
+        const bool unreachable =
+            !success && (Probe_Answer.Kind == "NET-UNREACHABLE" || Probe_Answer.Kind == "HOST-UNREACHABLE");
+        const std::string result = station ? (unreachable ? station_unreachable(target, Probe_Answer)
+                                                          : station_result(target, success))
                                            : router_result(request->Ping_Count, success,
                                                            Destination_Unreachable == kTrue);
         if (!wait_one_second(state_, window)) return;

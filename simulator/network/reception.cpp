@@ -3,7 +3,9 @@
 // keepalives, CDP) consumed on the way.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/text.h"
 #include "platform/timer_service.h"
@@ -179,6 +181,57 @@ bool resolved(const Window_Tables& tables, const std::string& address) {
     return false;
 }
 
+uint32_t address_number(const std::string& address) {
+    const double n = ip_routines::Converted_Dotted_Decimal_To_Integer(address);
+    return n <= 0 ? 0U : static_cast<uint32_t>(static_cast<uint64_t>(n) & 0xFFFFFFFFULL);
+}
+
+// The route forwarding would take for the address: the longest matching
+// prefix, the lowest slot among equals.
+std::optional<Route_Entry> best_route(const Device_Record& device, const std::string& address) {
+    const uint32_t wanted = address_number(address);
+    std::optional<Route_Entry> best;
+    int best_length = -1;
+    const int routes = std::clamp<int>(device.Routing_Table_Count, 0, device.Routing_Table.last());
+    for (int slot = 1; slot <= routes; ++slot) {
+        const Route_Entry& route = device.Routing_Table[slot];
+        const int length = static_cast<int>(text::val(route.Slash_Mask));
+        if (length <= best_length) continue;
+        const uint32_t mask = length <= 0 ? 0U : length >= 32 ? 0xFFFFFFFFU : static_cast<uint32_t>(0xFFFFFFFFULL << (32 - length));
+        if ((wanted & mask) == address_number(route.NET_PORTION)) {
+            best = route;
+            best_length = length;
+        }
+    }
+    return best;
+}
+
+bool own_address(const Device_Record& device, const std::string& address) {
+    if (address.empty()) return false;
+    for (int i = 1; i <= all_interfaces(device); ++i)
+        if (device.Interfaces[i].Ip_Address == address) return true;
+    return false;
+}
+
+bool known(const Window_Tables& tables, const std::string& address) {
+    for (int k = 1; k <= std::min<int>(tables.Arp_Count, Window_Tables::kArpSlots); ++k)
+        if (tables.Arp_Table[k].IP_Address == address) return true;
+    return false;
+}
+
+// A reply is addressed to the device that asked. A request is heard by
+// every device on the wire: it adds its sender only where it asks for one
+// of the device's own addresses, and elsewhere refreshes a sender known
+// already.
+bool learns_sender(const Device_Record& device, const Window_Tables& tables, int16_t r, const Packet_Record& packet) {
+    const Interface_Record* port = device.Interfaces.find(r);
+    const bool resolution = packet.Packet_Kind == "ARP-REQUEST" || packet.Packet_Kind == "ARP-REPLY";
+    if (port == nullptr || port->Mac_Address.empty()) return resolution || !resolved(tables, packet.Source_IP);
+    if (packet.Packet_Kind == "ARP-REPLY") return true;
+    if (packet.Packet_Kind != "ARP-REQUEST") return false;
+    return own_address(device, packet.Destination_IP) || known(tables, packet.Source_IP);
+}
+
 // Whether the sender chose this router as the next hop: the frame names
 // its MAC address (frames for another station's address never get this
 // far), or it came over a line without MAC addresses (serial lines, frame
@@ -272,12 +325,13 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     if (packet.Packet_Kind == "VTP-Packet") return;
     // The frames of the wire that are not addressed to this device.
     if (addressed_elsewhere(device, r, packet)) return;
-    // 12. Learn the sender. Address resolution names the sender's own MAC
-    // address; another packet may bear the MAC of the last router it passed
-    // (one routed back onto the wire its source is on), so it only fills in
-    // an address not known yet.
-    const bool resolution = packet.Packet_Kind == "ARP-REQUEST" || packet.Packet_Kind == "ARP-REPLY";
-    if (neighbour_address(device, r, packet.Source_IP) && (resolution || !resolved(tables, packet.Source_IP)))
+    // 12. Learn the sender. On a line with MAC addresses only address
+    // resolution names a sender's own MAC address: any other packet may bear
+    // the MAC of the last router it passed (one routed onto the wire its
+    // source is on), and the device asks for the address itself when it has
+    // something to send there. A line without MAC addresses takes its peer
+    // from the first packet that names it.
+    if (neighbour_address(device, r, packet.Source_IP) && learns_sender(device, tables, r, packet))
         Learn_Arp_Entry(window, packet.Source_IP, packet.Source_MAC, r);
     // 13. Inbound access list.
     if (!device.Interfaces[r].Access_Group[Interface_Record::kAccessGroupIn].empty() &&
@@ -331,10 +385,29 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
         // brought here must not go back onto that wire: every station there
         // heard it already, and each router would send it round again.
         const bool chosen = chosen_as_next_hop(device, r, packet);
+        // A ping request sent to this router that it cannot pass on is
+        // answered from here: no route (the network is unreachable), or its
+        // time to live ran out on the way (a trace names this hop so). A
+        // request only the wire brought here is not this router's to answer.
+        const bool answers = chosen && packet.Packet_Kind == "PING-REQUEST" && !receiving_address.empty();
+        const std::optional<Route_Entry> route =
+            answers ? best_route(device, packet.Destination_IP) : std::optional<Route_Entry>{};
+        const int16_t arriving_ttl = packet.TTL;
+        if (answers && !route) answer_undelivered(window, r, packet, "NET-UNREACHABLE");
+        else if (answers && arriving_ttl <= 0) answer_undelivered(window, r, packet, "TIME-EXCEEDED");
         packet.Source_MAC.clear();
         packet.Destination_MAC.clear();
         tables.Arrival_Interface_Number = chosen ? int16_t{0} : r;
+        const std::string destination = packet.Destination_IP;
         ip_route_packet(window, packet);
+        // A host of a network on this router's own Ethernet that did not
+        // answer for its address.
+        if (answers && route && arriving_ttl > 0 && route->Route_Type == "C" &&
+            !resolved(tables, destination)) {
+            if (const Interface_Record* out = device.Interfaces.find(route->interface_number);
+                out && !out->Mac_Address.empty())
+                answer_undelivered(window, r, packet, "HOST-UNREACHABLE");
+        }
         return;
     }
 
@@ -383,6 +456,8 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
     }
     if (kind == "PING-REQUEST") return ping_answer(window, r, packet);
     if (kind == "PING-REPLY") return ping_reply(window, packet);
+    if (kind == "TIME-EXCEEDED" || kind == "NET-UNREACHABLE" || kind == "HOST-UNREACHABLE")
+        return note_probe_answer(packet);
     if (kind == "RIP" || kind == "IPX" || kind == "IGRP" || kind == "EIGRP" || kind == "BGP" || kind == "OSPFHELLO" ||
         kind == "LSA" || kind == "ISISHELLO" || kind == "ISIS")
         seams_->Routing_Protocol_Reception(window, r, packet);
@@ -411,6 +486,31 @@ void Network_Part::ping_answer(frmDocument& window, int16_t r, Packet_Record& pa
     if (packet.Port == "80" && device.Ip_Http_Server == kFalse) return;
     if (device.Device_Type == "pc" && !packet.Result_Text.empty()) tftp_service(device, packet);
     ip_route_packet(window, packet);
+}
+
+void Network_Part::answer_undelivered(frmDocument& window, int16_t r, const Packet_Record& request,
+                                      const std::string& kind) {
+    Device_Record& device = window.Record;
+    const Interface_Record* port = device.Interfaces.find(r);
+    if (port == nullptr || port->Ip_Address.empty() || request.Source_IP.empty()) return;
+    auto owned = std::make_unique<Packet_Record>();
+    Packet_Record& answer = *owned;
+    answer.Protocol = "IP";
+    answer.Packet_Kind = kind;
+    answer.Source_IP = port->Ip_Address;
+    answer.Destination_IP = request.Source_IP;
+    answer.TTL = kPingTtl;
+    // The router's own request, come back to it round a loop.
+    if (own_address(device, answer.Destination_IP)) return note_probe_answer(answer);
+    window.Tables.Arrival_Interface_Number = 0;
+    ip_route_packet(window, answer);
+}
+
+void Network_Part::note_probe_answer(const Packet_Record& answer) {
+    if (!Probe_Answer.Kind.empty()) return;
+    Probe_Answer.Kind = answer.Packet_Kind;
+    Probe_Answer.Address = answer.Source_IP;
+    if (answer.Packet_Kind != "TIME-EXCEEDED") Destination_Unreachable = kTrue;
 }
 
 void Add_Trace_And_Telnet_Answer(const Device_Record& device, const std::string& port_address, Packet_Record& packet) {

@@ -46,7 +46,8 @@ TEST(Access_List_Matching, ServiceWordsInTheirOrder) {
         {"RIP", "", "", false, "RIP"},                       {"NTP-REPLY", "", "", false, "NTP"},
         {"IGRP", "", "", false, "IGRP"},                     {"EIGRP", "", "", false, "EIGRP"},
         {"OSPFHELLO", "", "", false, "OSPF"},                {"", "67", "", false, "67"},
-        {"DHCP-REQUEST", "", "", false, ""},
+        {"DHCP-REQUEST", "", "", false, ""},                {"TIME-EXCEEDED", "", "", false, "TIME-EXCEEDED"},
+        {"NET-UNREACHABLE", "", "", false, "UNREACHABLE"},   {"HOST-UNREACHABLE", "", "", false, "UNREACHABLE"},
     };
     for (const Case& c : cases) {
         Packet_Record packet;

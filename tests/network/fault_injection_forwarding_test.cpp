@@ -5,7 +5,11 @@
 // multipoint interface that carries spoke-to-spoke traffic between the
 // circuits it has to each spoke, with OSPF electing the hub the designated
 // router of the shared subnet. A forwarding loop between two routers still
-// ends when the packet's time to live runs out.
+// ends when the packet's time to live runs out, and a trace names each
+// router on the way, also where the target never answers: the loop's hops,
+// and the router with no route saying the target is unreachable. A router
+// learns a station beside it by asking for it, not from packets another
+// router forwarded to it.
 
 #include <memory>
 #include <string>
@@ -86,7 +90,7 @@ Row static_gateway_row() {
             },
             {{"converged", nullptr, 20,
               {holds("R1", "10.0.2.0", "S", "192.168.0.2"), pings("R1", "10.0.2.1"), station_pings("PC", "10.0.2.1"),
-               station_traces("PC", "10.0.2.1", {"192.168.0.1", "192.168.0.2"})}},
+               station_traces("PC", "10.0.2.1", {"192.168.0.1", "10.0.2.1"})}},
              // Before any other traffic: the gateway resolves the next hop on
              // the Ethernet the packet came in by.
              {"R1 clear arp", [](Lab& lab) { lab.exec("R1", "clear arp"); }, 0,
@@ -94,7 +98,7 @@ Row static_gateway_row() {
              {"R2 Ethernet0 shut", typing("R2", "ethernet0", "shutdown"), 10,
               {station_pings("PC", "10.0.2.1", false)}},
              {"R2 Ethernet0 opened", typing("R2", "ethernet0", "no shutdown"), 10,
-              {station_pings("PC", "10.0.2.1"), station_traces("PC", "10.0.2.1", {"192.168.0.1", "192.168.0.2"})}}}};
+              {station_pings("PC", "10.0.2.1"), station_traces("PC", "10.0.2.1", {"192.168.0.1", "10.0.2.1"})}}}};
 }
 
 Row ospf_gateway_row() {
@@ -108,32 +112,170 @@ Row ospf_gateway_row() {
             },
             {{"converged", nullptr, 60,
               {route_is("R3", "10.0.1.0", "O", "192.168.0.1", 11, "Ethernet0"), station_pings("PC", "10.0.1.1"),
-               station_traces("PC", "10.0.1.1", {"192.168.0.3", "192.168.0.1"}), station_pings("PC", "10.0.3.1")}},
+               station_traces("PC", "10.0.1.1", {"192.168.0.3", "10.0.1.1"}), station_pings("PC", "10.0.3.1")}},
              // R3 misses R1's hellos for the dead interval.
              {"R1 Ethernet0 shut", typing("R1", "ethernet0", "shutdown"), 45,
               {lacks("R3", "10.0.1.0"), station_pings("PC", "10.0.1.1", false), station_pings("PC", "10.0.2.1")}},
              {"R1 Ethernet0 opened", typing("R1", "ethernet0", "no shutdown"), 60,
               {route_is("R3", "10.0.1.0", "O", "192.168.0.1", 11, "Ethernet0"), station_pings("PC", "10.0.1.1"),
-               station_traces("PC", "10.0.1.1", {"192.168.0.3", "192.168.0.1"})}}}};
+               station_traces("PC", "10.0.1.1", {"192.168.0.3", "10.0.1.1"})}}}};
 }
 
-// Two routers whose static routes point at each other for 10.9.9.0/24 over
-// the one Ethernet: the station's ping goes back and forth until its time to
-// live runs out, and the simulator carries on.
+// A command typed at a station's prompt, or privileged at a router's.
+std::string typed(Lab& lab, const std::string& host, const std::string& command) {
+    return lab[host].Record.Device_Type == "pc" ? lab.type(host, {command}) : lab.exec(host, command);
+}
+
+// The trace shows exactly these lines, in this order: each hop's line
+// begins with its number and the address that answered it, followed by
+// what the trace says of it (a blank for the times, or the unreachable
+// mark); no hop beyond the last.
+Expectation trace_shows(const std::string& host, const std::string& command, const std::vector<std::string>& lines) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = typed(lab, host, command);
+        std::string found;
+        std::size_t from = 0;
+        for (const std::string& line : lines) {
+            const std::size_t at = shown.find("\r\n" + line, from);
+            if (at == std::string::npos) {
+                found += "\"" + line + "\" not next; ";
+                continue;
+            }
+            from = at + line.size();
+        }
+        if (has(shown, " " + std::to_string(lines.size() + 1) + " ")) found += "more lines than expected; ";
+        return found.empty() ? found : host + " " + command + ": " + found + shown;
+    };
+}
+
+// What a command typed at the console shows holds the text, or lacks it
+// (stations have no privileged mode to go to).
+Expectation answers(const std::string& host, const std::string& command, const std::string& text, bool shown = true) {
+    return [=](Lab& lab) -> std::string {
+        const std::string out = typed(lab, host, command);
+        if (has(out, text) == shown) return {};
+        return host + " \"" + command + "\" " + (shown ? "lacks \"" : "shows \"") + text + "\":" + out;
+    };
+}
+
+// A loop's hops alternate between the two routers, up to the trace's ten.
+std::vector<std::string> alternating(const std::string& first, const std::string& second) {
+    std::vector<std::string> lines;
+    for (int k = 1; k <= 10; ++k) lines.push_back(" " + std::to_string(k) + " " + (k % 2 == 1 ? first : second) + " ");
+    return lines;
+}
+
+// Two routers whose static routes point at each other for 10.99.0.0/16
+// over the one Ethernet: the station's ping goes back and forth until its
+// time to live runs out, and the simulator carries on. Each router on the
+// way answers a trace's request whose time ran out there, so the trace
+// names the loop hop by hop.
 Row loop_row() {
-    return {"two routers whose static routes send 10.9.9.0 to each other over the Ethernet the packet came by",
+    return {"two routers whose static routes send 10.99.0.0 to each other over the Ethernet the packet came by",
             [] {
                 auto lab = shared_ethernet(2, "192.168.0.1");
-                lab->type("R1", {"ip route 10.9.9.0 255.255.255.0 192.168.0.2"});
-                lab->type("R2", {"ip route 10.9.9.0 255.255.255.0 192.168.0.1"});
+                lab->type("R1", {"ip route 10.99.0.0 255.255.0.0 192.168.0.2"});
+                lab->type("R2", {"ip route 10.99.0.0 255.255.0.0 192.168.0.1"});
                 return lab;
             },
             {{"converged", nullptr, 20,
-              {station_pings("PC", "10.9.9.9", false), pings("R1", "10.9.9.9", false), station_pings("PC", "10.0.1.1"),
-               [](Lab& lab) -> std::string {
-                   const std::string shown = lab.type("PC", {"tracert 10.9.9.9"});
-                   return has(shown, "*  *  *") ? std::string() : "PC tracert 10.9.9.9 was answered:" + shown;
-               }}}}};
+              {station_pings("PC", "10.99.1.1", false), pings("R1", "10.99.1.1", false),
+               station_pings("PC", "10.0.1.1"),
+               trace_shows("PC", "tracert 10.99.1.1", alternating("192.168.0.1", "192.168.0.2")),
+               trace_shows("R1", "traceroute 10.99.1.1", alternating("192.168.0.2", "192.168.0.1")),
+               trace_shows("R2", "traceroute 10.99.1.1", alternating("192.168.0.1", "192.168.0.2")),
+               answers("PC", "tracert 10.99.1.1", "*  *  *", false)}}}};
+}
+
+// R1 sends 10.99.0.0/16 to R2, which has no route there: R2 says the
+// network is unreachable, and R1, with no route to 172.16.0.0, says so to
+// its station. A trace to R2's loopback ends on the loopback's address.
+Row dead_end_row() {
+    return {"a dead end: the router with no route to the target answers unreachable",
+            [] {
+                auto lab = shared_ethernet(2, "192.168.0.1");
+                lab->type("R1", {"ip route 10.99.0.0 255.255.0.0 192.168.0.2",
+                                 "ip route 10.0.2.0 255.255.255.0 192.168.0.2"});
+                return lab;
+            },
+            {{"converged", nullptr, 20,
+              {trace_shows("PC", "tracert 10.99.1.1",
+                           {" 1 192.168.0.1 0 msec 16 msec 0 msec",
+                            " 2 192.168.0.2 reports: Destination net unreachable."}),
+               trace_shows("R1", "traceroute 10.99.1.1", {" 1 192.168.0.2 !N  !N  !N"}),
+               trace_shows("PC", "tracert 172.16.0.1", {" 1 192.168.0.1 reports: Destination net unreachable."}),
+               answers("PC", "ping 172.16.0.1", "Reply from 192.168.0.1: Destination net unreachable."),
+               answers("PC", "ping 10.99.1.1", "Reply from 192.168.0.2: Destination net unreachable."),
+               shows("R1", "ping 10.99.1.1", "UUUUU"),
+               trace_shows("PC", "tracert 10.0.2.1",
+                           {" 1 192.168.0.1 0 msec 16 msec 0 msec", " 2 10.0.2.1 20 msec 16 msec *"}),
+               trace_shows("R1", "traceroute 10.0.2.1", {" 1 10.0.2.1 4 msec 4 msec *"})}}}};
+}
+
+// ---- ARP learnt from ARP ------------------------------------------------------------
+
+// R1, R2 and the station PC (192.168.0.10, gateway R1) on one 2950 as in
+// the shared Ethernet; R2 Serial0 10.23.0.2/24 to R3 Serial0 10.23.0.3/24,
+// and PC2 192.168.3.10 on R3's Ethernet0 192.168.3.1/24. R1 sends
+// 192.168.3.0 to R2 on the same Ethernet; R2 and R3 route by static routes.
+std::unique_ptr<Lab> station_behind_the_other_gateway() {
+    auto lab = std::make_unique<Late_Keepalive_Lab>();
+    frmDocument& sw = lab->add_switch("2950");
+    lab->name("SW1", sw);
+    lab->add_named_router("R1");
+    lab->add_named_router("R2", "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, "0");
+    lab->add_named_router("R3");
+    lab->cable((*lab)["R1"], "Ethernet0", sw, "FastEthernet0/1", "Ethernet");
+    lab->cable((*lab)["R2"], "Ethernet0", sw, "FastEthernet0/2", "Ethernet");
+    lab->add_named_station("PC", "192.168.0.10", "192.168.0.1");
+    lab->cable((*lab)["PC"], "Ethernet0", sw, "FastEthernet0/3", "Ethernet");
+    lab->cable((*lab)["R2"], "Serial0", (*lab)["R3"], "Serial0", "Serial");
+    lab->add_named_station("PC2", "192.168.3.10", "192.168.3.1");
+    lab->cable((*lab)["R3"], "Ethernet0", (*lab)["PC2"], "Ethernet0", "Ethernet");
+    lab->seams.Initialize_STP_Interfaces_To_Defaults(sw);
+    lab->start_lines();
+    lab->on_interface("R1", "ethernet0", {"ip address 192.168.0.1 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "ethernet0", {"ip address 192.168.0.2 255.255.255.0", "no shutdown"});
+    lab->on_interface("R2", "serial0", {"ip address 10.23.0.2 255.255.255.0", "clock rate 64000", "no shutdown"});
+    lab->on_interface("R3", "serial0", {"ip address 10.23.0.3 255.255.255.0", "no shutdown"});
+    lab->on_interface("R3", "ethernet0", {"ip address 192.168.3.1 255.255.255.0", "no shutdown"});
+    lab->type("R1", {"ip route 192.168.3.0 255.255.255.0 192.168.0.2", "ip route 10.23.0.0 255.255.255.0 192.168.0.2"});
+    lab->type("R2", {"ip route 192.168.3.0 255.255.255.0 10.23.0.3"});
+    lab->type("R3", {"ip route 192.168.0.0 255.255.255.0 10.23.0.2"});
+    return lab;
+}
+
+// The router's ARP entry for the address names exactly that MAC address.
+Expectation arp_entry_is(const std::string& host, const std::string& address, const std::string& owner) {
+    return [=](Lab& lab) -> std::string {
+        const std::string mac = lab[owner].Record.Interfaces[1].Mac_Address;
+        const Window_Tables& tables = lab[host].Tables;
+        std::string found;
+        for (int k = 1; k <= tables.Arp_Count; ++k)
+            if (tables.Arp_Table[k].IP_Address == address && tables.Arp_Table[k].MAC_Address != mac)
+                found += " " + tables.Arp_Table[k].MAC_Address;
+        const std::string shown = lab.exec(host, "show ip arp");
+        if (!has(shown, address) || !has(shown, mac)) found += " (not shown with " + mac + ")";
+        return found.empty() ? found : host + " files " + address + " under" + found + ":" + shown;
+    };
+}
+
+Row arp_from_arp_row() {
+    return {"a station behind the gateway that is not the best exit: the other router asks for it by ARP",
+            [] { return station_behind_the_other_gateway(); },
+            {{"converged", [](Lab& lab) { lab.type("PC", {"ping 192.168.3.10"}); }, 10,
+              {station_pings("PC", "192.168.3.10"), arp_entry_is("R2", "192.168.0.10", "PC"),
+               arp_entry_is("R1", "192.168.0.10", "PC"), arp_entry_is("R2", "192.168.0.1", "R1"),
+               // The way back leaves R2 straight for the station.
+               station_traces("PC2", "192.168.0.10", {"192.168.3.1", "10.23.0.2", "192.168.0.10"}),
+               // No host answers for 192.168.3.99 on R3's LAN.
+               trace_shows("PC", "tracert 192.168.3.99",
+                           {" 1 192.168.0.1 0 msec 16 msec 0 msec", " 2 192.168.0.2 20 msec 16 msec 16 msec",
+                            " 3 10.23.0.3 20 msec 16 msec 16 msec",
+                            " 4 10.23.0.3 reports: Destination host unreachable."})}},
+             {"R1 Ethernet0 shut", typing("R1", "ethernet0", "shutdown"), 10,
+              {pings("R2", "192.168.0.10"), station_pings("PC", "192.168.3.10", false),
+               arp_entry_is("R2", "192.168.0.10", "PC")}}}};
 }
 
 // ---- A frame-relay hub on one multipoint interface ---------------------------------
@@ -210,8 +352,8 @@ Row frame_relay_hub_row(bool broadcast) {
 }
 
 std::vector<Row> forwarding_rows() {
-    return {static_gateway_row(), ospf_gateway_row(), loop_row(), frame_relay_hub_row(false),
-            frame_relay_hub_row(true)};
+    return {static_gateway_row(),       ospf_gateway_row(),        loop_row(), dead_end_row(), arp_from_arp_row(),
+            frame_relay_hub_row(false), frame_relay_hub_row(true)};
 }
 
 class Forwarding_Fault_Injection : public ::testing::TestWithParam<std::size_t> {

@@ -122,7 +122,7 @@ Row triangle_row() {
         shows("R1", "show ip route", "[110/128] via 10.12.12.2, "),
         shows("R1", "show ip route", "[110/128] via 10.31.31.3, "),
         shows("R1", "show ip route", "\r\n" + std::string(19, ' ') + "[110/128] via 10."),
-        pings("R3", "10.1.1.1"), shows("R3", "traceroute 10.1.1.1", "10.31.31.1"),
+        pings("R3", "10.1.1.1"), shows("R3", "traceroute 10.1.1.1", " 1 10.1.1.1 4 msec 4 msec *"),
         shows("R3", "traceroute 10.1.1.1", "10.23.23.2", false)};
     std::vector<Expectation> round = {
         route_is("R1", "10.2.2.0", "O", "10.31.31.3", 129), route_is("R2", "10.1.1.0", "O", "10.23.23.3", 129),

@@ -590,7 +590,14 @@ Row gateway_row() {
                              lab.type("PC1", {"ping 192.168.10.1"});
                          },
                          5,
-                         {station_pings("PC1", "192.168.20.12", false), station_traces("PC1", "192.168.20.12", false),
+                         {station_pings("PC1", "192.168.20.12", false),
+                          // The gateway has no route there and says so.
+                          [](Lab& lab) -> std::string {
+                              const std::string shown = lab.type("PC1", {"tracert 192.168.20.12"});
+                              if (has(shown, "\r\n 1 192.168.10.1 reports: Destination net unreachable.\r\n"))
+                                  return {};
+                              return "PC1 tracert 192.168.20.12 does not end on its gateway's report:" + shown;
+                          },
                           station_pings("PC2", "192.168.10.11", false), station_pings("PC1", "192.168.10.1", true),
                           [](Lab& lab) -> std::string {
                               const std::string shown = lab.exec("R1", "show ip route");

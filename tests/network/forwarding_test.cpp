@@ -109,8 +109,17 @@ TEST_F(Forwarding, LoopedStaticRoutesCrossTheSerialCableFifteenTimes) {
     Network_Fixture::route(net.r1, "S", "9.9.9.0", 24, "Serial0", "10.0.0.2");
     Network_Fixture::route(net.r2, "S", "9.9.9.0", 24, "Serial0", "10.0.0.1");
     auto request = std::make_unique<Packet_Record>(Network_Fixture::ping_request("9.9.9.9"));
+    net.panel.Probe_Answer = {};
     net.send_from(net.r1, *request);
-    EXPECT_EQ(deliveries_to(net.r1, "Serial0") + deliveries_to(net.r2, "Serial0"), 15);
+    const auto crossings = [&](const std::string& kind) {
+        return std::count_if(wire.begin(), wire.end(), [&](const auto& d) { return d.second.Packet_Kind == kind; });
+    };
+    EXPECT_EQ(deliveries_to(net.r1, "Serial0") + deliveries_to(net.r2, "Serial0"), 16);
+    EXPECT_EQ(crossings("PING-REQUEST"), 15);
+    // The router where the time ran out (the 15th crossing ends at R2) tells the sender.
+    EXPECT_EQ(crossings("TIME-EXCEEDED"), 1);
+    EXPECT_EQ(net.panel.Probe_Answer.Kind, "TIME-EXCEEDED");
+    EXPECT_EQ(net.panel.Probe_Answer.Address, "10.0.0.2");
     EXPECT_EQ(net.panel.Ping_Reply_Received, 0);
     EXPECT_EQ(log_lines_with("Packet into panel()"), 0);
 }

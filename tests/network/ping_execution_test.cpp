@@ -57,25 +57,31 @@ TEST_F(Ping_Execution, RouterPingAcrossTheSerialLinkSucceedsWithTheDeviceTexts) 
     EXPECT_EQ(net.r1.txtin().Text, "Router>");
 }
 
-TEST_F(Ping_Execution, StationPingsListFiveRepliesOrFiveTimeouts) {
+TEST_F(Ping_Execution, StationPingsListFiveRepliesTimeoutsOrUnreachables) {
+    // The gateway has no route to 10.7.7.7 and says so; nothing answers for
+    // 10.1.1.99 on the station's own LAN.
+    enum class Answer { Reply, Timeout, Unreachable };
     struct Case {
         std::string target;
-        bool answered;
+        Answer answer;
     };
-    for (const Case& c : {Case{"10.1.1.1", true}, Case{"10.0.0.2", true}, Case{"10.2.2.10", true},
-                          Case{"10.7.7.7", false}, Case{"127.0.0.1", true}}) {
+    for (const Case& c : {Case{"10.1.1.1", Answer::Reply}, Case{"10.0.0.2", Answer::Reply},
+                          Case{"10.2.2.10", Answer::Reply}, Case{"10.1.1.99", Answer::Timeout},
+                          Case{"10.7.7.7", Answer::Unreachable}, Case{"127.0.0.1", Answer::Reply}}) {
         prepare("ping", c.target);
         run(net.pc1);
         const std::string& shown = net.pc1.Record.Output_Text;
         EXPECT_TRUE(has(shown, kCrLf + "Pinging " + c.target + " with 32 bytes of data:" + kCrLf + kCrLf)) << shown;
-        const std::string line =
-            c.answered ? "Reply from " + c.target + ": bytes=32 time=60ms TTL=241" + kCrLf : "Request timed out." + kCrLf;
+        const std::string line = c.answer == Answer::Reply     ? "Reply from " + c.target + ": bytes=32 time=60ms TTL=241"
+                                 : c.answer == Answer::Timeout ? std::string("Request timed out.")
+                                                               : std::string("Reply from 10.1.1.1: Destination net unreachable.");
         std::string five;
-        for (int n = 0; n < 5; ++n) five += line;
+        for (int n = 0; n < 5; ++n) five += line + kCrLf;
         EXPECT_TRUE(has(shown, five + kCrLf + "Ping statistics for " + c.target + ":")) << shown;
-        EXPECT_TRUE(has(shown, c.answered ? "     Packets: Sent = 5, Received = 5, Lost = 0 (0% loss),"
-                                          : "     Packets: Sent = 5, Received = 0, Lost = 5 (100% loss),"))
-            << c.target;
+        EXPECT_TRUE(has(shown, c.answer == Answer::Timeout ? "     Packets: Sent = 5, Received = 0, Lost = 5 (100% loss),"
+                                                           : "     Packets: Sent = 5, Received = 5, Lost = 0 (0% loss),"))
+            << shown;
+        EXPECT_EQ(has(shown, "Approximate round trip times"), c.answer != Answer::Unreachable) << shown;
     }
 }
 
@@ -118,11 +124,41 @@ TEST_F(Ping_Execution, TracesListEveryHop) {
     run(net.pc1);
     EXPECT_TRUE(has(net.pc1.Record.Output_Text, " 3 10.2.2.10 20 msec 16 msec *")) << net.pc1.Record.Output_Text;
 
+    // Nothing beyond R2's LAN answers: R2 names itself, then only stars, up to ten hops.
+    Network_Fixture::route(net.r1, "S", "10.9.9.0", 24, "Serial0", "10.0.0.2");
+    Network_Fixture::route(net.r2, "S", "10.9.9.0", 24, "Ethernet0", "10.2.2.99");
     prepare("traceroute", "10.9.9.9");
     run(net.r1);
-    EXPECT_TRUE(has(net.r1.Record.Output_Text, "  1  *  *  *" + kCrLf));
+    EXPECT_TRUE(has(net.r1.Record.Output_Text, " 1 10.0.0.2 0 msec 16 msec 0 msec" + kCrLf + "  2  *  *  *" + kCrLf))
+        << net.r1.Record.Output_Text;
     EXPECT_TRUE(has(net.r1.Record.Output_Text, "  10  *  *  *" + kCrLf));
     EXPECT_FALSE(has(net.r1.Record.Output_Text, "  11  *"));
+
+    // R1 has no route to 10.8.8.8: the station's gateway says so at once.
+    prepare("tracert", "10.8.8.8");
+    run(net.pc1);
+    EXPECT_TRUE(has(net.pc1.Record.Output_Text, " 1 10.1.1.1 reports: Destination net unreachable." + kCrLf))
+        << net.pc1.Record.Output_Text;
+    EXPECT_FALSE(has(net.pc1.Record.Output_Text, " 2 ")) << net.pc1.Record.Output_Text;
+    // R2 has none either: R1's trace ends on R2's mark.
+    Network_Fixture::route(net.r1, "S", "10.8.8.0", 24, "Serial0", "10.0.0.2");
+    prepare("traceroute", "10.8.8.8");
+    run(net.r1);
+    EXPECT_TRUE(has(net.r1.Record.Output_Text, " 1 10.0.0.2 !N  !N  !N" + kCrLf)) << net.r1.Record.Output_Text;
+    EXPECT_FALSE(has(net.r1.Record.Output_Text, " 2 ")) << net.r1.Record.Output_Text;
+    // No host answers for 10.2.2.99 on R2's LAN: R2 is a hop on the way,
+    // then says so.
+    prepare("traceroute", "10.2.2.99");
+    run(net.r1);
+    EXPECT_TRUE(has(net.r1.Record.Output_Text,
+                    " 1 10.0.0.2 0 msec 16 msec 0 msec" + kCrLf + " 2 10.0.0.2 !H  !H  !H" + kCrLf))
+        << net.r1.Record.Output_Text;
+    prepare("tracert", "10.2.2.99");
+    run(net.pc1);
+    EXPECT_TRUE(has(net.pc1.Record.Output_Text, " 1 10.1.1.1 0 msec 16 msec 0 msec" + kCrLf +
+                                                    " 2 10.0.0.2 20 msec 16 msec 16 msec" + kCrLf +
+                                                    " 3 10.0.0.2 reports: Destination host unreachable." + kCrLf))
+        << net.pc1.Record.Output_Text;
 
     prepare("traceroute", "10.0.0.2");
     run(net.r1);
