@@ -85,14 +85,16 @@ bool eigrp_advertises(const Device_Record& device, const Route_Entry& route) {
 }
 
 // The update of interface i: the connected networks of the statements but
-// the interface's own, the EIGRP routes not learnt there (split horizon),
-// and the interface's summaries; only the networks named, when they are.
+// the interface's own, the EIGRP routes none of whose equal-cost paths
+// leaves there (split horizon), and the interface's summaries; only the
+// networks named, when they are.
 void fill_eigrp_update(const Device_Record& device, int16_t i, Packet_Record& update, std::vector<Route_Entry>& routes,
                        const std::set<std::string>* only) {
     const Interface_Record& port = device.Interfaces[i];
     const bool ethernet = Ethernet_Name(port.Interface_Name);
     fill_update(update, port);
     routes.clear();
+    const Equal_Cost_Paths paths(device);
     const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
     for (int k = 1; k <= table; ++k) {
         const Route_Entry& route = device.Routing_Table[k];
@@ -106,7 +108,8 @@ void fill_eigrp_update(const Device_Record& device, int16_t i, Packet_Record& up
             copy.metric = 1;
             copy.Route_Type = "EIGRP";
         } else if (route.Route_Type == "D") {
-            if (route.interface_number == i || Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
+            if (route.interface_number == i || paths.another_leaves_by(route, i) ||
+                Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
                 continue;
             }
             Route_Entry& copy = routes.emplace_back(route);

@@ -146,8 +146,8 @@ bool isis_advertises(const Device_Record& device, const Route_Entry& route) {
 }
 
 // The update of interface i: the networks of the other IS-IS interfaces and
-// the IS-IS routes not learnt there (split horizon); only the networks
-// named, when they are.
+// the IS-IS routes none of whose equal-cost paths leaves there (split
+// horizon); only the networks named, when they are.
 void fill_isis_update(const Device_Record& device, int16_t i, Packet_Record& update, std::vector<Route_Entry>& routes,
                       const std::set<std::string>* only) {
     const Routing_Record& r = device.Routing;
@@ -167,6 +167,7 @@ void fill_isis_update(const Device_Record& device, int16_t i, Packet_Record& upd
     update.ISIS_Value = port.Isis_Tag;
     routes.clear();
 
+    const Equal_Cost_Paths paths(device);
     const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
     for (int j = 1; j <= table; ++j) {
         const Route_Entry& route = device.Routing_Table[j];
@@ -182,7 +183,7 @@ void fill_isis_update(const Device_Record& device, int16_t i, Packet_Record& upd
             }
         }
         if (!route.Route_Type.empty() && route.Route_Type[0] == 'i') {
-            if (route.interface_number == i) continue;
+            if (route.interface_number == i || paths.another_leaves_by(route, i)) continue;
             Route_Entry& copy = routes.emplace_back(route);
             copy.Route_Type = "ISIS";
             copy.Age = 1;

@@ -35,11 +35,16 @@ bool still_usable(Device_Record& device, const Vector_Path& path) {
 
 std::vector<Vector_Path> paths_in_use(const Device_Record& device, const Vector_Protocol& protocol) {
     std::vector<Vector_Path> paths;
+    const Equal_Cost_Paths equal(device);
     const int count = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
     for (int k = 1; k <= count; ++k) {
         const Route_Entry& route = device.Routing_Table[k];
         if (!protocol.advertises(device, route)) continue;
         paths.push_back({route.Admin_Dist, route.NET_PORTION, route.Slash_Mask, route.Out_Interface, route.next_hop});
+        // The equal-cost paths beside it are in use as well.
+        for (const Route_Entry* other : equal.others(route))
+            paths.push_back({other->Admin_Dist, other->NET_PORTION, other->Slash_Mask, other->Out_Interface,
+                             other->next_hop});
     }
     return paths;
 }
@@ -103,10 +108,19 @@ void settle(frmDocument& window, const Vector_Protocol& protocol) {
         return;
     }
     std::vector<Vector_Path> gone;
-    for (const Vector_Path& path : kept.Paths)
-        if (!still_usable(device, path)) gone.push_back(path);
+    std::set<std::string> still_reached;
+    for (const Vector_Path& path : kept.Paths) {
+        if (!still_usable(device, path))
+            gone.push_back(path);
+        else
+            still_reached.insert(path.Network);
+    }
     if (!gone.empty()) {
-        for (const Vector_Path& path : gone) forget_neighbours_paths(device, protocol, path.Network);
+        // A network that keeps one of its equal-cost paths is not lost: the
+        // path left takes the traffic at once, and the neighbours' other
+        // paths stay as they are.
+        for (const Vector_Path& path : gone)
+            if (still_reached.count(path.Network) == 0) forget_neighbours_paths(device, protocol, path.Network);
         Calculate_Routing_Table(device);
     }
     // Noted before anything is sent: the news may come back here at once.

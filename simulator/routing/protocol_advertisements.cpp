@@ -92,6 +92,7 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
         const std::string router_id = Router_ID_In_Use(device);
         const bool summaries_apply = is_true(r.Rip_Version_2);
         routes.clear();
+        const Equal_Cost_Paths paths(device);
         const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
         for (int k = 1; k <= table; ++k) {
             const Route_Entry& route = device.Routing_Table[k];
@@ -104,6 +105,7 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
                 copy.Router_ID = router_id;
             } else if (route.Route_Type == "R") {
                 if (route.interface_number == i) continue;
+                if (paths.another_leaves_by(route, i)) continue;
                 if (Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
                 Route_Entry& copy = routes.emplace_back(route);
                 // 16 is unreachable: a route held possibly down goes out so.
@@ -165,6 +167,7 @@ void Routes_For_IGRP(frmDocument& window) {
         Fill_Update_Header(*header, port, "IGRP");
         header->Update_Flag = 1;
         routes.clear();
+        const Equal_Cost_Paths paths(device);
         const int table = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
         for (int k = 1; k <= table; ++k) {
             const Route_Entry& route = device.Routing_Table[k];
@@ -177,7 +180,7 @@ void Routes_For_IGRP(frmDocument& window) {
                 copy.metric = 1;
                 copy.Route_Type = "IGRP";
             } else if (route.Route_Type == "I") {
-                if (route.interface_number == i) continue;
+                if (route.interface_number == i || paths.another_leaves_by(route, i)) continue;
                 Route_Entry& copy = routes.emplace_back(route);
                 copy.Route_Type = "IGRP";
                 copy.Age = 1;

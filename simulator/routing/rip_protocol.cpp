@@ -79,27 +79,58 @@ void send_unreachable(frmDocument& window, const std::vector<Route_Entry>& lost)
     state.Current_Packet() = *saved;
 }
 
-// Makes candidate `index` possibly down and starts its hold-down: the
-// other neighbours' worse paths to the network go with it, held or not (a
-// RIP router keeps only its best path, and during the hold-down it takes no
-// worse one), so that two routers cannot take each other's copy of a lost
-// route for a way to it. Paths as good as the lost one are another way
-// there and stay.
-void hold_down(Device_Record& device, int index) {
-    Route_Entry& lost = device.Candidate_Routes[index];
-    const int32_t metric = lost.metric;
-    lost.metric = kRipInfinity;
-    const std::string network = lost.NET_PORTION;
-    const std::string slash = lost.Slash_Mask;
+// Whether a learnt path to the network other than candidate `except`, usable
+// now and not held, is as good as the metric: the route's other equal-cost
+// path, which carries the traffic at once when one is lost.
+bool another_path_as_good(const Device_Record& device, const std::string& network, const std::string& slash,
+                          int32_t metric, int except) {
+    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int i = 1; i <= count; ++i) {
+        const Route_Entry& route = device.Candidate_Routes[i];
+        if (i == except || !Is_Rip_Learnt(route) || route.NET_PORTION != network || route.Slash_Mask != slash ||
+            route.metric > metric || Is_Possibly_Down(route) || Is_Own_Address(device, route.next_hop) ||
+            !Interface_Carries_Routes(device, route.interface_number))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+// Removes the other neighbours' learnt paths to the network that are worse
+// than the metric, held or not; true when one went.
+bool remove_worse_paths(Device_Record& device, const std::string& network, const std::string& slash, int32_t metric,
+                        int except) {
     bool removed = false;
     for (int i = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last()); i >= 1; --i) {
         const Route_Entry& route = device.Candidate_Routes[i];
-        if (i == index || !Is_Rip_Learnt(route) || route.NET_PORTION != network || route.Slash_Mask != slash) continue;
+        if (i == except || !Is_Rip_Learnt(route) || route.NET_PORTION != network || route.Slash_Mask != slash) continue;
         if (route.metric <= metric) continue;
         remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, i);
         removed = true;
     }
     if (removed) device.Candidate_Index.invalidate();
+    return removed;
+}
+
+// Makes candidate `index` possibly down and starts its hold-down: the
+// other neighbours' worse paths to the network go with it, held or not (a
+// RIP router keeps only its best path, and during the hold-down it takes no
+// worse one), so that two routers cannot take each other's copy of a lost
+// route for a way to it. A path as good as the lost one is the route's
+// other equal-cost path: the network is not lost, nothing is held, and the
+// lost path simply leaves.
+void hold_down(Device_Record& device, int index) {
+    Route_Entry& lost = device.Candidate_Routes[index];
+    const int32_t metric = lost.metric;
+    const std::string network = lost.NET_PORTION;
+    const std::string slash = lost.Slash_Mask;
+    if (another_path_as_good(device, network, slash, metric, index)) {
+        remove_table_entry(device.Candidate_Routes, device.Candidate_Route_Count, index);
+        device.Candidate_Index.invalidate();
+        return;
+    }
+    lost.metric = kRipInfinity;
+    remove_worse_paths(device, network, slash, metric, index);
 }
 
 bool rip_runs(const Device_Record& device) {
@@ -219,7 +250,27 @@ void Rip_Route_Timers(frmDocument& window) {
 }
 
 void Line_Went_Down(frmDocument& window, int16_t i) {
-    Line_Went_Down(window.Record, i);
+    Device_Record& device = window.Record;
+    // What leaves with the line: its connected network and the learnt paths
+    // through it.
+    std::vector<Route_Entry> lost;
+    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int k = 1; k <= count; ++k) {
+        const Route_Entry& route = device.Candidate_Routes[k];
+        if (route.interface_number != i) continue;
+        if (route.Route_Type == "C" || (Is_Rip_Learnt(route) && !Is_Possibly_Down(route))) lost.push_back(route);
+    }
+    Line_Went_Down(device, i);
+    // A path lost with its line is lost as surely as one its neighbour gave
+    // up: unless an equal path is left, the other neighbours' worse paths go
+    // too (they may run back through this router), and the loss is told.
+    bool removed = false;
+    for (const Route_Entry& route : lost) {
+        const int32_t metric = route.Route_Type == "C" ? 0 : route.metric;
+        if (another_path_as_good(device, route.NET_PORTION, route.Slash_Mask, metric, 0)) continue;
+        if (remove_worse_paths(device, route.NET_PORTION, route.Slash_Mask, metric, 0)) removed = true;
+    }
+    if (removed) Calculate_Routing_Table(device);
     Announce_Rip_Losses(window);
 }
 

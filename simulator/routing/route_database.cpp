@@ -179,6 +179,63 @@ Route_Entry New_Route_Entry(const Route_Offer& offer) {
     return route;
 }
 
+bool Keeps_Path_Per_Next_Hop(const std::string& route_type) {
+    if (route_type.empty()) return false;
+    const char code = route_type[0];
+    return code == 'O' || code == 'D' || code == 'i' || code == 'I';
+}
+
+namespace {
+
+// A path that can carry traffic now: not through the router itself, not
+// withdrawn, not over a line that is down or shut, not held unreachable.
+bool usable_path(const Device_Record& device, const Route_Entry& route) {
+    return !Is_Own_Address(device, route.next_hop) && route.Admin_Dist != Route_Entry::kWithdrawnDistance &&
+           Interface_Carries_Routes(device, route.interface_number) && !Is_Possibly_Down(route);
+}
+
+bool may_share(const Route_Entry& route) {
+    if (route.next_hop.empty() || route.Area_Range_Mark == 3) return false;
+    return Keeps_Path_Per_Next_Hop(route.Route_Type) || route.Route_Type == "R";
+}
+
+}  // namespace
+
+Equal_Cost_Paths::Equal_Cost_Paths(const Device_Record& device) : device_(device) {
+    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int i = 1; i <= count; ++i) {
+        const Route_Entry& route = device.Candidate_Routes[i];
+        if (may_share(route)) by_network_[route.NET_PORTION].push_back(i);
+    }
+}
+
+std::vector<const Route_Entry*> Equal_Cost_Paths::others(const Route_Entry& route) const {
+    std::vector<const Route_Entry*> paths;
+    if (!may_share(route) || Is_Possibly_Down(route)) return paths;
+    const auto found = by_network_.find(route.NET_PORTION);
+    if (found == by_network_.end()) return paths;
+    for (const int i : found->second) {
+        if (paths.size() + 1 >= kMaxEqualCostPaths) break;
+        const Route_Entry& other = device_.Candidate_Routes[i];
+        if (other.Slash_Mask != route.Slash_Mask || other.Route_Type != route.Route_Type ||
+            other.Admin_Dist != route.Admin_Dist || other.metric != route.metric)
+            continue;
+        if (other.next_hop == route.next_hop && other.Out_Interface == route.Out_Interface) continue;
+        if (!usable_path(device_, other)) continue;
+        // Two offers of one path (a refresh that came as a copy) count once.
+        const bool seen = std::any_of(paths.begin(), paths.end(), [&](const Route_Entry* path) {
+            return path->next_hop == other.next_hop && path->Out_Interface == other.Out_Interface;
+        });
+        if (!seen) paths.push_back(&other);
+    }
+    return paths;
+}
+
+bool Equal_Cost_Paths::another_leaves_by(const Route_Entry& route, int16_t i) const {
+    const std::vector<const Route_Entry*> paths = others(route);
+    return std::any_of(paths.begin(), paths.end(), [i](const Route_Entry* path) { return path->interface_number == i; });
+}
+
 void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now) {
     strovan_log::Procedure procedure("Update Routes()", "frmDocument");
     // A path whose next hop is the router itself leads nowhere: whatever
@@ -192,8 +249,19 @@ void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now)
     }
     const std::string key =
         Candidate_Route_Index::key(offer.Admin_Dist, offer.NET_PORTION, offer.Slash_Mask, offer.Out_Interface);
-    const std::vector<int>& matches =
+    const std::vector<int>& found =
         device.Candidate_Index.find(device.Candidate_Routes, device.Candidate_Route_Count, key);
+    // A protocol that keeps a path per next hop refreshes only the path of
+    // the neighbour that offers it: a second neighbour on the same interface
+    // (two routers on one LAN) is a second path, equal or not.
+    std::vector<int> matches;
+    matches.reserve(found.size());
+    for (const int index : found) {
+        const Route_Entry& route = device.Candidate_Routes[index];
+        if (!Keeps_Path_Per_Next_Hop(offer.Route_Type) || !Keeps_Path_Per_Next_Hop(route.Route_Type) ||
+            route.next_hop == offer.next_hop || Is_Own_Address(device, route.next_hop))
+            matches.push_back(index);
+    }
     if (!matches.empty()) {
         for (const int index : matches) {
             Route_Entry& route = device.Candidate_Routes[index];

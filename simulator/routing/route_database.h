@@ -8,8 +8,11 @@
 // grow past their first bounds (80 and 50); only a 16-bit count that is full
 // refuses an entry, with one log line.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "simulator/devices/device_record.h"
 
@@ -99,6 +102,40 @@ void Maintain_Routing_Table(Device_Record& device);
 // an interface that carries no routes take no part. Linear in the
 // candidates.
 void Calculate_Routing_Table(Device_Record& device);
+
+// Equal-cost paths. A dynamic protocol keeps up to four paths to a network
+// when they share its code, distance and metric: the routing table holds
+// one of them (the one traffic takes), the others stand beside it in the
+// candidate list and take its place at once when it is lost.
+inline constexpr std::size_t kMaxEqualCostPaths = 4;
+
+// Whether routes of the code keep a path per next hop: an offer of another
+// neighbour on the same interface is a path of its own, not a refresh of the
+// first one's (RIP keeps one neighbour per interface, and static and
+// connected routes have no such paths).
+bool Keeps_Path_Per_Next_Hop(const std::string& route_type);
+
+// The candidates of a device by network, looked up once per caller, so that
+// a walk over the routing table finds each route's other paths in a few
+// steps. Valid while the candidate list is unchanged.
+class Equal_Cost_Paths {
+public:
+    explicit Equal_Cost_Paths(const Device_Record& device);
+    // The other paths of a routing-table route (not itself): usable
+    // candidates of its network, prefix length, code, distance and metric
+    // through another next hop or interface, in list order, so that with the
+    // route itself they are at most kMaxEqualCostPaths. None for connected,
+    // static and summary routes, nor for a RIP route held possibly down.
+    std::vector<const Route_Entry*> others(const Route_Entry& route) const;
+    // Whether another of the route's equal-cost paths leaves by interface
+    // i: split horizon then keeps the route out of i's updates as well, so
+    // that a neighbour never takes back a path that runs through itself.
+    bool another_leaves_by(const Route_Entry& route, int16_t i) const;
+
+private:
+    const Device_Record& device_;
+    std::unordered_map<std::string, std::vector<int>> by_network_;
+};
 
 // Whether the address is one of the device's own interface addresses. No
 // route through such a next hop is ever a candidate or a winner.

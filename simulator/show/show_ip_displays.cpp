@@ -12,6 +12,7 @@
 #include "simulator/devices/ip_routines.h"
 #include "simulator/console/device_window.h"
 #include "simulator/routing/rip_protocol.h"
+#include "simulator/routing/route_database.h"
 #include "simulator/routing/route_summarization.h"
 #include "simulator/show/access_list_displays.h"
 #include "simulator/show/bgp_displays.h"
@@ -142,24 +143,6 @@ std::string route_tail(const Device_Record& device, const Route_Entry& route, co
     if (code.rfind("O", 0) == 0) return with_metric + ", " + route_age(route, how) + ", " + route.Out_Interface;
     return with_metric + ", 00:0" + cmds_show::Return_Random_Number(how.random, 9, 1) + ":" +
            random_between(how, 12, 44) + ", " + route.Out_Interface;
-}
-
-// The other equal-cost paths of an OSPF route: its protocol keeps a
-// candidate per next hop, of one distance and metric; the table holds one.
-std::vector<const Route_Entry*> equal_cost_paths(const Device_Record& device, const Route_Entry& route) {
-    std::vector<const Route_Entry*> paths;
-    if (route.Route_Type.empty() || route.Route_Type[0] != 'O' || route.Area_Range_Mark == 3) return paths;
-    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
-    for (int i = 1; i <= count; ++i) {
-        const Route_Entry& other = device.Candidate_Routes[i];
-        if (other.NET_PORTION != route.NET_PORTION || other.Slash_Mask != route.Slash_Mask ||
-            other.Route_Type != route.Route_Type || other.Admin_Dist != route.Admin_Dist ||
-            other.metric != route.metric)
-            continue;
-        if (other.next_hop == route.next_hop && other.Out_Interface == route.Out_Interface) continue;
-        paths.push_back(&other);
-    }
-    return paths;
 }
 
 std::string code_and_marker(const Route_Entry& route) {
@@ -397,6 +380,7 @@ std::string Build_Routing_Table(Device_Record& device, const std::string& addres
     if (!address.empty()) return Build_Show_IP_Route_Entry(device, groups, address, how);
 
     std::string out = legend() + gateway_line(device);
+    const routing::Equal_Cost_Paths paths(device);
     for (const Classful_Route_Group& group : groups) {
         const bool subnetted = is_true(group.Subnetted);
         if (subnetted) {
@@ -411,9 +395,9 @@ std::string Build_Routing_Table(Device_Record& device, const std::string& addres
             std::string head = code_and_marker(route) + filler + route.NET_PORTION;
             if (group.Mask_Count > 1) head += "/" + route.Slash_Mask;
             out += head + route_tail(device, route, how) + kCrLf;
-            // Each further path on a line of its own, under the first one's
-            // bracket.
-            for (const Route_Entry* other : equal_cost_paths(device, route)) {
+            // Each further equal-cost path on a line of its own, under the
+            // first one's bracket.
+            for (const Route_Entry* other : paths.others(route)) {
                 out += std::string(head.size(), ' ') + route_tail(device, *other, how) + kCrLf;
             }
         }
@@ -472,6 +456,11 @@ std::string Build_Show_IP_Route_Entry(const Device_Record& device, const std::ve
                 out += "  * " + route.next_hop + ", from " + route.next_hop + ", via " + route.Out_Interface + kCrLf;
             }
             out += "      Route metric is " + std::to_string(metric) + ", traffic share count is 1" + kCrLf;
+            // The other equal-cost paths, unmarked: the star is the one in use.
+            for (const Route_Entry* other : routing::Equal_Cost_Paths(device).others(route)) {
+                out += "    " + other->next_hop + ", from " + other->next_hop + ", via " + other->Out_Interface + kCrLf;
+                out += "      Route metric is " + std::to_string(metric) + ", traffic share count is 1" + kCrLf;
+            }
             return out;
         }
     }
