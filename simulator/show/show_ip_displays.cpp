@@ -77,7 +77,6 @@ std::string interface_block(const Interface_Record& port) {
     static const char* const kFixed[] = {
         "  Proxy ARP Is Enabled",
         "  Security Level Is Default",
-        "  Split horizon Is Enabled",
         "  ICMP redirects are always sent",
         "  ICMP unreachables are always sent",
         "  ICMP mask replies are never sent",
@@ -98,7 +97,14 @@ std::string interface_block(const Interface_Record& port) {
         "  WCCP Redirect exclude is disabled",
         "  BGP Policy Mapping is disabled",
     };
-    for (const char* line : kFixed) out += std::string(line) + kCrLf;
+    for (const char* line : kFixed) {
+        out += std::string(line) + kCrLf;
+        // After the security level: what the interface keeps.
+        if (line == kFixed[1]) {
+            out += routing::Split_Horizon_Enabled(port) ? "  Split horizon Is Enabled" : "  Split horizon Is Disabled";
+            out += kCrLf;
+        }
+    }
     return out;
 }
 
