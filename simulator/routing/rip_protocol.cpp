@@ -155,6 +155,15 @@ std::vector<Route_Entry> Rip_Reachable_Routes(const Device_Record& device) {
                                                          : Is_Rip_Learnt(route) && route.metric < kRipInfinity;
         if (advertised) routes.push_back(route);
     }
+    // The default that "default-information originate" sends goes out
+    // whatever the router's own table holds: it is never lost, whichever
+    // default route of the router's own comes and goes.
+    if (Originates_Rip_Default(device)) {
+        Route_Entry& origin = routes.emplace_back();
+        origin.NET_PORTION = "0.0.0.0";
+        origin.Slash_Mask = "0";
+        origin.Route_Type = "R";
+    }
     // What RIP redistributes is advertised as well, and lost like the rest
     // when it leaves.
     const std::string sources = Redistribution_Sources_Of(device, "R");
