@@ -72,6 +72,8 @@ struct Vector_Path {
     std::string Slash_Mask;
     std::string Out_Interface;
     std::string Next_Hop;
+    // A route of another source that the router brings into the protocol.
+    bool Redistributed = false;
 
     friend bool operator==(const Vector_Path&, const Vector_Path&) = default;
 };

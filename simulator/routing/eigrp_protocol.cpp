@@ -59,6 +59,10 @@ int32_t Eigrp_Received_Metric(int32_t metric, bool ethernet) {
     return base;
 }
 
+bool Is_Eigrp_Route(const Route_Entry& route) {
+    return route.Route_Type == "D" || route.Route_Type == kEigrpExternalCode;
+}
+
 bool EIGRP_AS_On_Router(const Device_Record& device, int16_t as_number) {
     if (as_number <= 0) return false;
     for (int k = 1; k <= Routing_Record::kEigrpAsSlots; ++k) {
@@ -81,7 +85,7 @@ bool eigrp_takes_part(const Device_Record& device, int16_t i) {
 
 bool eigrp_advertises(const Device_Record& device, const Route_Entry& route) {
     if (route.Route_Type == "C") return eigrp_statement(device.Routing, route.NET_PORTION);
-    return route.Route_Type == "D";
+    return Is_Eigrp_Route(route);
 }
 
 // The update of interface i: the connected networks of the statements but
@@ -107,13 +111,14 @@ void fill_eigrp_update(const Device_Record& device, int16_t i, Packet_Record& up
             Route_Entry& copy = routes.emplace_back(route);
             copy.metric = 1;
             copy.Route_Type = "EIGRP";
-        } else if (route.Route_Type == "D") {
+        } else if (Is_Eigrp_Route(route)) {
             if (route.interface_number == i || paths.another_leaves_by(route, i) ||
                 Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) {
                 continue;
             }
             Route_Entry& copy = routes.emplace_back(route);
-            copy.Route_Type = "EIGRP";
+            // An external route stays external on its way on.
+            copy.Route_Type = route.Route_Type == kEigrpExternalCode ? kEigrpExternalCode : "EIGRP";
             copy.Age = 1;
             copy.metric = Eigrp_Sent_Metric(route.metric, ethernet);
         }
@@ -146,6 +151,21 @@ void send_eigrp_update(frmDocument& window, int16_t i, const Packet_Record& upda
     }
 }
 
+// What the router redistributes into EIGRP itself, whichever interface an
+// update leaves by.
+std::vector<Route_Entry> eigrp_redistributes(const Device_Record& device) {
+    std::vector<Route_Entry> routes;
+    if (!eigrp_runs(device)) return routes;
+    const std::string sources = Redistribution_Sources_Of(device, "D");
+    if (sources.empty()) return routes;
+    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int k = 1; k <= count; ++k) {
+        const Route_Entry& route = device.Candidate_Routes[k];
+        if (Redistribution_Takes(device, sources, "D", route)) routes.push_back(route);
+    }
+    return routes;
+}
+
 }  // namespace
 
 const Vector_Protocol& Eigrp_Vector() {
@@ -156,7 +176,9 @@ const Vector_Protocol& Eigrp_Vector() {
                                           eigrp_takes_part,
                                           eigrp_advertises,
                                           fill_eigrp_update,
-                                          send_eigrp_update};
+                                          send_eigrp_update,
+                                          kEigrpExternalDistance,
+                                          eigrp_redistributes};
     return protocol;
 }
 
@@ -175,8 +197,11 @@ void Routes_For_EIGRP(frmDocument& window) {
         port.Eigrp_Update_Flag = covered ? kTrue : kFalse;
         if (!covered) continue;
         fill_eigrp_update(device, i, *header, routes, nullptr);
-        // The periodic update takes the redistributed routes along.
-        Send_Split_Updates(*header, routes, Redistributed_Routes(window, i, "D"),
+        // The periodic update takes the redistributed routes along, as
+        // external routes.
+        Redistributed redistributed = Redistributed_Routes(window, i, "D");
+        for (Route_Entry& route : redistributed.routes) route.Route_Type = kEigrpExternalCode;
+        Send_Split_Updates(*header, routes, redistributed,
                            [&](const Packet_Record& update) { send_eigrp_update(window, i, update); });
         Offer_Own_Network_Route(window, i, 90, "D");
     }
@@ -192,7 +217,11 @@ void Receive_EIGRP_Update(frmDocument& window, int16_t r, Packet_Record& packet)
         Route_Entry& entry = packet.Routes[i];
         if (entry.metric == kUnreachableMetric) continue;
         entry.metric = Eigrp_Received_Metric(entry.metric, ethernet);
-        Offer_Received_Route(window, r, packet, entry, 90, "D", entry.metric);
+        if (entry.Route_Type == kEigrpExternalCode) {
+            Offer_Received_Route(window, r, packet, entry, kEigrpExternalDistance, kEigrpExternalCode, entry.metric);
+        } else {
+            Offer_Received_Route(window, r, packet, entry, 90, "D", entry.metric);
+        }
     }
     Settle_Received_Update(window, Eigrp_Vector(), r, packet);
 }
@@ -239,7 +268,10 @@ void Maintain_Eigrp_Neighbors(frmDocument& window) {
     Drop_Silent_Entries(table.Eigrp_Neighbors, table.Eigrp_Neighbor_Count, Routing_Record::kMaxEigrpNeighbors,
                         &Eigrp_Neighbor_Record::Last_Heard, now, kEigrpHoldSeconds);
     if (silent.empty()) return;
-    for (const std::string& address : silent) Withdraw_Routes_From(device, address, 90);
+    for (const std::string& address : silent) {
+        Withdraw_Routes_From(device, address, 90);
+        Withdraw_Routes_From(device, address, kEigrpExternalDistance);
+    }
     Calculate_Routing_Table(device);
     Settle_Lost_Routes(window);
 }
@@ -256,6 +288,7 @@ void Forget_Eigrp_Neighbors_On(Device_Record& device, int16_t interface_number) 
         if (ip_routines::Is_IP_Valid(std::string_view(entry.Address)) &&
             ip_routines::Return_Network_Address(entry.Address, std::string_view(port->Subnet_Mask)) == network) {
             Withdraw_Routes_From(device, entry.Address, 90);
+            Withdraw_Routes_From(device, entry.Address, kEigrpExternalDistance);
             continue;
         }
         ++kept;

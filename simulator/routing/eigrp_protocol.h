@@ -9,8 +9,17 @@
 class frmDocument;
 struct Device_Record;
 struct Packet_Record;
+struct Route_Entry;
 
 namespace routing {
+
+// A route another router brought into EIGRP by redistribution travels and
+// is kept as external: its own code and a distance of its own (170), so
+// that a router prefers its own source's route to a copy of it that came
+// back through EIGRP.
+inline constexpr const char* kEigrpExternalCode = "D EX";
+inline constexpr int16_t kEigrpExternalDistance = 170;
+bool Is_Eigrp_Route(const Route_Entry& route);
 
 void Routes_For_EIGRP(frmDocument& window);
 void Receive_EIGRP_Update(frmDocument& window, int16_t r, Packet_Record& packet);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,18 @@ bool still_usable(Device_Record& device, const Vector_Path& path) {
     return false;
 }
 
-std::vector<Vector_Path> paths_in_use(const Device_Record& device, const Vector_Protocol& protocol) {
+// The routes of other sources the router brings into the protocol now.
+std::vector<Vector_Path> redistributed_paths(const Device_Record& device, const Vector_Protocol& protocol) {
     std::vector<Vector_Path> paths;
+    if (protocol.redistributes == nullptr) return paths;
+    for (const Route_Entry& route : protocol.redistributes(device))
+        paths.push_back(
+            {route.Admin_Dist, route.NET_PORTION, route.Slash_Mask, route.Out_Interface, route.next_hop, true});
+    return paths;
+}
+
+std::vector<Vector_Path> paths_in_use(const Device_Record& device, const Vector_Protocol& protocol) {
+    std::vector<Vector_Path> paths = redistributed_paths(device, protocol);
     const Equal_Cost_Paths equal(device);
     const int count = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
     for (int k = 1; k <= count; ++k) {
@@ -49,6 +60,20 @@ std::vector<Vector_Path> paths_in_use(const Device_Record& device, const Vector_
     return paths;
 }
 
+// Whether a candidate of the distance is one the protocol's neighbours gave.
+bool is_protocols(const Vector_Protocol& protocol, int16_t distance) {
+    return distance == protocol.distance || (protocol.external_distance != 0 && distance == protocol.external_distance);
+}
+
+// The neighbour's paths to the network on the interface leave, internal and
+// external.
+void withdraw_via(Device_Record& device, const Vector_Protocol& protocol, const std::string& next_hop,
+                  const std::string& out_interface, const std::string& network) {
+    Withdraw_Routes_Via(device, next_hop, out_interface, protocol.distance, network);
+    if (protocol.external_distance != 0)
+        Withdraw_Routes_Via(device, next_hop, out_interface, protocol.external_distance, network);
+}
+
 // Every path a neighbour gave for the network leaves: with its own path gone
 // the router cannot tell which of them leads back through itself.
 void forget_neighbours_paths(Device_Record& device, const Vector_Protocol& protocol, const std::string& network) {
@@ -56,11 +81,11 @@ void forget_neighbours_paths(Device_Record& device, const Vector_Protocol& proto
     const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
     for (int i = 1; i <= count; ++i) {
         const Route_Entry& route = device.Candidate_Routes[i];
-        if (route.Admin_Dist == protocol.distance && route.NET_PORTION == network && !route.next_hop.empty())
+        if (route.NET_PORTION == network && !route.next_hop.empty() && is_protocols(protocol, route.Admin_Dist))
             given.emplace_back(route.next_hop, route.Out_Interface);
     }
     for (const auto& [next_hop, out_interface] : given)
-        Withdraw_Routes_Via(device, next_hop, out_interface, protocol.distance, network);
+        withdraw_via(device, protocol, next_hop, out_interface, network);
 }
 
 // Sends the update out of interface i, keeping the packet being delivered
@@ -109,8 +134,12 @@ void settle(frmDocument& window, const Vector_Protocol& protocol) {
     }
     std::vector<Vector_Path> gone;
     std::set<std::string> still_reached;
+    const std::vector<Vector_Path> redistributed = redistributed_paths(device, protocol);
     for (const Vector_Path& path : kept.Paths) {
-        if (!still_usable(device, path))
+        const bool usable = path.Redistributed
+                                ? std::find(redistributed.begin(), redistributed.end(), path) != redistributed.end()
+                                : still_usable(device, path);
+        if (!usable)
             gone.push_back(path);
         else
             still_reached.insert(path.Network);
@@ -171,7 +200,7 @@ void Settle_Received_Update(frmDocument& window, const Vector_Protocol& protocol
     for (int k = 1; k <= count; ++k) {
         const Route_Entry& entry = update.Routes[k];
         if (entry.metric != kUnreachableMetric) continue;
-        Withdraw_Routes_Via(device, update.Source_IP, out_interface, protocol.distance, entry.NET_PORTION);
+        withdraw_via(device, protocol, update.Source_IP, out_interface, entry.NET_PORTION);
         asked.push_back(entry.NET_PORTION);
     }
     if (!asked.empty()) Calculate_Routing_Table(device);

@@ -11,6 +11,8 @@
 // same in turn; one that did not answers with its path once the news has
 // gone round, so the asking router learns the way round at once. The
 // protocol's own periodic updates bring back whatever else still holds.
+// A route the router redistributes into the protocol is one of its paths
+// as well: when its source loses it, the neighbours hear so at once.
 
 #include <climits>
 #include <cstdint>
@@ -48,6 +50,14 @@ struct Vector_Protocol {
                  const std::set<std::string>* only);
     // Sends the update out of interface i as the protocol sends its own.
     void (*send)(frmDocument& window, int16_t i, const Packet_Record& update);
+    // The distance of the routes other routers redistributed into the
+    // protocol (0: none), which leave with a path like the rest.
+    int16_t external_distance = 0;
+    // The routes of other sources the router brings into the protocol
+    // itself (null: none). When one leaves, the router tells its neighbours
+    // as it tells a path of its own lost, so that no copy of it goes on
+    // round a loop of the protocol.
+    std::vector<Route_Entry> (*redistributes)(const Device_Record& device) = nullptr;
 };
 
 const Vector_Protocol& Eigrp_Vector();

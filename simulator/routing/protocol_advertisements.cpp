@@ -104,8 +104,8 @@ void Routes_For_Protocols(frmDocument& window, const std::string& protocol, cons
                 copy.Route_Type = "R";
                 copy.Router_ID = router_id;
             } else if (route.Route_Type == "R") {
-                if (route.interface_number == i) continue;
-                if (paths.another_leaves_by(route, i)) continue;
+                if (route.interface_number == i && Split_Horizon_Enabled(port)) continue;
+                if (Split_Horizon_Enabled(port) && paths.another_leaves_by(route, i)) continue;
                 if (Route_Summarization::Is_Route_Covered_On_Interface(route, device, i)) continue;
                 Route_Entry& copy = routes.emplace_back(route);
                 // 16 is unreachable: a route held possibly down goes out so.

@@ -158,6 +158,11 @@ std::string Redistribution_Sources_Of(const Device_Record& device, const std::st
     return sources;
 }
 
+bool Originates_Rip_Default(const Device_Record& device) {
+    const Redistribution_Record* entry = entry_of(device, "R");
+    return entry != nullptr && is_true(entry->Default_Information);
+}
+
 Redistributed Redistributed_Routes(frmDocument& window, int16_t interface_number, const std::string& code) {
     Redistributed out;
     Device_Record& device = window.Record;
@@ -165,7 +170,7 @@ Redistributed Redistributed_Routes(frmDocument& window, int16_t interface_number
     if (entry == nullptr) return out;
     // RIP originates a default route of its own, whether or not the router
     // has one.
-    const bool originates_default = code == "R" && is_true(entry->Default_Information);
+    const bool originates_default = code == "R" && Originates_Rip_Default(device);
     if (originates_default && device.Interfaces.in_range(interface_number)) {
         out.routes.push_back(default_route(device.Interfaces[interface_number], interface_number));
         out.first_is_default = true;

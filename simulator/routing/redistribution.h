@@ -44,6 +44,10 @@ std::string Redistributed_Sources(const Redistribution_Record& entry, const std:
 // redistributes nothing.
 std::string Redistribution_Sources_Of(const Device_Record& device, const std::string& code);
 
+// Whether RIP sends a default route of its own ("default-information
+// originate" under "router rip"), whatever the router's table holds.
+bool Originates_Rip_Default(const Device_Record& device);
+
 // Whether the interface takes part in the protocol of the code letter ("R",
 // "I", "D", "O", "i") by that protocol's own statements.
 bool Protocol_Covers_Interface(const Device_Record& device, char code, const Interface_Record& port);

@@ -52,6 +52,23 @@ bool held_possibly_down(const Device_Record& device, const std::string& network,
     return false;
 }
 
+// Whether the network is one of the router's own, connected on a line that
+// carries traffic. A neighbour's copy of it is no path there: it can come
+// back only through this router (over a hub without split horizon, at
+// once), and kept it would outlive the network's own loss.
+bool own_connected_network(const Device_Record& device, const std::string& network, int16_t slash) {
+    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int i = 1; i <= count; ++i) {
+        const Route_Entry& route = device.Candidate_Routes[i];
+        if (route.Route_Type == "C" && route.NET_PORTION == network &&
+            text::to_i16(text::trim_blanks(route.Slash_Mask)).value_or(0) == slash &&
+            Interface_Carries_Routes(device, route.interface_number)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Sends the update on every RIP interface, each with the lost routes it may
 // carry. The packet being delivered when this runs is put back afterwards:
 // a triggered update can go out in the middle of a reception.
@@ -67,7 +84,7 @@ void send_unreachable(frmDocument& window, const std::vector<Route_Entry>& lost)
         routes.clear();
         for (const Route_Entry& route : lost) {
             // Split horizon, and no word about the interface's own subnet.
-            if (Is_Rip_Learnt(route) && route.interface_number == i) continue;
+            if (Is_Rip_Learnt(route) && route.interface_number == i && Split_Horizon_Enabled(port)) continue;
             if (route.NET_PORTION == port.Network_Address) continue;
             Route_Entry& copy = routes.emplace_back(route);
             copy.metric = kRipInfinity;
@@ -149,6 +166,10 @@ bool Rip_Covers(const Routing_Record& r, const std::string& address) {
     return Classful_List_Covers(r.Rip_Networks, r.Rip_Network_Count, address);
 }
 
+bool Split_Horizon_Enabled(const Interface_Record& port) {
+    return port.Encapsulation != "FRAME-RELAY" || is_true(port.Is_Subinterface);
+}
+
 bool Rip_Takes_Updates_On(const Device_Record& device, int16_t r) {
     if (!is_true(device.Routing.Rip_Enabled) || !device.Interfaces.in_range(r)) return false;
     const Interface_Record& port = device.Interfaces[r];
@@ -164,6 +185,15 @@ std::vector<Route_Entry> Rip_Reachable_Routes(const Device_Record& device) {
         const bool advertised = route.Route_Type == "C" ? Rip_Covers(device.Routing, route.NET_PORTION)
                                                          : Is_Rip_Learnt(route) && route.metric < kRipInfinity;
         if (advertised) routes.push_back(route);
+    }
+    // The default that "default-information originate" sends goes out
+    // whatever the router's own table holds: it is never lost, whichever
+    // default route of the router's own comes and goes.
+    if (Originates_Rip_Default(device)) {
+        Route_Entry& origin = routes.emplace_back();
+        origin.NET_PORTION = "0.0.0.0";
+        origin.Slash_Mask = "0";
+        origin.Route_Type = "R";
     }
     // What RIP redistributes is advertised as well, and lost like the rest
     // when it leaves.
@@ -209,6 +239,7 @@ bool Take_Rip_Route(frmDocument& window, int16_t r, const Packet_Record& packet,
         hold_down(device, known);
         return true;
     }
+    if (own_connected_network(device, entry.NET_PORTION, slash)) return false;
     if (known != 0 && !same_source) {
         // Another neighbour on the same interface: only a better path takes
         // the route over (none while it is held); an equal or worse one does

@@ -35,6 +35,13 @@ bool Is_Possibly_Down(const Route_Entry& route);
 // classful network).
 bool Rip_Covers(const Routing_Record& r, const std::string& address);
 
+// Whether the interface keeps split horizon: not on a main interface with
+// frame-relay encapsulation, whose one subnet reaches spokes that can hear
+// each other only through it; on its sub-interfaces and everywhere else.
+// RIP follows it (EIGRP keeps split horizon everywhere), and "show ip
+// interface" says it.
+bool Split_Horizon_Enabled(const Interface_Record& port);
+
 // Whether interface r takes RIP updates now: RIP runs, and the interface is
 // up, addressed and covered. It need not wait for its own next RIP run.
 bool Rip_Takes_Updates_On(const Device_Record& device, int16_t r);

@@ -11,6 +11,7 @@
 #include "simulator/devices/interface_names.h"
 #include "simulator/devices/ip_routines.h"
 #include "simulator/console/device_window.h"
+#include "simulator/routing/eigrp_protocol.h"
 #include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_database.h"
 #include "simulator/routing/route_summarization.h"
@@ -78,7 +79,6 @@ std::string interface_block(const Interface_Record& port) {
     static const char* const kFixed[] = {
         "  Proxy ARP Is Enabled",
         "  Security Level Is Default",
-        "  Split horizon Is Enabled",
         "  ICMP redirects are always sent",
         "  ICMP unreachables are always sent",
         "  ICMP mask replies are never sent",
@@ -99,7 +99,14 @@ std::string interface_block(const Interface_Record& port) {
         "  WCCP Redirect exclude is disabled",
         "  BGP Policy Mapping is disabled",
     };
-    for (const char* line : kFixed) out += std::string(line) + kCrLf;
+    for (const char* line : kFixed) {
+        out += std::string(line) + kCrLf;
+        // After the security level: what the interface keeps.
+        if (line == kFixed[1]) {
+            out += routing::Split_Horizon_Enabled(port) ? "  Split horizon Is Enabled" : "  Split horizon Is Disabled";
+            out += kCrLf;
+        }
+    }
     return out;
 }
 
@@ -133,7 +140,7 @@ std::string route_tail(const Device_Record& device, const Route_Entry& route, co
     }
     const std::string distance = " [" + std::to_string(route.Admin_Dist) + "/";
     if (code == "S") return distance + "0] via " + route.next_hop;
-    if (code == "D") {
+    if (code == "D" || code == routing::kEigrpExternalCode) {
         // Computed in 64 bits: a large stored metric still shows its product.
         const long long metric = static_cast<long long>(route.metric) * 2560;
         return distance + std::to_string(metric) + "] via " + route.next_hop + ", " + route_age(route, how) + ", " +
@@ -437,7 +444,7 @@ std::string Build_Show_IP_Route_Entry(const Device_Record& device, const std::ve
             if (ip_routines::Return_Network_Address(address, std::string_view(mask)) != route.NET_PORTION) continue;
             long long metric = 0;
             std::string metric_part = "metric 0";
-            if (route.Route_Type == "D") {
+            if (routing::Is_Eigrp_Route(route)) {
                 metric = static_cast<long long>(route.metric) * 2560;
                 metric_part = "metric " + std::to_string(metric);
             } else if (route.Route_Type != "S" && route.Route_Type != "C") {

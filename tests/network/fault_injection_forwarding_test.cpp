@@ -17,6 +17,7 @@
 
 #include "platform/test_support.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
@@ -280,40 +281,15 @@ Row arp_from_arp_row() {
 
 // ---- A frame-relay hub on one multipoint interface ---------------------------------
 
-// HUB (R1) Serial0 10.1.123.1/24 with a map to each spoke (DLCI 102 to R2,
-// 103 to R3), OSPF priority 100; the spokes R2 and R3 on Serial0
-// 10.1.123.k/24, each with maps to both other routers on its one circuit to
-// the hub (DLCI k01), OSPF priority 0. A station PCk on each router's
-// Ethernet0 LAN 192.168.k.0/24; OSPF area 0 on every subnet. `broadcast`
-// sets the OSPF network type broadcast on the three Serial0s.
+// The frame-relay hub lab with OSPF priority 100 on the hub's Serial0 and 0
+// on the spokes'; OSPF area 0 on every subnet. `broadcast` sets the OSPF
+// network type broadcast on the three Serial0s.
 std::unique_ptr<Lab> frame_relay_multipoint_hub(bool broadcast) {
-    auto lab = std::make_unique<Late_Keepalive_Lab>();
-    for (int k = 1; k <= 3; ++k) lab->add_named_router("R" + std::to_string(k));
+    std::unique_ptr<Lab> lab = frame_relay_hub();
     for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);
-        lab->add_named_station("PC" + n, "192.168." + n + ".10", "192.168." + n + ".1");
-        lab->cable((*lab)["R" + n], "Ethernet0", (*lab)["PC" + n], "Ethernet0", "Ethernet");
-    }
-    load_frame_relay_cloud(*lab, {"R1", "R2", "R3"}, {{0, 102, 103}, {201, 0, 0}, {301, 0, 0}});
-    lab->start_lines();
-    for (int k = 1; k <= 3; ++k) wan::Find_Frame_Relay_Ports((*lab)["R" + std::to_string(k)]);
-    lab->on_interface("R1", "serial0",
-                      {"encapsulation frame-relay", "ip address 10.1.123.1 255.255.255.0",
-                       "frame-relay map ip 10.1.123.2 102 broadcast", "frame-relay map ip 10.1.123.3 103 broadcast",
-                       "ip ospf priority 100", "no shutdown"});
-    for (int k = 2; k <= 3; ++k) {
-        const std::string n = std::to_string(k);
-        const std::string other = k == 2 ? "3" : "2";
-        lab->on_interface("R" + n, "serial0",
-                          {"encapsulation frame-relay", "ip address 10.1.123." + n + " 255.255.255.0",
-                           "frame-relay map ip 10.1.123.1 " + n + "01 broadcast",
-                           "frame-relay map ip 10.1.123." + other + " " + n + "01 broadcast", "ip ospf priority 0",
-                           "no shutdown"});
-    }
-    for (int k = 1; k <= 3; ++k) {
-        const std::string n = std::to_string(k);
+        lab->on_interface("R" + n, "serial0", {k == 1 ? "ip ospf priority 100" : "ip ospf priority 0"});
         if (broadcast) lab->on_interface("R" + n, "serial0", {"ip ospf network broadcast"});
-        lab->on_interface("R" + n, "ethernet0", {"ip address 192.168." + n + ".1 255.255.255.0", "no shutdown"});
         lab->type("R" + n, {"router ospf 1", "network 10.1.123.0 0.0.0.255 area 0",
                             "network 192.168." + n + ".0 0.0.0.255 area 0", "exit"});
     }

@@ -1,8 +1,12 @@
 #pragma once
 // Labs that more than one table of fault-injection rows builds.
 
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/test_support.h"
 #include "simulator/commands/config_files.h"
@@ -94,6 +98,100 @@ inline std::unique_ptr<Lab> rip_ospf_boundary(const std::string& far_lan, bool m
                      "network 10.2.23.0 0.0.0.255 area 0", "redistribute rip subnets", "exit"});
     lab->type("R3", {"router ospf 1", "network 10.2.23.0 0.0.0.255 area 0",
                      "network " + far_lan + ".0 0.0.0.255 area 0", "exit"});
+    return lab;
+}
+
+// ---- Link flaps --------------------------------------------------------------------
+
+// Each router of hosts holds every network of the list that is not its own,
+// reachable (not possibly down).
+inline Expectation every_network(const std::vector<std::string>& hosts, const std::vector<std::string>& networks) {
+    return [=](Lab& lab) -> std::string {
+        std::string found;
+        for (const std::string& host : hosts) {
+            for (const std::string& network : networks) {
+                const Route_Entry* route = table_route(lab, host, network);
+                if (route == nullptr) {
+                    found += host + " lacks " + network + "\n";
+                } else if (route->Route_Type == "R" && route->metric >= 16) {
+                    found += host + " holds " + network + " possibly down via " + route->next_hop + "\n";
+                }
+            }
+        }
+        return found;
+    };
+}
+
+// One end of a link: the router and its interface.
+struct Link_End {
+    std::string host;
+    std::string interface;
+};
+using Link = std::pair<Link_End, Link_End>;
+
+// A seeded run of flaps: every 20 seconds one end of a link picked at
+// random is shut and the end shut before is opened; at the end the last
+// one is opened too. The draws are the generator's own (not a library
+// distribution's), so that every platform runs the same sequence.
+inline std::vector<Step> flaps(const std::vector<Link>& links, uint32_t seed, int count) {
+    std::mt19937 draw(seed);
+    std::vector<Step> steps;
+    Link_End shut;
+    std::size_t last = links.size();
+    for (int n = 1; n <= count; ++n) {
+        std::size_t link = draw() % links.size();
+        if (link == last) link = (link + 1) % links.size();
+        last = link;
+        const Link_End end = draw() % 2 == 0 ? links[link].first : links[link].second;
+        const Link_End opened = shut;
+        steps.push_back({"flap " + std::to_string(n) + ": " + end.host + " " + end.interface + " shut" +
+                             (opened.host.empty() ? "" : ", " + opened.host + " " + opened.interface + " opened"),
+                         [=](Lab& lab) {
+                             if (!opened.host.empty()) lab.on_interface(opened.host, opened.interface, {"no shutdown"});
+                             lab.on_interface(end.host, end.interface, {"shutdown"});
+                         },
+                         20,
+                         {}});
+        shut = end;
+    }
+    steps.push_back({"every line open: " + shut.host + " " + shut.interface + " opened",
+                     [=](Lab& lab) { lab.on_interface(shut.host, shut.interface, {"no shutdown"}); }, 0, {}});
+    return steps;
+}
+
+// A frame-relay hub on one multipoint interface, no routing protocol yet:
+// HUB (R1) Serial0 10.1.123.1/24 with a map to each spoke (DLCI 102 to R2,
+// 103 to R3); the spokes R2 and R3 on Serial0 10.1.123.k/24, each with maps
+// to both other routers on its one circuit to the hub (DLCI k01). A
+// station PCk on each router's Ethernet0 LAN 192.168.k.0/24 (router .1,
+// station .10).
+inline std::unique_ptr<Lab> frame_relay_hub() {
+    auto lab = std::make_unique<Late_Keepalive_Lab>();
+    for (int k = 1; k <= 3; ++k) lab->add_named_router("R" + std::to_string(k));
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        lab->add_named_station("PC" + n, "192.168." + n + ".10", "192.168." + n + ".1");
+        lab->cable((*lab)["R" + n], "Ethernet0", (*lab)["PC" + n], "Ethernet0", "Ethernet");
+    }
+    load_frame_relay_cloud(*lab, {"R1", "R2", "R3"}, {{0, 102, 103}, {201, 0, 0}, {301, 0, 0}});
+    lab->start_lines();
+    for (int k = 1; k <= 3; ++k) wan::Find_Frame_Relay_Ports((*lab)["R" + std::to_string(k)]);
+    lab->on_interface("R1", "serial0",
+                      {"encapsulation frame-relay", "ip address 10.1.123.1 255.255.255.0",
+                       "frame-relay map ip 10.1.123.2 102 broadcast", "frame-relay map ip 10.1.123.3 103 broadcast",
+                       "no shutdown"});
+    for (int k = 2; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        const std::string other = k == 2 ? "3" : "2";
+        lab->on_interface("R" + n, "serial0",
+                          {"encapsulation frame-relay", "ip address 10.1.123." + n + " 255.255.255.0",
+                           "frame-relay map ip 10.1.123.1 " + n + "01 broadcast",
+                           "frame-relay map ip 10.1.123." + other + " " + n + "01 broadcast", "no shutdown"});
+    }
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        lab->on_interface("R" + n, "ethernet0", {"ip address 192.168." + n + ".1 255.255.255.0", "no shutdown"});
+    }
     return lab;
 }
 

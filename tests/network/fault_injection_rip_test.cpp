@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -129,62 +128,6 @@ Row shut_loopback_row() {
 }
 
 // ---- Link flaps --------------------------------------------------------------------
-
-// Each router of hosts holds every network of the list that is not its own,
-// reachable (not possibly down).
-Expectation every_network(const std::vector<std::string>& hosts, const std::vector<std::string>& networks) {
-    return [=](Lab& lab) -> std::string {
-        std::string found;
-        for (const std::string& host : hosts) {
-            for (const std::string& network : networks) {
-                const Route_Entry* route = table_route(lab, host, network);
-                if (route == nullptr) {
-                    found += host + " lacks " + network + "\n";
-                } else if (route->Route_Type == "R" && route->metric >= 16) {
-                    found += host + " holds " + network + " possibly down via " + route->next_hop + "\n";
-                }
-            }
-        }
-        return found;
-    };
-}
-
-// One end of a link: the router and its interface.
-struct Link_End {
-    std::string host;
-    std::string interface;
-};
-using Link = std::pair<Link_End, Link_End>;
-
-// A seeded run of flaps: every 20 seconds one end of a link picked at
-// random is shut and the end shut before is opened; at the end the last
-// one is opened too. The draws are the generator's own (not a library
-// distribution's), so that every platform runs the same sequence.
-std::vector<Step> flaps(const std::vector<Link>& links, uint32_t seed, int count) {
-    std::mt19937 draw(seed);
-    std::vector<Step> steps;
-    Link_End shut;
-    std::size_t last = links.size();
-    for (int n = 1; n <= count; ++n) {
-        std::size_t link = draw() % links.size();
-        if (link == last) link = (link + 1) % links.size();
-        last = link;
-        const Link_End end = draw() % 2 == 0 ? links[link].first : links[link].second;
-        const Link_End opened = shut;
-        steps.push_back({"flap " + std::to_string(n) + ": " + end.host + " " + end.interface + " shut" +
-                             (opened.host.empty() ? "" : ", " + opened.host + " " + opened.interface + " opened"),
-                         [=](Lab& lab) {
-                             if (!opened.host.empty()) lab.on_interface(opened.host, opened.interface, {"no shutdown"});
-                             lab.on_interface(end.host, end.interface, {"shutdown"});
-                         },
-                         20,
-                         {}});
-        shut = end;
-    }
-    steps.push_back({"every line open: " + shut.host + " " + shut.interface + " opened",
-                     [=](Lab& lab) { lab.on_interface(shut.host, shut.interface, {"no shutdown"}); }, 0, {}});
-    return steps;
-}
 
 // R11 (OSPF only) S0 10.11.12.1/24 - R12 S0; R12 Ethernet0 - R13 Ethernet0
 // 192.168.12.0/24; then the RIP chain R13 .. R17, Rk S1 - Rk+1 S0 on
