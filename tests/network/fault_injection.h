@@ -18,6 +18,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -321,6 +323,24 @@ inline Expectation station_pings(const std::string& host, const std::string& add
         const std::string shown = lab.type(host, {"ping " + address});
         if (has(shown, "Reply from " + address) == answered) return {};
         return host + " ping " + address + (answered ? " got no reply:" : " was answered:") + shown;
+    };
+}
+
+// The host's trace to the address names no hop twice.
+inline Expectation traces_once_each(const std::string& host, const std::string& address) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.exec(host, "traceroute " + address);
+        std::istringstream lines(shown);
+        std::string line;
+        std::set<std::string> seen;
+        while (std::getline(lines, line)) {
+            std::istringstream words(line);
+            std::string hop, at;
+            if (!(words >> hop >> at) || hop.find_first_not_of("0123456789") != std::string::npos) continue;
+            if (at != "*" && !seen.insert(at).second) return host + " traceroute " + address + " repeats " + at + ":" + shown;
+        }
+        if (seen.empty()) return host + " traceroute " + address + " shows no hop:" + shown;
+        return {};
     };
 }
 

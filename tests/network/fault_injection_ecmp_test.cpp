@@ -69,24 +69,6 @@ Expectation shows_paths(const std::string& host, const std::string& network, con
     };
 }
 
-// The host's trace to the address names no hop twice.
-Expectation traces_once_each(const std::string& host, const std::string& address) {
-    return [=](Lab& lab) -> std::string {
-        const std::string shown = lab.exec(host, "traceroute " + address);
-        std::istringstream lines(shown);
-        std::string line;
-        std::set<std::string> seen;
-        while (std::getline(lines, line)) {
-            std::istringstream words(line);
-            std::string hop, at;
-            if (!(words >> hop >> at) || hop.find_first_not_of("0123456789") != std::string::npos) continue;
-            if (at != "*" && !seen.insert(at).second) return host + " traceroute " + address + " repeats " + at + ":" + shown;
-        }
-        if (seen.empty()) return host + " traceroute " + address + " shows no hop:" + shown;
-        return {};
-    };
-}
-
 // R1 S0 - R2 S0 10.12.0.0/24, R2 S1 - R3 S0 10.23.0.0/24, R3 S1 - R4 S0
 // 10.34.0.0/24, R4 S1 - R1 S1 10.41.0.0/24, router k at .k (clock rate on
 // R1 S0 and on S1 of the others); loopbacks 10.0.1.1/24 on R1 and
