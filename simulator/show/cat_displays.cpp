@@ -175,7 +175,8 @@ void add_saved_port_lines(const Interface_Record& port, std::vector<std::string>
 }
 
 std::string port_state(const Interface_Record& port) {
-    if (port.Shutdown == kTrue) return "blocking         ";
+    // VLAN 1's tree blocks a trunk without shutting it.
+    if (port.Shutdown == kTrue || port.Stp_Blocked == kTrue) return "blocking         ";
     if (port.Cable_Connected == kTrue) return "forwarding       ";
     return "not-connected    ";
 }
@@ -597,7 +598,7 @@ std::string Show_Cat_Spantree_Blockedports(const Device_Record& device) {
     int blocked = 0;
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        if (port.Shutdown != kTrue) continue;
+        if (port.Shutdown != kTrue && port.Stp_Blocked != kTrue) continue;
         ++blocked;
         out += spantree_port(port) + "  (T)   1" + kCrLf;
     }
@@ -617,7 +618,7 @@ std::string Show_Cat_Spantree_Summary(const Device_Record& device) {
     int forwarding = 0;
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        if (port.Shutdown == kTrue) ++blocking;
+        if (port.Shutdown == kTrue || port.Stp_Blocked == kTrue) ++blocking;
         else if (port.Cable_Connected == kTrue) ++forwarding;
     }
     const std::string b = std::to_string(blocking);
