@@ -10,6 +10,9 @@
 // clients, VLANs 10, 20 and 30 on access ports and a 2621 on a stick: one
 // tree per VLAN over the trunks, one root per VLAN that every switch names,
 // and a loop through an access link and a trunk blocked in that VLAN alone.
+//
+// The 5002's trunk and port displays after each "set": every field is what
+// the switch holds, and the saved set holds the same.
 
 #include <map>
 #include <memory>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "platform/test_support.h"
+#include "simulator/commands/config_files.h"
 #include "tests/network/fault_injection.h"
 
 namespace fault_injection {
@@ -356,8 +360,132 @@ Row trunk_triangle_row() {
               looped}}};
 }
 
+// ---- The 5002's trunk and port displays --------------------------------------------
+
+// A 5002 with ports 1/1-1/2 and 2/1-2/12, woken and at the privileged level.
+frmDocument& add_5002(Lab& lab, const std::string& host) {
+    frmDocument& window = *lab.state.Add_Device_Window();
+    window.MyrouterNum = lab.state.Devices_Loaded;
+    std::string type = "Switch5000";
+    window.set_device_type(type);
+    window.Add_Router_Series_Model("5000", "5002");
+    window.createinterface("FASTETHERNET", "14");
+    int16_t number = window.MyrouterNum;
+    window.set_the_router_number(number);
+    lab.name(host, window);
+    lab.seams.Switches().Initialize_STP_Interfaces_To_Defaults(window);
+    lab.type(host, {"", "enable", ""});
+    return window;
+}
+
+// CAT (5002) 2/12 cabled to SW1 (2950) Fa0/12, a trunk; PC1 on CAT 2/10.
+std::unique_ptr<Lab> cat_lab() {
+    auto lab = std::make_unique<Stp_Vlan_Lab>();
+    Stp_Vlan_Lab& l = *lab;
+    add_5002(l, "CAT");
+    l.add_named_switch("SW1", "2950");
+    l.add_named_station("PC1", "10.1.1.11", "10.1.1.1");
+    l.cable(l["CAT"], "2/12", l["SW1"], "FastEthernet0/12", "Ethernet");
+    l.cable(l["PC1"], "Ethernet0", l["CAT"], "2/10", "Ethernet");
+    l.mark_cabled_ports();
+    l.on_interface("SW1", "fastethernet0/12", {"switchport mode trunk"});
+    return lab;
+}
+
+// A 5002 display, its pages turned.
+std::string cat_show(Lab& lab, const std::string& command) {
+    frmDocument& window = lab["CAT"];
+    std::string shown = lab.type("CAT", {command});
+    for (int page = 0; page < 40 && is_true(window.Record.Paused); ++page) {
+        const std::size_t before = window.txtout().Text.size();
+        int16_t space = 32;
+        window.txtin_KeyPress(space);
+        shown += window.txtout().Text.substr(std::min(before, window.txtout().Text.size()));
+    }
+    return shown;
+}
+
+// The display holds each of the texts and the saved set each of the lines.
+Expectation cat_holds(const std::string& command, const std::vector<std::string>& texts,
+                      const std::vector<std::string>& saved_lines) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = cat_show(lab, command);
+        const std::string saved = config_files::Save_Form_Text(lab["CAT"].Record);
+        std::string found;
+        for (const std::string& text : texts)
+            if (!has(shown, text)) found += "\"" + command + "\" does not show \"" + text + "\":" + shown + "\n";
+        for (const std::string& line : saved_lines)
+            if (!has(saved, "\r\n" + line + "\r\n")) found += "the saved set lacks \"" + line + "\"\n";
+        return found;
+    };
+}
+
+const std::string kCrLf = "\r\n";
+
+// " 2/12" and the trunk display's column gap; the rule under a heading.
+const std::string kTrunkPort = " 2/12     ";
+const std::string kTrunkRule = "--------  " + std::string(69, '-');
+
+// The port display's first row for 2/10: no name, the status, the VLAN
+// column and the duplex.
+std::string port_row(const std::string& status, const std::string& vlan, const std::string& duplex) {
+    return kCrLf + " 2/10     " + std::string(12, ' ') + "     " + status + " " + (vlan + std::string(9, ' ')).substr(0, 9) +
+           "normal " + duplex + "  auto 10/100BaseTX" + kCrLf;
+}
+
+// The port display's security row for 2/10 (interface index 19).
+std::string security_row(const std::string& security, const std::string& shutdown) {
+    return kCrLf + " 2/10 " + security + std::string(37, ' ') + shutdown + "disabled 19" + kCrLf;
+}
+
+Row cat_displays_row() {
+    const auto typing_at_cat = [](const std::string& line) {
+        return [line](Lab& lab) { lab.type("CAT", {line}); };
+    };
+    Row row{"a 5002's trunk and port displays show what it holds after each set", [] { return cat_lab(); }, {}};
+    const struct {
+        std::string line;
+        std::string command;
+        std::vector<std::string> texts;
+        std::vector<std::string> saved;
+    } table[] = {
+        {"set trunk 2/12 on dot1q",
+         "show trunk 2/12",
+         {kTrunkPort + "on           dot1q          trunking      1" + kCrLf, kCrLf + kTrunkPort + "1-1005" + kCrLf,
+          "management domain" + kCrLf + kTrunkRule + kCrLf + kTrunkPort + "1" + kCrLf,
+          "not pruned" + kCrLf + kTrunkRule + kCrLf + kTrunkPort + "1"},
+         {"set trunk 2/12 on dot1q"}},
+        {"set vtp domain lab", "show trunk 2/12", {}, {"set vtp domain lab"}},
+        {"set vlan 10",
+         "show trunk 2/12",
+         {"management domain" + kCrLf + kTrunkRule + kCrLf + kTrunkPort + "1,10" + kCrLf,
+          "not pruned" + kCrLf + kTrunkRule + kCrLf + kTrunkPort + "1,10"},
+         {}},
+        {"set port security 2/10 enable",
+         "show port 2/10",
+         {security_row("enabled ", "No       "), port_row("connected  ", "1", "")},
+         {"set port security 2/10 enable"}},
+        {"set vlan 10 2/10", "show port 2/10", {port_row("connected  ", "10", "")}, {}},
+        {"set port duplex 2/10 full", "show port 2/10", {port_row("connected  ", "10", "full")},
+         {"set port duplex 2/10 full"}},
+        {"set port disable 2/10",
+         "show port 2/10",
+         {port_row("disabled   ", "10", "full"), security_row("enabled ", "Yes      ")},
+         {"set port disable 2/10"}},
+        {"set port enable 2/10", "show port 2/10", {port_row("connected  ", "10", "full"), security_row("enabled ", "No       ")}, {}},
+        {"set port security 2/10 disable", "show port 2/10", {security_row("disabled", "No       ")}, {}},
+        {"set trunk 2/12 off",
+         "show trunk 2/12",
+         {kTrunkPort + "off          dot1q          not-trunking  1" + kCrLf},
+         {}},
+    };
+    for (const auto& step : table)
+        row.steps.push_back({step.line, typing_at_cat(step.line), 10, {cat_holds(step.command, step.texts, step.saved)}});
+    return row;
+}
+
 std::vector<Row> stp_vlan_rows() {
-    return {both_links_in_vlan_1_row(), links_in_different_vlans_row(), trunk_triangle_row()};
+    return {both_links_in_vlan_1_row(), links_in_different_vlans_row(), trunk_triangle_row(), cat_displays_row()};
 }
 
 class Stp_Vlan_Fault_Injection : public ::testing::TestWithParam<std::size_t> {
