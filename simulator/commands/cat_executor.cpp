@@ -362,9 +362,12 @@ void Set_Cat_Port(Device_Record& device, const Command_Context& context, bool& h
     Interface_Record& port = device.Interfaces[index];
     const std::string key = keyword(context, 3);
     if (key == "disable") {
+        // Disabled by the user, whatever spanning tree had blocked.
         port.Shutdown = kTrue;
+        port.Stp_Blocked = kFalse;
     } else if (key == "enable") {
         port.Shutdown = kFalse;
+        port.Stp_Blocked = kFalse;
     } else if (key == "duplex") {
         const std::string& word = context.Command_Words[5];
         if (word == "full" || word == "half" || word == "auto") port.Duplex = word;

@@ -42,6 +42,8 @@ void shut(Command_Run& run, Interface_Record& port) {
         return;
     }
     port.Shutdown = kTrue;
+    // A trunk spanning tree blocked in VLAN 1 was up: now the user shut it.
+    port.Stp_Blocked = kFalse;
     std::string text = kCrLf + "%LINK-5-CHANGED: Interface " + port.Interface_Name +
                        ", changed state to administratively down";
     if (port.Encapsulation == "FRAME-RELAY") {

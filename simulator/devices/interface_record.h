@@ -5,6 +5,7 @@
 // creation gives new interfaces their kind's values.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/fixed_table.h"
@@ -26,6 +27,18 @@ struct Stp_Port_Record {
     int16_t STP_Bridge_Port = 0;
 
     friend bool operator==(const Stp_Port_Record&, const Stp_Port_Record&) = default;
+};
+
+// A trunk's part in the tree of a VLAN other than VLAN 1: what the port
+// heard there (Stp_Port_Record's STP_Port counts its release as on a port)
+// and whether that tree blocks it. VLAN 1's part is the port's own Stp,
+// Stp_Flag and Stp_Blocked, as an access port's part in its VLAN's tree is.
+struct Stp_Vlan_Record {
+    Stp_Port_Record Stp;
+    int16_t Stp_Flag = kFalse;
+    int16_t Stp_Blocked = kFalse;
+
+    friend bool operator==(const Stp_Vlan_Record&, const Stp_Vlan_Record&) = default;
 };
 
 // "dialer map" entry.
@@ -167,6 +180,9 @@ struct Interface_Record {
     Stp_Port_Record Stp;
     int16_t Stp_Flag = kFalse;
     int16_t Stp_Blocked = kFalse;
+    // A trunk's parts in the trees of the other VLANs it carries, by VLAN
+    // number as decimal text; spanning tree keeps them, nothing saves them.
+    std::map<std::string, Stp_Vlan_Record> Stp_Vlans;
     // The 5000-style port cost "set spantree portcost" gave; 0 while none was
     // given. Apart from Stp, which spanning tree fills from what it hears, so
     // that a cost the switch computes never passes for one the user set.

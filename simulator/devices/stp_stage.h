@@ -12,16 +12,19 @@ enum class Stp_Stage { Forwarding, Blocking, Listening, Learning };
 inline constexpr int kStpListeningTicks = 3;  // 15 s
 inline constexpr int kStpLearningTicks = 3;   // 15 s
 
-inline Stp_Stage stp_stage(const Interface_Record& port) {
-    if (port.Stp_Blocked != kTrue) return Stp_Stage::Forwarding;
-    const int released = port.Stp.STP_Port;
+// A port's part in one tree: whether that tree blocks it and how far its
+// release has come. A trunk has a part in each VLAN it carries.
+inline Stp_Stage stp_stage(int16_t blocked, int released) {
+    if (blocked != kTrue) return Stp_Stage::Forwarding;
     if (released <= 0) return Stp_Stage::Blocking;
     return released <= kStpListeningTicks ? Stp_Stage::Listening : Stp_Stage::Learning;
 }
 
+inline Stp_Stage stp_stage(const Interface_Record& port) { return stp_stage(port.Stp_Blocked, port.Stp.STP_Port); }
+
 // The state word of "show spanning-tree" on the 2950-style switches.
-inline const char* stp_stage_code(const Interface_Record& port) {
-    switch (stp_stage(port)) {
+inline const char* stp_stage_code(int16_t blocked, int released) {
+    switch (stp_stage(blocked, released)) {
     case Stp_Stage::Blocking: return "BLK";
     case Stp_Stage::Listening: return "LIS";
     case Stp_Stage::Learning: return "LRN";
@@ -29,3 +32,5 @@ inline const char* stp_stage_code(const Interface_Record& port) {
     }
     return "FWD";
 }
+
+inline const char* stp_stage_code(const Interface_Record& port) { return stp_stage_code(port.Stp_Blocked, port.Stp.STP_Port); }

@@ -33,17 +33,87 @@ std::string Stp_Instance_Of(const Interface_Record& port) {
     return std::to_string(static_cast<long>(text::val(port.Vlan)));
 }
 
+bool Trunk_Allows_Vlan(const Device_Record& device, const Interface_Record& port, long vlan) {
+    if (device.Model == "2950" || device.Model == "3550") return true;
+    const std::string& list = port.Trunk_Allowed_Vlans;
+    if (list.empty()) return true;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = list.find(',', start);
+        const std::string entry = text::trim_blanks(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::size_t dash = entry.find('-');
+        const std::string low = entry.substr(0, dash);
+        const std::string high = dash == std::string::npos ? low : entry.substr(dash + 1);
+        if (text::is_numeric(low) && text::is_numeric(high) && vlan >= text::val(low) && vlan <= text::val(high))
+            return true;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return false;
+}
+
+std::vector<std::string> Stp_Vlans_Of(const Device_Record& device, const Interface_Record& port) {
+    if (!Stp_Port_Is_Trunk(port)) return {Stp_Instance_Of(port)};
+    std::vector<long> numbers;
+    const Switch_Settings& settings = device.Switch_Settings;
+    const int count = std::clamp<int>(settings.Vlan_Count, 0, Switch_Settings::kMaxVlans);
+    for (int k = 1; k <= count; ++k) {
+        const long vlan = settings.Vlan_Table[k].Vlan_Number;
+        if (vlan > 1 && Trunk_Allows_Vlan(device, port, vlan) && std::find(numbers.begin(), numbers.end(), vlan) == numbers.end())
+            numbers.push_back(vlan);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<std::string> vlans{"1"};
+    for (long vlan : numbers) vlans.push_back(std::to_string(vlan));
+    return vlans;
+}
+
+bool Stp_Port_In_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan) {
+    if (!Stp_Port_Is_Trunk(port)) return Stp_Instance_Of(port) == vlan;
+    if (vlan == "1") return true;
+    const Switch_Settings& settings = device.Switch_Settings;
+    const int count = std::clamp<int>(settings.Vlan_Count, 0, Switch_Settings::kMaxVlans);
+    for (int k = 1; k <= count; ++k)
+        if (std::to_string(settings.Vlan_Table[k].Vlan_Number) == vlan)
+            return Trunk_Allows_Vlan(device, port, settings.Vlan_Table[k].Vlan_Number);
+    return false;
+}
+
 std::vector<std::string> Stp_Instances(const Device_Record& device) {
     std::vector<std::string> instances{"1"};
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        const std::string vlan = Stp_Instance_Of(port);
-        if (Stp_In_Tree(port) && std::find(instances.begin(), instances.end(), vlan) == instances.end())
-            instances.push_back(vlan);
+        if (!Stp_In_Tree(port)) continue;
+        for (const std::string& vlan : Stp_Vlans_Of(device, port))
+            if (std::find(instances.begin(), instances.end(), vlan) == instances.end()) instances.push_back(vlan);
     }
     std::sort(instances.begin() + 1, instances.end(),
               [](const std::string& a, const std::string& b) { return number(a) < number(b); });
     return instances;
+}
+
+Stp_Part Stp_Part_Of(Interface_Record& port, const std::string& vlan) {
+    if (!Stp_Port_Is_Trunk(port) || vlan == "1") return {&port.Stp, &port.Stp_Flag, &port.Stp_Blocked};
+    Stp_Vlan_Record& part = port.Stp_Vlans[vlan];
+    return {&part.Stp, &part.Stp_Flag, &part.Stp_Blocked};
+}
+
+Stp_Part_View Stp_Part_Of(const Interface_Record& port, const std::string& vlan) {
+    static const Stp_Port_Record kNothingHeard;
+    if (!Stp_Port_Is_Trunk(port) || vlan == "1") return {&port.Stp, port.Stp_Flag, port.Stp_Blocked};
+    const auto found = port.Stp_Vlans.find(vlan);
+    if (found == port.Stp_Vlans.end()) return {&kNothingHeard, kFalse, kFalse};
+    return {&found->second.Stp, found->second.Stp_Flag, found->second.Stp_Blocked};
+}
+
+bool Stp_Forwards(const Interface_Record& port, const std::string& vlan) {
+    if (port.Shutdown == kTrue) return false;
+    if (Stp_Port_Is_Trunk(port)) {
+        const std::string key = text::is_numeric(vlan) ? std::to_string(static_cast<long>(text::val(vlan))) : vlan;
+        if (const auto found = port.Stp_Vlans.find(key); found != port.Stp_Vlans.end())
+            return found->second.Stp_Blocked != kTrue;
+    }
+    return port.Stp_Blocked != kTrue;
 }
 
 bool Stp_Better(const Stp_Offer& a, const Stp_Offer& b) {
@@ -64,13 +134,15 @@ Stp_Tree_View Stp_View_Of(const Device_Record& device, const std::string& vlan) 
     view.roles.assign(static_cast<std::size_t>(ports) + 1, Stp_Role::Out);
     view.own = {number("32768"), device.Base_Mac_Address, 1, device.Base_Mac_Address, 0};
     const auto in_this_tree = [&](const Interface_Record& port) {
-        return Stp_In_Tree(port) && Stp_Instance_Of(port) == vlan;
+        return Stp_In_Tree(port) && Stp_Port_In_Vlan(device, port, vlan);
     };
     Stp_Offer best_path;
     for (int i = 1; i <= ports; ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        if (!in_this_tree(port) || port.Stp_Flag != kTrue) continue;
-        Stp_Offer path = Stp_Heard_Offer(port.Stp);
+        if (!in_this_tree(port)) continue;
+        const Stp_Part_View part = Stp_Part_Of(port, vlan);
+        if (part.heard != kTrue) continue;
+        Stp_Offer path = Stp_Heard_Offer(*part.stp);
         if (path.root == device.Base_Mac_Address) continue;
         const Stp_Offer root_only{path.root_priority, path.root, 0, {}, 0};
         const Stp_Offer own_root_only{view.own.root_priority, view.own.root, 0, {}, 0};
@@ -85,7 +157,7 @@ Stp_Tree_View Stp_View_Of(const Device_Record& device, const std::string& vlan) 
     if (view.root_index != 0) {
         const Interface_Record& root = device.Interfaces[view.root_index];
         view.root_port = root.Interface_Name;
-        view.priority = root.Stp.STP_Root_Priority;
+        view.priority = Stp_Part_Of(root, vlan).stp->STP_Root_Priority;
         view.own = {best_path.root_priority, best_path.root, best_path.cost, device.Base_Mac_Address, 0};
     }
     for (int i = 1; i <= ports; ++i) {
@@ -97,18 +169,9 @@ Stp_Tree_View Stp_View_Of(const Device_Record& device, const std::string& vlan) 
         }
         Stp_Offer mine = view.own;
         mine.port = i;
-        const bool designated = port.Stp_Flag != kTrue || Stp_Better(mine, Stp_Heard_Offer(port.Stp));
+        const Stp_Part_View part = Stp_Part_Of(port, vlan);
+        const bool designated = part.heard != kTrue || Stp_Better(mine, Stp_Heard_Offer(*part.stp));
         view.roles[i] = designated ? Stp_Role::Designated : Stp_Role::Alternate;
     }
     return view;
-}
-
-std::vector<Stp_Role> Stp_Roles(const Device_Record& device) {
-    std::vector<Stp_Role> roles(static_cast<std::size_t>(port_count(device)) + 1, Stp_Role::Out);
-    for (const std::string& vlan : Stp_Instances(device)) {
-        const Stp_Tree_View view = Stp_View_Of(device, vlan);
-        for (std::size_t i = 1; i < roles.size(); ++i)
-            if (view.roles[i] != Stp_Role::Out) roles[i] = view.roles[i];
-    }
-    return roles;
 }

@@ -2,8 +2,10 @@
 // The spanning tree as one switch sees it from what its ports heard, shared
 // by the protocol (which blocks and sends by it) and the displays (which
 // show it). A switch runs one tree per VLAN: an access port takes part in
-// its VLAN's tree, a trunk in VLAN 1's, which so carries the loops between
-// switches for every VLAN a trunk carries (802.1Q's common tree).
+// its VLAN's tree, a trunk in the tree of every VLAN it carries (VLAN 1's
+// and each other VLAN the switch holds and the trunk allows), with a part
+// of its own in each, so that a trunk blocked in one VLAN may forward in
+// another.
 
 #include <string>
 #include <vector>
@@ -17,12 +19,45 @@ bool Stp_Port_Is_Trunk(const Interface_Record& port);
 // and its link is not down.
 bool Stp_In_Tree(const Interface_Record& port);
 
-// The VLAN (as decimal text) of the tree the port takes part in.
+// The VLAN (as decimal text) of the tree an access port takes part in;
+// VLAN 1 for a trunk, the first of its trees.
 std::string Stp_Instance_Of(const Interface_Record& port);
+
+// The trunk's allowed list lets the VLAN through: the 2950 and 3550 keep
+// no list (their trunks carry every VLAN), an empty list allows all.
+bool Trunk_Allows_Vlan(const Device_Record& device, const Interface_Record& port, long vlan);
+
+// The VLANs (decimal text) of the trees the port takes part in, VLAN 1's
+// first for a trunk.
+std::vector<std::string> Stp_Vlans_Of(const Device_Record& device, const Interface_Record& port);
+bool Stp_Port_In_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan);
 
 // The trees with ports in them: VLAN 1's always, first, then the others by
 // VLAN number.
 std::vector<std::string> Stp_Instances(const Device_Record& device);
+
+// The port's part in one VLAN's tree: the port's own fields for an access
+// port and for a trunk's VLAN 1, the trunk's entry for another VLAN (made
+// when missing).
+struct Stp_Part {
+    Stp_Port_Record* stp = nullptr;
+    int16_t* heard = nullptr;    // a BPDU was accepted
+    int16_t* blocked = nullptr;  // the tree blocks the port
+};
+Stp_Part Stp_Part_Of(Interface_Record& port, const std::string& vlan);
+// The same to read; a trunk's VLAN without an entry yet reads as a part
+// that heard nothing and does not block.
+struct Stp_Part_View {
+    const Stp_Port_Record* stp = nullptr;
+    int16_t heard = 0;
+    int16_t blocked = 0;
+};
+Stp_Part_View Stp_Part_Of(const Interface_Record& port, const std::string& vlan);
+
+// Frames of the VLAN may cross the port: it is not shut and that VLAN's tree
+// does not block it. On a trunk, a VLAN without a tree of its own there
+// follows VLAN 1's.
+bool Stp_Forwards(const Interface_Record& port, const std::string& vlan);
 
 // What a bridge offers on a segment, compared field by field, the lower
 // winning: the root (its priority, then its address), the cost to reach it,
@@ -54,6 +89,3 @@ struct Stp_Tree_View {
     std::vector<Stp_Role> roles;  // by port, slot 0 unused
 };
 Stp_Tree_View Stp_View_Of(const Device_Record& device, const std::string& vlan);
-
-// Every port's role in its own tree.
-std::vector<Stp_Role> Stp_Roles(const Device_Record& device);

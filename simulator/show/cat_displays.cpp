@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "simulator/devices/device_record.h"
+#include "simulator/devices/stp_tree.h"
 #include "simulator/show/show_displays.h"
 
 namespace Cat_Commands {
@@ -15,6 +16,15 @@ namespace {
 const std::string kCrLf = "\r\n";
 
 // The value filled up with blanks to the width, or cut to it.
+// The Security column: "set port security" enabled it or not.
+std::string security_word(const Interface_Record& port) {
+    return port.Cat_Port_Security == "enable" ? "enabled " : "disabled";
+}
+
+// The port's interface index: 3 and 4 for the supervisor's ports, 10 on
+// for module 2's.
+int if_index(int k) { return k <= 2 ? k + 2 : k + 7; }
+
 std::string column(const std::string& value, std::size_t width) {
     std::string out = value.substr(0, std::min(value.size(), width));
     out.resize(width, ' ');
@@ -175,7 +185,8 @@ void add_saved_port_lines(const Interface_Record& port, std::vector<std::string>
 }
 
 std::string port_state(const Interface_Record& port) {
-    if (port.Shutdown == kTrue) return "blocking         ";
+    // VLAN 1's tree blocks a trunk without shutting it.
+    if (port.Shutdown == kTrue || port.Stp_Blocked == kTrue) return "blocking         ";
     if (port.Cable_Connected == kTrue) return "forwarding       ";
     return "not-connected    ";
 }
@@ -367,9 +378,10 @@ std::string Show_Cat_Port(const Device_Record& device) {
     out.insert(out.end(), {"", "Port  Security Secure-Src-Addr   Last-Src-Addr     Shutdown Trap     IfIndex",
                            "----- -------- ----------------- ----------------- -------- -------- -------"});
     for (int k = 1; k <= ports; ++k)
-        out.push_back(column(device.Interfaces[k].Interface_Name, 5) +
-                      "disabled                                      No       disabled " +
-                      std::to_string(k <= 2 ? k + 2 : k + 7));
+        out.push_back(column(device.Interfaces[k].Interface_Name, 5) + security_word(device.Interfaces[k]) +
+                      "                                      " +
+                      (Shut_Down_By_Command(device.Interfaces[k]) ? "Yes" : "No ") + "      disabled " +
+                      std::to_string(if_index(k)));
     out.insert(out.end(), {"", "Port     Broadcast-Limit Broadcast-Drop", "-------- --------------- --------------"});
     for (int k = 1; k <= ports; ++k)
         out.push_back(port_column(k) + "                   -              " + (k <= 2 ? "-" : "0"));
@@ -511,20 +523,74 @@ std::string Show_Cat_Config(const Device_Record& device) {
     return kCrLf + lines(out);
 }
 
+namespace {
+
+// A port the switch trunks: one it set to trunk, cabled and not disabled.
+bool trunking(const Interface_Record& port) {
+    return Stp_Port_Is_Trunk(port) && port.Cable_Connected == kTrue && !Shut_Down_By_Command(port);
+}
+
+// VLAN numbers as the switch lists them: runs of consecutive numbers as
+// ranges, "1,10-12,20".
+std::string vlan_list(const std::vector<long>& vlans) {
+    std::string out;
+    for (std::size_t k = 0; k < vlans.size();) {
+        std::size_t end = k;
+        while (end + 1 < vlans.size() && vlans[end + 1] == vlans[end] + 1) ++end;
+        if (!out.empty()) out += ",";
+        out += std::to_string(vlans[k]);
+        if (end > k) out += "-" + std::to_string(vlans[end]);
+        k = end + 1;
+    }
+    return out;
+}
+
+// The VLANs the switch holds (VLAN 1 and its table) that the port's
+// allowed list lets through, in order.
+std::vector<long> active_vlans(const Device_Record& device, const Interface_Record& port) {
+    std::vector<long> vlans{1};
+    const Switch_Settings& sw = device.Switch_Settings;
+    for (int k = 1; k <= std::clamp<int>(sw.Vlan_Count, 0, Switch_Settings::kMaxVlans); ++k) {
+        const long vlan = sw.Vlan_Table[k].Vlan_Number;
+        if (vlan > 1 && std::find(vlans.begin(), vlans.end(), vlan) == vlans.end()) vlans.push_back(vlan);
+    }
+    std::sort(vlans.begin(), vlans.end());
+    std::erase_if(vlans, [&](long vlan) { return !Trunk_Allows_Vlan(device, port, vlan); });
+    return vlans;
+}
+
+// The port's VLAN as its displays show it: the access VLAN, 1 when none.
+std::string native_vlan(const Interface_Record& port) {
+    return text::is_numeric(port.Vlan) ? std::to_string(static_cast<long>(text::val(port.Vlan))) : "1";
+}
+
+}  // namespace
+
 std::string Show_Cat_Trunk(const Device_Record& device, const std::string& port_word) {
     const int index = Cat_Port_Index(device, port_word);
     if (index == 0) return {};
     const Interface_Record& port = device.Interfaces[index];
     const std::string p = " " + column(port_word, 5) + "    ";
     const std::string rule = "--------  ---------------------------------------------------------------------";
+    // Every field is the port's own: its mode and encapsulation as set (isl
+    // until one is), whether it trunks now, its VLAN; the VLANs it carries
+    // that the switch holds, and of those the ones that spanning tree lets
+    // it forward while it trunks.
+    const std::string encapsulation = port.Trunk_Encapsulation.empty() ? "isl" : port.Trunk_Encapsulation;
+    const std::vector<long> active = active_vlans(device, port);
+    std::vector<long> forwarding;
+    if (trunking(port))
+        for (long vlan : active)
+            if (Stp_Forwards(port, std::to_string(vlan))) forwarding.push_back(vlan);
+    const std::string forwarding_row = forwarding.empty() ? " " + column(port_word, 5) : p + vlan_list(forwarding);
     return lines({"", "Port      Mode         Encapsulation  Status        Native vlan",
                   "--------  -----------  -------------  ------------  -----------",
-                  p + column(port.Trunk_Mode, 9) + "    isl            not-trunking  1", "",
-                  "Port      Vlans allowed on trunk", rule, p + port.Trunk_Allowed_Vlans, "",
-                  "Port      Vlans allowed and active in management domain", rule,
-                  p + std::to_string(device.Switch_Settings.Management_Vlan), "",
+                  p + column(text::lcase(port.Trunk_Mode), 9) + "    " + column(encapsulation, 15) +
+                      (trunking(port) ? "trunking      " : "not-trunking  ") + native_vlan(port),
+                  "", "Port      Vlans allowed on trunk", rule, p + port.Trunk_Allowed_Vlans, "",
+                  "Port      Vlans allowed and active in management domain", rule, p + vlan_list(active), "",
                   "Port      Vlans in spanning tree forwarding state and not pruned", rule}) +
-           " " + column(port_word, 5);
+           forwarding_row;
 }
 
 std::string Show_Cat_Port_Number(const Device_Record& device, const std::string& port_word) {
@@ -536,16 +602,22 @@ std::string Show_Cat_Port_Number(const Device_Record& device, const std::string&
     }
     const Interface_Record& port = device.Interfaces[index];
     const std::string q = " " + column(port_word, 4);
+    // Each field as the port holds it: disabled by the user or its cable's
+    // state, its VLAN ("trunk" while it trunks), its duplex and speed, port
+    // security, and its interface index as "show port" numbers them.
+    std::string status = port.Cable_Connected == kTrue ? "connected  " : "notconnect ";
+    if (Shut_Down_By_Command(port)) status = "disabled   ";
     return kCrLf +
            lines({"Port  Name               Status     Vlan       Level  Duplex Speed Type",
                   "----- ------------------ ---------- ---------- ------ ------ ----- ------------",
-                  q + "     " + column(port.Cat_Port_Text, 12) + "     " +
-                      (port.Cable_Connected == kTrue ? "connect    " : "notconnect ") + " " + port.Cat_Port_Name +
-                      "         normal " + port.Duplex + "  auto 10/100BaseTX",
+                  q + "     " + column(port.Cat_Port_Text, 12) + "     " + status + " " +
+                      column(trunking(port) ? "trunk" : native_vlan(port), 9) + "normal " + port.Duplex + "  " +
+                      (port.Speed.empty() ? "auto" : port.Speed) + " 10/100BaseTX",
                   "", "Port  Security Secure-Src-Addr   Last-Src-Addr     Shutdown Trap     IfIndex",
                   "----- -------- ----------------- ----------------- -------- -------- -------",
-                  q + " disabled                                     " +
-                      (port.Shutdown == kTrue ? "Yes      disabled 10" : "No       disabled 10"),
+                  q + " " + security_word(port) + "                                     " +
+                      (Shut_Down_By_Command(port) ? "Yes      disabled " : "No       disabled ") +
+                      std::to_string(if_index(index)),
                   "", "Port     Broadcast-Limit Broadcast-Drop", "-------- --------------- --------------",
                   q + "                  -              0", "", "",
                   "Port  Align-Err  FCS-Err    Xmit-Err   Rcv-Err    UnderSize",
@@ -597,7 +669,7 @@ std::string Show_Cat_Spantree_Blockedports(const Device_Record& device) {
     int blocked = 0;
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        if (port.Shutdown != kTrue) continue;
+        if (port.Shutdown != kTrue && port.Stp_Blocked != kTrue) continue;
         ++blocked;
         out += spantree_port(port) + "  (T)   1" + kCrLf;
     }
@@ -617,7 +689,7 @@ std::string Show_Cat_Spantree_Summary(const Device_Record& device) {
     int forwarding = 0;
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        if (port.Shutdown == kTrue) ++blocking;
+        if (port.Shutdown == kTrue || port.Stp_Blocked == kTrue) ++blocking;
         else if (port.Cable_Connected == kTrue) ++forwarding;
     }
     const std::string b = std::to_string(blocking);

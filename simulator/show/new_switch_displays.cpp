@@ -280,25 +280,28 @@ std::string Show_Interfaces_Status(const Device_Record& device) {
 namespace {
 
 // One tree's block: its root and the bridge, then a row for each of its
-// ports that takes part (cabled, not shut, link up). VLAN 1's root data are
-// the device's own; another VLAN's are worked out from its ports, and its
-// priorities carry the VLAN as the system ID extension.
+// ports that takes part (cabled, not shut, link up): an access port of the
+// VLAN, a trunk that carries it. VLAN 1's root data are the device's own;
+// another VLAN's are worked out from its ports, and its priorities carry
+// the VLAN as the system ID extension. A row's designated bridge is this
+// bridge where the port is the segment's designated port, else the bridge
+// whose BPDUs the port hears.
 std::string spanning_tree_block(const Device_Record& device, const std::string& vlan) {
     const int ports = port_count(device);
     std::string heading = "Vlan " + vlan;
     std::string root_priority = device.Stp_Root_Priority;
     std::string root_address = device.Stp_Root_Address;
     std::string bridge_priority = device.Stp_Bridge_Priority;
+    const Stp_Tree_View view = Stp_View_Of(device, vlan);
+    const long extension = static_cast<long>(text::val(vlan));
     if (vlan == "1") {
         if (vlan_interface_count(device) > 0) heading = device.Interfaces[ports + 1].Interface_Name;
     } else {
-        const Stp_Tree_View view = Stp_View_Of(device, vlan);
-        const long extension = static_cast<long>(text::val(vlan));
         root_priority = std::to_string(static_cast<long>(view.own.root_priority) + extension);
         root_address = view.own.root;
         bridge_priority = std::to_string(32768 + extension);
     }
-    std::string out = heading + kCrLf + "  Spanning tree enabled protocol ieee" + kCrLf + "  Root ID    Priority    " +
+std::string out = heading + kCrLf + "  Spanning tree enabled protocol ieee" + kCrLf + "  Root ID    Priority    " +
                       root_priority + kCrLf + "             Address     " + root_address + kCrLf;
     if (root_address == device.Base_Mac_Address) out += "             This bridge is the root" + kCrLf;
     out += "             Hello Time   2 sec  Max Age 20 sec  Forward Delay 15 sec" + kCrLf + kCrLf +
@@ -311,12 +314,18 @@ std::string spanning_tree_block(const Device_Record& device, const std::string& 
            "---------------- -------- --------- --- --------- -------------------- --------" + kCrLf;
     for (int j = 1; j <= ports; ++j) {
         const Interface_Record& port = device.Interfaces[j];
-        if (!Stp_In_Tree(port) || Stp_Instance_Of(port) != vlan) continue;
+        if (view.roles[j] == Stp_Role::Out) continue;
+        const Stp_Part_View part = Stp_Part_Of(port, vlan);
         const std::string number = std::to_string(j);
+        const bool heard_from_another = view.roles[j] != Stp_Role::Designated && part.heard == kTrue;
+        std::string designated = heard_from_another ? part.stp->STP_Bridge_ID : device.Base_Mac_Address;
+        if (designated.empty()) designated = part.stp->STP_Root_ID;
+        std::string designated_priority = part.stp->STP_Root_Priority;
+        if (vlan != "1") designated_priority = std::to_string(32768 + extension);
         out += "Fa0/" + column(number, 13) + column(port.Stp.STP_Priority + "." + number, 15) +
-               text::right("   " + std::to_string(port.Stp.STP_Cost), 3) + " " + stp_stage_code(port) + "         0 " +
-               port.Stp.STP_Root_Priority + " " + port.Stp.STP_Root_ID + " " + port.Stp.STP_Priority + "." + number +
-               kCrLf;
+               text::right("   " + std::to_string(part.stp->STP_Cost), 3) + " " +
+               stp_stage_code(part.blocked, part.stp->STP_Port) + "         0 " + designated_priority + " " +
+               designated + " " + port.Stp.STP_Priority + "." + number + kCrLf;
     }
     return out + kCrLf + kCrLf;
 }

@@ -6,7 +6,10 @@
 // Ties go as the protocol has them: root path cost, then the sending
 // bridge, then the sending port. Each VLAN has a tree of its own
 // (simulator/devices/stp_tree.h): a loop within one VLAN blocks there, and
-// links in different VLANs never close one.
+// links in different VLANs never close one. A trunk sends and hears a BPDU
+// for each VLAN it carries, tagged with that VLAN, and is blocked or
+// forwards in each VLAN's tree apart: an access port that a tree blocks
+// stops whole, a trunk only for that VLAN's frames.
 //
 // The tree also heals: a port whose link is down, or that has heard nothing
 // to confirm its root for the maximum age, forgets that root; a blocked port
@@ -39,16 +42,44 @@ double number(const std::string& s) { return text::is_numeric(s) ? text::val(s) 
 
 bool new_style(const Device_Record& device) { return device.Model == "2950" || device.Model == "3550"; }
 
-// The port's own root data as a port starts with: itself the root, at the
+// A part's own root data as a port starts with: itself the root, at the
 // model's own port cost.
-void own_root(const Device_Record& device, Interface_Record& port) {
-    Stp_Port_Record& stp = port.Stp;
+void own_root(const Device_Record& device, const Stp_Part& part) {
+    Stp_Port_Record& stp = *part.stp;
     stp.STP_Cost = new_style(device) ? 100 : 0;
     stp.STP_Root_ID = device.Base_Mac_Address;
     stp.STP_Root_Priority = "32768";
     stp.STP_Bridge_ID.clear();
     stp.STP_Bridge_Port = 0;
-    port.Stp_Flag = kFalse;
+    *part.heard = kFalse;
+}
+
+void own_root(const Device_Record& device, Interface_Record& port) {
+    own_root(device, Stp_Part{&port.Stp, &port.Stp_Flag, &port.Stp_Blocked});
+}
+
+// Every part of the port: VLAN 1's (or its access VLAN's) first, then a
+// trunk's others. The trunk's entries follow the VLANs it carries now:
+// one for a VLAN it no longer carries goes, one for a new VLAN starts as
+// the port started.
+std::vector<Stp_Part> parts_of(const Device_Record& device, Interface_Record& port) {
+    std::vector<Stp_Part> parts{Stp_Part{&port.Stp, &port.Stp_Flag, &port.Stp_Blocked}};
+    if (!Stp_Port_Is_Trunk(port)) {
+        port.Stp_Vlans.clear();
+        return parts;
+    }
+    const std::vector<std::string> vlans = Stp_Vlans_Of(device, port);
+    for (auto it = port.Stp_Vlans.begin(); it != port.Stp_Vlans.end();) {
+        if (std::find(vlans.begin() + 1, vlans.end(), it->first) == vlans.end()) it = port.Stp_Vlans.erase(it);
+        else ++it;
+    }
+    for (std::size_t k = 1; k < vlans.size(); ++k) {
+        const bool fresh = port.Stp_Vlans.find(vlans[k]) == port.Stp_Vlans.end();
+        const Stp_Part part = Stp_Part_Of(port, vlans[k]);
+        if (fresh) own_root(device, part);
+        parts.push_back(part);
+    }
+    return parts;
 }
 
 // What a BPDU offers: its root priority travels as the BPDU's priority.
@@ -58,10 +89,11 @@ Stp_Offer bpdu_offer(const Stp_Port_Record& bpdu) {
 
 bool never_blocks(const Strovan_State& state) { return state.Topology_File.find("Brackwell8-1.top") != std::string::npos; }
 
-void block(Interface_Record& port) {
-    port.Shutdown = kTrue;
-    port.Stp_Blocked = kTrue;
-    port.Stp.STP_Port = 0;
+// An access port stops whole; a trunk stops carrying the part's VLAN.
+void block(Interface_Record& port, const Stp_Part& part) {
+    if (!Stp_Port_Is_Trunk(port)) port.Shutdown = kTrue;
+    *part.blocked = kTrue;
+    part.stp->STP_Port = 0;
 }
 
 }  // namespace
@@ -93,48 +125,60 @@ void Switch_Part::Age_STP_Ports(frmDocument& window) {
     const bool blocks = !never_blocks(window.State());
     for (int i = 1; i <= port_count(device); ++i) {
         Interface_Record& port = device.Interfaces[i];
-        const bool stale = port.Stp_Flag == kTrue && platform::elapsed_ticks(port.Stp.STP_Time, now) > kMaxAge;
-        // A link between switches going down changes the tree.
-        if (!Stp_In_Tree(port) && port.Stp_Flag == kTrue) topology_changed();
-        if (!Stp_In_Tree(port) || stale) own_root(device, port);
-        if (Stp_In_Tree(port)) continue;
-        port.Stp.STP_Port = 0;
+        const bool in_tree = Stp_In_Tree(port);
+        const std::vector<Stp_Part> parts = parts_of(device, port);
+        for (const Stp_Part& part : parts) {
+            const bool stale = *part.heard == kTrue && platform::elapsed_ticks(part.stp->STP_Time, now) > kMaxAge;
+            // A link between switches going down changes the tree.
+            if (!in_tree && *part.heard == kTrue) topology_changed();
+            if (!in_tree || stale) own_root(device, part);
+        }
+        if (in_tree) continue;
+        for (const Stp_Part& part : parts) part.stp->STP_Port = 0;
         Forget_Learned_Addresses(window.Tables, static_cast<int16_t>(i));
         // A link to another switch that went down comes back blocking: it
         // forwards only after listening and learning, once the tree has
         // placed it, so that it never forwards beside the port that took its
         // place. A port the user shut is no longer spanning tree's.
-        if (blocks && port.Cable_Connected == kTrue && !Shut_Down_By_Command(port) && port.Stp_Blocked != kTrue &&
-            leads_to_a_switch(window, port))
-            block(port);
+        if (!blocks || port.Cable_Connected != kTrue || Shut_Down_By_Command(port) || !leads_to_a_switch(window, port))
+            continue;
+        for (const Stp_Part& part : parts)
+            if (*part.blocked != kTrue) block(port, part);
     }
 }
 
 void Switch_Part::Release_STP_Ports(frmDocument& window) {
     Device_Record& device = window.Record;
-    const std::vector<Stp_Role> roles = Stp_Roles(device);
-    for (int b = 1; b <= port_count(device); ++b) {
-        Interface_Record& blocked = device.Interfaces[b];
-        if (blocked.Stp_Blocked != kTrue || !Stp_In_Tree(blocked)) continue;
-        if (roles[b] == Stp_Role::Alternate && !never_blocks(window.State())) {
-            blocked.Stp.STP_Port = 0;  // back to blocking; a later release starts over
-            continue;
+    const bool blocks = !never_blocks(window.State());
+    for (const std::string& vlan : Stp_Instances(device)) {
+        const Stp_Tree_View view = Stp_View_Of(device, vlan);
+        for (int b = 1; b <= port_count(device); ++b) {
+            Interface_Record& port = device.Interfaces[b];
+            if (view.roles[b] == Stp_Role::Out) continue;
+            const Stp_Part part = Stp_Part_Of(port, vlan);
+            if (*part.blocked != kTrue) continue;
+            if (view.roles[b] == Stp_Role::Alternate && blocks) {
+                part.stp->STP_Port = 0;  // back to blocking; a later release starts over
+                continue;
+            }
+            if (++part.stp->STP_Port <= kStpListeningTicks + kStpLearningTicks) continue;
+            part.stp->STP_Port = 0;
+            *part.blocked = kFalse;
+            // Only spanning tree shut a port it blocked: the user's shutdown
+            // clears the mark.
+            if (part.blocked == &port.Stp_Blocked) port.Shutdown = kFalse;
+            topology_changed();
         }
-        if (++blocked.Stp.STP_Port <= kStpListeningTicks + kStpLearningTicks) continue;
-        blocked.Stp.STP_Port = 0;
-        blocked.Stp_Blocked = kFalse;
-        blocked.Shutdown = kFalse;
-        topology_changed();
     }
 }
 
-void Switch_Part::send_bpdu(frmDocument& window, int16_t index) {
+void Switch_Part::send_bpdu(frmDocument& window, int16_t index, const std::string& vlan) {
     network::Network_Part* panel = panel_of(window);
     Device_Record& device = window.Record;
     if (panel == nullptr) return;
     const Interface_Record* port = device.Interfaces.find(index);
     if (port == nullptr || index > port_count(device)) return;
-    const Stp_Tree_View view = Stp_View_Of(device, Stp_Instance_Of(*port));
+    const Stp_Tree_View view = Stp_View_Of(device, vlan);
     if (view.roles[index] != Stp_Role::Designated) return;
     auto bpdu = std::make_unique<Packet_Record>();
     Packet_Record& packet = *bpdu;
@@ -152,6 +196,11 @@ void Switch_Part::send_bpdu(frmDocument& window, int16_t index) {
     packet.STP_Info.STP_Bridge_Port = index;
     packet.L2_Encapsulation = port->Layer2_Type;
     packet.VLAN = port->Vlan;
+    // On a trunk each VLAN's BPDU is tagged with its VLAN, as its frames are.
+    if (Stp_Port_Is_Trunk(*port)) {
+        packet.VLAN = vlan;
+        packet.VLAN_List = vlan;
+    }
     const std::string name = port->Interface_Name;
     window.State().Current_Packet() = packet;
     hand_over(*panel, window, name);
@@ -171,7 +220,11 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
     // Designated ports send, forwarding or still on their way to it; a root
     // port and a blocked port hear.
     const int ports = port_count(device);
-    for (int i = 1; i <= ports; ++i) send_bpdu(window, static_cast<int16_t>(i));
+    for (int i = 1; i <= ports; ++i) {
+        const Interface_Record* port = device.Interfaces.find(i);
+        if (port == nullptr) continue;
+        for (const std::string& vlan : Stp_Vlans_Of(device, *port)) send_bpdu(window, static_cast<int16_t>(i), vlan);
+    }
 }
 
 void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
@@ -181,15 +234,25 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     // longer closes a loop. A port out of the tree (shut by the user, its
     // link not yet up) hears nothing: the loop check could not weigh it.
     if (port == nullptr || r > port_count(device) || !Stp_In_Tree(*port)) return;
-    const Stp_Port_Record heard = window.State().Current_Packet().STP_Info;
-    Stp_Port_Record& stp = port->Stp;
+    const Packet_Record& incoming = window.State().Current_Packet();
+    // The tree the BPDU belongs to: on a trunk the VLAN it is tagged with
+    // (an untagged one the port's own VLAN's), on an access port the port's.
+    std::string vlan = Stp_Instance_Of(*port);
+    if (Stp_Port_Is_Trunk(*port)) {
+        const std::string tagged = incoming.VLAN_List.empty() ? port->Vlan : incoming.VLAN_List;
+        vlan = text::is_numeric(tagged) ? std::to_string(static_cast<long>(text::val(tagged))) : "1";
+        if (!Stp_Port_In_Vlan(device, *port, vlan)) return;
+    }
+    const Stp_Port_Record heard = incoming.STP_Info;
+    const Stp_Part part = Stp_Part_Of(*port, vlan);
+    Stp_Port_Record& stp = *part.stp;
     if (stp.STP_Root_Priority.empty()) stp.STP_Root_Priority = device.Stp_Bridge_Priority;
     if (stp.STP_Root_ID.empty()) stp.STP_Root_ID = device.Base_Mac_Address;
     const int16_t now = window.State().Tick_Count;
     // A root that nothing confirmed for the maximum age is forgotten before
     // the new BPDU is weighed (the seconds counter wraps: the difference is
     // taken wrap-aware).
-    if (port->Stp_Flag == kTrue && platform::elapsed_ticks(stp.STP_Time, now) > kMaxAge) own_root(device, *port);
+    if (*part.heard == kTrue && platform::elapsed_ticks(stp.STP_Time, now) > kMaxAge) own_root(device, part);
     // A BPDU that names this switch as the root teaches it nothing: no path
     // to itself is better than being the root, and a root that took one
     // would stop sending on that port.
@@ -197,13 +260,13 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     const Stp_Offer offered = bpdu_offer(heard);
     // A port that heard nothing holds what this bridge offers there.
     Stp_Offer kept = Stp_Heard_Offer(stp);
-    if (port->Stp_Flag != kTrue) {
-        kept = Stp_View_Of(device, Stp_Instance_Of(*port)).own;
+    if (*part.heard != kTrue) {
+        kept = Stp_View_Of(device, vlan).own;
         kept.port = r;
     }
     // The segment's designated bridge speaks for it: what it sends now
     // replaces what it sent before, worse or not (its own path changed).
-    const bool same_sender = port->Stp_Flag == kTrue && !heard.STP_Bridge_ID.empty() &&
+    const bool same_sender = *part.heard == kTrue && !heard.STP_Bridge_ID.empty() &&
                              heard.STP_Bridge_ID == stp.STP_Bridge_ID && heard.STP_Bridge_Port == stp.STP_Bridge_Port;
     bool answer = false;
     if (Stp_Better(offered, kept) || same_sender) {
@@ -213,7 +276,7 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
         stp.STP_Bridge_ID = heard.STP_Bridge_ID;
         stp.STP_Bridge_Port = heard.STP_Bridge_Port;
         stp.STP_Time = now;
-        port->Stp_Flag = kTrue;
+        *part.heard = kTrue;
     } else {
         // A worse offer from another bridge: this port is the segment's
         // designated port and tells it so at once.
@@ -224,7 +287,7 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
         // The answer goes out through the global packet; the BPDU it answers
         // is left there as it came.
         const auto received = std::make_unique<Packet_Record>(window.State().Current_Packet());
-        send_bpdu(window, r);
+        send_bpdu(window, r, vlan);
         window.State().Current_Packet() = *received;
     }
 }
@@ -242,20 +305,23 @@ void Switch_Part::Find_Loops_In_STP_Config(frmDocument& window) {
     if (never_blocks(window.State())) return;
     // A port that would close a loop stops at once; one that may forward
     // goes through listening and learning at the ticks (Release_STP_Ports).
-    const std::vector<Stp_Role> roles = Stp_Roles(device);
-    for (int i = 1; i <= port_count(device); ++i) {
-        Interface_Record& port = device.Interfaces[i];
-        if (roles[i] != Stp_Role::Alternate) continue;
-        if (port.Stp_Blocked == kTrue) {
-            port.Stp.STP_Port = 0;
-            continue;
+    for (const std::string& vlan : Stp_Instances(device)) {
+        const Stp_Tree_View tree = vlan == "1" ? view : Stp_View_Of(device, vlan);
+        for (int i = 1; i <= port_count(device); ++i) {
+            if (tree.roles[i] != Stp_Role::Alternate) continue;
+            Interface_Record& port = device.Interfaces[i];
+            const Stp_Part part = Stp_Part_Of(port, vlan);
+            if (*part.blocked == kTrue) {
+                part.stp->STP_Port = 0;
+                continue;
+            }
+            // A port the user shut down stays the user's: spanning tree marks
+            // only ports it shuts itself, so "no shutdown" and the running
+            // configuration can tell the two apart.
+            if (port.Shutdown == kTrue) continue;
+            block(port, part);
+            topology_changed();
         }
-        // A port the user shut down stays the user's: spanning tree marks
-        // only ports it shuts itself, so "no shutdown" and the running
-        // configuration can tell the two apart.
-        if (port.Shutdown == kTrue) continue;
-        block(port);
-        topology_changed();
     }
 }
 

@@ -26,7 +26,10 @@ bool same_network(const std::string& a, const std::string& b, const std::string&
            ip_routines::Boolean_And(ip_routines::Converted_Dotted_Decimal_To_Integer(std::string_view(b)), m);
 }
 
-bool open_cabled(const Interface_Record& port) { return port.Cable_Connected == kTrue && port.Shutdown != kTrue; }
+// A port spanning tree blocked (a trunk: in VLAN 1's tree) sends nothing of the switch's own.
+bool open_cabled(const Interface_Record& port) {
+    return port.Cable_Connected == kTrue && port.Shutdown != kTrue && port.Stp_Blocked != kTrue;
+}
 
 }  // namespace
 

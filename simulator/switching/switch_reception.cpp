@@ -137,6 +137,9 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         // command nothing.
         const bool heard_when_blocked = incoming.CDP_Info.CDP_Flag == kTrue || incoming.Packet_Kind == "STP-Packet";
         if (port.Shutdown == kTrue && !(port.Stp_Blocked == kTrue && heard_when_blocked)) return;
+        // A trunk that one VLAN's tree blocks takes in no frame of that VLAN;
+        // its other VLANs' frames and its keepalives go on.
+        if (!heard_when_blocked && incoming.Keepalive_Flag != kTrue && !Stp_Forwards(port, frame_vlan)) return;
     }
     // 3. Learning.
     learn_mac(tables, incoming, r);
@@ -194,7 +197,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         const Interface_Record& out = device.Interfaces[i];
         if (!vlan_exists(device, frame_vlan)) return false;
         return !out.Trunk_Mode.empty() && Vlan_Is_Supported(device, frame_vlan, static_cast<int16_t>(i)) == kTrue &&
-               out.Shutdown == kFalse;
+               out.Shutdown == kFalse && Stp_Forwards(out, frame_vlan);
     };
     // Copies out of every qualifying port but the receiving one. An unknown
     // destination gets none once an awaited reply has arrived; a broadcast
@@ -207,7 +210,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             if (!(access || carries(i)) || i == r) continue;
             tag(packet, out, frame_vlan, device.Interfaces[r].Vlan);
             const bool guarded = broadcast ? arp_guard() : !flags_clear();
-            if (guarded || out.Shutdown == kTrue || out.Cable_Connected == kFalse) continue;
+            if (guarded || !Stp_Forwards(out, frame_vlan) || out.Cable_Connected == kFalse) continue;
             if (broadcast && vtp_frame && !Stp_Port_Is_Trunk(out)) continue;
             const std::string out_name = out.Interface_Name;
             write_back();
@@ -226,7 +229,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             const Interface_Record& out = device.Interfaces[*out_index];
             if (!(frame_vlan == out.Vlan || carries(*out_index))) continue;
             tag(packet, out, frame_vlan, out.Vlan);
-            if (arp_guard() || out.Shutdown == kTrue || out.Cable_Connected == kFalse) continue;
+            if (arp_guard() || !Stp_Forwards(out, frame_vlan) || out.Cable_Connected == kFalse) continue;
             const std::string out_name = out.Interface_Name;
             write_back();
             hand_over(panel, window, out_name);

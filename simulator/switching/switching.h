@@ -85,8 +85,9 @@ private:
     // management address out of every open, cabled port until one answers.
     void resolve_gateway(network::Network_Part& panel, frmDocument& window, const std::string& gateway);
 
-    // One BPDU out of the port (1-based) when it is a designated port.
-    void send_bpdu(frmDocument& window, int16_t index);
+    // The VLAN's BPDU out of the port (1-based) when the port is that
+    // tree's designated port.
+    void send_bpdu(frmDocument& window, int16_t index, const std::string& vlan);
     // Whether the port's cable leads to another switch.
     bool leads_to_a_switch(frmDocument& window, const Interface_Record& port);
 

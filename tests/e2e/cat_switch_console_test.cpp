@@ -135,7 +135,9 @@ TEST_F(CatSwitchConsole, LevelsManagementPingVlansTrunksSpanningTreeAndClearing)
     EXPECT_TRUE(holds(vlans, "20   VLAN0020" + std::string(25, ' ') + "active    2/2"));
     EXPECT_TRUE(holds(vlans, "10   enet  100010     1500  -      -      -      -    -        0      0"));
     const std::string trunk = run(*sw, "show trunk 1/1", enabled);
-    EXPECT_TRUE(holds(trunk, " 1/1      on           isl            not-trunking  1")) << trunk;
+    // Set on, cabled and enabled: the port trunks, and carries the VLANs the switch holds.
+    EXPECT_TRUE(holds(trunk, " 1/1      on           isl            trunking      1")) << trunk;
+    EXPECT_TRUE(holds(trunk, " 1/1      1,10,20" + kCrLf)) << trunk;
     EXPECT_TRUE(holds(trunk, " 1/1      1-1005"));
     run(*sw, "set system name core", "core> (enable) ");
 

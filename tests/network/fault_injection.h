@@ -84,6 +84,10 @@ public:
     // Each line and Enter at the console; the screen text they added.
     std::string type(const std::string& host, std::initializer_list<std::string> lines) {
         frmDocument& window = (*this)[host];
+        // The console cuts its screen to its last part once it grows long;
+        // what was shown before the lines plays no part here, so a long
+        // screen is cleared first and the lines' text is never cut.
+        if (window.txtout().Text.size() > frmDocument::kScreenKeep / 2) window.Set_Screen({});
         const std::size_t before = window.txtout().Text.size();
         for (const std::string& line : lines) {
             window.Type_Text(line);
