@@ -42,6 +42,23 @@ bool begins_with(const std::string& s, std::string_view prefix) { return s.rfind
 
 }  // namespace
 
+int16_t Longest_Match_Route(const Device_Record& device, const std::string& address) {
+    const uint32_t destination = address_number(address);
+    int16_t best = 0;
+    int best_length = -1;
+    const int routes = std::clamp<int>(device.Routing_Table_Count, 0, device.Routing_Table.last());
+    for (int slot = 1; slot <= routes; ++slot) {
+        const Route_Entry& route = device.Routing_Table[slot];
+        const int length = static_cast<int>(text::val(route.Slash_Mask));
+        if (length <= best_length) continue;
+        if ((destination & prefix_mask(length)) == address_number(route.NET_PORTION)) {
+            best = static_cast<int16_t>(slot);
+            best_length = length;
+        }
+    }
+    return best;
+}
+
 int16_t Find_Interface_For_Address(const Device_Record& device, const std::string& address) {
     const uint32_t wanted = address_number(address);
     for (int i = 1; i <= Various_Functions::interface_slot_limit(device); ++i) {
@@ -149,20 +166,8 @@ void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
     std::string device_name = "Router" + std::to_string(device.Device_Number);
 
     // 1. Longest matching prefix; the lowest slot among equals.
-    const uint32_t destination = address_number(packet.Destination_IP);
-    int16_t best = 0;
-    int best_length = -1;
-    const int routes = std::clamp<int>(device.Routing_Table_Count, 0, device.Routing_Table.last());
-    for (int slot = 1; slot <= routes; ++slot) {
-        const Route_Entry& route = device.Routing_Table[slot];
-        const int length = static_cast<int>(text::val(route.Slash_Mask));
-        if (length <= best_length) continue;
-        working.Output_Ready = kTrue;
-        if ((destination & prefix_mask(length)) == address_number(route.NET_PORTION)) {
-            best = static_cast<int16_t>(slot);
-            best_length = length;
-        }
-    }
+    if (device.Routing_Table_Count > 0) working.Output_Ready = kTrue;
+    const int16_t best = Longest_Match_Route(device, packet.Destination_IP);
     // 2. No route, or a packet that only the wire brought here going back
     // onto that wire (static routes excepted).
     if (best == 0) {

@@ -296,6 +296,10 @@ private:
 
 // The window's interface whose network holds the address (0: none).
 int16_t Find_Interface_For_Address(const Device_Record& device, const std::string& address);
+
+// The slot of the route forwarding takes to the address: the longest
+// matching prefix, the lowest slot among equals; 0 when none matches.
+int16_t Longest_Match_Route(const Device_Record& device, const std::string& address);
 // True when a PPP interface's last CHAP check of its peer failed: a call
 // over it cannot complete, so no traffic passes.
 bool Ppp_Authentication_Failed(const Interface_Record& port);

@@ -181,31 +181,6 @@ bool resolved(const Window_Tables& tables, const std::string& address) {
     return false;
 }
 
-uint32_t address_number(const std::string& address) {
-    const double n = ip_routines::Converted_Dotted_Decimal_To_Integer(address);
-    return n <= 0 ? 0U : static_cast<uint32_t>(static_cast<uint64_t>(n) & 0xFFFFFFFFULL);
-}
-
-// The route forwarding would take for the address: the longest matching
-// prefix, the lowest slot among equals.
-std::optional<Route_Entry> best_route(const Device_Record& device, const std::string& address) {
-    const uint32_t wanted = address_number(address);
-    std::optional<Route_Entry> best;
-    int best_length = -1;
-    const int routes = std::clamp<int>(device.Routing_Table_Count, 0, device.Routing_Table.last());
-    for (int slot = 1; slot <= routes; ++slot) {
-        const Route_Entry& route = device.Routing_Table[slot];
-        const int length = static_cast<int>(text::val(route.Slash_Mask));
-        if (length <= best_length) continue;
-        const uint32_t mask = length <= 0 ? 0U : length >= 32 ? 0xFFFFFFFFU : static_cast<uint32_t>(0xFFFFFFFFULL << (32 - length));
-        if ((wanted & mask) == address_number(route.NET_PORTION)) {
-            best = route;
-            best_length = length;
-        }
-    }
-    return best;
-}
-
 bool own_address(const Device_Record& device, const std::string& address) {
     if (address.empty()) return false;
     for (int i = 1; i <= all_interfaces(device); ++i)
@@ -390,8 +365,11 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
         // time to live ran out on the way (a trace names this hop so). A
         // request only the wire brought here is not this router's to answer.
         const bool answers = chosen && packet.Packet_Kind == "PING-REQUEST" && !receiving_address.empty();
-        const std::optional<Route_Entry> route =
-            answers ? best_route(device, packet.Destination_IP) : std::optional<Route_Entry>{};
+        std::optional<Route_Entry> route;
+        if (answers) {
+            if (const int16_t slot = Longest_Match_Route(device, packet.Destination_IP); slot != 0)
+                route = device.Routing_Table[slot];
+        }
         const int16_t arriving_ttl = packet.TTL;
         if (answers && !route) answer_undelivered(window, r, packet, "NET-UNREACHABLE");
         else if (answers && arriving_ttl <= 0) answer_undelivered(window, r, packet, "TIME-EXCEEDED");

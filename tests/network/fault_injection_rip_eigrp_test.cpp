@@ -131,7 +131,7 @@ std::vector<Expectation> all_reached() {
 // boundary keeps its RIP routes.
 std::vector<Expectation> externals() {
     std::vector<Expectation> out;
-    for (const std::string& network : {"172.16.4.0", "172.16.5.0", "172.16.45.0"}) {
+    for (const std::string network : {"172.16.4.0", "172.16.5.0", "172.16.45.0"}) {
         out.push_back(route_of("R1", network, "R", 120, network == "172.16.45.0" ? "172.16.14.4" : ""));
         out.push_back(route_of("R2", network, "D EX", 170));
         out.push_back(route_of("R3", network, "D EX", 170));
