@@ -154,16 +154,8 @@ void send_eigrp_update(frmDocument& window, int16_t i, const Packet_Record& upda
 // What the router redistributes into EIGRP itself, whichever interface an
 // update leaves by.
 std::vector<Route_Entry> eigrp_redistributes(const Device_Record& device) {
-    std::vector<Route_Entry> routes;
-    if (!eigrp_runs(device)) return routes;
-    const std::string sources = Redistribution_Sources_Of(device, "D");
-    if (sources.empty()) return routes;
-    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
-    for (int k = 1; k <= count; ++k) {
-        const Route_Entry& route = device.Candidate_Routes[k];
-        if (Redistribution_Takes(device, sources, "D", route)) routes.push_back(route);
-    }
-    return routes;
+    if (!eigrp_runs(device)) return {};
+    return Redistributed_Candidates(device, "D");
 }
 
 }  // namespace

@@ -131,6 +131,18 @@ bool Redistribution_Takes(const Device_Record& device, const std::string& source
                        [&](char source) { return Protocol_Covers_Interface(device, source, *port); });
 }
 
+std::vector<Route_Entry> Redistributed_Candidates(const Device_Record& device, const std::string& code) {
+    std::vector<Route_Entry> routes;
+    const std::string sources = Redistribution_Sources_Of(device, code);
+    if (sources.empty()) return routes;
+    const int count = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
+    for (int k = 1; k <= count; ++k) {
+        const Route_Entry& route = device.Candidate_Routes[k];
+        if (Redistribution_Takes(device, sources, code, route)) routes.push_back(route);
+    }
+    return routes;
+}
+
 namespace {
 
 const Redistribution_Record* entry_of(const Device_Record& device, const std::string& code) {

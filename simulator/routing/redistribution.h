@@ -59,6 +59,11 @@ bool Protocol_Covers_Interface(const Device_Record& device, char code, const Int
 bool Redistribution_Takes(const Device_Record& device, const std::string& sources, const std::string& code,
                           const Route_Entry& route);
 
+// The candidate routes a redistribution into the process code takes now
+// (Redistribution_Sources_Of, Redistribution_Takes); none when it
+// redistributes nothing.
+std::vector<Route_Entry> Redistributed_Candidates(const Device_Record& device, const std::string& code);
+
 // True when the address lies in base under the wildcard (set bits are
 // ignored); false when any of the three is no dotted address.
 bool Address_Matches_Wildcard(const std::string& address, const std::string& base, const std::string& wildcard);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
@@ -197,13 +198,7 @@ std::vector<Route_Entry> Rip_Reachable_Routes(const Device_Record& device) {
     }
     // What RIP redistributes is advertised as well, and lost like the rest
     // when it leaves.
-    const std::string sources = Redistribution_Sources_Of(device, "R");
-    if (sources.empty()) return routes;
-    const int candidates = std::min<int>(device.Candidate_Route_Count, device.Candidate_Routes.last());
-    for (int k = 1; k <= candidates; ++k) {
-        const Route_Entry& route = device.Candidate_Routes[k];
-        if (Redistribution_Takes(device, sources, "R", route)) routes.push_back(route);
-    }
+    for (Route_Entry& route : Redistributed_Candidates(device, "R")) routes.push_back(std::move(route));
     return routes;
 }
 
