@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@
 namespace {
 
 const std::string kCrLf = "\r\n";
+
+// The line check that takes a line down runs on the real clock every second;
+// a busy machine may hold it back for seconds.
+constexpr int kLineChangeWaitMs = 60000;
+
+// The text without the lines a router logs on its own ("%LINK-3-UPDOWN: ...",
+// stamped or not): the keepalives may change a line's state while a command runs.
+std::string without_log_lines(const std::string& text) {
+    static const std::regex log_line(R"((^|\n)[^\n]*%[A-Z0-9_]+-[0-7]-[A-Z0-9_]+:[^\n]*)");
+    return std::regex_replace(text, log_line, "$1");
+}
 
 // R1, R2: 2503s; R3: a 2501 with a PRI module. A cloud joins the Serial0s,
 // R2 and R3 Serial1 are cabled, an ISDN cable joins the Bri0s.
@@ -41,7 +53,7 @@ const char kTopologyW[] =
 class WanLinks : public e2e::Telnet_Mode_Test {
 protected:
     static std::string run_until(e2e::Telnet_Client& client, const std::string& line, const std::string& prompt,
-                                 const std::string& text, int attempts = 12) {
+                                 const std::string& text, int attempts = 30) {
         return e2e::Run_Until(client, line, prompt, text, attempts * 2, 2000);
     }
 };
@@ -55,17 +67,19 @@ TEST_F(WanLinks, FrameRelayIsdnAndTheT1ControllerOverTelnet) {
                    "encapsulation frame-relay", "ip address 10.0.0.1 255.255.255.0",
                    "frame-relay map ip 10.0.0.2 102 broadcast", "frame-relay map ip 10.0.0.3 103 broadcast",
                    "no shutdown", "interface bri 0", "ip address 10.2.2.1 255.255.255.0", "isdn spid1 0155510000101",
-                   "dialer string 5552000", "dialer-group 1", "no shutdown", "exit",
-                   "dialer-list 1 protocol ip permit"});
+                   "dialer string 5552000", "dialer-group 1", "no shutdown", "exit"});
+    // Up to the prompt, so that the next command's answer is its own.
+    run(*r1, "dialer-list 1 protocol ip permit", "R1(config)#");
     const std::string controller = run(*r1, "controller T1 0/0", "R1(config)#");
-    EXPECT_EQ(controller.find("%"), std::string::npos) << controller;
+    EXPECT_EQ(without_log_lines(controller).find("%"), std::string::npos) << controller;
     run(*r1, "end", "R1#");
     auto r2 = console_of(2);
     type_all(*r2, {"enable", "configure terminal", "hostname R2", "isdn switch-type basic-ni", "interface serial 0",
                    "encapsulation frame-relay", "ip address 10.0.0.2 255.255.255.0",
                    "frame-relay map ip 10.0.0.1 201 broadcast", "no shutdown", "interface bri 0",
                    "ip address 10.2.2.2 255.255.255.0", "isdn spid1 0155520000101", "dialer string 5551000",
-                   "dialer-group 1", "no shutdown", "exit", "dialer-list 1 protocol ip permit", "end"});
+                   "dialer-group 1", "no shutdown", "exit", "dialer-list 1 protocol ip permit"});
+    run(*r2, "end", "R2#");
     auto r3 = console_of(3);
     type_all(*r3, {"enable", "configure terminal", "hostname R3", "interface serial 0", "encapsulation frame-relay",
                    "ip address 10.0.0.3 255.255.255.0", "frame-relay map ip 10.0.0.1 301 broadcast", "no shutdown",
@@ -93,10 +107,13 @@ TEST_F(WanLinks, FrameRelayIsdnAndTheT1ControllerOverTelnet) {
     const std::string controllers = run(*r2, "show controllers serial 1", "R2#");
     EXPECT_NE(controllers.find("buffer size 1524  HD unit 0,V.35 DTE cable"), std::string::npos) << controllers;
 
+    // The far end stays shut: the line check takes the opened line down again,
+    // possibly before the prompt has come back, so the wait reads all that came
+    // since the command was sent.
     type_all(*r2, {"configure terminal", "interface serial 1"});
     run(*r2, "no shutdown", "R2(config-if)#");
-    r2->mark();
-    EXPECT_TRUE(r2->wait_for("%LINEPROTO-5-UPDOWN: Line protocol on Interface Serial1, changed state to down"))
+    EXPECT_TRUE(r2->wait_for("%LINEPROTO-5-UPDOWN: Line protocol on Interface Serial1, changed state to down",
+                             kLineChangeWaitMs))
         << r2->since_mark();
 }
 
