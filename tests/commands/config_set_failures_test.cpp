@@ -679,9 +679,20 @@ TEST_F(Kept_Lab_Test, AKeptFolderIsFoundWhereItIsAndTheNextKeepCleansUp) {
         std::ofstream(earlier / "resume.ini") << "[General]\r\nTop=lab.top\r\nLoadNWC=r.nwc\r\n";
     }
     std::ofstream(kept_root / ".resume.ini.tmp-4242-1") << "[General]\r\nTop=";
+    // A retirement a kill cut short: the kept lab renamed, its note gone, the rest left.
+    fs::create_directories(kept_root / ".retiring-2020-01-01_00-00-09" / "startup");
+    std::ofstream(kept_root / ".retiring-2020-01-01_00-00-09" / "r1.rtr") << "hostname Old\r\n";
     type_work("Next");
     ASSERT_EQ(shell.Save_At_Stop().outcome, shell::Strovan_Shell::Keep_Outcome::Kept);
     EXPECT_FALSE(fs::exists(kept_root / ".resume.ini.tmp-4242-1"));
+    EXPECT_FALSE(fs::exists(kept_root / ".retiring-2020-01-01_00-00-09"));
+    // The lab retired now is gone whole, and every dated folder left holds its note.
+    EXPECT_FALSE(fs::exists(kept_root / "2020-01-01_00-00-10"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(kept_root)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name.rfind(".retiring-", 0), 0u) << name;
+        if (entry.is_directory() && name != "mine") EXPECT_TRUE(fs::exists(entry.path() / "resume.ini")) << name;
+    }
     auto labs = kept_labs();
     labs.erase("");
     labs.erase("mine");  // named by the user: no kept lab of this code's
