@@ -181,6 +181,26 @@ TEST_F(Handed_Sets_Test, AStartSetATeacherWroteLoadsAsTheConsoleTakesIt) {
 }
 
 
+// The same teacher's set chosen in the File menu's Load Multi Devices
+// Configs loads too: a byte-order mark, no last line end, no hostname.
+TEST_F(Handed_Sets_Test, AStartSetATeacherWroteLoadsFromTheMenu) {
+    const fs::path package = folders.home() / "MyLabs" / "pack" / "lab2";
+    fs::create_directories(package);
+    ASSERT_TRUE(platform::write_file_replacing(package / "start.nwc", config_sets::Set_Header(1, 3, 1)));
+    const std::vector<std::string> files = {"\xEF\xBB\xBFint e0\r\n ip add 192.168.9.1 255.255.255.0",
+                                            "hostname Access\r\nip address 10.1.1.2 255.255.255.0",
+                                            "set vlan 2 2/1-4", "\xEF\xBB\xBFinterface FastEthernet0/1\n description Uplink",
+                                            "ipconfig /ip 10.1.1.20 255.255.255.0"};
+    for (int n = 1; n <= 5; ++n)
+        ASSERT_TRUE(platform::write_file_replacing(package / ("start" + std::to_string(n) + ".rtr"), files[n - 1]));
+    sets.Load_Multi_Device_Configs((package / "start.nwc").string());
+    EXPECT_TRUE(holds(shown(1), "interface Ethernet0\r\n ip address 192.168.9.1 255.255.255.0\r\n"));
+    EXPECT_EQ(state.Device_Form(2)->Record.Hostname, "Access");
+    EXPECT_TRUE(holds(shown(3), "active    2/1-4\r\n"));
+    EXPECT_TRUE(holds(shown(4), "interface FastEthernet0/1\r\n description Uplink\r\n"));
+    EXPECT_EQ(state.Device_Form(5)->Record.Interfaces[1].Ip_Address, "10.1.1.20");
+}
+
 // A kept lab's folder, which the suite wrote itself, is whole only with the
 // last lines the suite writes. Each device file and each saved configuration
 // of every kind, cut at each of its line ends and handed in as ./run.sh
@@ -241,12 +261,16 @@ TEST_F(Handed_Sets_Test, AKeptFolderCutAtAnyLineEndIsNamedAndLoadsNothing) {
                 EXPECT_EQ(text_of(shell::resume_file_path()), resume_note);
                 EXPECT_EQ(kept_count(), kept_before);
                 ++cuts[place];
+                if (HasFailure()) return;
             }
             ASSERT_TRUE(platform::write_file_replacing(file, whole));
         }
     }
     EXPECT_EQ(cuts.size(), 8u);
     EXPECT_GT(cuts["r1.rtr"], 20);
+    EXPECT_GT(cuts["startup/r1.rtr"], 20);
+    EXPECT_GT(cuts["r3.rtr"], 10);
+    EXPECT_GT(cuts["r2.rtr"], 40);
 
     // Whole, the folder brings the lab back as it was kept; the running lab
     // is kept first.
