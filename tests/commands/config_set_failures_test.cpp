@@ -26,6 +26,8 @@
 #include "simulator/console/device_window.h"
 #include "simulator/shell/handoff_files.h"
 #include "simulator/shell/shell_routines.h"
+#include "simulator/show/running_config.h"
+#include "simulator/show/switch1900_displays.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/platform/descriptor_limit.h"
 
@@ -741,6 +743,56 @@ TEST_F(Kept_Lab_Test, TheStudentsOwnFoldersInKeptStayThroughElevenKeeps) {
     EXPECT_EQ(labs.size(), 10u);
     for (std::size_t k = 0; k < suite_labs.size(); ++k)
         EXPECT_EQ(labs.count(suite_labs[k].filename().string()), k < 2 ? 0u : 1u) << suite_labs[k];
+}
+
+// Every writer of a file the suite keeps ends it with the lines its
+// completeness is judged by: each kind's device file as a set writes it, and
+// each saved configuration as "write memory", the setup dialogue, a reload
+// or a tftp copy of a 1900's file leaves it. A saved configuration of blanks
+// only (the setup lab's, before its dialogue is answered) is not kept at all.
+TEST_F(Kept_Lab_Test, EveryWriterOfAKeptFileEndsItWithItsClosingLines) {
+    struct Row {
+        const char* model;
+        const char* type;   // the device type the file is judged as
+        bool saved;         // a saved configuration (else the device file)
+        std::function<std::string(const Device_Record&)> text;
+    };
+    const auto save_form = [](const Device_Record& r) { return config_files::Save_Form_Text(r); };
+    const auto written = [](const Device_Record& r) { return global::Build_Running_Config(r); };
+    const Row rows[] = {
+        {"2501", "router", false, save_form},
+        {"2950", "Switch2900", false, save_form},
+        {"3550", "Switch3500", false, save_form},
+        {"1912", "Switch1900", false, save_form},
+        {"5002", "Switch5000", false, save_form},
+        {"pc", "pc", false, save_form},
+        {"2501", "router", true, written},  // write memory, the setup dialogue
+        {"3550", "Switch3550", true, written},
+        {"1912", "Switch1900", true, written},  // a reload that keeps
+        {"5002", "Switch5000", true, save_form},
+        // A router's saved configuration copied by tftp from a 1900's upload.
+        {"1912", "router", true, [](const Device_Record& r) { return Switch_commands::Build_Switch_Running_Config(r); }},
+    };
+    for (const Row& row : rows) {
+        for (const char* hostname : {"", "Named"}) {
+            SCOPED_TRACE(std::string(row.model) + (row.saved ? " saved" : " device file") + " named '" + hostname + "'");
+            frmDocument& window = add_model_window(row.model);
+            if (*hostname) window.Record.Hostname = hostname;
+            const std::string file = row.text(window.Record) + "\r\n";
+            EXPECT_EQ(config_sets::Written_File_Damage(file, row.type), "") << file;
+            // Cut before its last line end, it is no longer whole.
+            EXPECT_NE(config_sets::Written_File_Damage(file.substr(0, file.size() - 2), row.type), "") << file;
+        }
+    }
+
+    type_work("Blank");
+    state.Device_Form(2)->Record.Startup_Config = std::string(16, ' ');
+    const shell::Strovan_Shell::Kept_Lab kept = shell.Save_At_Stop();
+    ASSERT_EQ(kept.outcome, shell::Strovan_Shell::Keep_Outcome::Kept) << kept.failure;
+    EXPECT_FALSE(fs::exists(kept.folder / "startup" / "r2.rtr"));
+    const shell::Load_Request note = shell::read_load_file(kept.folder / "resume.ini");
+    EXPECT_EQ(note.Saved, std::vector<int>{1});
+    EXPECT_TRUE(sets.Check_Set(note.LoadNWC, note.Startup, {"router", "router", "pc"}, note.Saved).empty());
 }
 
 // An autosave that cannot be written says so where the user looks, once
