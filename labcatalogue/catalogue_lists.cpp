@@ -34,7 +34,6 @@ bool write_lines(const std::string& file, const std::vector<std::string>& lines)
     return platform::write_file_replacing(file, out);
 }
 
-
 }  // namespace
 
 std::string program_path() {
