@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <system_error>
 
 #include "package/lab_ini.h"
@@ -32,8 +33,6 @@ bool write_lines(const std::string& file, const std::vector<std::string>& lines)
     if (lines.empty()) out = "\r\n";
     return platform::write_file_replacing(file, out);
 }
-
-std::string number_text(double value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -104,6 +103,23 @@ bool write_load_ini(const std::string& topology, const std::string& loading_set)
 
 // ---- tab list ----
 
+std::optional<int16_t> Tab_Count(const std::string& value) {
+    const std::string count = text::trim_blanks(value);
+    if (!text::is_numeric(count)) return std::nullopt;
+    // Whole tabs only, as the count was always read; the bound comes before
+    // any conversion to an integer.
+    const double whole = std::trunc(text::val(count));
+    if (!(whole >= 0 && whole <= 32767)) return std::nullopt;
+    return static_cast<int16_t>(whole);
+}
+
+std::string Damaged_Tab_List_Text(const std::string& file, const std::string& value) {
+    std::string shown = text::trim_blanks(value);
+    if (shown.size() > 20) shown = shown.substr(0, 20) + "...";
+    return file + " is invalid or corrupt\r\n\r\nIts number of tabs (NumOfTabs=" + shown +
+           ") is no count of tabs: the file is damaged.";
+}
+
 bool Register_Lab_Tab(const std::string& folder) {
     std::string relative = folder;
     if (relative.empty() || relative.back() != '/') relative += '/';
@@ -111,9 +127,9 @@ bool Register_Lab_Tab(const std::string& folder) {
     for (size_t at; (at = relative.find(p)) != std::string::npos;) relative.erase(at, p.size());
     labpackage::classINI list;
     list.Filename(tab_list_file());
-    const std::string count = list.Read_INI("General", "NumOfTabs");
-    if (!text::is_numeric(count)) return false;
-    const std::string n = number_text(text::val(count) + 1);
+    const std::optional<int16_t> count = Tab_Count(list.Read_INI("General", "NumOfTabs"));
+    if (!count || *count == 32767) return false;
+    const std::string n = std::to_string(*count + 1);
     labpackage::classINI tab;
     tab.Filename(folder + (folder.empty() || folder.back() != '/' ? "/" : "") + "LabSettings.ini");
     list.Write_INI("Tab" + n, "Title", tab.Read_INI("General", "TabTitle"));
@@ -128,9 +144,9 @@ int32_t Remove_Tab_From_Ini(const std::string& tab_list, const std::string& tab_
     if (name.empty() || file.empty() || name.rfind("Tab", 0) != 0 || !fs::exists(file, error)) return 0;
     labpackage::classINI list;
     list.Filename(file);
-    const std::string count = text::trim_blanks(list.Read_INI("General", "NumOfTabs"));
-    if (!text::is_numeric(count)) return 0;
-    const long long n = static_cast<long long>(text::val(count));
+    const std::optional<int16_t> count = Tab_Count(list.Read_INI("General", "NumOfTabs"));
+    if (!count) return 0;
+    const long long n = *count;
     struct Entry { std::string title, path; };
     std::vector<Entry> entries;
     std::string folder;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,17 @@ bool write_load_ini(const std::string& topology, const std::string& loading_set)
 
 // ---- tab list ----
 
+// The tab list's NumOfTabs as a count of tabs: nothing when it is no number, or
+// a number no list of tabs can hold (below 0, beyond 32767, as a damaged or
+// edited file may say with a hundred digits). Bounded before it is converted.
+std::optional<int16_t> Tab_Count(const std::string& value);
+
+// What Drillbook says of a tab list whose NumOfTabs is numeric but no count
+// of tabs: the file is damaged.
+std::string Damaged_Tab_List_Text(const std::string& file, const std::string& value);
+
 // Adds the tab whose own LabSettings.ini lies in folder (absolute). False when the
-// tab list's NumOfTabs is not numeric or the list cannot be written.
+// tab list's NumOfTabs is no count of tabs or the list cannot be written.
 bool Register_Lab_Tab(const std::string& folder);
 
 // -1 when done, 0 when nothing was done, else an error number. With delete_files

@@ -78,11 +78,18 @@ void Form1::LoadTabs() {
         ErrorMaintenance::Log_Error("LoadTabs - Main", kLocation, 13, "Type mismatch");
         return;
     }
+    const std::optional<int16_t> tab_count = Tab_Count(count);
+    if (!tab_count) {
+        const std::string why = Damaged_Tab_List_Text(list_file, count);
+        platform::message_boxes().show(why, "", platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        ErrorMaintenance::Log_Error("LoadTabs - Main", kLocation, 6, "Overflow: " + why);
+        return;
+    }
     tabs_.clear();
     selected_tab_ = -1;
     std::vector<std::string> titles;
     std::string skipped;
-    const long long n = std::min<long long>(static_cast<long long>(text::val(count)), 32767);
+    const long long n = *tab_count;
     // A removed duplicate renumbers the later sections, so the section read next
     // keeps its number and the count shrinks.
     long long last = n;

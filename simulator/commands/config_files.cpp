@@ -294,6 +294,10 @@ void Initialize_Router_to_Defaults(frmDocument& window, bool keep_secret) {
 }
 
 void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation) {
+    // Editors that save UTF-8 may begin a file with a byte-order mark: it is
+    // no part of the first line, which the console would refuse with it.
+    if (constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF"; text.substr(0, 3) == Byte_Order_Mark)
+        text.remove_prefix(Byte_Order_Mark.size());
     Strovan_State& state = window.State();
     Device_Record& record = window.Record;
     const bool tftp = presentation == Presentation::Tftp;
@@ -323,6 +327,11 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
                                                             : global::Mode_Global_Config;
     record.Cli_Mode = mode;
     record.Prompt_Suffix = global::prompt_suffix_for(mode);
+    // The lines are configuration, never the answer to a login's password
+    // prompt (a 5000 built or reset waits at one): a teacher's file that
+    // begins with its first command loads it, as the empty first line of
+    // the suite's own 5000 files did.
+    record.Password_State = 0;
 
     const std::vector<std::string> lines = split_lines(text);
     char delimiter = ';';

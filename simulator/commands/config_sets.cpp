@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/shell/cable_table.h"
+#include "simulator/shell/handoff_files.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 
@@ -75,44 +76,79 @@ std::vector<std::string> Retired_Device_Files(const std::string& set_path, int d
     return retired;
 }
 
-std::string Device_File_Damage(const std::string& bytes) {
-    // A device always writes at least its host name: an empty file is one
-    // whose bytes never reached the disk.
-    if (bytes.empty()) return "is empty: it holds not even the device's host name";
-    const std::size_t nul = bytes.find('\0');
-    if (nul != std::string::npos) return "is damaged: it holds NUL bytes (the first at byte " + std::to_string(nul + 1) + ")";
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
-        return "is cut off: its last line has no line end";
+namespace {
+
+constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+
+// The control characters a text may hold: blanks and line ends of every
+// kind, ^C (a banner's delimiter as a real device shows it) and ^Z (the end
+// mark of older editors). Any other one, like a NUL, is in no text.
+bool text_control(unsigned char c) {
+    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x03 || c == 0x1A;
+}
+
+bool line_end(char c) { return c == '\n' || c == '\r'; }
+
+// True when the text's last line is empty: the line end the suite writes
+// after a text that itself ends with one.
+bool ends_in_empty_line(std::string_view text) {
+    if (text.empty() || !line_end(text.back())) return false;
+    // One line end: CR LF, LF or CR.
+    text.remove_suffix(text.size() >= 2 && text.substr(text.size() - 2) == "\r\n" ? 2 : 1);
+    return !text.empty() && line_end(text.back());
+}
+
+// The last line that holds more than blanks, trimmed; empty when none does.
+std::string last_line(std::string_view text) {
+    const std::vector<std::string> lines = text::split_lines(text);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (std::string trimmed = text::trim_blanks(*line); !trimmed.empty()) return trimmed;
     return {};
 }
 
-namespace {
-
-// True when a line of the text, trimmed, begins with these words (in any
-// case, as the console takes them) and ends there or goes on after a blank.
-bool holds_line(const std::string& bytes, std::string_view words) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        const std::string line = text::lcase(text::trim_blanks(std::string_view(bytes).substr(start, end - start)));
-        if (line.rfind(words, 0) == 0 && (line.size() == words.size() || line[words.size()] == ' ')) return true;
-        start = end + 1;
-    }
-    return false;
+// The path as the file system finds it, as far as it exists.
+std::filesystem::path plain_path(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path plain = std::filesystem::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : plain;
 }
 
 }  // namespace
 
-std::string Device_File_Damage(const std::string& bytes, std::string_view device_type) {
+std::string Device_File_Damage(const std::string& bytes) {
+    std::string_view text = bytes;
+    if (text.substr(0, Byte_Order_Mark.size()) == Byte_Order_Mark) text.remove_prefix(Byte_Order_Mark.size());
+    if (text.empty()) return "is empty: it holds not one line";
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string::npos) return "is damaged: it holds NUL bytes (the first at byte " + std::to_string(nul + 1) + ")";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x20 && !text_control(c))
+            return "is damaged: it is no text (it holds the control character " + std::to_string(c) + " at byte " +
+                   std::to_string(i + 1) + ")";
+    }
+    return {};
+}
+
+std::string Written_File_Damage(const std::string& bytes, std::string_view device_type) {
     if (std::string damage = Device_File_Damage(bytes); !damage.empty()) return damage;
-    if (device_type.empty() || device_type == "pc") return {};
-    if (device_type == "Switch1900")
-        return holds_line(bytes, "end") ? std::string() : "is cut off: it ends before its closing End line";
-    if (device_type == "Switch5000")
-        return holds_line(bytes, "set system name") ? std::string()
-                                                    : "is cut off: it holds no \"set system name\" line";
-    return holds_line(bytes, "hostname") ? std::string() : "is cut off: it holds no hostname line";
+    if (device_type.empty()) return {};
+    // A router's, a 2950's, a 3550's (its topology's series "3500") and a 1900's.
+    if (device_type != "Switch5000" && device_type != "pc") {
+        const char* closing = device_type == "Switch1900" ? "End" : "end";
+        if (!text::equals_ignore_case(last_line(bytes), "end"))
+            return std::string("is cut off: it ends before its closing \"") + closing + "\" line";
+    }
+    return ends_in_empty_line(bytes) ? std::string() : "is cut off: it ends before the empty line that closes it";
+}
+
+bool Written_By_Suite(const std::string& set_path) {
+    const std::filesystem::path folder = std::filesystem::path(platform::native_path(set_path)).parent_path();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(folder / shell::Resume_File_Name, error)) return true;
+    const std::filesystem::path autosave = plain_path(platform::suite_data_folder() / "autosave");
+    const std::filesystem::path inner = plain_path(folder);
+    return std::mismatch(autosave.begin(), autosave.end(), inner.begin(), inner.end()).first == autosave.end();
 }
 
 bool Configuration_Set_Files::Write_Set(const std::string& path) {
@@ -177,7 +213,11 @@ bool Configuration_Set_Files::Save_Startup_Configs(const std::string& folder) {
     std::vector<platform::Swap_File> files;
     for (int n = 1; n <= count; ++n) {
         frmDocument* window = state.Device_Form(n, "Save Entire Config");
-        if (window == nullptr || window->Record.Startup_Config.empty()) continue;
+        // A saved configuration of blanks alone (what each device of the
+        // setup lab holds when built) keeps no line: the device gets it again
+        // from its lab when it is loaded, and a kept file holds only what
+        // ends with its closing line.
+        if (window == nullptr || text::trim_blanks(window->Record.Startup_Config).empty()) continue;
         files.push_back({std::filesystem::path(Device_File_Path(named, n)).filename().string(),
                          window->Record.Startup_Config + kCrLf});
     }
@@ -246,7 +286,13 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
             problems.push_back({0, set, "(the configuration set) " + reason_of(header)});
             return problems;
         }
-        if (std::string damage = Device_File_Damage(header.bytes); !damage.empty()) {
+        // A set the suite wrote is whole only as it wrote it; a teacher's
+        // start set is whatever the console would take typed.
+        const bool own = Written_By_Suite(path);
+        std::string damage = Device_File_Damage(header.bytes);
+        if (damage.empty() && own && !ends_in_empty_line(header.bytes))
+            damage = "is cut off: it ends before the empty line that closes it";
+        if (!damage.empty()) {
             problems.push_back({0, set, "(the configuration set) " + damage});
             return problems;
         }
@@ -274,7 +320,8 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
             const std::string file = Device_File_Path(path, n);
             platform::File_Read read = platform::read_regular_file(file, Max_File);
             if (!read) problems.push_back({n, file, reason_of(read)});
-            else if (std::string damage = Device_File_Damage(read.bytes, type_of(n)); !damage.empty())
+            else if (std::string damage = own ? Written_File_Damage(read.bytes, type_of(n)) : Device_File_Damage(read.bytes);
+                     !damage.empty())
                 problems.push_back({n, file, damage});
             else set_files[file] = std::move(read.bytes);
         }
@@ -300,7 +347,8 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
             }
             platform::File_Read read = platform::read_regular_file(file, Max_File);
             if (!read) problems.push_back({n, file, reason_of(read) + " (its saved configuration)"});
-            else if (std::string damage = Device_File_Damage(read.bytes); !damage.empty())
+            // Only a kept lab has saved configurations: the suite wrote them.
+            else if (std::string damage = Written_File_Damage(read.bytes, type_of(n)); !damage.empty())
                 problems.push_back({n, file, damage + " (its saved configuration)"});
             else startup_files[file] = std::move(read.bytes);
         }
@@ -344,8 +392,30 @@ void Configuration_Set_Files::Load_Startup_Configs(const std::string& folder) {
 
 bool Configuration_Set_Files::Read_Set(const std::string& path) {
     Strovan_State& state = shell_.State();
-    const std::map<std::string, std::string> checked = std::exchange(checked_set_, {});
+    std::map<std::string, std::string> checked = std::exchange(checked_set_, {});
     const std::string native = platform::native_path(path);
+    // A set the suite wrote (a kept lab's, an autosave's) chosen in the menu
+    // is checked as a hand-off checks it: one cut anywhere is named, and
+    // nothing of it is loaded.
+    if (checked.find(native) == checked.end() && Written_By_Suite(path)) {
+        std::vector<std::string> names, types;
+        for (int n = 1; n <= state.Devices_Loaded; ++n) {
+            frmDocument* window = state.Device_Form(n, "load network multi-device config");
+            names.push_back(shell::Device_Names_Table::in_range(n) ? shell_.Device_Names[n] : std::string());
+            types.push_back(window ? window->Record.Device_Type : std::string());
+        }
+        const std::vector<shell::Set_Problem> problems = Check_Set(path, "", types, std::nullopt);
+        if (!problems.empty()) {
+            const std::string why = shell::Set_Problems_Text(problems, names, path);
+            strovan_log::log_failure("load network multi-device config()", "frmMain", 0, "\"" + path + "\" not loaded: " + why);
+            state.Message_Boxes.show(config_files::Language_Text_Or_Empty(state, shell::Set_Refused_Text) + kCrLf + kCrLf +
+                                         path + kCrLf + why,
+                                     config_files::Language_Text_Or_Empty(state, shell::Set_Refused_Title),
+                                     platform::MessageIcon::None, platform::MessageButtons::Ok);
+            return false;
+        }
+        checked = std::exchange(checked_set_, {});
+    }
     std::optional<std::string> text;
     if (const auto found = checked.find(native); found != checked.end()) {
         text = found->second;

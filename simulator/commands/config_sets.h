@@ -27,20 +27,30 @@ std::string Device_File_Path(std::string_view set_path, int n);
 // devices no longer has (its header names more devices): bare file names.
 std::vector<std::string> Retired_Device_Files(const std::string& set_path, int devices);
 
-// Why a configuration file cannot be replayed whole: NUL bytes (nothing a
-// device writes), or a last line without its line end (the file was cut off,
-// as the topology reader judges a topology). Empty when it is sound.
+// Why a file handed in as a device's configuration cannot be one at all: it
+// is empty, or holds NUL bytes or control characters no text holds (a binary
+// file). Empty when it can be replayed. A start set is the teacher's text:
+// whatever the console takes typed line by line loads, a hostname line or
+// not, abbreviated, after a UTF-8 byte-order mark, its last line without a
+// line end.
 std::string Device_File_Damage(const std::string& bytes);
 
-// The same for a file of a device of this type (its Device_Type), and a file
-// cut at a line end: every file such a device writes holds one line that
-// names it, or closes it, and a file without that line lost its rest. A
-// router's and a 2950's or 3550's hold "hostname ..."; a 5000's "set system
-// name ..."; a 1900's its closing "End" (a 1900 never named writes no name
-// line). A station's file holds only what was typed at it, blank when
-// nothing was: nothing more is asked of it, nor of a device the topology
-// does not have (empty type).
-std::string Device_File_Damage(const std::string& bytes, std::string_view device_type);
+// The same for a file this suite wrote itself (a kept lab's or an autosave's
+// device file, a kept lab's saved configuration), of a device of this type
+// (its Device_Type): it is whole only with the lines the suite writes last.
+// The text of a router, a 2950 or a 3550 closes with "end", a 1900's with
+// "End" (a router's saved configuration taken from a 1900 by tftp too; the
+// check takes either), a 5000's and a station's with no line of their own;
+// every text ends with a line end, and the suite writes one more after it,
+// so that every such file ends in an empty line. A file cut at any line end
+// before that lost what came after. Nothing more is asked of a file of a
+// device the topology does not have (empty type).
+std::string Written_File_Damage(const std::string& bytes, std::string_view device_type);
+
+// True when the set at this path is one the suite wrote: a kept lab's (its
+// folder holds the kept lab's own note, wherever the folder now is) or an
+// autosave's (under the suite data folder's autosave/).
+bool Written_By_Suite(const std::string& set_path);
 
 class Configuration_Set_Files : public shell::Configuration_Sets {
 public:

@@ -35,6 +35,10 @@ namespace fs = std::filesystem;
 // Earlier kept labs stay beside the current one, up to this many in all.
 constexpr std::size_t Kept_Labs_Limit = 10;
 constexpr char Partial_Prefix[] = ".partial-";
+// A kept lab being retired: renamed first, so that a retirement cut short
+// leaves a draft that the next keep cleans, never a dated folder without
+// its note, which no later keep would ever count or retire.
+constexpr char Retiring_Prefix[] = ".retiring-";
 constexpr std::uintmax_t Max_Topology_Copy = 64u * 1024 * 1024;
 
 std::string two_digits(int n) {
@@ -91,7 +95,7 @@ bool kept_earlier(const fs::path& a, const fs::path& b) {
 }
 
 // What a stop cut short left half written: never a kept lab, nor a note
-// that was to replace resume.ini. Only one instance runs on a suite data
+// that was to replace resume.ini, nor what was left of a kept lab retired. Only one instance runs on a suite data
 // folder, so none of it is being written.
 void remove_partial_files(const fs::path& kept) {
     std::error_code error;
@@ -99,7 +103,8 @@ void remove_partial_files(const fs::path& kept) {
     std::vector<fs::path> partial;
     for (const fs::directory_entry& entry : fs::directory_iterator(kept, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(Partial_Prefix, 0) == 0 || name.rfind(note_draft, 0) == 0) partial.push_back(entry.path());
+        if (name.rfind(Partial_Prefix, 0) == 0 || name.rfind(Retiring_Prefix, 0) == 0 || name.rfind(note_draft, 0) == 0)
+            partial.push_back(entry.path());
     }
     for (const fs::path& p : partial) fs::remove_all(p, error);
 }
@@ -134,7 +139,12 @@ void retire_old_labs(const fs::path& kept, const std::vector<std::string>& named
             return !path.empty() && lies_in(platform::native_path(path), lab);
         });
         if (in_use) continue;
-        fs::remove_all(lab, error);
+        const fs::path retiring = kept / (Retiring_Prefix + lab.filename().string());
+        fs::remove_all(retiring, error);
+        fs::rename(lab, retiring, error);
+        if (error) continue;
+        platform::sync_folder(kept);
+        fs::remove_all(retiring, error);
         --left;
     }
 }

@@ -141,6 +141,33 @@ void Strovan_Shell::refuse_handoff(const std::string& path, const std::string& w
                             global::Language_Text(title));
 }
 
+std::string Set_Problems_Text(const std::vector<Set_Problem>& problems, const std::vector<std::string>& names,
+                              const std::string& set) {
+    // Each file by its place in the set's folder: a kept lab's saved
+    // configuration "startup/r1.rtr" is not the running one "r1.rtr" beside it.
+    const std::filesystem::path folder = std::filesystem::path(platform::native_path(set)).parent_path();
+    const auto place = [&](const std::string& path) {
+        const std::filesystem::path relative = std::filesystem::path(platform::native_path(path)).lexically_relative(folder);
+        const bool inside = !relative.empty() && *relative.begin() != "..";
+        return inside ? relative.generic_string() : std::filesystem::path(path).filename().string();
+    };
+    std::string why;
+    constexpr std::size_t Shown = 12;
+    for (std::size_t i = 0; i < problems.size() && i < Shown; ++i) {
+        const Set_Problem& p = problems[i];
+        if (!why.empty()) why += "\r\n";
+        if (p.device > 0) {
+            const bool named = p.device <= static_cast<int>(names.size()) && !names[p.device - 1].empty();
+            why += (named ? names[p.device - 1] + " (device " : "device (") + std::to_string(p.device) + "): " +
+                   place(p.path) + " " + p.reason;
+        } else {
+            why += p.path + " " + p.reason;
+        }
+    }
+    if (problems.size() > Shown) why += "\r\n(and " + std::to_string(problems.size() - Shown) + " more)";
+    return why;
+}
+
 void Strovan_Shell::read_load_handoff() {
     const std::filesystem::path path = load_file_path();
     std::error_code error;
@@ -209,20 +236,7 @@ void Strovan_Shell::read_load_handoff() {
         const std::vector<Set_Problem> problems =
             configuration_sets_->Check_Set(request.LoadNWC, request.Startup, types, request.Saved);
         if (!problems.empty()) {
-            std::string why;
-            constexpr std::size_t Shown = 12;
-            for (std::size_t i = 0; i < problems.size() && i < Shown; ++i) {
-                const Set_Problem& p = problems[i];
-                if (!why.empty()) why += "\r\n";
-                if (p.device > 0) {
-                    const bool named = p.device <= static_cast<int>(names.size()) && !names[p.device - 1].empty();
-                    why += (named ? names[p.device - 1] + " (device " : "device (") + std::to_string(p.device) +
-                           "): " + std::filesystem::path(p.path).filename().string() + " " + p.reason;
-                } else {
-                    why += p.path + " " + p.reason;
-                }
-            }
-            if (problems.size() > Shown) why += "\r\n(and " + std::to_string(problems.size() - Shown) + " more)";
+            const std::string why = Set_Problems_Text(problems, names, request.LoadNWC.empty() ? request.Startup : request.LoadNWC);
             accepted_.reset();
             refuse_handoff(request.LoadNWC.empty() ? request.Startup : request.LoadNWC, why, Set_Refused_Text,
                            Set_Refused_Title);

@@ -85,6 +85,12 @@ struct Set_Problem {
     std::string reason; // "is missing", "is cut off: ..."
 };
 
+// The reasons a set is refused, one line each: a device's file named by its
+// place in the folder of the set (set), with the device's name (names, in
+// device order). At most twelve, then how many more.
+std::string Set_Problems_Text(const std::vector<Set_Problem>& problems, const std::vector<std::string>& names,
+                              const std::string& set);
+
 // Configuration sets (.nwc with their device files). Filled in by the
 // configuration-set code; the defaults do nothing.
 class Configuration_Sets {

@@ -163,6 +163,19 @@ TEST_F(Config_Files_Test, ReadersAcceptEveryLineEnd) {
     }
 }
 
+// A file a teacher's editor wrote: a UTF-8 byte-order mark before its first
+// line, and its last line without a line end, loaded from the menu's file.
+TEST_F(Config_Files_Test, AByteOrderMarkAndALastLineWithoutItsEndLoad) {
+    for (const std::string end : {"\r\n", "\n", ""}) {
+        frmDocument& router = new_2501();
+        const std::filesystem::path file = home() / "teacher.rtr";
+        ASSERT_TRUE(platform::write_file_replacing(file, "\xEF\xBB\xBFhost Marked\r\nint e0\r\n ip add 10.5.5.1 255.255.255.0" + end));
+        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(router, file, false));
+        EXPECT_EQ(router.Record.Hostname, "Marked");
+        EXPECT_EQ(router.Record.Interfaces[1].Ip_Address, "10.5.5.1");
+    }
+}
+
 TEST_F(Config_Files_Test, AMissingOrUnreadableFileChangesNothing) {
     frmDocument& router = new_2501();
     typed(router, "enable\nconf t\nhostname Stay\nend\n");

@@ -26,6 +26,8 @@
 #include "simulator/console/device_window.h"
 #include "simulator/shell/handoff_files.h"
 #include "simulator/shell/shell_routines.h"
+#include "simulator/show/running_config.h"
+#include "simulator/show/switch1900_displays.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/platform/descriptor_limit.h"
 
@@ -441,14 +443,16 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
     ASSERT_TRUE(platform::write_file_replacing(handed / "lab.top", topology_text()));
     std::map<std::string, std::string> sound;
     sound["lab.nwc"] = config_sets::Set_Header(2, 0, 1);
-    sound["lab1.rtr"] = "hostname Handed1\r\ninterface Ethernet0\r\n ip address 10.1.1.1 255.255.255.0\r\nend\r\n";
-    sound["lab2.rtr"] = "hostname Handed2\r\nend\r\n";
-    sound["lab3.rtr"] = "ipconfig /dg 10.1.1.1\r\n";
+    sound["lab1.rtr"] = "hostname Handed1\r\ninterface Ethernet0\r\n ip address 10.1.1.1 255.255.255.0\r\nend\r\n\r\n";
+    sound["lab2.rtr"] = "hostname Handed2\r\nend\r\n\r\n";
+    sound["lab3.rtr"] = "\r\nipconfig /dg 10.1.1.1\r\n\r\n";
     const auto hand_in = [&](const std::map<std::string, std::string>& files) {
         fs::remove_all(handed / "set");
         fs::create_directories(handed / "set" / "startup");
         for (const auto& [name, text] : files) ASSERT_TRUE(platform::write_file_replacing(handed / "set" / name, text));
-        ASSERT_TRUE(platform::write_file_replacing(handed / "set" / "startup" / "r1.rtr", "hostname Boot1\r\nend\r\n"));
+        // A kept lab's folder, with its own note: each file is whole only as the suite writes it.
+        ASSERT_TRUE(platform::write_file_replacing(handed / "set" / "resume.ini", "[General]\r\nTop=lab.top\r\nLoadNWC=lab.nwc\r\n"));
+        ASSERT_TRUE(platform::write_file_replacing(handed / "set" / "startup" / "r1.rtr", "hostname Boot1\r\nend\r\n\r\n"));
     };
     const std::string top = (handed / "lab.top").string();
     const std::string set = (handed / "set" / "lab.nwc").string();
@@ -490,26 +494,34 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
         {"load.ini with NUL bytes", sound, good_note.substr(0, 12) + std::string(3, '\0') + good_note.substr(12), "T596",
          shell::load_file_path().string(), "the file is damaged: it holds NUL bytes"},
         {"a device file cut in half", with("lab1.rtr", sound["lab1.rtr"].substr(0, 30)), good_note, "T621", set,
-         "R1 (device 1): lab1.rtr is cut off: its last line has no line end"},
+         "R1 (device 1): lab1.rtr is cut off: it ends before its closing \"end\" line"},
         {"NUL bytes before hostname", with("lab1.rtr", nul_before_hostname), good_note, "T621", set,
          "R1 (device 1): lab1.rtr is damaged: it holds NUL bytes"},
         {"a device file missing", without("lab3.rtr"), good_note, "T621", set, "PC1 (device 3): lab3.rtr is missing"},
         {"a device file of 0 bytes", with("lab2.rtr", ""), good_note, "T621", set,
          "R2 (device 2): lab2.rtr is empty"},
         {"a saved configuration of 0 bytes", sound, good_note, "T621", set,
-         "R1 (device 1): r1.rtr is empty: it holds not even the device's host name (its saved configuration)",
+         "R1 (device 1): startup/r1.rtr is empty: it holds not one line (its saved configuration)",
          std::string(1, '\0')},
         {"Top= a file that is missing", sound,
          "[General]\r\nTop=" + (handed / "gone.top").string() + "\r\nLoadNWC=" + set + "\r\nStartup=" + startup + "\r\n",
          "T596", (handed / "gone.top").string(), "the file is missing"},
         {"a saved configuration cut", sound, good_note, "T621", set,
-         "R1 (device 1): r1.rtr is cut off: its last line has no line end (its saved configuration)", "hostname Bo"},
+         "R1 (device 1): startup/r1.rtr is cut off: it ends before its closing \"end\" line (its saved configuration)",
+         "hostname Bo"},
+        {"a saved configuration cut at a line end", sound, good_note, "T621", set,
+         "R1 (device 1): startup/r1.rtr is cut off: it ends before its closing \"end\" line (its saved configuration)",
+         "hostname Boot1\r\n"},
         {"a saved configuration the note names, missing", sound, good_note, "T621", set,
-         "R1 (device 1): r1.rtr is missing (its saved configuration)", "", true},
+         "R1 (device 1): startup/r1.rtr is missing (its saved configuration)", "", true},
         {"a device file cut before its hostname line", with("lab1.rtr", header_only), good_note, "T621", set,
-         "R1 (device 1): lab1.rtr is cut off: it holds no hostname line"},
+         "R1 (device 1): lab1.rtr is cut off: it ends before its closing \"end\" line"},
         {"a router's file of blank lines only", with("lab2.rtr", "\r\n\r\n\r\n"), good_note, "T621", set,
-         "R2 (device 2): lab2.rtr is cut off: it holds no hostname line"},
+         "R2 (device 2): lab2.rtr is cut off: it ends before its closing \"end\" line"},
+        {"a station's file cut before its closing empty line", with("lab3.rtr", "\r\nipconfig /dg 10.1.1.1\r\n"), good_note,
+         "T621", set, "PC1 (device 3): lab3.rtr is cut off: it ends before the empty line that closes it"},
+        {"the set file cut before its closing empty line", with("lab.nwc", config_sets::Set_Header(2, 0, 1).substr(0, 40)),
+         good_note, "T621", set, "(the configuration set) is cut off: it ends before the empty line that closes it"},
         {"a Saved= line that names no devices", sound,
          "[General]\r\nTop=" + top + "\r\nLoadNWC=" + set + "\r\nStartup=" + startup + "\r\nSaved=1,x\r\n", "T596",
          shell::load_file_path().string(), "the file is damaged: its Saved= line is no list of device numbers"},
@@ -564,7 +576,7 @@ TEST_F(Kept_Lab_Test, AHandOffIsRefusedWholeOrKeepsTheRunningLabFirst) {
     timers.advance(1000);
     EXPECT_TRUE(view.refused.empty()) << view.refused[0];
     EXPECT_EQ(hostname(1), "Handed1");
-    EXPECT_EQ(state.Device_Form(1)->Record.Startup_Config, "hostname Boot1\r\nend");
+    EXPECT_EQ(state.Device_Form(1)->Record.Startup_Config, "hostname Boot1\r\nend\r\n");
     const std::optional<fs::path> running = shell::current_kept_lab();
     ASSERT_TRUE(running);
     EXPECT_EQ(kept_labs().size(), kept.size() + 1);
@@ -669,9 +681,20 @@ TEST_F(Kept_Lab_Test, AKeptFolderIsFoundWhereItIsAndTheNextKeepCleansUp) {
         std::ofstream(earlier / "resume.ini") << "[General]\r\nTop=lab.top\r\nLoadNWC=r.nwc\r\n";
     }
     std::ofstream(kept_root / ".resume.ini.tmp-4242-1") << "[General]\r\nTop=";
+    // A retirement a kill cut short: the kept lab renamed, its note gone, the rest left.
+    fs::create_directories(kept_root / ".retiring-2020-01-01_00-00-09" / "startup");
+    std::ofstream(kept_root / ".retiring-2020-01-01_00-00-09" / "r1.rtr") << "hostname Old\r\n";
     type_work("Next");
     ASSERT_EQ(shell.Save_At_Stop().outcome, shell::Strovan_Shell::Keep_Outcome::Kept);
     EXPECT_FALSE(fs::exists(kept_root / ".resume.ini.tmp-4242-1"));
+    EXPECT_FALSE(fs::exists(kept_root / ".retiring-2020-01-01_00-00-09"));
+    // The lab retired now is gone whole, and every dated folder left holds its note.
+    EXPECT_FALSE(fs::exists(kept_root / "2020-01-01_00-00-10"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(kept_root)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name.rfind(".retiring-", 0), 0u) << name;
+        if (entry.is_directory() && name != "mine") EXPECT_TRUE(fs::exists(entry.path() / "resume.ini")) << name;
+    }
     auto labs = kept_labs();
     labs.erase("");
     labs.erase("mine");  // named by the user: no kept lab of this code's
@@ -722,62 +745,54 @@ TEST_F(Kept_Lab_Test, TheStudentsOwnFoldersInKeptStayThroughElevenKeeps) {
         EXPECT_EQ(labs.count(suite_labs[k].filename().string()), k < 2 ? 0u : 1u) << suite_labs[k];
 }
 
-// Every device file the suite writes is loaded whole; one cut at a line end
-// before the line every file of its device's kind holds is refused with its
-// reason: a router's, a 2950's and a 3550's hostname, a 5000's system name, a
-// 1900's closing End (a 1900 never named writes no name line). A station's
-// file holds only what was typed, blank when nothing was: it is never
-// refused for what it lacks.
-TEST_F(Command_Test, EachKindsOwnDeviceFilesAreSoundAndOneCutBeforeItsNameLineIsNot) {
+// Every writer of a file the suite keeps ends it with the lines its
+// completeness is judged by: each kind's device file as a set writes it, and
+// each saved configuration as "write memory", the setup dialogue, a reload
+// or a tftp copy of a 1900's file leaves it. A saved configuration of blanks
+// only (the setup lab's, before its dialogue is answered) is not kept at all.
+TEST_F(Kept_Lab_Test, EveryWriterOfAKeptFileEndsItWithItsClosingLines) {
     struct Row {
         const char* model;
-        const char* type;
-        std::function<void(Device_Record&)> work;
-        const char* name_line;  // the line every file of the kind holds; nothing for a station
-        const char* reason;
+        const char* type;   // the device type the file is judged as
+        bool saved;         // a saved configuration (else the device file)
+        std::function<std::string(const Device_Record&)> text;
     };
-    const auto name = [](const char* hostname) { return [hostname](Device_Record& r) { r.Hostname = hostname; }; };
-    const char* no_hostname = "is cut off: it holds no hostname line";
+    const auto save_form = [](const Device_Record& r) { return config_files::Save_Form_Text(r); };
+    const auto written = [](const Device_Record& r) { return global::Build_Running_Config(r); };
     const Row rows[] = {
-        {"2501", "router", nullptr, "hostname Router", no_hostname},
-        {"2501", "router", name("Edge"), "hostname Edge", no_hostname},
-        {"2950", "Switch2900", nullptr, "hostname Switch", no_hostname},
-        {"3550", "Switch3550", name("Dist"), "hostname Dist", no_hostname},
-        {"5002", "Switch5000", nullptr, "set system name Console", "is cut off: it holds no \"set system name\" line"},
-        {"5002", "Switch5000", name("Core"), "set system name Core", "is cut off: it holds no \"set system name\" line"},
-        {"1912", "Switch1900", nullptr, "End", "is cut off: it ends before its closing End line"},
-        {"1912", "Switch1900", name("Access"), "End", "is cut off: it ends before its closing End line"},
-        {"pc", "pc", nullptr, nullptr, nullptr},
-        {"pc", "pc",
-         [](Device_Record& r) {
-             r.Interfaces[1].Ip_Address = "10.1.1.20";
-             r.Interfaces[1].Subnet_Mask = "255.255.255.0";
-             r.Pc_Ip_Config.Default_Gateway = "10.1.1.1";
-         },
-         nullptr, nullptr},
+        {"2501", "router", false, save_form},
+        {"2950", "Switch2900", false, save_form},
+        {"3550", "Switch3500", false, save_form},
+        {"1912", "Switch1900", false, save_form},
+        {"5002", "Switch5000", false, save_form},
+        {"pc", "pc", false, save_form},
+        {"2501", "router", true, written},  // write memory, the setup dialogue
+        {"3550", "Switch3550", true, written},
+        {"1912", "Switch1900", true, written},  // a reload that keeps
+        {"5002", "Switch5000", true, save_form},
+        // A router's saved configuration copied by tftp from a 1900's upload.
+        {"1912", "router", true, [](const Device_Record& r) { return Switch_commands::Build_Switch_Running_Config(r); }},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.model) + (row.work ? " with work" : " as built"));
-        frmDocument& window = add_model_window(row.model);
-        ASSERT_EQ(window.Record.Device_Type, row.type);
-        if (row.work) row.work(window.Record);
-        // As a set and a kept lab write it.
-        const std::string file = config_files::Save_Form_Text(window.Record) + "\r\n";
-        EXPECT_EQ(config_sets::Device_File_Damage(file, row.type), "") << file;
-        if (row.name_line == nullptr) {
-            // Every cut at a line end is what a station may have written.
-            for (std::size_t p = file.find('\n'); p != std::string::npos; p = file.find('\n', p + 1))
-                EXPECT_EQ(config_sets::Device_File_Damage(file.substr(0, p + 1), row.type), "");
-            EXPECT_EQ(config_sets::Device_File_Damage("\r\n\r\n", row.type), "");
-            continue;
+        for (const char* hostname : {"", "Named"}) {
+            SCOPED_TRACE(std::string(row.model) + (row.saved ? " saved" : " device file") + " named '" + hostname + "'");
+            frmDocument& window = add_model_window(row.model);
+            if (*hostname) window.Record.Hostname = hostname;
+            const std::string file = row.text(window.Record) + "\r\n";
+            EXPECT_EQ(config_sets::Written_File_Damage(file, row.type), "") << file;
+            // Cut before its last line end, it is no longer whole.
+            EXPECT_NE(config_sets::Written_File_Damage(file.substr(0, file.size() - 2), row.type), "") << file;
         }
-        const std::size_t at = file.find(std::string("\n") + row.name_line + "\r\n");
-        ASSERT_NE(at, std::string::npos) << file;
-        for (std::size_t p = file.find('\n'); p != std::string::npos && p <= at; p = file.find('\n', p + 1))
-            EXPECT_EQ(config_sets::Device_File_Damage(file.substr(0, p + 1), row.type), row.reason)
-                << file.substr(0, p + 1);
-        EXPECT_EQ(config_sets::Device_File_Damage("\r\n\r\n\r\n", row.type), row.reason);
     }
+
+    type_work("Blank");
+    state.Device_Form(2)->Record.Startup_Config = std::string(16, ' ');
+    const shell::Strovan_Shell::Kept_Lab kept = shell.Save_At_Stop();
+    ASSERT_EQ(kept.outcome, shell::Strovan_Shell::Keep_Outcome::Kept) << kept.failure;
+    EXPECT_FALSE(fs::exists(kept.folder / "startup" / "r2.rtr"));
+    const shell::Load_Request note = shell::read_load_file(kept.folder / "resume.ini");
+    EXPECT_EQ(note.Saved, std::vector<int>{1});
+    EXPECT_TRUE(sets.Check_Set(note.LoadNWC, note.Startup, {"router", "router", "pc"}, note.Saved).empty());
 }
 
 // An autosave that cannot be written says so where the user looks, once

@@ -69,4 +69,36 @@ TEST_F(Configuration_Handoff, TheLabSetLoadsAfterTheTopologyAndTheGraderGetsEver
     EXPECT_EQ(platform::read_whole_file(dump / "temp1.rtr").value_or(""), first);
 }
 
+
+// A start set the teacher wrote by hand, handed in as Drillbook hands it: a
+// byte-order mark, abbreviated commands and no line end on the last line in
+// one file, an interface block alone in the other. Both load, and the
+// routers show what their files say.
+TEST_F(Configuration_Handoff, AHandWrittenStartSetLoadsAsTheConsoleTakesIt) {
+    const fs::path lab = folders.home() / "MyLabs" / "pack" / "lab1";
+    fs::create_directories(lab);
+    write(lab / "net.top", kTopology);
+    write(folders.home() / "load.txt", (lab / "net.top").string() + "\r\n");
+    start();
+
+    write(lab / "start.nwc", "Number of Devices =2\r\nNumber of Routers =2\r\nNumber of Switches=0\r\nNumber of PCs=0\r\n\r\n");
+    write(lab / "start1.rtr", "\xEF\xBB\xBFhost CR1\r\nint e0\r\n ip add 192.168.9.1 255.255.255.0\r\nend");
+    write(lab / "start2.rtr", "interface Ethernet0\r\n ip address 192.168.9.2 255.255.255.0\r\n no shutdown\r\n");
+    write(folders.home() / "load.ini",
+          "[General]\r\nTop=" + (lab / "net.top").string() + "\r\nLoadNWC=" + (lab / "start.nwc").string() + "\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(folders.home() / "load.ini"); }, e2e::start_timeout_ms));
+    std::unique_ptr<e2e::Telnet_Client> first = e2e::Wait_For_Device_Console(port, 1, "CR1>", e2e::start_timeout_ms);
+    ASSERT_NE(first, nullptr);
+    e2e::Type_Line(*first, "enable");
+    const std::string shown1 = e2e::Run_To_Prompt(*first, "show running-config", "CR1#");
+    EXPECT_NE(shown1.find("hostname CR1\r\n"), std::string::npos) << shown1;
+    EXPECT_NE(shown1.find("interface Ethernet0\r\n ip address 192.168.9.1 255.255.255.0\r\n"), std::string::npos) << shown1;
+    first.reset();
+    std::unique_ptr<e2e::Telnet_Client> second = e2e::Wait_For_Device_Console(port, 2, "Router>", e2e::start_timeout_ms);
+    ASSERT_NE(second, nullptr);
+    e2e::Type_Line(*second, "enable");
+    const std::string shown2 = e2e::Run_To_Prompt(*second, "show running-config", "Router#");
+    EXPECT_NE(shown2.find("interface Ethernet0\r\n ip address 192.168.9.2 255.255.255.0\r\n"), std::string::npos) << shown2;
+}
+
 }  // namespace

@@ -369,16 +369,24 @@ TEST_F(Kept_Lab_Rows, ADamagedKeptLabIsRefusedAndStaysTheKeptLab) {
     const auto write = [](const fs::path& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     };
+    // Cut at the line end after the hostname line, as in the kept lab R1 came
+    // back from with its hostname and host table and nothing after them.
+    const std::size_t after_hostname = r1.find('\n', r1.find("hostname")) + 1;
+    const std::string saved = platform::read_whole_file(kept / "startup" / "r1.rtr").value_or("");
+    const std::size_t before_saved_hostname = saved.find("hostname");
+    ASSERT_NE(before_saved_hostname, std::string::npos) << saved;
+    const char* cut_router = "r1.rtr is cut off: it ends before its closing \"end\" line";
     const Row rows[] = {
-        {"r1.rtr cut within a line", [&](const fs::path& f) { write(f / "r1.rtr", r1.substr(0, cut + 5)); },
-         "r1.rtr is cut off: its last line has no line end", false},
-        {"r1.rtr cut before its hostname line",
-         [&](const fs::path& f) { write(f / "r1.rtr", "!\r\nVersion 12.1\r\nservice timestamps debug uptime\r\n"); },
-         "r1.rtr is cut off: it holds no hostname line", false},
-        {"r1.rtr of blank lines only", [&](const fs::path& f) { write(f / "r1.rtr", "\r\n\r\n\r\n"); },
-         "r1.rtr is cut off: it holds no hostname line", true},
+        {"r1.rtr cut within a line", [&](const fs::path& f) { write(f / "r1.rtr", r1.substr(0, cut + 5)); }, cut_router,
+         false},
+        {"r1.rtr cut at the line end after its hostname line",
+         [&](const fs::path& f) { write(f / "r1.rtr", r1.substr(0, after_hostname)); }, cut_router, false},
+        {"r1.rtr of blank lines only", [&](const fs::path& f) { write(f / "r1.rtr", "\r\n\r\n\r\n"); }, cut_router, true},
+        {"R1's saved configuration cut before its hostname line",
+         [&](const fs::path& f) { write(f / "startup" / "r1.rtr", saved.substr(0, before_saved_hostname)); },
+         "startup/r1.rtr is cut off: it ends before its closing \"end\" line (its saved configuration)", true},
         {"R1's saved configuration deleted", [&](const fs::path& f) { fs::remove(f / "startup" / "r1.rtr"); },
-         "r1.rtr is missing (its saved configuration)", true},
+         "startup/r1.rtr is missing (its saved configuration)", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -120,6 +120,22 @@ TEST_F(DrillbookTabs, NothingIsDoneForBadArguments) {
     EXPECT_EQ(Remove_Tab_From_Ini(tab_list_file(), "Tab1", true), 0);
     EXPECT_FALSE(Register_Lab_Tab((home() / "MyLabs" / "One").string()));
     EXPECT_TRUE(fs::exists(home() / "MyLabs" / "One" / "file.txt"));
+    // A count no list of tabs can hold is bounded before it is converted:
+    // nothing is done, and the list stays as it is.
+    for (const std::string count : {std::string(110, '9'), "-" + std::string(110, '9'), std::string("1e400"),
+                                    std::string("32768"), std::string("-1")}) {
+        SCOPED_TRACE(count);
+        const std::string list = "[General]\r\nNumOfTabs=" + count + "\r\n[Tab1]\r\nTitle=One\r\nIniPath=MyLabs/One/\r\n";
+        write_file(home() / "LabSettings.ini", list);
+        EXPECT_FALSE(Tab_Count(count));
+        EXPECT_EQ(Remove_Tab_From_Ini(tab_list_file(), "Tab1", true), 0);
+        EXPECT_FALSE(Register_Lab_Tab((home() / "MyLabs" / "One").string()));
+        EXPECT_EQ(read_file(home() / "LabSettings.ini"), list);
+        EXPECT_TRUE(fs::exists(home() / "MyLabs" / "One" / "file.txt"));
+    }
+    EXPECT_EQ(Tab_Count(" 32767 "), 32767);
+    EXPECT_EQ(Tab_Count("2.5"), 2);
+    EXPECT_EQ(Tab_Count("0"), 0);
 }
 
 TEST_F(DrillbookLists, ResolveIgnoresCaseOnlyWhereTheExactNameIsMissing) {

@@ -289,6 +289,20 @@ TEST_F(DrillbookMainWindow, DeleteTabAsksThenRemovesTheTabAndItsLabs) {
     EXPECT_EQ(grademe_lines(), (std::vector<std::string>{"*** Two ***,blank", "Lab 1/2,mylabs/two/routing/lab 12/lab1"}));
 }
 
+// A tab count of 110 digits is no count of tabs: the list is said to be
+// damaged, as a damaged package is, and no tab is loaded.
+TEST_F(DrillbookMainWindow, ATabCountNoListCanHoldSaysTheListIsDamaged) {
+    const std::string count(110, '9');
+    write_file(home() / "LabSettings.ini", "[General]\r\nNumOfTabs=" + count + "\r\n[Tab1]\r\nTitle=One\r\nIniPath=MyLabs/One/\r\n");
+    Form1 form(view);
+    form.LoadTabs();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, tab_list_file() + " is invalid or corrupt\r\n\r\nIts number of tabs (NumOfTabs=" +
+                                         count.substr(0, 20) + "...) is no count of tabs: the file is damaged.");
+    EXPECT_TRUE(form.tabs().empty());
+    EXPECT_NE(log_text().find("[LoadTabs - Main][Form1]"), std::string::npos);
+}
+
 TEST_F(DrillbookMainWindow, MissingTabCountAndOddSections) {
     write_file(home() / "LabSettings.ini", "[General]\r\n");
     Form1 form(view);
