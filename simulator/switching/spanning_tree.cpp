@@ -14,8 +14,10 @@
 // The tree also heals: a port whose link is down, or that has heard nothing
 // to confirm its root for the maximum age, forgets that root; a blocked port
 // that the tree places again passes through listening and learning to
-// forwarding, and so does a link between switches that comes back up. A port
-// the user shut down takes no part at all.
+// forwarding, and so does a link between switches that comes back up, and a
+// VLAN's part that starts on a running link to another switch (a VLAN made
+// or learnt while the trunks run, a port moved to another VLAN). A port the
+// user shut down takes no part at all.
 
 #include <algorithm>
 #include <functional>
