@@ -183,6 +183,11 @@ struct Interface_Record {
     // A trunk's parts in the trees of the other VLANs it carries, by VLAN
     // number as decimal text; spanning tree keeps them, nothing saves them.
     std::map<std::string, Stp_Vlan_Record> Stp_Vlans;
+    // The VLAN whose tree the port's own Stp, Stp_Flag and Stp_Blocked are a
+    // part of (its access VLAN, or VLAN 1 on a trunk), as spanning tree last
+    // saw it; empty until then. A port moved to another VLAN's tree starts
+    // that part anew.
+    std::string Stp_Own_Vlan;
     // The 5000-style port cost "set spantree portcost" gave; 0 while none was
     // given. Apart from Stp, which spanning tree fills from what it hears, so
     // that a cost the switch computes never passes for one the user set.

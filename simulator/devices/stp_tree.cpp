@@ -52,6 +52,38 @@ bool Trunk_Allows_Vlan(const Device_Record& device, const Interface_Record& port
     return false;
 }
 
+namespace {
+
+// The VLAN as decimal text without leading zeros or blanks; empty when it is
+// no number.
+std::string vlan_key(const std::string& vlan) {
+    return text::is_numeric(vlan) ? std::to_string(static_cast<long>(text::val(vlan))) : std::string{};
+}
+
+bool in_table(const Device_Record& device, long vlan) {
+    const Switch_Settings& settings = device.Switch_Settings;
+    const int count = std::clamp<int>(settings.Vlan_Count, 0, Switch_Settings::kMaxVlans);
+    for (int k = 1; k <= count; ++k)
+        if (settings.Vlan_Table[k].Vlan_Number == vlan) return true;
+    return false;
+}
+
+bool new_style(const Device_Record& device) { return device.Model == "2950" || device.Model == "3550"; }
+
+}  // namespace
+
+bool Trunk_Carries_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan) {
+    if (!Stp_Port_Is_Trunk(port)) return false;
+    // An untagged frame on a trunk is in its native VLAN, VLAN 1.
+    if (text::trim_blanks(vlan).empty()) return true;
+    const std::string key = vlan_key(vlan);
+    if (key.empty()) return false;
+    const long number = std::stol(key);
+    if (number == 1) return true;
+    const bool held = !new_style(device) || (number >= 1002 && number <= 1005) || in_table(device, number);
+    return held && Trunk_Allows_Vlan(device, port, number);
+}
+
 std::vector<std::string> Stp_Vlans_Of(const Device_Record& device, const Interface_Record& port) {
     if (!Stp_Port_Is_Trunk(port)) return {Stp_Instance_Of(port)};
     std::vector<long> numbers;
@@ -59,7 +91,8 @@ std::vector<std::string> Stp_Vlans_Of(const Device_Record& device, const Interfa
     const int count = std::clamp<int>(settings.Vlan_Count, 0, Switch_Settings::kMaxVlans);
     for (int k = 1; k <= count; ++k) {
         const long vlan = settings.Vlan_Table[k].Vlan_Number;
-        if (vlan > 1 && Trunk_Allows_Vlan(device, port, vlan) && std::find(numbers.begin(), numbers.end(), vlan) == numbers.end())
+        if (vlan > 1 && Trunk_Carries_Vlan(device, port, std::to_string(vlan)) &&
+            std::find(numbers.begin(), numbers.end(), vlan) == numbers.end())
             numbers.push_back(vlan);
     }
     std::sort(numbers.begin(), numbers.end());
@@ -70,13 +103,9 @@ std::vector<std::string> Stp_Vlans_Of(const Device_Record& device, const Interfa
 
 bool Stp_Port_In_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan) {
     if (!Stp_Port_Is_Trunk(port)) return Stp_Instance_Of(port) == vlan;
-    if (vlan == "1") return true;
-    const Switch_Settings& settings = device.Switch_Settings;
-    const int count = std::clamp<int>(settings.Vlan_Count, 0, Switch_Settings::kMaxVlans);
-    for (int k = 1; k <= count; ++k)
-        if (std::to_string(settings.Vlan_Table[k].Vlan_Number) == vlan)
-            return Trunk_Allows_Vlan(device, port, settings.Vlan_Table[k].Vlan_Number);
-    return false;
+    const std::string key = vlan_key(vlan);
+    if (key == "1") return true;
+    return !key.empty() && in_table(device, std::stol(key)) && Trunk_Carries_Vlan(device, port, key);
 }
 
 std::vector<std::string> Stp_Instances(const Device_Record& device) {
@@ -94,7 +123,9 @@ std::vector<std::string> Stp_Instances(const Device_Record& device) {
 
 Stp_Part Stp_Part_Of(Interface_Record& port, const std::string& vlan) {
     if (!Stp_Port_Is_Trunk(port) || vlan == "1") return {&port.Stp, &port.Stp_Flag, &port.Stp_Blocked};
-    Stp_Vlan_Record& part = port.Stp_Vlans[vlan];
+    const auto [found, made] = port.Stp_Vlans.try_emplace(vlan);
+    Stp_Vlan_Record& part = found->second;
+    if (made) part.Stp_Blocked = kTrue;
     return {&part.Stp, &part.Stp_Flag, &part.Stp_Blocked};
 }
 
@@ -102,17 +133,20 @@ Stp_Part_View Stp_Part_Of(const Interface_Record& port, const std::string& vlan)
     static const Stp_Port_Record kNothingHeard;
     if (!Stp_Port_Is_Trunk(port) || vlan == "1") return {&port.Stp, port.Stp_Flag, port.Stp_Blocked};
     const auto found = port.Stp_Vlans.find(vlan);
-    if (found == port.Stp_Vlans.end()) return {&kNothingHeard, kFalse, kFalse};
+    if (found == port.Stp_Vlans.end()) return {&kNothingHeard, kFalse, kTrue};
     return {&found->second.Stp, found->second.Stp_Flag, found->second.Stp_Blocked};
 }
 
-bool Stp_Forwards(const Interface_Record& port, const std::string& vlan) {
-    if (port.Shutdown == kTrue) return false;
-    if (Stp_Port_Is_Trunk(port)) {
-        const std::string key = text::is_numeric(vlan) ? std::to_string(static_cast<long>(text::val(vlan))) : vlan;
-        if (const auto found = port.Stp_Vlans.find(key); found != port.Stp_Vlans.end())
-            return found->second.Stp_Blocked != kTrue;
-    }
+bool Stp_Forwards(const Device_Record& device, const Interface_Record& port, const std::string& vlan) {
+    if (Shut_Down_By_Command(port)) return false;
+    if (!Stp_Port_Is_Trunk(port)) return port.Stp_Blocked != kTrue;
+    const std::string key = vlan_key(vlan);
+    if (key.empty() || key == "1") return port.Stp_Blocked != kTrue;
+    if (const auto found = port.Stp_Vlans.find(key); found != port.Stp_Vlans.end())
+        return found->second.Stp_Blocked != kTrue;
+    // A VLAN whose tree has not started on the port yet passes nothing; an
+    // older model's VLAN outside its table has no tree and follows VLAN 1's.
+    if (Stp_Port_In_Vlan(device, port, key)) return false;
     return port.Stp_Blocked != kTrue;
 }
 

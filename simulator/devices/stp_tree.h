@@ -27,8 +27,16 @@ std::string Stp_Instance_Of(const Interface_Record& port);
 // no list (their trunks carry every VLAN), an empty list allows all.
 bool Trunk_Allows_Vlan(const Device_Record& device, const Interface_Record& port, long vlan);
 
+// The one rule for whether a trunk carries a VLAN, which forwarding,
+// flooding, spanning tree and the displays all follow: VLAN 1 always, any
+// other VLAN when the switch holds it (a 2950 or 3550 holds VLAN 1, its
+// table's VLANs and 1002-1005; the older models take every VLAN their list
+// names) and the trunk's allowed list lets it through. False for a port
+// that is no trunk.
+bool Trunk_Carries_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan);
+
 // The VLANs (decimal text) of the trees the port takes part in, VLAN 1's
-// first for a trunk.
+// first for a trunk: every VLAN of the switch's table the trunk carries.
 std::vector<std::string> Stp_Vlans_Of(const Device_Record& device, const Interface_Record& port);
 bool Stp_Port_In_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan);
 
@@ -36,17 +44,20 @@ bool Stp_Port_In_Vlan(const Device_Record& device, const Interface_Record& port,
 // VLAN number.
 std::vector<std::string> Stp_Instances(const Device_Record& device);
 
-// The port's part in one VLAN's tree: the port's own fields for an access
-// port and for a trunk's VLAN 1, the trunk's entry for another VLAN (made
-// when missing).
+// The port's part in one VLAN's tree, the one state of that port in that
+// VLAN which the protocol, forwarding and the displays all read: the port's
+// own fields for an access port and for a trunk's VLAN 1, the trunk's entry
+// for another VLAN. A missing entry is a tree that has not started on the
+// port yet: made here, it starts blocked, heard nothing, and goes through
+// listening and learning once the tree places it.
 struct Stp_Part {
     Stp_Port_Record* stp = nullptr;
     int16_t* heard = nullptr;    // a BPDU was accepted
     int16_t* blocked = nullptr;  // the tree blocks the port
 };
 Stp_Part Stp_Part_Of(Interface_Record& port, const std::string& vlan);
-// The same to read; a trunk's VLAN without an entry yet reads as a part
-// that heard nothing and does not block.
+// The same to read; a trunk's VLAN without an entry yet reads as that part
+// would start: heard nothing, blocked.
 struct Stp_Part_View {
     const Stp_Port_Record* stp = nullptr;
     int16_t heard = 0;
@@ -54,10 +65,10 @@ struct Stp_Part_View {
 };
 Stp_Part_View Stp_Part_Of(const Interface_Record& port, const std::string& vlan);
 
-// Frames of the VLAN may cross the port: it is not shut and that VLAN's tree
-// does not block it. On a trunk, a VLAN without a tree of its own there
-// follows VLAN 1's.
-bool Stp_Forwards(const Interface_Record& port, const std::string& vlan);
+// Frames of the VLAN may cross the port: the user did not shut it and its
+// part in that VLAN's tree forwards. On a trunk of an older model, a VLAN it
+// carries outside its table (so without a tree of its own) follows VLAN 1's.
+bool Stp_Forwards(const Device_Record& device, const Interface_Record& port, const std::string& vlan);
 
 // What a bridge offers on a segment, compared field by field, the lower
 // winning: the root (its priority, then its address), the cost to reach it,

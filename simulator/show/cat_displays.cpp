@@ -581,7 +581,7 @@ std::string Show_Cat_Trunk(const Device_Record& device, const std::string& port_
     std::vector<long> forwarding;
     if (trunking(port))
         for (long vlan : active)
-            if (Stp_Forwards(port, std::to_string(vlan))) forwarding.push_back(vlan);
+            if (Stp_Forwards(device, port, std::to_string(vlan))) forwarding.push_back(vlan);
     const std::string forwarding_row = forwarding.empty() ? " " + column(port_word, 5) : p + vlan_list(forwarding);
     return lines({"", "Port      Mode         Encapsulation  Status        Native vlan",
                   "--------  -----------  -------------  ------------  -----------",

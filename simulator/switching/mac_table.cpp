@@ -7,6 +7,7 @@
 #include "simulator/commands/switch_commands.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/devices/stp_tree.h"
 #include "simulator/switching/switch_support.h"
 #include "simulator/switching/switching.h"
 
@@ -206,8 +207,11 @@ void Switch_Part::build_mac_table(frmDocument& window) {
             const Interface_Record* port = entry.Port_Index >= 1 && entry.Port_Index <= port_count(device)
                                                ? &device.Interfaces[entry.Port_Index]
                                                : nullptr;
-            // A fixed entry is in the VLAN it was typed with.
-            const std::string vlan = fixed && !entry.Vlan.empty() ? entry.Vlan : port ? port->Vlan : std::string{};
+            // A fixed entry is in the VLAN it was typed with, an address
+            // learnt over a trunk in the VLAN of its frame; one learnt on an
+            // access port in the port's VLAN now.
+            const bool own_vlan = fixed || (port != nullptr && Stp_Port_Is_Trunk(*port));
+            const std::string vlan = own_vlan && !entry.Vlan.empty() ? entry.Vlan : port ? port->Vlan : std::string{};
             out += "   " + vlan + "    " + entry.MAC_Address + "    " +
                    (fixed ? "STATIC     " : "DYNAMIC    ") + (port ? short_port_name(port->Interface_Name) : "") + kCrLf;
             ++shown;

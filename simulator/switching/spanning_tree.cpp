@@ -14,10 +14,13 @@
 // The tree also heals: a port whose link is down, or that has heard nothing
 // to confirm its root for the maximum age, forgets that root; a blocked port
 // that the tree places again passes through listening and learning to
-// forwarding, and so does a link between switches that comes back up. A port
-// the user shut down takes no part at all.
+// forwarding, and so does a link between switches that comes back up, and a
+// VLAN's part that starts on a running link to another switch (a VLAN made
+// or learnt while the trunks run, a port moved to another VLAN). A port the
+// user shut down takes no part at all.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,14 +61,40 @@ void own_root(const Device_Record& device, Interface_Record& port) {
     own_root(device, Stp_Part{&port.Stp, &port.Stp_Flag, &port.Stp_Blocked});
 }
 
-// Every part of the port: VLAN 1's (or its access VLAN's) first, then a
-// trunk's others. The trunk's entries follow the VLANs it carries now:
-// one for a VLAN it no longer carries goes, one for a new VLAN starts as
-// the port started.
-std::vector<Stp_Part> parts_of(const Device_Record& device, Interface_Record& port) {
-    std::vector<Stp_Part> parts{Stp_Part{&port.Stp, &port.Stp_Flag, &port.Stp_Blocked}};
+// A part that starts: its own root data, heard nothing; on a link to
+// another switch blocked, so that it forwards only after listening and
+// learning, once the tree has placed it.
+void start_part(const Device_Record& device, const Stp_Part& part, bool blocked) {
+    own_root(device, part);
+    *part.blocked = blocked ? kTrue : kFalse;
+    part.stp->STP_Port = 0;
+}
+
+// Spanning tree's shutdown is an access port's way of being blocked, read
+// from its own part; a trunk is blocked VLAN by VLAN in its parts and never
+// holds spanning tree's shutdown (a port blocked as an access port that
+// became a trunk drops it). A port the user shut is left alone.
+void match_shutdown(Interface_Record& port) {
+    if (port.Stp_Blocked != kTrue) return;
+    port.Shutdown = Stp_Port_Is_Trunk(port) ? kFalse : kTrue;
+}
+
+// Every part of the port: its own (its access VLAN's, or VLAN 1's on a
+// trunk) first, then a trunk's others. The own part follows the VLAN it
+// belongs to: moved to another VLAN's tree, it starts there anew. The
+// trunk's entries follow the VLANs it carries now: one for a VLAN it no
+// longer carries goes, one for a new VLAN starts. starts_blocked tells
+// whether a part that starts on this port starts blocked.
+std::vector<Stp_Part> parts_of(const Device_Record& device, Interface_Record& port,
+                              const std::function<bool()>& starts_blocked) {
+    const Stp_Part own{&port.Stp, &port.Stp_Flag, &port.Stp_Blocked};
+    const std::string own_vlan = Stp_Instance_Of(port);
+    if (!port.Stp_Own_Vlan.empty() && port.Stp_Own_Vlan != own_vlan) start_part(device, own, starts_blocked());
+    port.Stp_Own_Vlan = own_vlan;
+    std::vector<Stp_Part> parts{own};
     if (!Stp_Port_Is_Trunk(port)) {
         port.Stp_Vlans.clear();
+        match_shutdown(port);
         return parts;
     }
     const std::vector<std::string> vlans = Stp_Vlans_Of(device, port);
@@ -76,9 +105,10 @@ std::vector<Stp_Part> parts_of(const Device_Record& device, Interface_Record& po
     for (std::size_t k = 1; k < vlans.size(); ++k) {
         const bool fresh = port.Stp_Vlans.find(vlans[k]) == port.Stp_Vlans.end();
         const Stp_Part part = Stp_Part_Of(port, vlans[k]);
-        if (fresh) own_root(device, part);
+        if (fresh) start_part(device, part, starts_blocked());
         parts.push_back(part);
     }
+    match_shutdown(port);
     return parts;
 }
 
@@ -126,7 +156,8 @@ void Switch_Part::Age_STP_Ports(frmDocument& window) {
     for (int i = 1; i <= port_count(device); ++i) {
         Interface_Record& port = device.Interfaces[i];
         const bool in_tree = Stp_In_Tree(port);
-        const std::vector<Stp_Part> parts = parts_of(device, port);
+        const auto starts_blocked = [&] { return blocks && in_tree && leads_to_a_switch(window, port); };
+        const std::vector<Stp_Part> parts = parts_of(device, port, starts_blocked);
         for (const Stp_Part& part : parts) {
             const bool stale = *part.heard == kTrue && platform::elapsed_ticks(part.stp->STP_Time, now) > kMaxAge;
             // A link between switches going down changes the tree.
@@ -318,7 +349,7 @@ void Switch_Part::Find_Loops_In_STP_Config(frmDocument& window) {
             // A port the user shut down stays the user's: spanning tree marks
             // only ports it shuts itself, so "no shutdown" and the running
             // configuration can tell the two apart.
-            if (port.Shutdown == kTrue) continue;
+            if (Shut_Down_By_Command(port)) continue;
             block(port, part);
             topology_changed();
         }

@@ -22,12 +22,16 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
-// The copy's tag for a port: a trunk carries the frame's VLAN in the list,
-// any other port the given access VLAN.
-void tag(Packet_Record& packet, const Interface_Record& out, const std::string& frame_vlan,
-         const std::string& access_vlan) {
-    if (Stp_Port_Is_Trunk(out)) packet.VLAN_List = frame_vlan;
-    else packet.VLAN = access_vlan;
+// The copy's tag for a port: a trunk carries the frame's VLAN in the list;
+// any other port sends the frame untagged, in its VLAN, whichever port it
+// came in by (a frame that crossed a trunk keeps its VLAN).
+void tag(Packet_Record& packet, const Interface_Record& out, const std::string& frame_vlan) {
+    if (Stp_Port_Is_Trunk(out)) {
+        packet.VLAN_List = frame_vlan;
+    } else {
+        packet.VLAN = frame_vlan;
+        packet.VLAN_List.clear();
+    }
 }
 
 // The sender learning of the ARP table: an entry with the sender's address,
@@ -51,12 +55,18 @@ void learn_sender(frmDocument& window, const Packet_Record& packet, int16_t r) {
     entry.MAC_Address = packet.Source_MAC;
 }
 
-void learn_mac(Window_Tables& tables, const Packet_Record& packet, int16_t r) {
+// An address is learnt in the frame's VLAN behind the port it came in by;
+// heard in that VLAN behind another port, its learnt entry moves there.
+void learn_mac(Window_Tables& tables, const Packet_Record& packet, int16_t r, const std::string& frame_vlan) {
     if (packet.Source_MAC.empty()) return;
     const int count = std::clamp<int>(tables.Switch_MAC_Count, 0, Switch_Part::kMacTableLast);
     for (int i = 1; i <= count; ++i) {
-        const Switch_MAC_Entry& entry = tables.Switch_MAC_Table[i];
-        if (entry.Port_Index == r && entry.MAC_Address == packet.Source_MAC) return;
+        Switch_MAC_Entry& entry = tables.Switch_MAC_Table[i];
+        if (entry.MAC_Address != packet.Source_MAC || entry.Vlan != frame_vlan) continue;
+        if (entry.Port_Index == r) return;
+        if (!entry.Entry_Type.empty()) continue;
+        entry.Port_Index = r;
+        return;
     }
     if (count >= Switch_Part::kMacTableLast) return;
     tables.Switch_MAC_Count = static_cast<int16_t>(count + 1);
@@ -64,7 +74,7 @@ void learn_mac(Window_Tables& tables, const Packet_Record& packet, int16_t r) {
     entry = Switch_MAC_Entry{};
     entry.Port_Index = r;
     entry.MAC_Address = packet.Source_MAC;
-    entry.Vlan = packet.VLAN;
+    entry.Vlan = frame_vlan;
 }
 
 // A VLAN the switch holds in its VLAN database (VLAN 1 and the four
@@ -136,13 +146,14 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         // it learns when it no longer closes a loop); one shut down by a
         // command nothing.
         const bool heard_when_blocked = incoming.CDP_Info.CDP_Flag == kTrue || incoming.Packet_Kind == "STP-Packet";
-        if (port.Shutdown == kTrue && !(port.Stp_Blocked == kTrue && heard_when_blocked)) return;
+        if (Shut_Down_By_Command(port)) return;
+        if (!Stp_Port_Is_Trunk(port) && port.Stp_Blocked == kTrue && !heard_when_blocked) return;
         // A trunk that one VLAN's tree blocks takes in no frame of that VLAN;
         // its other VLANs' frames and its keepalives go on.
-        if (!heard_when_blocked && incoming.Keepalive_Flag != kTrue && !Stp_Forwards(port, frame_vlan)) return;
+        if (!heard_when_blocked && incoming.Keepalive_Flag != kTrue && !Stp_Forwards(device, port, frame_vlan)) return;
     }
     // 3. Learning.
-    learn_mac(tables, incoming, r);
+    learn_mac(tables, incoming, r, frame_vlan);
     // 4. and 5. Frames for the switch itself.
     if (incoming.Packet_Kind == "STP-Packet") {
         Process_STP_Packet(window, r);
@@ -193,11 +204,15 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
     };
     if (arp_guard() || ping_guard()) return;
     const auto flags_clear = [&] { return panel.Ping_Reply_Received == 0 && panel.Arp_Reply_Received == 0; };
+    // A trunk carries the frame by the one rule spanning tree follows too,
+    // while its part in the VLAN's tree forwards; a port that is no trunk by
+    // its VLAN and the older models' allowed lists.
     const auto carries = [&](int i) {
         const Interface_Record& out = device.Interfaces[i];
         if (!vlan_exists(device, frame_vlan)) return false;
+        if (Stp_Port_Is_Trunk(out)) return Trunk_Carries_Vlan(device, out, frame_vlan) && Stp_Forwards(device, out, frame_vlan);
         return !out.Trunk_Mode.empty() && Vlan_Is_Supported(device, frame_vlan, static_cast<int16_t>(i)) == kTrue &&
-               out.Shutdown == kFalse && Stp_Forwards(out, frame_vlan);
+               out.Shutdown == kFalse;
     };
     // Copies out of every qualifying port but the receiving one. An unknown
     // destination gets none once an awaited reply has arrived; a broadcast
@@ -208,9 +223,9 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             const Interface_Record& out = device.Interfaces[i];
             const bool access = frame_vlan == out.Vlan && (!broadcast || flags_clear());
             if (!(access || carries(i)) || i == r) continue;
-            tag(packet, out, frame_vlan, device.Interfaces[r].Vlan);
+            tag(packet, out, frame_vlan);
             const bool guarded = broadcast ? arp_guard() : !flags_clear();
-            if (guarded || !Stp_Forwards(out, frame_vlan) || out.Cable_Connected == kFalse) continue;
+            if (guarded || !Stp_Forwards(device, out, frame_vlan) || out.Cable_Connected == kFalse) continue;
             if (broadcast && vtp_frame && !Stp_Port_Is_Trunk(out)) continue;
             const std::string out_name = out.Interface_Name;
             write_back();
@@ -228,8 +243,8 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             if (!text::is_numeric(entry.Interface_Number) || !out_index || *out_index < 1 || *out_index > ports) continue;
             const Interface_Record& out = device.Interfaces[*out_index];
             if (!(frame_vlan == out.Vlan || carries(*out_index))) continue;
-            tag(packet, out, frame_vlan, out.Vlan);
-            if (arp_guard() || !Stp_Forwards(out, frame_vlan) || out.Cable_Connected == kFalse) continue;
+            tag(packet, out, frame_vlan);
+            if (arp_guard() || !Stp_Forwards(device, out, frame_vlan) || out.Cable_Connected == kFalse) continue;
             const std::string out_name = out.Interface_Name;
             write_back();
             hand_over(panel, window, out_name);
@@ -246,7 +261,7 @@ bool Switch_Part::answer_management(network::Network_Part& panel, frmDocument& w
     Device_Record& device = window.Record;
     const auto reply_out = [&] {
         const Interface_Record& port = device.Interfaces[r];
-        tag(packet, port, frame_vlan, port.Vlan);
+        tag(packet, port, frame_vlan);
         const std::string port_name = port.Interface_Name;
         window.State().Current_Packet() = packet;
         hand_over(panel, window, port_name);

@@ -101,13 +101,16 @@ public:
     std::string exec(const std::string& host, const std::string& line) {
         frmDocument& window = (*this)[host];
         type(host, {"end"});
+        // What was shown before plays no part, and a screen cut while the
+        // display is typed would leave no place to read it from.
+        if (window.txtout().Text.size() > frmDocument::kScreenKeep / 4) window.Set_Screen({});
         const std::size_t before = window.txtout().Text.size();
         type(host, {line});
         for (int page = 0; page < 40 && is_true(window.Record.Paused); ++page) {
             int16_t space = 32;
             window.txtin_KeyPress(space);
         }
-        std::string text = window.txtout().Text.substr(before);
+        std::string text = window.txtout().Text.substr(std::min(before, window.txtout().Text.size()));
         type(host, {"configure terminal"});
         return text;
     }

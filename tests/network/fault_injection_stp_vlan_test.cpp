@@ -349,7 +349,10 @@ Row trunk_triangle_row() {
         no_copies_dropped()};
     return {"a 3550 and two 2950s in a triangle of trunks: a tree per VLAN, one root, SW3 Fa0/12 blocked",
             [] { return trunk_triangle(); },
-            {{"converged", nullptr, 40, triangle_converged()},
+            // The clients learn the VLANs from the server's advertisement
+            // every 30 s; each VLAN's tree then starts on the trunks blocked
+            // and forwards after listening and learning (2 x 15 s).
+            {{"converged", nullptr, 70, triangle_converged()},
              {"an access link in VLAN 10 beside the trunk SW1-SW2", access_link, 40, looped},
              // The access link fails: the trunk takes VLAN 10 over after
              // listening and learning.
@@ -479,8 +482,10 @@ Row cat_displays_row() {
          {kTrunkPort + "off          dot1q          not-trunking  1" + kCrLf},
          {}},
     };
+    // Each set is shown once a VLAN it adds has gone through listening and
+    // learning on the trunk (2 x 15 s).
     for (const auto& step : table)
-        row.steps.push_back({step.line, typing_at_cat(step.line), 10, {cat_holds(step.command, step.texts, step.saved)}});
+        row.steps.push_back({step.line, typing_at_cat(step.line), 35, {cat_holds(step.command, step.texts, step.saved)}});
     return row;
 }
 

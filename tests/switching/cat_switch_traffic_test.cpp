@@ -73,8 +73,13 @@ TEST(Cat_Trunk, TheVlanOfAPortReachesTheSameVlanAcrossTheTrunkOnly) {
     sw2.Interfaces[1].Trunk_Mode = "on";
     sw2.Interfaces[2].Vlan = "10";
     switch_vlans::Add_Vlan(sw2.Switch_Settings, 10, "VLAN0010", switch_vlans::Existing_Vlan::Rename);
+    // VLAN 10's tree starts on the trunk blocked and forwards after
+    // listening and learning, the link kept up by its keepalives.
+    net.panel.Start_Keepalive_Timer();
+    net.advance_seconds(35);
     EXPECT_TRUE(net.ping(*net.pc1, "10.1.1.12"));
     EXPECT_FALSE(net.ping(*net.pc2, "10.1.1.12"));
+    net.panel.Stop_Keepalive_Timer();
 }
 
 }  // namespace

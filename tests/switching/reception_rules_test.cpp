@@ -40,7 +40,7 @@ TEST(Reception, A1912DropsAForeignVlanOnAnAccessPortAndTakesItOnATrunk) {
     net.sw.Record.Interfaces[1].Trunk_Mode = "auto";
     net.receive(p, "ethernet0/1");
     ASSERT_EQ(net.sw.Tables.Switch_MAC_Count, 1);
-    EXPECT_EQ(net.sw.Tables.Switch_MAC_Table[1].Vlan, "5");  // the frame's field as received
+    EXPECT_EQ(net.sw.Tables.Switch_MAC_Table[1].Vlan, "1");  // the VLAN the trunk takes it in
     EXPECT_EQ(net.sw.Tables.Arp_Count, 1);
     EXPECT_EQ(net.sw.Tables.Arp_Table[1].Interface_Number, "1");
 }

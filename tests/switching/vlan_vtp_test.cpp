@@ -129,6 +129,9 @@ public:
 
 TEST(Trunks, CarryEachVlanAndKeepThemApart) {
     Trunk_Network net;
+    // VLAN 10's tree starts on the trunk blocked and forwards after
+    // listening and learning.
+    net.advance_seconds(35);
     EXPECT_TRUE(net.ping(net.a, "10.1.1.11"));
     EXPECT_FALSE(net.ping(net.a, "10.1.1.12"));
 }
