@@ -249,11 +249,15 @@ Row grid_row(const Grid_Case& c) {
 }
 
 TEST(FaultInjectionMetricChange, GridFollowsEveryNeighboursChangedMetric) {
+    // The grid is six hops across. EIGRP updates every 10 s and tells a
+    // loss at once; RIP, IGRP and IS-IS update every 30 s, and a path that
+    // a neighbour's split horizon stops sending waits out RIP's invalid
+    // time or the ageing of IGRP and IS-IS candidates.
     const Grid_Case cases[] = {
-        {Protocol::Eigrp, "EIGRP", "D", 70, 45},
-        {Protocol::Rip, "RIP", "R", 200, 130},
-        {Protocol::Igrp, "IGRP", "I", 240, 400},
-        {Protocol::Isis, "IS-IS", "i L2", 200, 100},
+        {Protocol::Eigrp, "EIGRP", "D", 90, 60},
+        {Protocol::Rip, "RIP", "R", 240, 180},
+        {Protocol::Igrp, "IGRP", "I", 270, 300},
+        {Protocol::Isis, "IS-IS", "i L2", 240, 150},
     };
     for (const Grid_Case& c : cases) run_row(grid_row(c));
 }
