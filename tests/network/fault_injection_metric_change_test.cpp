@@ -249,15 +249,16 @@ Row grid_row(const Grid_Case& c) {
 }
 
 TEST(FaultInjectionMetricChange, GridFollowsEveryNeighboursChangedMetric) {
-    // The grid is six hops across. EIGRP updates every 10 s and tells a
-    // loss at once; RIP, IGRP and IS-IS update every 30 s, and a path that
-    // a neighbour's split horizon stops sending waits out RIP's invalid
-    // time or the ageing of IGRP and IS-IS candidates.
+    // The grid is six hops across. EIGRP and IS-IS tell a loss or a
+    // changed metric at once (a line that comes back waits for its
+    // keepalives and the next EIGRP or IS-IS run on it); RIP and IGRP
+    // update every 30 s, and a path that a neighbour's split horizon stops
+    // sending waits out RIP's invalid time or the ageing of IGRP candidates.
     const Grid_Case cases[] = {
-        {Protocol::Eigrp, "EIGRP", "D", 90, 60},
+        {Protocol::Eigrp, "EIGRP", "D", 60, 30},
         {Protocol::Rip, "RIP", "R", 240, 180},
         {Protocol::Igrp, "IGRP", "I", 270, 300},
-        {Protocol::Isis, "IS-IS", "i L2", 240, 150},
+        {Protocol::Isis, "IS-IS", "i L2", 60, 45},
     };
     for (const Grid_Case& c : cases) run_row(grid_row(c));
 }
