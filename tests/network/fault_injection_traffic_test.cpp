@@ -87,25 +87,29 @@ Expectation pings_keep_neighbour(const Traffic_Case& c, const std::string& addre
         std::string found;
         int pinged = 0, failed = 0, lost = 0;
         const int since = up_since(c, lab["M2"].Record);
+        // What went wrong, with the second it was seen; the first few only.
+        const auto note = [&](const std::string& what) {
+            if (found.size() < 2000) found += "\n" + std::to_string(lab.timers.now_ms() / 1000) + " s: " + what;
+        };
         const int64_t end = lab.timers.now_ms() + int64_t{seconds} * 1000;
         while (lab.timers.now_ms() < end) {
             const std::string shown = lab.exec("M1", "ping " + address);
             ++pinged;
             if (!has(shown, "Success rate is 100 percent")) {
                 ++failed;
-                if (found.size() < 2000) found += "\nping at " + std::to_string(lab.timers.now_ms() / 1000) + " s:" + shown;
+                note(shown);
             }
             lab.timers.advance(500);
             if (!c.display.empty() && !has(lab.exec("M2", c.display), c.neighbour)) {
                 ++lost;
-                if (found.size() < 2000) found += "\nM2 lost " + c.neighbour + " at " + std::to_string(lab.timers.now_ms() / 1000) + " s";
+                note("M2 lost " + c.neighbour);
             }
             if (up_since(c, lab["M2"].Record) != since) {
                 ++lost;
-                if (found.size() < 2000) found += "\nM2 heard M3 afresh at " + std::to_string(lab.timers.now_ms() / 1000) + " s";
+                note("M2 heard M3 afresh");
             }
             const std::string route = holds("M1", "10.3.3.0", c.code)(lab);
-            if (!route.empty() && found.size() < 2000) found += "\n" + route;
+            if (!route.empty()) note(route);
         }
         if (failed == 0 && lost == 0 && found.empty()) return {};
         return std::to_string(failed) + " of " + std::to_string(pinged) + " pings failed, neighbour missing " +
