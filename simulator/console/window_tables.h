@@ -90,6 +90,9 @@ struct Vector_Query {
 struct Vector_Protocol_State {
     std::vector<Vector_Path> Paths;
     std::vector<Vector_Query> Queries;
+    // The metric of each network the protocol advertised at the last look,
+    // by network: a network whose metric changed since is told at once.
+    std::map<std::string, int32_t> Metrics;
 };
 
 struct Window_Tables {

@@ -39,6 +39,13 @@ void Network_Part::packet_into_panel(std::string& device_name, std::string& inte
     if (depth_ == 0) {
         depth_logged_ = false;
         ++outermost_;
+        // The reply flags guard the frames of the exchange that set them:
+        // once a reply is back, the switches flood no more copies of its
+        // request. A new exchange starts clear, so that what an earlier one
+        // left set (a ping waiting out its second, a reply nobody awaited)
+        // never stops the switches flooding a routing update or a hello.
+        Ping_Reply_Received = 0;
+        Arp_Reply_Received = 0;
     }
     if (depth_ >= kMaxDeliveryDepth) {
         if (!depth_logged_) {

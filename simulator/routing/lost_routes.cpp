@@ -123,8 +123,34 @@ void send_unreachable(frmDocument& window, const Vector_Protocol& protocol, cons
     }
 }
 
+// The metric of every network the protocol advertises now.
+std::map<std::string, int32_t> metrics_in_use(const Device_Record& device, const Vector_Protocol& protocol) {
+    std::map<std::string, int32_t> metrics;
+    const int count = std::min<int>(device.Routing_Table_Count, device.Routing_Table.last());
+    for (int k = 1; k <= count; ++k) {
+        const Route_Entry& route = device.Routing_Table[k];
+        if (protocol.advertises(device, route)) metrics[route.NET_PORTION] = route.metric;
+    }
+    return metrics;
+}
+
+// The networks go out with their paths now on every interface of the
+// protocol, each interface's split horizon kept.
+void send_news(frmDocument& window, const Vector_Protocol& protocol, const std::set<std::string>& news) {
+    const auto header = std::make_unique<Packet_Record>();
+    std::vector<Route_Entry> routes;
+    for (int16_t i = 1; i <= Interface_Total(window.Record); ++i) {
+        if (!protocol.takes_part(window.Record, i)) continue;
+        protocol.fill(window.Record, i, *header, routes, &news);
+        if (!routes.empty()) send_routes(window, protocol, i, *header, routes);
+    }
+}
+
 // Compares the paths in use with those of the last look; the networks whose
-// path is gone and that the router no longer reaches go out as unreachable.
+// path is gone and that the router no longer reaches go out as unreachable,
+// and those it reaches at another metric than before (a neighbour's path
+// grew longer or shorter, a network came) go out with the new one, so that
+// the neighbours need not wait for the next periodic update.
 void settle(frmDocument& window, const Vector_Protocol& protocol) {
     Device_Record& device = window.Record;
     Vector_Protocol_State& kept = window.Tables.*protocol.state;
@@ -161,7 +187,15 @@ void settle(frmDocument& window, const Vector_Protocol& protocol) {
             std::none_of(lost.begin(), lost.end(), same_network))
             lost.push_back(path);
     }
+    std::map<std::string, int32_t> metrics = metrics_in_use(device, protocol);
+    std::set<std::string> news;
+    for (const auto& [network, metric] : metrics) {
+        const auto before = kept.Metrics.find(network);
+        if (before == kept.Metrics.end() || before->second != metric) news.insert(network);
+    }
+    kept.Metrics = std::move(metrics);
     if (!lost.empty()) send_unreachable(window, protocol, lost);
+    if (!news.empty()) send_news(window, protocol, news);
 }
 
 // Each router answers the networks it was asked about, on the interface the

@@ -13,6 +13,11 @@
 // protocol's own periodic updates bring back whatever else still holds.
 // A route the router redistributes into the protocol is one of its paths
 // as well: when its source loses it, the neighbours hear so at once.
+// Likewise a network the router reaches at another metric than at its last
+// look (a neighbour's path grew longer or shorter, a network came) goes out
+// at once with its new metric, so that a change crosses the network within
+// a few of the five-second timer's ticks instead of one periodic update per
+// hop.
 
 #include <climits>
 #include <cstdint>
@@ -65,14 +70,16 @@ const Vector_Protocol& Isis_Vector();
 
 // After an update received on interface r: the networks it names as
 // unreachable leave by that neighbour, the paths now in use are noted, a
-// path lost is told on, and the networks asked about are answered later.
+// path lost or a metric changed is told on, and the networks asked about
+// are answered later.
 // Safe in the middle of a delivery.
 void Settle_Received_Update(frmDocument& window, const Vector_Protocol& protocol, int16_t r,
                             const Packet_Record& update);
 
-// Notes the paths in use of both protocols, tells on those lost since the
-// last look, and then lets every router answer what it was asked. For the
-// timers and seams, never from inside a delivery.
+// Notes the paths in use of both protocols, tells on those lost and the
+// metrics changed since the last look, and then lets every router answer
+// what it was asked. For the timers (every routing-table calculation of the
+// five-second timer among them) and seams, never from inside a delivery.
 void Settle_Lost_Routes(frmDocument& window);
 
 }  // namespace routing

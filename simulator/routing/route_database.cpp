@@ -271,6 +271,14 @@ void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now)
                 const int32_t created = route.Created_Time;
                 route = New_Route_Entry(offer);
                 route.Created_Time = created;
+            } else if (route.next_hop == offer.next_hop) {
+                // The source's latest word stands: a neighbour that
+                // advertises the route again with another metric, better or
+                // worse, changes the path's metric, and the next calculation
+                // weighs the paths anew.
+                route.metric = offer.metric;
+                route.Route_Type = offer.Route_Type;
+                route.out_interface_IP = offer.out_interface_IP;
             }
             route.Age = 0;
             route.Router_ID = offer.Router_ID;

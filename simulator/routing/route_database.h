@@ -43,7 +43,9 @@ inline constexpr int16_t kAgeLimit = 24;
 inline constexpr int16_t kMarkedStaticAge = 103;
 
 // Refreshes every candidate with the offer's identity (Age 0, Router_ID) or
-// appends it (Age 1, Created_Time = now), then re-applies the summaries. An
+// appends it (Age 1, Created_Time = now), then re-applies the summaries. A
+// candidate refreshed by the source that gave it (the same next hop) takes
+// the offer's metric and code: the path costs what its source says now. An
 // offer through one of the device's own addresses, or leaving by an
 // interface that carries no routes, changes nothing.
 void update_routes(Device_Record& device, const Route_Offer& offer, int32_t now);

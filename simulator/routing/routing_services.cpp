@@ -7,6 +7,7 @@
 #include "simulator/routing/eigrp_protocol.h"
 #include "simulator/routing/ipx_routing.h"
 #include "simulator/routing/isis_protocol.h"
+#include "simulator/routing/lost_routes.h"
 #include "simulator/routing/packet_output.h"
 #include "simulator/routing/protocol_advertisements.h"
 #include "simulator/routing/rip_protocol.h"
@@ -58,6 +59,9 @@ void Routing_Table_Services::Maintain_Routing_Table(frmDocument& window) {
 
 void Routing_Table_Services::Calculate_Routing_Table(frmDocument& window) {
     routing::Calculate_Routing_Table(window.Record);
+    // What the new table changed for EIGRP and IS-IS (a path lost, a
+    // metric grown or shrunk, a network come) is told now.
+    routing::Settle_Lost_Routes(window);
 }
 
 void Routing_Table_Services::Send_Packet_Out_Interface_To_Network(frmDocument& window, int16_t& interface_number) {

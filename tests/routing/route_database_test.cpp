@@ -214,6 +214,28 @@ TEST(Route_Offers, KeyRefreshAndAppend) {
     EXPECT_EQ(device.Candidate_Routes[1].metric, 1);
     EXPECT_EQ(device.Candidate_Routes[1].Created_Time, 40);
 
+    // The source that gave it says another metric, worse and then better:
+    // the path costs what its source says now.
+    for (const int32_t metric : {7, 3}) {
+        routing::update_routes(device, offer("10.1.0.0", 16, 120, "Serial0", "10.0.0.2", metric), 55);
+        ASSERT_EQ(device.Candidate_Route_Count, 1);
+        EXPECT_EQ(device.Candidate_Routes[1].metric, metric);
+        EXPECT_EQ(device.Candidate_Routes[1].next_hop, "10.0.0.2");
+        EXPECT_EQ(device.Candidate_Routes[1].Age, 0);
+    }
+    // So does a protocol that keeps a path per neighbour: a neighbour's
+    // changed metric changes its own path only.
+    Device_Record paths;
+    routing::update_routes(paths, offer("10.2.0.0", 24, 110, "Ethernet0", "10.0.0.2", 20), 40);
+    routing::update_routes(paths, offer("10.2.0.0", 24, 110, "Ethernet0", "10.0.0.3", 20), 40);
+    routing::update_routes(paths, offer("10.2.0.0", 24, 110, "Ethernet0", "10.0.0.3", 10), 45);
+    ASSERT_EQ(paths.Candidate_Route_Count, 2);
+    EXPECT_EQ(paths.Candidate_Routes[1].metric, 20);
+    EXPECT_EQ(paths.Candidate_Routes[2].metric, 10);
+    routing::Calculate_Routing_Table(paths);
+    ASSERT_EQ(paths.Routing_Table_Count, 1);
+    EXPECT_EQ(paths.Routing_Table[1].next_hop, "10.0.0.3");
+
     // Another prefix, distance or interface is another candidate.
     routing::update_routes(device, offer("10.1.0.0", 24, 120, "Serial0"), 50);
     routing::update_routes(device, offer("10.1.0.0", 16, 110, "Serial0"), 50);
