@@ -147,6 +147,7 @@ struct Interface_Record {
     int16_t Isdn_Call_Counter = 0;  // packets since the last ISDN set-up packet
     int16_t Isdn_Active = kFalse;   // ISDN line up ("ACTIVE")
     int16_t Spoofing = kFalse;      // dialled call completed, "up (spoofing)"
+    int16_t Call_Idle_Seconds = 0;  // while a call is up: since interesting traffic last left by it
     std::string Line_Protocol;
     std::string Lmi_Type;
     std::string Mac_Address;

@@ -71,8 +71,12 @@ int16_t Find_Interface_For_Address(const Device_Record& device, const std::strin
 }
 
 // Dial on demand: false drops the packet. Otherwise the packet carries the
-// dial marker and the number to call.
-bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index) {
+// dial marker and the number to call. The dialer maps are looked up for the
+// neighbour the packet is handed to (peer), as an Ethernet resolves the
+// next hop and not the far destination; a route that names only the
+// interface (no peer) reaches the one router the BRI's single map names.
+bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index,
+                                  const std::string& peer) {
     Device_Record& device = window.Record;
     bool dial = false;
     const Interface_Record* bri_port = device.Interfaces.find(out_index);
@@ -91,12 +95,17 @@ bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, in
             return true;
         }
         if (bri.Dialer_Map_Count > 0) {
+            const int maps = std::min<int>(bri.Dialer_Map_Count, Interface_Record::kMaxDialerMaps);
             bool matched = false;
-            for (int m = 1; m <= std::min<int>(bri.Dialer_Map_Count, Interface_Record::kMaxDialerMaps); ++m) {
-                if (bri.Dialer_Maps[m].Map_Address == packet.Destination_IP) {
+            for (int m = 1; m <= maps; ++m) {
+                if (bri.Dialer_Maps[m].Map_Address == peer) {
                     number = bri.Dialer_Maps[m].Dial_String;
                     matched = true;
                 }
+            }
+            if (!matched && peer.empty() && maps == 1) {
+                number = bri.Dialer_Maps[1].Dial_String;
+                matched = true;
             }
             return matched;
         }
@@ -118,9 +127,10 @@ bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, in
     if (bri.Spoofing == kTrue) {
         state_.Current_Packet() = packet;
         if (!seams_->Is_Packet_Interesting(window, out_index, "IP")) return false;
-        dial = true;
         dialer_debug();
-        choose_number();
+        // A call up carries only what reaches a peer it was made to.
+        if (!choose_number()) return false;
+        dial = true;
     } else if (text::instr(state_.Topology_File, "lab22.top") > 0 && device.Device_Number == 2) {
         dial = true;
         number = bri.Dialer.Dialer_String;
@@ -136,6 +146,9 @@ bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, in
         dial = choose_number();
     }
     if (!dial) return false;
+    // Interesting traffic keeps the call from idling down.
+    for (const int16_t i : {out_index, dialer_index})
+        if (Interface_Record* port = device.Interfaces.find(i); i != 0 && port) port->Call_Idle_Seconds = 0;
     if (device.Pri_Group == kTrue) packet.PRI_Flag = kTrue;
     if (packet.Dial_Kind != "DIALREPLY") packet.Dial_Kind = "DIALREQUEST";
     packet.ISDN_Info.Dialed_Number = number;
@@ -222,7 +235,13 @@ void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
     // 6. Dial on demand over a BRI.
     bool dial = false;
     if (text::ucase(text::left(out_port->Interface_Name, 3)) == "BRI") {
-        if (!dial_on_demand(window, packet, out_index, dialer_index)) return;
+        // The neighbour the packet is handed to: the route's next hop, the
+        // destination itself on the BRI's own subnet, nobody named when the
+        // route names only the interface.
+        std::string peer = packet.Destination_IP;
+        if (route.Route_Type != "C")
+            peer = ip_routines::Is_IP_Valid(std::string_view{route.next_hop}) ? route.next_hop : std::string();
+        if (!dial_on_demand(window, packet, out_index, dialer_index, peer)) return;
         dial = true;
     }
 
@@ -322,8 +341,13 @@ void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
     if (begins_with(packet.Packet_Kind, "PING") && port.Line_Protocol != "up" && packet.PRI_Flag == 0) return;
     if (packet.Source_IP.empty()) {
         if (route.Route_Type == "S") {
-            const Interface_Record* source = device.Interfaces.find(Find_Interface_For_Address(device, route.next_hop));
-            if (source == nullptr) return;
+            // A route to an interface (over a call: nothing resolved it
+            // above) leaves from that interface's address.
+            const int16_t from = ip_routines::Is_IP_Valid(std::string_view{route.next_hop})
+                                     ? Find_Interface_For_Address(device, route.next_hop)
+                                     : route.interface_number;
+            const Interface_Record* source = device.Interfaces.find(from);
+            if (source == nullptr || from == 0) return;
             packet.Source_IP = source->Ip_Address;
         } else if (ip_routines::Is_IP_Valid(std::string_view{route.out_interface_IP})) {
             packet.Source_IP = route.out_interface_IP;

@@ -19,6 +19,9 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
+// The layer-2 timer's period.
+constexpr int kLayer2Seconds = frmDocument::kTimerLayer2Interval / 1000;
+
 // A stamp on the seconds counter that may have been computed past 32767
 // (stamp + delay) lands where the counter itself will be then.
 int16_t counter_value(int32_t stamp) {
@@ -130,6 +133,15 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
                     if (!lines.empty()) window.output_text(lines);
                 }
             }
+        }
+
+        // A dialled call idles down once no interesting traffic has left
+        // by it for its idle time.
+        if (port->Spoofing == kTrue && device.Pri_Group != kTrue) {
+            port->Call_Idle_Seconds = static_cast<int16_t>(
+                std::min(port->Call_Idle_Seconds + kLayer2Seconds, 32767));
+            if (port->Call_Idle_Seconds >= Call_Idle_Limit(*port)) End_Call(device, static_cast<int16_t>(i));
+            port = &device.Interfaces[i];
         }
 
         // 4. The interface's own keepalive.

@@ -267,7 +267,8 @@ private:
     void note_probe_answer(const Packet_Record& answer);
     void ntp_answer(frmDocument& window, int16_t r, Packet_Record& packet);
     void tftp_service(Device_Record& device, Packet_Record& packet);
-    bool dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index);
+    bool dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index,
+                        const std::string& peer);
     bool outbound_allowed(frmDocument& window, const Port_View& port);
     void deliver(std::string& device_name, std::string& interface_name);
     void Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_t interface_index);
@@ -303,6 +304,14 @@ int16_t Longest_Match_Route(const Device_Record& device, const std::string& addr
 // True when a PPP interface's last CHAP check of its peer failed: a call
 // over it cannot complete, so no traffic passes.
 bool Ppp_Authentication_Failed(const Interface_Record& port);
+// A dialled call over the interface (a BRI, or the one after which its B
+// channels follow) is up: "up (spoofing)", its first B channel up, its idle
+// time starting afresh. Ending it takes the call and the B channels down.
+void Call_Up(Device_Record& device, int16_t bri);
+void End_Call(Device_Record& device, int16_t bri);
+// The seconds a call over the BRI stays up without interesting traffic: its
+// "dialer idle-timeout", 120 unless one is set.
+int Call_Idle_Limit(const Interface_Record& bri);
 // "h:m:s:day:month:year" of a clock running since its stamp.
 std::string Running_Clock_Text(const Clock_Record& clock, int16_t tick_count);
 // The ARP learning rule: a new entry for (address, MAC) heard on interface k,

@@ -131,6 +131,37 @@ bool Ppp_Authentication_Failed(const Interface_Record& port) {
     return text::ucase(port.Layer2_Type) == "PPP" && port.Ppp_Authenticated == kFalse;
 }
 
+void Call_Up(Device_Record& device, int16_t bri) {
+    Interface_Record* port = device.Interfaces.find(bri);
+    if (port == nullptr) return;
+    if (port->Spoofing != kTrue) port->Call_Idle_Seconds = 0;
+    port->Spoofing = kTrue;
+    if (Interface_Record* channel = device.Interfaces.find(bri + 1); channel && bri + 1 <= all_interfaces(device)) {
+        channel->Shutdown = kFalse;
+        channel->Status = "up";
+        channel->Line_Protocol = "up";
+    }
+}
+
+void End_Call(Device_Record& device, int16_t bri) {
+    Interface_Record* port = device.Interfaces.find(bri);
+    if (port == nullptr) return;
+    port->Spoofing = kFalse;
+    port->Call_Idle_Seconds = 0;
+    for (int k = bri + 1; k <= bri + 2 && k <= all_interfaces(device); ++k) {
+        Interface_Record& channel = device.Interfaces[k];
+        if (text::left(channel.Interface_Name, 3) != "Bri") break;
+        channel.Status = "down";
+        channel.Line_Protocol = "down";
+    }
+}
+
+int Call_Idle_Limit(const Interface_Record& bri) {
+    const std::string typed = text::trim_blanks(bri.Idle_Timeout);
+    const int seconds = text::is_numeric(typed) ? static_cast<int>(text::val(typed)) : 0;
+    return seconds > 0 ? seconds : 120;
+}
+
 namespace {
 
 // A router's address on another Ethernet or serial line that the user shut
@@ -338,6 +369,15 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
             }
         }
     }
+    // A packet that crossed a dialled call: the call is up at this end too,
+    // unless the caller failed this end's CHAP check (the call is torn down
+    // before any of its traffic passes). The dial marker belongs to the
+    // call: a packet passed on beyond it is an ordinary packet again.
+    if (!packet.Dial_Kind.empty()) {
+        if (Ppp_Authentication_Failed(device.Interfaces[r])) return;
+        Call_Up(device, r);
+        if (!for_me) packet.Dial_Kind.clear();
+    }
     const std::string receiving_address = device.Interfaces[r].Ip_Address;
     if (!for_me) {
         if (packet.Packet_Kind == "ARP-REQUEST" || packet.Packet_Kind == "ARP-REPLY") return;
@@ -417,15 +457,12 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
         packet.Dial_Kind = "DIALREPLY";
         if (const Interface_Record* o = device.Interfaces.find(own)) packet.ISDN_Info.Dialed_Number = o->Dialer.Dialer_String;
     } else if (packet.Dial_Kind == "DIALREPLY") {
-        // Arriving through a broadcast address there is no own interface to complete.
-        if (Interface_Record* o = device.Interfaces.find(own); own != 0 && o) {
-            o->Spoofing = kTrue;
-            if (Interface_Record* next = device.Interfaces.find(own + 1); next && own + 1 <= all_interfaces(device)) {
-                next->Shutdown = kFalse;
-                next->Status = "up";
-                next->Line_Protocol = "up";
-            }
-        }
+        // The BRI it came by is up already; a dialer interface it was
+        // addressed to completes its call as well. Arriving through a
+        // broadcast address there is no own interface to complete.
+        if (const Interface_Record* o = device.Interfaces.find(own);
+            own != 0 && o != nullptr && text::ucase(text::left(o->Interface_Name, 6)) == "DIALER")
+            Call_Up(device, own);
     }
     if (kind == "DHCP-REQUEST" && device.Dhcp_Pool_Count > 0) {
         state_.Current_Packet() = packet;

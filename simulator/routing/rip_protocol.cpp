@@ -27,13 +27,15 @@ bool up_and_addressed(const Interface_Record& port) {
     return port.Line_Protocol == "up" && !text::trim_blanks(port.Ip_Address).empty();
 }
 
-// The learnt candidate for the network that a neighbour's update on the
-// interface would refresh (the route database's identity of an offer); 0
-// when there is none.
-int candidate_for(Device_Record& device, const std::string& network, int16_t slash, const std::string& out_interface) {
+// The learnt candidate for the network that the neighbour's update on the
+// interface would refresh: each neighbour keeps a path of its own, also
+// where two of them share one interface; 0 when there is none.
+int candidate_for(Device_Record& device, const std::string& network, int16_t slash, const std::string& out_interface,
+                  const std::string& neighbour) {
     const std::string key = Candidate_Route_Index::key(kRipDistance, network, slash, out_interface);
     for (const int index : device.Candidate_Index.find(device.Candidate_Routes, device.Candidate_Route_Count, key)) {
-        if (Is_Rip_Learnt(device.Candidate_Routes[index])) return index;
+        const Route_Entry& route = device.Candidate_Routes[index];
+        if (Is_Rip_Learnt(route) && route.next_hop == neighbour) return index;
     }
     return 0;
 }
@@ -225,34 +227,23 @@ bool Take_Rip_Route(frmDocument& window, int16_t r, const Packet_Record& packet,
     Device_Record& device = window.Record;
     const std::string& out_interface = device.Interfaces[r].Interface_Name;
     const int16_t slash = text::to_i16(text::trim_blanks(entry.Slash_Mask)).value_or(0);
-    const int known = candidate_for(device, entry.NET_PORTION, slash, out_interface);
-    const bool same_source = known != 0 && device.Candidate_Routes[known].next_hop == packet.Source_IP;
+    const int known = candidate_for(device, entry.NET_PORTION, slash, out_interface, packet.Source_IP);
     if (entry.metric >= kRipInfinity) {
-        if (!same_source || device.Candidate_Routes[known].metric >= kRipInfinity) return false;
+        if (known == 0 || device.Candidate_Routes[known].metric >= kRipInfinity) return false;
         // Kept, without a refresh: it leaves at the flush time unless its
         // neighbour brings it back first.
         hold_down(device, known);
         return true;
     }
     if (own_connected_network(device, entry.NET_PORTION, slash)) return false;
-    if (known != 0 && !same_source) {
-        // Another neighbour on the same interface: only a better path takes
-        // the route over (none while it is held); an equal or worse one does
-        // not keep it alive when its own neighbour falls silent.
-        const Route_Entry& route = device.Candidate_Routes[known];
-        if (Is_Possibly_Down(route) || entry.metric >= route.metric) return false;
-    } else if (known == 0 && held_possibly_down(device, entry.NET_PORTION, slash)) {
-        // Hold-down: a network held possibly down takes news only from the
-        // neighbour that gave it.
-        return false;
-    }
+    // Hold-down: a network held possibly down takes news only from the
+    // neighbour that gave it. A new neighbour's path otherwise stands beside
+    // the others, on this interface or another: an equal one is one more
+    // equal-cost path, a better one takes the table, a worse one waits.
+    if (known == 0 && held_possibly_down(device, entry.NET_PORTION, slash)) return false;
     if (!Offer_Received_Route(window, r, packet, entry, kRipDistance, "R", entry.metric)) return false;
-    if (known != 0) {
-        // The route follows its neighbour's metric, better or worse.
-        Route_Entry& route = device.Candidate_Routes[known];
-        route.next_hop = packet.Source_IP;
-        route.metric = entry.metric;
-    }
+    // The route follows its neighbour's metric, better or worse.
+    if (known != 0) device.Candidate_Routes[known].metric = entry.metric;
     return false;
 }
 

@@ -61,11 +61,12 @@ std::vector<Route_Entry> Rip_Reachable_Routes(const Device_Record& device);
 void Announce_Rip_Losses(frmDocument& window);
 
 // Takes one route of a RIP update received on interface r: a reachable one is
-// offered and sets the metric of the route it refreshes from the same
-// neighbour; from another neighbour on that interface it takes the route over
-// only with a better metric; nothing is taken while the network is held
-// possibly down from another source. An unreachable one makes the route from
-// that same neighbour possibly down. True when it made a route possibly down.
+// offered and sets the metric of the path it refreshes from the same
+// neighbour; another neighbour's, on that interface or another, is a path of
+// its own (up to four equal ones are used together); nothing is taken while
+// the network is held possibly down from another source. An unreachable one
+// makes the path from that same neighbour possibly down. True when it made a
+// route possibly down.
 bool Take_Rip_Route(frmDocument& window, int16_t r, const Packet_Record& packet, const Route_Entry& entry);
 
 // After each ageing pass: the learnt routes that reached the invalid time

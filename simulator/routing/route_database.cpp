@@ -182,7 +182,7 @@ Route_Entry New_Route_Entry(const Route_Offer& offer) {
 bool Keeps_Path_Per_Next_Hop(const std::string& route_type) {
     if (route_type.empty()) return false;
     const char code = route_type[0];
-    return code == 'O' || code == 'D' || code == 'i' || code == 'I';
+    return code == 'O' || code == 'D' || code == 'i' || code == 'I' || code == 'R';
 }
 
 namespace {

@@ -113,8 +113,8 @@ inline constexpr std::size_t kMaxEqualCostPaths = 4;
 
 // Whether routes of the code keep a path per next hop: an offer of another
 // neighbour on the same interface is a path of its own, not a refresh of the
-// first one's (RIP keeps one neighbour per interface, and static and
-// connected routes have no such paths).
+// first one's, so two routers on one LAN give two paths that age apart
+// (static and connected routes have no such paths).
 bool Keeps_Path_Per_Next_Hop(const std::string& route_type);
 
 // The candidates of a device by network, looked up once per caller, so that

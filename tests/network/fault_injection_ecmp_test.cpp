@@ -5,8 +5,12 @@
 // bracket. A cut of one path (at R1 itself, or at the far end of the path)
 // leaves the other in use at once: a ping passes right after the cut, no
 // timer or hold-down waited for. The paths come back after the repair
-// within the protocol's own update timers.
+// within the protocol's own update timers. Two neighbours on one LAN are
+// two paths under every protocol as well; when one falls silent its path
+// times out and the other carries on alone, never held down.
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -14,11 +18,12 @@
 #include <vector>
 
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_labs.h"
 
 namespace fault_injection {
 namespace {
 
-enum class Protocol { Rip, Eigrp, Isis, Ospf };
+enum class Protocol { Rip, Igrp, Eigrp, Isis, Ospf };
 
 // The next hops that "show ip route" lists for the network: its own line and
 // the continuation lines under it, each beginning at its bracket. Empty when
@@ -115,6 +120,10 @@ std::unique_ptr<Lab> square(Protocol protocol) {
         switch (protocol) {
         case Protocol::Rip:
             l.type(host, {"router rip", "network 10.0.0.0"});
+            if (edge) l.type(host, {"network " + lan});
+            break;
+        case Protocol::Igrp:
+            l.type(host, {"router igrp 100", "network 10.0.0.0"});
             if (edge) l.type(host, {"network " + lan});
             break;
         case Protocol::Eigrp:
@@ -239,6 +248,164 @@ Row lan_pair_row(Protocol protocol, const std::string& name, const std::string& 
 TEST(FaultInjectionEqualCost, TwoNextHopsOnOneLan) {
     run_row(lan_pair_row(Protocol::Ospf, "OSPF", "O"));
     run_row(lan_pair_row(Protocol::Eigrp, "EIGRP", "D"));
+}
+
+// ---- Two neighbours on one LAN, one of them falling silent --------------------------------
+
+// R1 (2621) Fa0/0 192.168.0.1 on a 2950 with R2 Ethernet0 .2 and R3
+// Ethernet0 .3 (2501s); R2 Serial0 10.0.24.2/24 - R4 Serial0 .4 and R3
+// Serial0 10.0.34.3/24 - R4 Serial1 .4 (clock rate on R2 and R3); R4's LAN
+// 192.168.4.0/24 on Ethernet0 and loopback 10.4.4.4/24; PC1 192.168.1.10 on
+// R1 Fa0/1 (192.168.1.1), PC4 192.168.4.10 on R4's LAN. Every network is in
+// the protocol.
+std::unique_ptr<Lab> shared_lan(Protocol protocol) {
+    auto lab = std::make_unique<Keepalive_Lab>();
+    Keepalive_Lab& l = *lab;
+    l.add_named_router("R1", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "2"}});
+    for (int k = 2; k <= 4; ++k)
+        l.add_named_router("R" + std::to_string(k), "2501", {{"ETHERNET", "1"}, {"SERIAL", "2"}}, k == 4 ? "" : "0");
+    l.add_named_switch("SW1");
+    l.add_named_station("PC1", "192.168.1.10", "192.168.1.1");
+    l.add_named_station("PC4", "192.168.4.10", "192.168.4.1");
+    l.cable(l["R1"], "FastEthernet0/0", l["SW1"], "FastEthernet0/1", "Ethernet");
+    l.cable(l["R2"], "Ethernet0", l["SW1"], "FastEthernet0/2", "Ethernet");
+    l.cable(l["R3"], "Ethernet0", l["SW1"], "FastEthernet0/3", "Ethernet");
+    l.cable(l["R1"], "FastEthernet0/1", l["PC1"], "Ethernet0", "Ethernet");
+    l.cable(l["R2"], "Serial0", l["R4"], "Serial0", "Serial");
+    l.cable(l["R3"], "Serial0", l["R4"], "Serial1", "Serial");
+    l.cable(l["R4"], "Ethernet0", l["PC4"], "Ethernet0", "Ethernet");
+    l.mark_cabled_ports();
+    const bool isis = protocol == Protocol::Isis;
+    const auto address = [&](const std::string& host, const std::string& port, const std::string& ip,
+                             bool clock = false) {
+        l.on_interface(host, port, {"ip address " + ip + " 255.255.255.0", "no shutdown"});
+        if (clock) l.on_interface(host, port, {"clock rate 64000"});
+        if (isis) l.on_interface(host, port, {"ip router isis"});
+    };
+    address("R1", "fastethernet0/0", "192.168.0.1");
+    address("R1", "fastethernet0/1", "192.168.1.1");
+    address("R2", "ethernet0", "192.168.0.2");
+    address("R2", "serial0", "10.0.24.2", true);
+    address("R3", "ethernet0", "192.168.0.3");
+    address("R3", "serial0", "10.0.34.3", true);
+    address("R4", "serial0", "10.0.24.4");
+    address("R4", "serial1", "10.0.34.4");
+    address("R4", "ethernet0", "192.168.4.1");
+    address("R4", "loopback0", "10.4.4.4");
+    const std::map<std::string, std::vector<std::string>> networks = {
+        {"R1", {"192.168.0.0", "192.168.1.0"}},
+        {"R2", {"192.168.0.0", "10.0.0.0"}},
+        {"R3", {"192.168.0.0", "10.0.0.0"}},
+        {"R4", {"10.0.0.0", "192.168.4.0"}}};
+    for (const auto& [host, nets] : networks) {
+        switch (protocol) {
+        case Protocol::Rip: l.type(host, {"router rip"}); break;
+        case Protocol::Igrp: l.type(host, {"router igrp 100"}); break;
+        case Protocol::Eigrp: l.type(host, {"router eigrp 100"}); break;
+        case Protocol::Isis:
+            l.type(host, {"router isis", "net 49.0001.0000.0000.000" + host.substr(1) + ".00", "exit"});
+            continue;
+        case Protocol::Ospf:
+            l.type(host, {"router ospf 1", "network 0.0.0.0 255.255.255.255 area 0", "exit"});
+            continue;
+        }
+        for (const std::string& net : nets) l.type(host, {"network " + net});
+        l.type(host, {"exit"});
+    }
+    return lab;
+}
+
+struct Shared_Lan_Case {
+    Protocol protocol;
+    std::string name;
+    std::string code;  // of the routes learnt
+    int converge;      // seconds from factory state to both paths
+    int timed_out;     // seconds from the silence to the silent path gone
+    int repair;        // seconds from a repair to both paths again
+};
+
+// R1's paths to R4's LAN and loopback, and the stations across.
+std::vector<Expectation> reaches_r4(const std::set<std::string>& next_hops) {
+    return {shows_paths("R1", "192.168.4.0", next_hops), shows_paths("R1", "10.4.4.0", next_hops),
+            station_pings("PC1", "192.168.4.10"), station_pings("PC4", "192.168.1.10")};
+}
+
+// Which of R1's two neighbours falls silent: the one whose path carries
+// R1's traffic to R4's LAN, or the one beside it.
+enum class Silenced { Path_In_Use, Other_Path };
+
+Row shared_lan_row(const Shared_Lan_Case& c, Silenced silenced) {
+    const bool in_use = silenced == Silenced::Path_In_Use;
+    const std::set<std::string> both = {"192.168.0.2", "192.168.0.3"};
+    std::vector<Expectation> converged = reaches_r4(both);
+    converged.push_back(traces_once_each("R1", "192.168.4.10"));
+    converged.push_back(traces_once_each("R1", "10.4.4.4"));
+    // The address of the neighbour left talking, chosen when the other
+    // falls silent.
+    const auto kept = std::make_shared<std::string>();
+    const auto silence = [kept, in_use](Lab& lab) {
+        const Route_Entry* route = table_route(lab, "R1", "192.168.4.0");
+        const std::string used = route != nullptr ? route->next_hop : "192.168.0.2";
+        const std::string other = used == "192.168.0.2" ? "192.168.0.3" : "192.168.0.2";
+        *kept = in_use ? other : used;
+        lab.on_interface(in_use ? (used == "192.168.0.2" ? "R2" : "R3") : (used == "192.168.0.2" ? "R3" : "R2"),
+                         "ethernet0", {"shutdown"});
+    };
+    const auto reopen = [kept](Lab& lab) {
+        lab.on_interface(*kept == "192.168.0.2" ? "R3" : "R2", "ethernet0", {"no shutdown"});
+    };
+    // R1 keeps R4's networks at every check, never held down nor lost, with
+    // the path left listed; and the stations cross throughout when the path
+    // in use is the one left.
+    const Expectation kept_listed = [kept](Lab& lab) -> std::string {
+        const std::string shown = lab.exec("R1", "show ip route");
+        if (has(shown, "via " + *kept)) return {};
+        return "R1 does not list the path via " + *kept + ":" + shown;
+    };
+    std::vector<Expectation> meanwhile = {every_network({"R1"}, {"192.168.4.0", "10.4.4.0"}),
+                                          holds("R1", "192.168.4.0", c.code), kept_listed};
+    if (!in_use) {
+        meanwhile.push_back(station_pings("PC1", "192.168.4.10"));
+        meanwhile.push_back(station_pings("PC4", "192.168.1.10"));
+    }
+    Row row{c.name + " neighbours on one LAN: both paths listed; the neighbour of the path " +
+                (in_use ? "in use" : "not in use") + " silenced, the other carries on alone",
+            [protocol = c.protocol] { return shared_lan(protocol); },
+            {{"converged", nullptr, c.converge, converged}}};
+    row.steps.push_back({"one neighbour's Ethernet0 shut", silence, 5, meanwhile});
+    for (int waited = 5; waited < c.timed_out; waited += 30) {
+        const int step = std::min(30, c.timed_out - waited);
+        row.steps.push_back({"silent for " + std::to_string(waited + step) + " s", nullptr, step, meanwhile});
+    }
+    // The silent path has timed out: the other alone is listed and carries
+    // the traffic, with no hold-down before it.
+    const Expectation alone = [kept, c](Lab& lab) -> std::string {
+        std::string found = shows_paths("R1", "192.168.4.0", {*kept})(lab) + shows_paths("R1", "10.4.4.0", {*kept})(lab);
+        found += holds("R1", "192.168.4.0", c.code, *kept)(lab);
+        return found;
+    };
+    row.steps.push_back({"the silent path timed out", nullptr, 0,
+                         {alone, station_pings("PC1", "192.168.4.10"), station_pings("PC4", "192.168.1.10"),
+                          traces_once_each("R1", "192.168.4.10")}});
+    row.steps.push_back({"the silent neighbour's Ethernet0 opened", reopen, c.repair, converged});
+    return row;
+}
+
+TEST(FaultInjectionEqualCost, NeighboursOnOneLanUnderEveryProtocol) {
+    // A silent neighbour's path goes when its protocol gives up on it: RIP
+    // after its invalid time (180 s), IGRP when the path ages out, EIGRP
+    // after the hold time, OSPF after the dead interval, IS-IS after the
+    // adjacency's hold time. Traffic keeps to one path until that path is
+    // lost (no load sharing).
+    const Shared_Lan_Case cases[] = {
+        {Protocol::Rip, "RIP", "R", 100, 190, 70},
+        {Protocol::Igrp, "IGRP", "I", 100, 130, 70},
+        {Protocol::Eigrp, "EIGRP", "D", 60, 20, 40},
+        {Protocol::Ospf, "OSPF", "O", 90, 50, 60},
+        {Protocol::Isis, "IS-IS", "i L2", 130, 70, 100},
+    };
+    for (const Shared_Lan_Case& c : cases)
+        for (const Silenced silenced : {Silenced::Other_Path, Silenced::Path_In_Use}) run_row(shared_lan_row(c, silenced));
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_F(Rip_Hold_Down_Test, OnlyTheNeighbourThatGaveARouteTakesItDownOrBringsItBa
         {"the metric follows the giver, worse too", {{A, 2}, {A, 5}}, 5, "10.23.23.2"},
         {"a better path elsewhere wins while none is held", {{A, 3}, {B, 1}}, 1, "10.3.3.9"},
         {"a better neighbour on the same line takes it over", {{A, 3}, {C, 2}}, 2, "10.23.23.9"},
-        {"an equal one there does not", {{A, 3}, {C, 3}}, 3, "10.23.23.2"},
+        {"an equal one there is a path of its own, later in the list", {{A, 3}, {C, 3}}, 3, "10.23.23.9"},
+        {"a worse one there waits beside it", {{A, 3}, {C, 4}}, 3, "10.23.23.2"},
         {"an unreachable network nobody gave is not taken", {{A, 16}}, 0, ""},
     };
     for (const Case& c : cases) {
@@ -108,22 +109,29 @@ TEST_F(Rip_Hold_Down_Test, ARouteNoLongerSentIsPossiblyDownAfter180SecondsAndFlu
     EXPECT_EQ(table_route(window.Record), nullptr);
 }
 
-TEST_F(Rip_Hold_Down_Test, AnEqualPathOnTheSameLineDoesNotKeepASilentNeighboursRouteAlive) {
+TEST_F(Rip_Hold_Down_Test, AnEqualPathOnTheSameLineCarriesOnWhenANeighbourFallsSilent) {
+    // A falls silent, C on the same line keeps sending the same metric: the
+    // network is never held down, and A's path leaves at its invalid time.
     frmDocument& window = r3();
     hear(window, {A, 2});
+    hear(window, {C, 2});
     for (int s = 0; s < 7; ++s) {
         advance_seconds(30);
         hear(window, {C, 2});
+        ASSERT_NE(table_route(window.Record), nullptr);
+        EXPECT_FALSE(routing::Is_Possibly_Down(*table_route(window.Record)));
+        EXPECT_EQ(table_route(window.Record)->metric, 2);
     }
-    ASSERT_NE(table_route(window.Record), nullptr);
-    EXPECT_TRUE(routing::Is_Possibly_Down(*table_route(window.Record)));
-    for (int s = 0; s < 3; ++s) {
-        advance_seconds(30);
-        hear(window, {C, 2});
+    const Device_Record& d = window.Record;
+    int paths = 0;
+    for (int i = 1; i <= d.Candidate_Route_Count; ++i) {
+        const Route_Entry& route = d.Candidate_Routes[i];
+        if (route.NET_PORTION != "172.16.0.0") continue;
+        ++paths;
+        EXPECT_EQ(route.next_hop, "10.23.23.9");
     }
-    ASSERT_NE(table_route(window.Record), nullptr);
-    EXPECT_EQ(table_route(window.Record)->next_hop, "10.23.23.9");
-    EXPECT_EQ(table_route(window.Record)->metric, 2);
+    EXPECT_EQ(paths, 1);
+    EXPECT_EQ(table_route(d)->next_hop, "10.23.23.9");
 }
 
 }  // namespace

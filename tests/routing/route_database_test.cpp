@@ -206,8 +206,8 @@ TEST(Route_Offers, KeyRefreshAndAppend) {
     EXPECT_EQ(added.Created_Time, 40);
     EXPECT_EQ(added.Out_Interface_Number, 1);
 
-    // The same identity with another next hop and metric only refreshes.
-    routing::update_routes(device, offer("10.1.0.0", 16, 120, "Serial0", "10.0.0.9", 5), 50);
+    // The same identity (one neighbour's path) with another metric only refreshes.
+    routing::update_routes(device, offer("10.1.0.0", 16, 120, "Serial0", "10.0.0.2", 5), 50);
     ASSERT_EQ(device.Candidate_Route_Count, 1);
     EXPECT_EQ(device.Candidate_Routes[1].Age, 0);
     EXPECT_EQ(device.Candidate_Routes[1].next_hop, "10.0.0.2");
@@ -246,6 +246,7 @@ TEST(Route_Offers, KeyRefreshAndAppend) {
     Route_Entry twin = candidate("10.1.0.0", 120, 1, "R", 9);
     twin.Slash_Mask = "16";
     twin.Out_Interface = "Serial0";
+    twin.next_hop = "10.0.0.2";
     Device_Record twins = with_candidates({twin, twin});
     routing::update_routes(twins, offer("10.1.0.0", 16, 120, "Serial0"), 60);
     EXPECT_EQ(twins.Candidate_Routes[1].Age, 0);
@@ -256,6 +257,13 @@ TEST(Route_Offers, KeyRefreshAndAppend) {
     device.Candidate_Routes[4].Admin_Dist = Route_Entry::kWithdrawnDistance;
     routing::update_routes(device, offer("10.1.0.0", 16, 120, "Serial1"), 70);
     EXPECT_EQ(device.Candidate_Route_Count, 5);
+
+    // Another neighbour's offer on the same interface is a candidate of its
+    // own: two routers on one LAN are two paths.
+    routing::update_routes(device, offer("10.1.0.0", 16, 120, "Serial0", "10.0.0.9", 1), 80);
+    EXPECT_EQ(device.Candidate_Route_Count, 6);
+    EXPECT_EQ(device.Candidate_Routes[1].next_hop, "10.0.0.2");
+    EXPECT_EQ(device.Candidate_Routes[6].next_hop, "10.0.0.9");
 }
 
 // A device whose Serial0 is 10.0.0.1 and whose Loopback0 (added by
