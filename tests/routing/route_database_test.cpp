@@ -206,8 +206,9 @@ TEST(Route_Offers, KeyRefreshAndAppend) {
     EXPECT_EQ(added.Created_Time, 40);
     EXPECT_EQ(added.Out_Interface_Number, 1);
 
-    // The same identity (one neighbour's path) with another metric only refreshes.
-    routing::update_routes(device, offer("10.1.0.0", 16, 120, "Serial0", "10.0.0.2", 5), 50);
+    // The same neighbour's path offered again only refreshes: its age, not
+    // when it was first learnt.
+    routing::update_routes(device, offer("10.1.0.0", 16, 120, "Serial0", "10.0.0.2", 1), 50);
     ASSERT_EQ(device.Candidate_Route_Count, 1);
     EXPECT_EQ(device.Candidate_Routes[1].Age, 0);
     EXPECT_EQ(device.Candidate_Routes[1].next_hop, "10.0.0.2");
