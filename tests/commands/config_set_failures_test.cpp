@@ -29,6 +29,7 @@
 #include "simulator/show/running_config.h"
 #include "simulator/show/switch1900_displays.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/commands/loaded_lab_fixture.h"
 #include "tests/platform/descriptor_limit.h"
 
 namespace commands_test {
@@ -240,43 +241,13 @@ TEST_F(Config_Set_Failures, TheFirstAutosaveOfARunKeepsTheEarlierRunsSetAside) {
 
 // A lab of two routers and a station loaded from its topology, whose work a
 // stop or a hand-off keeps under kept/ of the suite data folder.
-class Kept_Lab_Test : public Command_Test {
+class Kept_Lab_Test : public Loaded_Lab_Test {
 protected:
-    class Refusals : public shell::Shell_View {
-    public:
-        std::vector<std::string> refused;  // "title|text"
-        void Topology_Refused(const std::string& text, const std::string& title) override {
-            refused.push_back(title + "|" + text);
-        }
-    };
-
-    void SetUp() override {
-        Install_Command_Parser(std::make_unique<Parser_Class>(command_table_path()));
-        ASSERT_EQ(Command_Parser().load_problem(), "");
-        state.set_executors(&executors);
-        state.set_dialogues(&dialogues);
-        global::Set_Language_Text_Lookup([](int number) { return "T" + std::to_string(number); });
-        shell.set_configuration_sets(&sets);
-        shell.set_view(&view);
-        fs::create_directories(lab);
-        ASSERT_TRUE(platform::write_file_replacing(lab / "lab.top", topology_text()));
-        state.Topology_File = (lab / "lab.top").string();
-        shell.Load_Simulation();
-        ASSERT_EQ(state.Devices_Loaded, 3);
-    }
+    void SetUp() override { load_lab(topology_text(), 3); }
     // The lab loaded again, as the next run starts it.
     void load_again() {
         ASSERT_TRUE(Various_Functions::Reload_Topology(shell, (lab / "lab.top").string()));
         ASSERT_EQ(state.Devices_Loaded, 3);
-    }
-    void TearDown() override {
-        shell.Stop_Timer1();
-        shell.set_configuration_sets(nullptr);
-        shell.set_view(nullptr);
-        global::Set_Language_Text_Lookup(nullptr);
-        state.set_dialogues(nullptr);
-        state.set_executors(nullptr);
-        Install_Command_Parser(nullptr);
     }
     static std::string topology_text() {
         return "[General]\r\nNumberOfRouters= 2\r\nNumberOfSwitches= 0\r\nNumberOfPCs= 1\r\nNumberOfConnectors= 0\r\n"
@@ -307,12 +278,6 @@ protected:
         return platform::read_whole_file(folder / name).value_or("<none>");
     }
 
-    const fs::path lab = folders.home() / "labs";
-    Router_Executors executors;
-    config_files::Config_File_Dialogues dialogues;
-    Refusals view;
-    shell::Strovan_Shell shell{state};
-    config_sets::Configuration_Set_Files sets{shell};
 };
 
 // A stop keeps the lab in a folder of its own that neither the autosave nor a

@@ -23,6 +23,7 @@
 #include "simulator/shell/handoff_files.h"
 #include "simulator/shell/shell_routines.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/commands/loaded_lab_fixture.h"
 
 namespace commands_test {
 namespace {
@@ -31,39 +32,11 @@ namespace fs = std::filesystem;
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-class Handed_Sets_Test : public Command_Test {
+class Handed_Sets_Test : public Loaded_Lab_Test {
 protected:
-    class Refusals : public shell::Shell_View {
-    public:
-        std::vector<std::string> refused;  // "title|text"
-        void Topology_Refused(const std::string& text, const std::string& title) override {
-            refused.push_back(title + "|" + text);
-        }
-    };
-
     void SetUp() override {
-        Install_Command_Parser(std::make_unique<Parser_Class>(command_table_path()));
-        ASSERT_EQ(Command_Parser().load_problem(), "");
-        state.set_executors(&executors);
-        state.set_dialogues(&dialogues);
-        global::Set_Language_Text_Lookup([](int number) { return "T" + std::to_string(number); });
-        shell.set_configuration_sets(&sets);
-        shell.set_view(&view);
-        fs::create_directories(lab);
-        ASSERT_TRUE(platform::write_file_replacing(lab / "lab.top", Topology));
-        state.Topology_File = (lab / "lab.top").string();
-        shell.Load_Simulation();
-        ASSERT_EQ(state.Devices_Loaded, 5);
-        shell.Start_Timer1();
-    }
-    void TearDown() override {
-        shell.Stop_Timer1();
-        shell.set_configuration_sets(nullptr);
-        shell.set_view(nullptr);
-        global::Set_Language_Text_Lookup(nullptr);
-        state.set_dialogues(nullptr);
-        state.set_executors(nullptr);
-        Install_Command_Parser(nullptr);
+        load_lab(Topology, 5);
+        if (!HasFatalFailure()) shell.Start_Timer1();
     }
 
     // load.ini as it is written, picked up by the next tick.
@@ -106,12 +79,6 @@ protected:
         "FastEthernet= 12\r\nGigabitEthernet= 2\r\nToken= 0\r\nSerial= 0\r\nBri= 0\r\n"
         "[PC1]\r\nName=PC 1\r\nDevicename=PC1\r\n";
 
-    const fs::path lab = folders.home() / "labs";
-    Router_Executors executors;
-    config_files::Config_File_Dialogues dialogues;
-    Refusals view;
-    shell::Strovan_Shell shell{state};
-    config_sets::Configuration_Set_Files sets{shell};
 };
 
 // A start set is the teacher's text: each hand-written form loads and the
@@ -245,7 +212,7 @@ TEST_F(Handed_Sets_Test, AKeptFolderCutAtAnyLineEndIsNamedAndLoadsNothing) {
     const char* names[] = {"R1", "SW1", "SW2", "SW3", "PC1"};
     std::map<std::string, int> cuts;  // by file
     for (int n = 1; n <= 5; ++n) {
-        for (const std::string place : {"r" + std::to_string(n) + ".rtr", "startup/r" + std::to_string(n) + ".rtr"}) {
+        for (const std::string& place : {"r" + std::to_string(n) + ".rtr", "startup/r" + std::to_string(n) + ".rtr"}) {
             const fs::path file = kept.folder / place;
             if ((n == 2 || n == 5) && place.rfind("startup", 0) == 0) continue;  // nothing saved apart
             const std::string whole = text_of(file);
