@@ -241,9 +241,9 @@ bool Take_Rip_Route(frmDocument& window, int16_t r, const Packet_Record& packet,
     // the others, on this interface or another: an equal one is one more
     // equal-cost path, a better one takes the table, a worse one waits.
     if (known == 0 && held_possibly_down(device, entry.NET_PORTION, slash)) return false;
-    if (!Offer_Received_Route(window, r, packet, entry, kRipDistance, "R", entry.metric)) return false;
-    // The route follows its neighbour's metric, better or worse.
-    if (known != 0) device.Candidate_Routes[known].metric = entry.metric;
+    // The offer refreshes this neighbour's own path, which takes its metric,
+    // better or worse, in the route database.
+    Offer_Received_Route(window, r, packet, entry, kRipDistance, "R", entry.metric);
     return false;
 }
 
