@@ -31,7 +31,9 @@ namespace e2e {
 namespace fs = std::filesystem;
 
 constexpr int start_timeout_ms = 20000;
-constexpr int end_timeout_ms = 10000;
+// Bounds for a program that never answers: a loaded machine (a 2-core CI runner
+// building beside the tests) may take several seconds to end one that does.
+constexpr int end_timeout_ms = 30000;
 
 // A shell script the program can start as one of its companions.
 // Two 2501s, Serial0 to Serial0 (router 1's end the DCE when router1_dce is "0/0"),
