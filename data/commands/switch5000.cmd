@@ -133,7 +133,7 @@ telnet <host>:word
 ? set system name <name>                       = Name for the system
 ? set trunk                                    = Set trunk ports
 ? set trunk <mod/port>                         = Module number and Port number
-? set trunk <mod/port> <value>                 = Trunk mode (on/off/auto/nonnegotiate), type (isl/dot1q/dot10/lane/negotiate) or VLAN numbers
+? set trunk <mod/port> <value>                 = Trunk mode (on/off/desirable/auto/nonegotiate), type (isl/dot1q/dot10/lane/negotiate) or VLAN numbers
 ? <value> <value>                              = Further trunk mode, type or VLAN numbers
 ? set vlan                                     = Set virtual LAN information
 ? <vlan>                                       = VLAN number

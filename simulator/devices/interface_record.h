@@ -200,6 +200,13 @@ struct Interface_Record {
     std::string Trunk_Mode;
     std::string Trunk_Encapsulation;
     std::string Trunk_Allowed_Vlans;
+    // What the far end of the port's link offers in trunk negotiation, as
+    // the port last heard it: "on", "desirable" or "auto" from a switch port
+    // in that mode; empty from a port that does not negotiate a trunk (an
+    // access port, "off", "nonegotiate"), from a router or a station, or
+    // with no link. A port in "desirable" or "auto" trunks by it
+    // (Stp_Port_Is_Trunk); switches refresh it every tick, nothing saves it.
+    std::string Trunk_Peer_Mode;
     std::string Vlan;
     std::string Cat_Port_Name;  // CatOS "set port membership" (not the port's name)
 

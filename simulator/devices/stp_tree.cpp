@@ -20,8 +20,17 @@ int media_step(const std::string& name) {
 }  // namespace
 
 bool Stp_Port_Is_Trunk(const Interface_Record& port) {
-    const std::string mode = text::ucase(port.Trunk_Mode);
-    return mode == "ON" || mode == "AUTO";
+    const std::string mode = text::lcase(port.Trunk_Mode);
+    if (mode == "on" || mode == "nonegotiate" || mode == "nonnegotiate") return true;
+    const std::string& peer = port.Trunk_Peer_Mode;
+    if (mode == "desirable") return peer == "on" || peer == "desirable" || peer == "auto";
+    if (mode == "auto") return peer == "on" || peer == "desirable";
+    return false;
+}
+
+std::string Trunk_Offer(const Interface_Record& port) {
+    const std::string mode = text::lcase(port.Trunk_Mode);
+    return mode == "on" || mode == "desirable" || mode == "auto" ? mode : std::string{};
 }
 
 bool Stp_In_Tree(const Interface_Record& port) {
@@ -68,9 +77,20 @@ bool in_table(const Device_Record& device, long vlan) {
     return false;
 }
 
-bool new_style(const Device_Record& device) { return device.Model == "2950" || device.Model == "3550"; }
+// The models whose ports depend on their VLAN database.
+bool keeps_vlan_database(const Device_Record& device) {
+    return device.Model == "2950" || device.Model == "3550" || device.Model == "5002";
+}
 
 }  // namespace
+
+bool Switch_Holds_Vlan(const Device_Record& device, const std::string& vlan) {
+    if (!keeps_vlan_database(device)) return true;
+    const std::string key = vlan_key(vlan);
+    if (key.empty()) return false;
+    const long number = std::stol(key);
+    return number == 1 || (number >= 1002 && number <= 1005) || in_table(device, number);
+}
 
 bool Trunk_Carries_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan) {
     if (!Stp_Port_Is_Trunk(port)) return false;
@@ -80,8 +100,13 @@ bool Trunk_Carries_Vlan(const Device_Record& device, const Interface_Record& por
     if (key.empty()) return false;
     const long number = std::stol(key);
     if (number == 1) return true;
-    const bool held = !new_style(device) || (number >= 1002 && number <= 1005) || in_table(device, number);
-    return held && Trunk_Allows_Vlan(device, port, number);
+    return Switch_Holds_Vlan(device, key) && Trunk_Allows_Vlan(device, port, number);
+}
+
+bool Port_Passes_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan) {
+    if (Stp_Port_Is_Trunk(port)) return Trunk_Carries_Vlan(device, port, vlan);
+    const std::string key = vlan_key(vlan);
+    return !key.empty() && key == vlan_key(port.Vlan) && Switch_Holds_Vlan(device, key);
 }
 
 std::vector<std::string> Stp_Vlans_Of(const Device_Record& device, const Interface_Record& port) {
@@ -102,10 +127,11 @@ std::vector<std::string> Stp_Vlans_Of(const Device_Record& device, const Interfa
 }
 
 bool Stp_Port_In_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan) {
-    if (!Stp_Port_Is_Trunk(port)) return Stp_Instance_Of(port) == vlan;
+    // The tree of a VLAN the port passes; a trunk of an older model that
+    // carries a VLAN outside its table has no tree of that VLAN.
     const std::string key = vlan_key(vlan);
-    if (key == "1") return true;
-    return !key.empty() && in_table(device, std::stol(key)) && Trunk_Carries_Vlan(device, port, key);
+    if (key.empty() || !Port_Passes_Vlan(device, port, key)) return false;
+    return !Stp_Port_Is_Trunk(port) || key == "1" || in_table(device, std::stol(key));
 }
 
 std::vector<std::string> Stp_Instances(const Device_Record& device) {

@@ -12,8 +12,25 @@
 
 #include "simulator/devices/device_record.h"
 
-// A trunk, carrying every VLAN it allows: switched "on" or "auto".
+// A port that trunks now, by its trunk mode and, for the modes that
+// negotiate, by what the far end of its link offers (Trunk_Peer_Mode): "on"
+// and "nonegotiate" trunk whatever the far end does; "desirable" trunks
+// with a far end in "on", "desirable" or "auto"; "auto" with one in "on" or
+// "desirable"; "off" never. A 2950's or 3550's "switchport mode trunk" is
+// "on", its access mode "Off". Forwarding, flooding, tagging, spanning tree,
+// VTP and the displays all ask this.
 bool Stp_Port_Is_Trunk(const Interface_Record& port);
+
+// What the port offers the far end of its link in trunk negotiation: its
+// mode when that is "on", "desirable" or "auto"; empty for a port that does
+// not negotiate a trunk.
+std::string Trunk_Offer(const Interface_Record& port);
+
+// The switch holds the VLAN (decimal text): VLAN 1 and 1002-1005 always,
+// any other when its VLAN table has it. A 2950, 3550 or 5002 passes no
+// frame of a VLAN it does not hold; a 1912 keeps no database its ports
+// depend on and holds every VLAN.
+bool Switch_Holds_Vlan(const Device_Record& device, const std::string& vlan);
 
 // A port takes part in a tree while it is cabled, not shut down by the user
 // and its link is not down.
@@ -27,13 +44,18 @@ std::string Stp_Instance_Of(const Interface_Record& port);
 // no list (their trunks carry every VLAN), an empty list allows all.
 bool Trunk_Allows_Vlan(const Device_Record& device, const Interface_Record& port, long vlan);
 
-// The one rule for whether a trunk carries a VLAN, which forwarding,
-// flooding, spanning tree and the displays all follow: VLAN 1 always, any
-// other VLAN when the switch holds it (a 2950 or 3550 holds VLAN 1, its
-// table's VLANs and 1002-1005; the older models take every VLAN their list
-// names) and the trunk's allowed list lets it through. False for a port
-// that is no trunk.
+// Whether a trunk carries a VLAN: VLAN 1 always, any other VLAN when the
+// switch holds it (Switch_Holds_Vlan) and the trunk's allowed list lets it
+// through. False for a port that does not trunk now.
 bool Trunk_Carries_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan);
+
+// The one rule, for every switch model, for whether frames of a VLAN may
+// cross the port, which forwarding, flooding, spanning tree and the displays
+// all follow: a port that trunks now passes the VLANs it carries
+// (Trunk_Carries_Vlan); any other port is an access port and passes its own
+// VLAN only, while the switch holds it. Whether the port's part in that
+// VLAN's tree forwards is Stp_Forwards.
+bool Port_Passes_Vlan(const Device_Record& device, const Interface_Record& port, const std::string& vlan);
 
 // The VLANs (decimal text) of the trees the port takes part in, VLAN 1's
 // first for a trunk: every VLAN of the switch's table the trunk carries.

@@ -171,6 +171,13 @@ public:
     // The window at the far end of the first cable that ends at that device
     // and interface; nullptr when none does.
     const frmDocument* Far_End_Window(const std::string& device_name, const std::string& interface_name);
+    // The interface at the far end of that cable and the device it belongs
+    // to; both nullptr when no cable ends there or its far interface is gone.
+    struct Far_End {
+        const Device_Record* device = nullptr;
+        const Interface_Record* port = nullptr;
+    };
+    Far_End Far_End_Port(const std::string& device_name, const std::string& interface_name);
     // The panel's keepalive timer (every 2 s: both ends of every Ethernet
     // cable hear one on their own interface).
     void Start_Keepalive_Timer();

@@ -218,6 +218,27 @@ const frmDocument* Network_Part::Far_End_Window(const std::string& device_name, 
     return nullptr;
 }
 
+Network_Part::Far_End Network_Part::Far_End_Port(const std::string& device_name, const std::string& interface_name) {
+    if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return {};
+    const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
+    for (int k = 1; k <= count; ++k) {
+        const shell::Cable_Record& c = (*cables_.Cable_Table)[k];
+        const bool first = text::equals_ignore_case(device_name, c.dev1name) &&
+                           text::equals_ignore_case(interface_name, c.dev1interface);
+        const bool second = text::equals_ignore_case(device_name, c.dev2name) &&
+                            text::equals_ignore_case(interface_name, c.dev2interface);
+        if (!first && !second) continue;
+        const frmDocument* window = far_window(first ? c.dev2name : c.dev1name, 6);
+        if (window == nullptr) return {};
+        const Device_Record& record = window->Record;
+        const std::string& far_name = first ? c.dev2interface : c.dev1interface;
+        for (int i = 1; i <= std::min<int>(record.Interface_Count, record.Interfaces.last()); ++i)
+            if (text::equals_ignore_case(record.Interfaces[i].Interface_Name, far_name)) return {&record, &record.Interfaces[i]};
+        return {};
+    }
+    return {};
+}
+
 bool Network_Part::cable_far_end_shut(const std::string& device_name, const std::string& interface_name) {
     if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return false;
     const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);

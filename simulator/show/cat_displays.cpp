@@ -184,6 +184,17 @@ void add_saved_port_lines(const Interface_Record& port, std::vector<std::string>
         out.push_back("set spantree portpri " + name + " " + port.Stp.STP_Priority);
 }
 
+// A port that trunks now (set to, or negotiated with its link's far end),
+// cabled and not disabled: what forwarding treats as a trunk.
+bool trunking(const Interface_Record& port) {
+    return Stp_Port_Is_Trunk(port) && port.Cable_Connected == kTrue && !Shut_Down_By_Command(port);
+}
+
+// The port's VLAN as its displays show it: the access VLAN, 1 when none.
+std::string native_vlan(const Interface_Record& port) {
+    return text::is_numeric(port.Vlan) ? std::to_string(static_cast<long>(text::val(port.Vlan))) : "1";
+}
+
 std::string port_state(const Interface_Record& port) {
     // VLAN 1's tree blocks a trunk without shutting it.
     if (port.Shutdown == kTrue || port.Stp_Blocked == kTrue) return "blocking         ";
@@ -371,7 +382,7 @@ std::string Show_Cat_Port(const Device_Record& device) {
         const Interface_Record& port = device.Interfaces[k];
         std::string row = port.Interface_Name + "  " + (k <= 11 ? " " : "") + column(port.Cat_Port_Text, 19) +
                           (port.Cable_Connected == kTrue ? "connected  " : "notconnect ") +
-                          column(port.Trunk_Allowed_Vlans, 11);
+                          column(trunking(port) ? "trunk" : native_vlan(port), 11);
         row += k >= 3 ? "normal    " + port.Duplex + "  auto 10/100BaseTX" : "normal   " + port.Duplex + "   100 100BaseTX";
         out.push_back(row);
     }
@@ -525,11 +536,6 @@ std::string Show_Cat_Config(const Device_Record& device) {
 
 namespace {
 
-// A port the switch trunks: one it set to trunk, cabled and not disabled.
-bool trunking(const Interface_Record& port) {
-    return Stp_Port_Is_Trunk(port) && port.Cable_Connected == kTrue && !Shut_Down_By_Command(port);
-}
-
 // VLAN numbers as the switch lists them: runs of consecutive numbers as
 // ranges, "1,10-12,20".
 std::string vlan_list(const std::vector<long>& vlans) {
@@ -557,11 +563,6 @@ std::vector<long> active_vlans(const Device_Record& device, const Interface_Reco
     std::sort(vlans.begin(), vlans.end());
     std::erase_if(vlans, [&](long vlan) { return !Trunk_Allows_Vlan(device, port, vlan); });
     return vlans;
-}
-
-// The port's VLAN as its displays show it: the access VLAN, 1 when none.
-std::string native_vlan(const Interface_Record& port) {
-    return text::is_numeric(port.Vlan) ? std::to_string(static_cast<long>(text::val(port.Vlan))) : "1";
 }
 
 }  // namespace

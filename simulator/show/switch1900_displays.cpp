@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text.h"
+#include "simulator/devices/stp_tree.h"
 #include "simulator/devices/device_record.h"
 #include "simulator/show/show_displays.h"
 
@@ -346,9 +347,13 @@ std::string Show_Switch_Trunk(const Device_Record& device, const std::string& le
     if (device.Model != "1912" || (which != "A" && which != "B")) return {};
     const Interface_Record* port = port_at(device, which == "A" ? 13 : 14);
     if (port == nullptr) return {};
+    // The mode as set; whether the port trunks now, as forwarding has it
+    // (negotiated with the far end in "desirable" and "auto").
     const std::string& state = port->Trunk_Mode;
-    const bool isl = state == "on" && port->Cable_Connected == kTrue;
-    return kCrLf + line("DISL state: " + state + ", Trunking: " + state +
+    const bool trunks = Stp_Port_Is_Trunk(*port);
+    const bool isl = trunks && port->Cable_Connected == kTrue;
+    const std::string trunking = trunks ? "on" : state == "Off" ? state : "off";
+    return kCrLf + line("DISL state: " + state + ", Trunking: " + trunking +
                         (isl ? ", Encapsulation type: ISL" : ", Encapsulation type: Unknown"));
 }
 

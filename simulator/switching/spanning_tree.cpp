@@ -241,6 +241,7 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
     network::Network_Part* panel = panel_of(window);
     Device_Record& device = window.Record;
     if (panel == nullptr || !is_switch_device(device)) return;
+    Negotiate_Trunks(window);
     Age_STP_Ports(window);
     Find_Loops_In_STP_Config(window);
     Release_STP_Ports(window);

@@ -7,7 +7,6 @@
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
-#include "simulator/commands/vlan_table.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/stp_tree.h"
 #include "simulator/network/cdp_table.h"
@@ -77,17 +76,11 @@ void learn_mac(Window_Tables& tables, const Packet_Record& packet, int16_t r, co
     entry.Vlan = frame_vlan;
 }
 
-// A VLAN the switch holds in its VLAN database (VLAN 1 and the four
-// default media VLANs always). On a 2950 or 3550 a port whose VLAN was
-// deleted, or never made, is inactive, and a trunk does not carry the VLAN;
-// the older models keep no database that ports depend on.
+// A frame of a VLAN the switch does not hold goes nowhere
+// (Switch_Holds_Vlan); one whose VLAN is no number is left to the ports.
 bool vlan_exists(const Device_Record& device, const std::string& vlan) {
-    if (device.Model != "2950" && device.Model != "3550") return true;
     if (vlan.empty() || !text::is_numeric(vlan)) return true;
-    const auto number = text::to_i16(text::val(vlan));
-    if (!number) return false;
-    if (*number == 1 || (*number >= 1002 && *number <= 1005)) return true;
-    return switch_vlans::Find_Vlan(device.Switch_Settings, *number) != 0;
+    return Switch_Holds_Vlan(device, vlan);
 }
 
 bool is_client(const Switch_Settings& s) { return s.Vtp_Mode == "Client" || s.Vtp_Mode == "client"; }
@@ -186,8 +179,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
     // 8. VTP.
     bool vtp_frame = false;
     if (packet.Packet_Kind == "VTP-Packet") {
-        const std::string& mode = device.Interfaces[r].Trunk_Mode;
-        if (mode != "on" && mode != "auto" &&
+        if (!Stp_Port_Is_Trunk(device.Interfaces[r]) &&
             !(is_client(device.Switch_Settings) && device.Switch_Settings.Vtp_Domain == packet.VTP_Info.VTP_Domain))
             return;
         write_back();
@@ -204,25 +196,18 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
     };
     if (arp_guard() || ping_guard()) return;
     const auto flags_clear = [&] { return panel.Ping_Reply_Received == 0 && panel.Arp_Reply_Received == 0; };
-    // A trunk carries the frame by the one rule spanning tree follows too,
-    // while its part in the VLAN's tree forwards; a port that is no trunk by
-    // its VLAN and the older models' allowed lists.
-    const auto carries = [&](int i) {
-        const Interface_Record& out = device.Interfaces[i];
-        if (!vlan_exists(device, frame_vlan)) return false;
-        if (Stp_Port_Is_Trunk(out)) return Trunk_Carries_Vlan(device, out, frame_vlan) && Stp_Forwards(device, out, frame_vlan);
-        return !out.Trunk_Mode.empty() && Vlan_Is_Supported(device, frame_vlan, static_cast<int16_t>(i)) == kTrue &&
-               out.Shutdown == kFalse;
-    };
+    // A port passes the frame by the one rule of every model that spanning
+    // tree follows too: a port that trunks now, the VLANs it carries; any
+    // other port, its own VLAN.
+    const auto passes = [&](const Interface_Record& out) { return Port_Passes_Vlan(device, out, frame_vlan); };
     // Copies out of every qualifying port but the receiving one. An unknown
-    // destination gets none once an awaited reply has arrived; a broadcast
-    // reaches the access ports of its VLAN only while both reply flags are
-    // clear, and a VTP advertisement leaves on trunks only.
+    // destination gets none once an awaited reply has arrived, a broadcast
+    // none once an awaited address reply has; a VTP advertisement leaves on
+    // trunks only.
     const auto flood = [&](bool broadcast) {
         for (int i = 1; i <= ports; ++i) {
             const Interface_Record& out = device.Interfaces[i];
-            const bool access = frame_vlan == out.Vlan && (!broadcast || flags_clear());
-            if (!(access || carries(i)) || i == r) continue;
+            if (i == r || !passes(out)) continue;
             tag(packet, out, frame_vlan);
             const bool guarded = broadcast ? arp_guard() : !flags_clear();
             if (guarded || !Stp_Forwards(device, out, frame_vlan) || out.Cable_Connected == kFalse) continue;
@@ -242,7 +227,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             const auto out_index = text::to_i16(text::val(entry.Interface_Number));
             if (!text::is_numeric(entry.Interface_Number) || !out_index || *out_index < 1 || *out_index > ports) continue;
             const Interface_Record& out = device.Interfaces[*out_index];
-            if (!(frame_vlan == out.Vlan || carries(*out_index))) continue;
+            if (!passes(out)) continue;
             tag(packet, out, frame_vlan);
             if (arp_guard() || !Stp_Forwards(device, out, frame_vlan) || out.Cable_Connected == kFalse) continue;
             const std::string out_name = out.Interface_Name;

@@ -30,9 +30,6 @@ class Network_Part;
 
 namespace switching {
 
-// -1 when the port (1-based index) carries the VLAN, 0 when not.
-int16_t Vlan_Is_Supported(const Device_Record& device, const std::string& vlan, int16_t port);
-
 // The short port name of a CDP entry ("FastEthernet0/1" gives "Fas0/1").
 using network::Cdp_Short_Name;
 
@@ -55,6 +52,13 @@ public:
     // Every tick: a blocked port that no longer closes a loop moves one tick
     // on through listening and learning, and forwards at the end.
     void Release_STP_Ports(frmDocument& window);
+
+    // ---- Trunk negotiation ------------------------------------------------------------
+    // Every tick, before spanning tree: each port takes what the far end of
+    // its link offers (Trunk_Peer_Mode), which decides whether a port in a
+    // negotiating mode trunks (Stp_Port_Is_Trunk). A port that starts or
+    // stops trunking forgets what it learnt, and the trees change.
+    void Negotiate_Trunks(frmDocument& window);
 
     // ---- VTP ----------------------------------------------------------------------------
     void Send_VTP_Packet(frmDocument& window);

@@ -9,6 +9,7 @@
 #include "simulator/commands/vlan_table.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/devices/stp_tree.h"
 #include "simulator/network/network_part.h"
 #include "simulator/switching/switch_support.h"
 #include "simulator/switching/switching.h"
@@ -24,28 +25,6 @@ bool is_server(const Switch_Settings& s) { return s.Vtp_Mode == "Server" || s.Vt
 
 network::Network_Part* panel_of(frmDocument& window) {
     return dynamic_cast<network::Network_Part*>(&window.State().network());
-}
-
-int16_t Vlan_Is_Supported(const Device_Record& device, const std::string& vlan, int16_t index) {
-    const Interface_Record* port = device.Interfaces.find(index);
-    if (port == nullptr) return kFalse;
-    const std::string& allowed = port->Trunk_Allowed_Vlans;
-    if (vlan == port->Vlan && port->Trunk_Mode == "Off") return kTrue;
-    if (text::ucase(port->Trunk_Mode) == "ON" && allowed == "1-1005") return kTrue;
-    if (allowed == "1") return kTrue;
-    if ((device.Model == "2950" || device.Model == "1912" || device.Model == "3550") && port->Trunk_Mode == "on")
-        return kTrue;
-    // The plain substring test of the devices: VLAN 1 is found in "10,20".
-    if (!vlan.empty() && allowed.find(vlan) != std::string::npos) return kTrue;
-    size_t start = 0;
-    while (start <= allowed.size()) {
-        const size_t comma = allowed.find(',', start);
-        const std::string piece = allowed.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (piece.find('-') != std::string::npos && Various_Functions::Is_Number_In_Range(vlan, piece)) return kTrue;
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return kFalse;
 }
 
 void Switch_Part::Send_VTP_Packet(frmDocument& window) {
@@ -84,7 +63,7 @@ void Switch_Part::Send_VTP_Packet(frmDocument& window) {
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         packet.L2_Encapsulation = port.Layer2_Type;
-        if (port.Trunk_Mode != "on" && port.Trunk_Mode != "auto") continue;
+        if (!Stp_Port_Is_Trunk(port)) continue;
         const std::string name = port.Interface_Name;
         window.State().Current_Packet() = packet;
         hand_over(*panel, window, name);

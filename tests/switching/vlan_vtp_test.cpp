@@ -1,45 +1,79 @@
 #include <gtest/gtest.h>
 
 #include "simulator/commands/vlan_table.h"
+#include "simulator/devices/stp_tree.h"
 #include "simulator/switching/switching.h"
 #include "tests/switching/switch_fixture.h"
 
 namespace switching_test {
 namespace {
 
-struct Support_Case {
+// "May this port pass VLAN v", one rule for every model: an access port its
+// own VLAN only (a 5002's default allowed list "1-1005" notwithstanding); a
+// port that trunks now, VLAN 1 and the VLANs its switch holds that its list
+// allows; whether a negotiating port trunks follows the far end's offer.
+struct Pass_Case {
     const char* model;
     const char* trunk_mode;
+    const char* peer;  // what the far end offers
     const char* allowed;
     const char* access;
     const char* vlan;
-    int16_t expected;
+    bool trunks;
+    bool passes;
 };
 
-TEST(Vlan_Is_Supported, Cases) {
-    const Support_Case cases[] = {
-        {"2950", "Off", "", "5", "5", kTrue},          // access port of its own VLAN
-        {"2950", "Off", "", "5", "6", kFalse},
-        {"5002", "on", "1-1005", "1", "77", kTrue},    // the 5000's whole range
-        {"2950", "auto", "1", "1", "300", kTrue},      // "1" carries every VLAN
-        {"2950", "on", "", "1", "20", kTrue},          // 2950 trunk carries all
-        {"1912", "on", "", "1", "20", kTrue},
-        {"1912", "auto", "", "1", "20", kFalse},
-        {"5002", "auto", "10-20", "1", "1", kTrue},    // substring: "1" in "10-20"
-        {"5002", "auto", "2,5-20", "1", "10", kTrue},  // range piece
-        {"5002", "auto", "2-20", "1", "10", kTrue},    // one piece
-        {"5002", "auto", "2,5-9", "1", "30", kFalse},
-        {"5002", "auto", "2,4,6,8,11,13,15,17,19,21,23,25-30", "1", "27", kTrue},  // past ten commas
+TEST(Port_Passes_Vlan, OneRuleForEveryModel) {
+    const Pass_Case cases[] = {
+        {"2950", "Off", "", "", "10", "10", false, true},            // access port of its own VLAN
+        {"2950", "Off", "", "", "10", "20", false, false},
+        {"2950", "Off", "", "", "30", "30", false, false},           // its VLAN deleted: inactive
+        {"2950", "Off", "", "", "1", "1", false, true},
+        {"2950", "Off", "on", "", "1", "10", false, false},          // an access port never negotiates
+        {"2950", "on", "", "", "1", "10", true, true},               // a trunk, VLAN 10 in the table
+        {"2950", "on", "", "", "1", "30", true, false},              // a VLAN the switch lacks
+        {"1912", "Off", "", "", "5", "5", false, true},              // 1912 access port
+        {"1912", "Off", "", "", "5", "1", false, false},
+        {"1912", "Off", "", "1", "5", "300", false, false},          // an allowed list makes no trunk
+        {"1912", "on", "", "", "1", "30", true, true},               // keeps no VLAN database
+        {"1912", "auto", "", "", "1", "10", false, false},           // auto alone does not trunk
+        {"1912", "auto", "on", "", "1", "10", true, true},
+        {"5002", "Off", "", "1-1005", "10", "10", false, true},      // the default list is no trunk
+        {"5002", "Off", "", "1-1005", "10", "20", false, false},
+        {"5002", "Off", "", "1-1005", "10", "1", false, false},
+        {"5002", "Off", "", "10-20", "20", "1", false, false},       // no substring match
+        {"5002", "on", "", "1-1005", "1", "20", true, true},
+        {"5002", "on", "", "1-1005", "1", "30", true, false},        // not held by the switch
+        {"5002", "on", "", "1-9,11-1005", "1", "10", true, false},   // cleared from the list
+        {"5002", "on", "", "1,10", "1", "1", true, true},
+        {"5002", "nonegotiate", "", "1-1005", "1", "10", true, true},
+        {"5002", "desirable", "on", "1-1005", "1", "10", true, true},
+        {"5002", "desirable", "auto", "1-1005", "1", "10", true, true},
+        {"5002", "desirable", "", "1-1005", "10", "10", false, true},  // no offer: an access port
+        {"5002", "desirable", "", "1-1005", "10", "1", false, false},
+        {"5002", "auto", "desirable", "1-1005", "1", "20", true, true},
+        {"5002", "auto", "auto", "1-1005", "1", "20", false, false},
+        {"5002", "off", "on", "1-1005", "1", "20", false, false},
     };
-    for (const Support_Case& c : cases) {
+    for (const Pass_Case& c : cases) {
         Device_Record device;
         device.Model = c.model;
         device.Interface_Count = 1;
-        device.Interfaces[1].Trunk_Mode = c.trunk_mode;
-        device.Interfaces[1].Trunk_Allowed_Vlans = c.allowed;
-        device.Interfaces[1].Vlan = c.access;
-        EXPECT_EQ(switching::Vlan_Is_Supported(device, c.vlan, 1), c.expected)
-            << c.model << " " << c.trunk_mode << " [" << c.allowed << "] " << c.vlan;
+        for (int16_t vlan : {10, 20}) switch_vlans::Add_Vlan(device.Switch_Settings, vlan, "", switch_vlans::Existing_Vlan::Rename);
+        Interface_Record& port = device.Interfaces[1];
+        port.Trunk_Mode = c.trunk_mode;
+        port.Trunk_Peer_Mode = c.peer;
+        port.Trunk_Allowed_Vlans = c.allowed;
+        port.Vlan = c.access;
+        const std::string label = std::string(c.model) + " " + c.trunk_mode + " facing [" + c.peer + "] [" + c.allowed +
+                                  "] VLAN " + c.access + " passing " + c.vlan;
+        EXPECT_EQ(Stp_Port_Is_Trunk(port), c.trunks) << label;
+        EXPECT_EQ(Port_Passes_Vlan(device, port, c.vlan), c.passes) << label;
+        // Spanning tree places the port in the trees of the VLANs it passes;
+        // a 1912's trunk has none for a VLAN outside its table (1, 10, 20).
+        const std::string vlan = c.vlan;
+        const bool tabled = vlan == "1" || vlan == "10" || vlan == "20";
+        EXPECT_EQ(Stp_Port_In_Vlan(device, port, c.vlan), c.passes && (!c.trunks || tabled)) << label;
     }
 }
 
