@@ -111,6 +111,7 @@ traceroute WORD:word
 ? arp-cache          = Clear the entire ARP cache
 ? counters           = Clear counters on one or all interfaces
 ? clear frame-relay  = Clear frame relay
+? clear interface    = Clear the hardware logic on an interface
 ? inarp              = Clear inverse ARP entries from the map table
 ? clear ip           = IP
 ? clear ip bgp       = Clear BGP connections
@@ -172,6 +173,11 @@ clear arp
 clear arp-cache
 clear counters
 clear frame-relay inarp
+clear interface bri <0-6>:word
+clear interface dialer <0-255>:word
+clear interface ethernet <0-6>:word
+clear interface fastethernet <0-6>:word
+clear interface serial <0-6>:word
 clear ip bgp *
 clear ip nat translation *
 clear ip route *

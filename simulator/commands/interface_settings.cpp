@@ -65,8 +65,13 @@ void shut(Command_Run& run, Interface_Record& port) {
     reply(device, text);
     if (is_bri(port)) {
         port.Isdn_Active = kFalse;
-        port.Spoofing = kFalse;
         for_each_b_channel(device, [](Interface_Record& channel) { channel.Shutdown = kTrue; });
+    }
+    // A shut BRI or dialer interface hangs its call up: the far end is down
+    // at once too.
+    if (is_bri(port) || text::ucase(text::left(port.Interface_Name, 6)) == "DIALER") {
+        port.Spoofing = kFalse;
+        run.state.network().Hang_Up_Call(device, device.Current_Interface);
     }
 }
 

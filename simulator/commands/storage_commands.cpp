@@ -222,6 +222,18 @@ void Clear_Command(Command_Run& run) {
         }
     } else if (w2 == "ip" && w3 == "bgp" && context.Expanded_Words[4] == "*") {
         BGP_Mod::Refresh_BGP_Routes(run);
+    } else if (w2 == "interface") {
+        // Resetting a BRI or a dialer interface hangs up its call, at both
+        // ends; the other interfaces have nothing to reset here.
+        const std::string name = text::lcase(w3 + context.Command_Words[4]);
+        const int16_t limit = Various_Functions::interface_slot_limit(device);
+        for (int16_t slot = 1; slot <= limit; ++slot) {
+            const Interface_Record& port = device.Interfaces[slot];
+            if (text::lcase(port.Interface_Name) != name) continue;
+            const std::string kind = text::lcase(text::left(port.Interface_Name, 3));
+            if (kind == "bri" || kind == "dia") run.state.network().Hang_Up_Call(device, slot);
+            break;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "simulator/console/console_hooks.h"
 
+#include "simulator/console/device_window.h"
 #include "simulator/console/timer5_schedule.h"
 
 // Every default does nothing: the part that owns the routine installs the
@@ -60,6 +61,11 @@ void Network_Services::TimerLayer2_Work(frmDocument&) {}
 void Network_Services::Send_STP_BPDU_Packets(frmDocument&) {}
 int16_t Network_Services::Access_List_Allows_Packet_To_Be_Sent(frmDocument&, std::string&) { return -1; }
 int16_t Network_Services::Is_Packet_Interesting(frmDocument&, int16_t, std::string) { return 0; }
+// Without dial on demand a BRI places no call; one already up carries the update.
+bool Network_Services::Dial_Out(frmDocument& window, int16_t interface_number) {
+    const Interface_Record* port = window.Record.Interfaces.find(interface_number);
+    return port != nullptr && port->Spoofing == kTrue;
+}
 void Network_Services::Fake_PRI_Interface_UP(frmDocument&) {}
 void Network_Services::Output_Debug_Ip_Rip_Sending(frmDocument&, int16_t) {}
 void Network_Services::Output_Debug_Ip_Rip_Receiving(frmDocument&, int16_t) {}

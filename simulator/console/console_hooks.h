@@ -15,6 +15,7 @@
 
 class frmDocument;
 class Strovan_State;
+struct Device_Record;
 struct Packet_Record;
 
 // Command executors. The console calls Execute_Command once per complete
@@ -156,6 +157,15 @@ public:
     // -1 when the packet may bring up a dial-on-demand link on that
     // interface. Until dialer lists exist no packet is interesting.
     virtual int16_t Is_Packet_Interesting(frmDocument& window, int16_t interface_number, std::string protocol);
+    // A routing update (Current_Packet) about to leave by a dial-on-demand
+    // BRI: true when it goes, marked for the call it crosses or places
+    // (Current_Packet is changed so). Until dial on demand exists only a
+    // call already up carries it.
+    virtual bool Dial_Out(frmDocument& window, int16_t interface_number);
+    // The dialled call over that interface (a BRI or a dialer interface of
+    // the device's record, which may be the working copy a command holds)
+    // is hung up: it ends at both ends at once.
+    virtual void Hang_Up_Call(Device_Record& device, int16_t interface_number) {}
     // The "debug ip rip" lines of an update leaving by that interface.
     virtual void Output_Debug_Ip_Rip_Sending(frmDocument& window, int16_t interface_number);
     // The other debug lines of routing updates, read from Current_Packet:

@@ -74,9 +74,12 @@ int16_t Find_Interface_For_Address(const Device_Record& device, const std::strin
 // dial marker and the number to call. The dialer maps are looked up for the
 // neighbour the packet is handed to (peer), as an Ethernet resolves the
 // next hop and not the far destination; a route that names only the
-// interface (no peer) reaches the one router the BRI's single map names.
+// interface (no peer) reaches the one router the BRI's single map names,
+// and a broadcast (a routing update) goes by the maps marked "broadcast".
+// An open call carries every packet for a peer it reaches; the dialer list
+// decides only what dials and what keeps the call from idling.
 bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index,
-                                  const std::string& peer) {
+                                  const std::string& peer, bool broadcast) {
     Device_Record& device = window.Record;
     bool dial = false;
     const Interface_Record* bri_port = device.Interfaces.find(out_index);
@@ -98,12 +101,12 @@ bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, in
             const int maps = std::min<int>(bri.Dialer_Map_Count, Interface_Record::kMaxDialerMaps);
             bool matched = false;
             for (int m = 1; m <= maps; ++m) {
-                if (bri.Dialer_Maps[m].Map_Address == peer) {
+                if (broadcast ? bri.Dialer_Maps[m].Broadcast == kTrue : bri.Dialer_Maps[m].Map_Address == peer) {
                     number = bri.Dialer_Maps[m].Dial_String;
                     matched = true;
                 }
             }
-            if (!matched && peer.empty() && maps == 1) {
+            if (!matched && !broadcast && peer.empty() && maps == 1) {
                 number = bri.Dialer_Maps[1].Dial_String;
                 matched = true;
             }
@@ -124,10 +127,13 @@ bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, in
             window.output_text(kCrLf + bri.Interface_Name + ": ip (s=" + current.Source_IP + ", d=" +
                                current.Destination_IP + ") 444 bytes, interesting (ip PERMIT)");
     };
+    // Whether the packet keeps the call from idling: what the dialer list
+    // names (it would dial for it).
+    bool interesting = true;
     if (bri.Spoofing == kTrue) {
         state_.Current_Packet() = packet;
-        if (!seams_->Is_Packet_Interesting(window, out_index, "IP")) return false;
-        dialer_debug();
+        interesting = seams_->Is_Packet_Interesting(window, out_index, "IP");
+        if (interesting) dialer_debug();
         // A call up carries only what reaches a peer it was made to.
         if (!choose_number()) return false;
         dial = true;
@@ -147,8 +153,10 @@ bool Network_Part::dial_on_demand(frmDocument& window, Packet_Record& packet, in
     }
     if (!dial) return false;
     // Interesting traffic keeps the call from idling down.
-    for (const int16_t i : {out_index, dialer_index})
-        if (Interface_Record* port = device.Interfaces.find(i); i != 0 && port) port->Call_Idle_Seconds = 0;
+    if (interesting) {
+        for (const int16_t i : {out_index, dialer_index})
+            if (Interface_Record* port = device.Interfaces.find(i); i != 0 && port) port->Call_Idle_Seconds = 0;
+    }
     if (device.Pri_Group == kTrue) packet.PRI_Flag = kTrue;
     if (packet.Dial_Kind != "DIALREPLY") packet.Dial_Kind = "DIALREQUEST";
     packet.ISDN_Info.Dialed_Number = number;

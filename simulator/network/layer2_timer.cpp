@@ -136,11 +136,15 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         }
 
         // A dialled call idles down once no interesting traffic has left
-        // by it for its idle time.
+        // by it for its idle time: this end hangs up, and the call is down
+        // at both ends. A call whose far end is gone (a reload, a removed
+        // device) is down here too.
         if (port->Spoofing == kTrue && device.Pri_Group != kTrue) {
             port->Call_Idle_Seconds = static_cast<int16_t>(
                 std::min(port->Call_Idle_Seconds + kLayer2Seconds, 32767));
-            if (port->Call_Idle_Seconds >= Call_Idle_Limit(*port)) End_Call(device, static_cast<int16_t>(i));
+            if (port->Call_Idle_Seconds >= Call_Idle_Limit(device, static_cast<int16_t>(i)) ||
+                (text::ucase(text::left(name, 3)) == "BRI" && call_lost(device, static_cast<int16_t>(i))))
+                Hang_Up_Call(device, static_cast<int16_t>(i));
             port = &device.Interfaces[i];
         }
 

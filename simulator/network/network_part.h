@@ -210,6 +210,17 @@ public:
     int16_t Is_Packet_Interesting(frmDocument& window, int16_t interface_number, std::string protocol) override;
     void Clear_IP_NAT_Translations(frmDocument& window) override;
 
+    // ---- Dialled calls (dialled_calls.cpp) ------------------------------------------
+    // A call is one call: up at both ends of its ISDN cable or at neither.
+    // A routing update (Current_Packet) leaving by a BRI: crosses an open
+    // call, dials when the dialer list names it.
+    bool Dial_Out(frmDocument& window, int16_t interface_number) override;
+    // A packet that crossed a dialled call reached interface r: the call is
+    // up there and at the caller's end.
+    void Connect_Call(frmDocument& window, int16_t r);
+    // Either end hangs up: both ends are down at once.
+    void Hang_Up_Call(Device_Record& device, int16_t interface_number) override;
+
     // ---- Address resolution -----------------------------------------------------------
     void Do_Broadcast_ARP(frmDocument& window, std::string& temp_string, int16_t& matched_route,
                           int16_t& good_matched_route);
@@ -275,7 +286,18 @@ private:
     void ntp_answer(frmDocument& window, int16_t r, Packet_Record& packet);
     void tftp_service(Device_Record& device, Packet_Record& packet);
     bool dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index,
-                        const std::string& peer);
+                        const std::string& peer, bool broadcast = false);
+    // The BRI at the far end of a BRI's ISDN cable: cabled false without a
+    // cable, window nullptr when no device is there, bri 0 when it is no BRI.
+    struct Call_End {
+        frmDocument* window = nullptr;
+        int16_t bri = 0;
+        bool cabled = false;
+    };
+    Call_End far_call_end(const Device_Record& device, int16_t bri);
+    // True when a call up at this BRI has no far end up any more (the far
+    // device was reloaded or removed, the cable is gone).
+    bool call_lost(const Device_Record& device, int16_t bri);
     bool outbound_allowed(frmDocument& window, const Port_View& port);
     void deliver(std::string& device_name, std::string& interface_name);
     void Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_t interface_index);
@@ -319,6 +341,14 @@ void End_Call(Device_Record& device, int16_t bri);
 // The seconds a call over the BRI stays up without interesting traffic: its
 // "dialer idle-timeout", 120 unless one is set.
 int Call_Idle_Limit(const Interface_Record& bri);
+// The same for an interface of the device: a BRI serving a dialer interface
+// idles by that interface's timer.
+int Call_Idle_Limit(const Device_Record& device, int16_t interface_number);
+// The BRI that carries an interface's calls: a BRI itself, the pool member
+// of a dialer interface; 0 for any other interface.
+int16_t Call_Bri(const Device_Record& device, int16_t interface_number);
+// The dialer interface a BRI serves through its dialer pool; 0 when none.
+int16_t Pool_Dialer(const Device_Record& device, int16_t bri);
 // "h:m:s:day:month:year" of a clock running since its stamp.
 std::string Running_Clock_Text(const Clock_Record& clock, int16_t tick_count);
 // The ARP learning rule: a new entry for (address, MAC) heard on interface k,

@@ -369,13 +369,14 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
             }
         }
     }
-    // A packet that crossed a dialled call: the call is up at this end too,
-    // unless the caller failed this end's CHAP check (the call is torn down
-    // before any of its traffic passes). The dial marker belongs to the
-    // call: a packet passed on beyond it is an ordinary packet again.
+    // A packet that crossed a dialled call: the call is up at this end and
+    // at the caller's, unless the caller failed this end's CHAP check (the
+    // call is torn down before any of its traffic passes). The dial marker
+    // belongs to the call: a packet passed on beyond it is an ordinary
+    // packet again.
     if (!packet.Dial_Kind.empty()) {
         if (Ppp_Authentication_Failed(device.Interfaces[r])) return;
-        Call_Up(device, r);
+        Connect_Call(window, r);
         if (!for_me) packet.Dial_Kind.clear();
     }
     const std::string receiving_address = device.Interfaces[r].Ip_Address;

@@ -142,9 +142,12 @@ void send_eigrp_update(frmDocument& window, int16_t i, const Packet_Record& upda
     const bool frame_relay = device.Interfaces[i].Encapsulation == "FRAME-RELAY";
     if (frame_relay) dlcis = Broadcast_Dlcis(device.Interfaces[i]);
     if (!frame_relay) dlcis.emplace_back();
+    // An update leaves by a BRI only over a call (one it may place).
+    const bool dialled = text::ucase(text::left(device.Interfaces[i].Interface_Name, 3)) == "BRI";
     for (const std::string& dlci : dlcis) {
         state.Current_Packet() = update;
         if (frame_relay) state.Current_Packet().DLCI = dlci;
+        if (dialled && !state.network().Dial_Out(window, i)) continue;
         std::string device_name = "Router" + std::to_string(device.Device_Number);
         std::string interface_name = device.Interfaces[i].Interface_Name;
         state.network().packet_into_panel(state, device_name, interface_name);

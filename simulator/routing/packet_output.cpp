@@ -30,20 +30,11 @@ void send_one(frmDocument& window, int16_t interface_number) {
     Device_Record& record = window.Record;
     if (!record.Interfaces.in_range(interface_number)) return;
     if (shut(record, record.Interfaces[interface_number])) return;
-    Packet_Record& packet = state.Current_Packet();
-    {
-        const Interface_Record& port = record.Interfaces[interface_number];
-        if (upper_prefix(port.Interface_Name, 3) == "BRI") {
-            bool may_go = is_true(port.Spoofing);
-            if (!may_go) {
-                may_go = is_true(port.Isdn_Active) &&
-                         state.network().Is_Packet_Interesting(window, interface_number, "IP") == kTrue &&
-                         !port.Dialer.Dialer_String.empty();
-            }
-            if (!may_go) return;
-            if (is_true(record.Pri_Group)) packet.PRI_Flag = kTrue;
-        }
-    }
+    // A BRI's update crosses an open call, or dials when the dialer list
+    // names it; the network part marks it for the call.
+    if (upper_prefix(record.Interfaces[interface_number].Interface_Name, 3) == "BRI" &&
+        !state.network().Dial_Out(window, interface_number))
+        return;
     if (!record.Interfaces[interface_number].Access_Group_Direction[Interface_Record::kAccessGroupOut].empty()) {
         std::string list = record.Interfaces[interface_number].Access_Group[Interface_Record::kAccessGroupOut];
         if (state.network().Access_List_Allows_Packet_To_Be_Sent(window, list) != kTrue) return;

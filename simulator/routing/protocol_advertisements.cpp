@@ -196,10 +196,13 @@ void Routes_For_IGRP(frmDocument& window) {
         const bool frame_relay = port.Encapsulation == "FRAME-RELAY";
         if (frame_relay) dlcis = Broadcast_Dlcis(port);
         if (!frame_relay) dlcis.emplace_back();
+        // An update leaves by a BRI only over a call (one it may place).
+        const bool dialled = text::ucase(text::left(port.Interface_Name, 3)) == "BRI";
         Send_Split_Updates(*header, routes, Redistributed_Routes(window, i, "I"), [&](const Packet_Record& update) {
             for (const std::string& dlci : dlcis) {
                 state.Current_Packet() = update;
                 if (frame_relay) state.Current_Packet().DLCI = dlci;
+                if (dialled && !state.network().Dial_Out(window, i)) continue;
                 if (is_true(device.Debug_Igrp_Events)) state.network().Debug_IGRP_Events(window, i);
                 if (is_true(device.Debug_Igrp_Transactions)) state.network().Debug_IGRP_Transactions_Sending(window, i);
                 std::string device_name = "Router" + std::to_string(device.Device_Number);

@@ -104,6 +104,14 @@ TEST_F(WanLinks, FrameRelayIsdnAndTheT1ControllerOverTelnet) {
     EXPECT_NE(status.find("Global ISDN Switchtype = basic-ni" + kCrLf + "ISDN BRI0 interface"), std::string::npos) << status;
     EXPECT_NE(status.find("        ACTIVE"), std::string::npos) << status;
 
+    // A call is one call: R1 dials R2, and R2 hanging up leaves no call at R1.
+    EXPECT_NE(run_until(*r1, "ping 10.2.2.2", "R1#", "!!!!!").find("!!!!!"), std::string::npos);
+    const std::string called = run(*r2, "show isdn status", "R2#");
+    EXPECT_NE(called.find("        1 Active Layer 3 Call(s)"), std::string::npos) << called;
+    run(*r2, "clear interface bri 0", "R2#");
+    const std::string hung_up = run(*r1, "show isdn status", "R1#");
+    EXPECT_NE(hung_up.find("        0 Active Layer 3 Call(s)"), std::string::npos) << hung_up;
+
     const std::string controllers = run(*r2, "show controllers serial 1", "R2#");
     EXPECT_NE(controllers.find("buffer size 1524  HD unit 0,V.35 DTE cable"), std::string::npos) << controllers;
 

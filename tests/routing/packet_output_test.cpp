@@ -31,6 +31,13 @@ public:
     }
     int16_t Access_List_Allows_Packet_To_Be_Sent(frmDocument&, std::string&) override { return allow; }
     int16_t Is_Packet_Interesting(frmDocument&, int16_t, std::string) override { return interesting; }
+    // Whether an update may leave by a BRI is the network part's decision.
+    std::vector<int16_t> dial_asked;
+    bool dial = false;
+    bool Dial_Out(frmDocument&, int16_t interface_number) override {
+        dial_asked.push_back(interface_number);
+        return dial;
+    }
     void Output_Debug_Ip_Rip_Sending(frmDocument&, int16_t) override { ++debug_lines; }
 };
 
@@ -133,22 +140,22 @@ TEST_F(Packet_Output_Test, DialerBriAccessListAndSubInterfaces) {
     EXPECT_TRUE(send(dialer).empty());
     d.Interfaces[2].Dialer.Dialer_Pool = "1";
     d.Interfaces[2].Interface_Name = "BRI0";
-    d.Interfaces[2].Spoofing = kTrue;
     d.Pri_Group = kTrue;
+    panel.dial = true;
     const auto via_pool = send(dialer);
     ASSERT_EQ(via_pool.size(), 1u);
     EXPECT_EQ(via_pool[0].interface_name, "BRI0");
-    EXPECT_EQ(via_pool[0].pri_flag, kTrue);
+    EXPECT_EQ(panel.dial_asked, std::vector<int16_t>{2});
 
-    // A BRI without a call: only with its line up, interesting traffic and a dialer string.
-    d.Interfaces[2].Spoofing = kFalse;
-    d.Interfaces[2].Isdn_Active = kTrue;
-    panel.interesting = kTrue;
+    // A BRI's update leaves only when the network part lets it (over a
+    // call, or placing one); other interfaces never ask.
+    panel.dial = false;
     EXPECT_TRUE(send(2).empty());
-    d.Interfaces[2].Dialer.Dialer_String = "5551234";
+    panel.dial = true;
     EXPECT_EQ(send(2).size(), 1u);
-    panel.interesting = kFalse;
-    EXPECT_TRUE(send(2).empty());
+    panel.dial_asked.clear();
+    send(1);
+    EXPECT_TRUE(panel.dial_asked.empty());
 
     // An outbound list that refuses stops the packet before any debug line.
     d.Debug_Rip = kTrue;
