@@ -142,7 +142,7 @@ void restart_from_saved(frmDocument& window) {
     record.Console_State.clear();
     const int16_t busy = window.Reload_Busy;
     window.Reload_Busy = kFalse;
-    LoadRouterConfigFromText(window, saved, Presentation::Quiet);
+    LoadRouterConfigFromText(window, saved, Presentation::Quiet, Start::Boot);
     window.Reload_Busy = busy;
 }
 
@@ -188,6 +188,45 @@ void return_to_exec_prompt(Device_Record& record) {
     }
     record.Cli_Mode = mode;
     record.Prompt_Suffix = global::prompt_suffix_for(mode);
+}
+
+// Where a replayed line found the console: its mode and the interface it
+// was configuring.
+struct Interface_Place {
+    int16_t mode = 0;
+    int16_t slot = 0;
+};
+
+// A boot's rule for the line just replayed: when it entered an interface
+// the text had not named before, that interface comes up, as a device
+// coming up from its saved configuration brings up every interface its
+// text names; the lines of its block that follow may shut it again. An
+// interface the text never names keeps its default (a router's start shut).
+// A BRI's B channels come up with it, as "no shutdown" brings them; an
+// "interface range" line names every port of its range.
+void open_when_first_named(Device_Record& record, const Command_Context& context, const std::string& line,
+                           const Interface_Place& before, std::vector<int16_t>& named) {
+    if (context.Expanded_Words[1] != "interface" || line.rfind("no ", 0) == 0) return;
+    // A selection that failed leaves the mode and the interface as they were.
+    if (record.Cli_Mode == before.mode && record.Current_Interface == before.slot) return;
+    const int16_t first = record.Current_Interface;
+    if (record.Interfaces.find(first) == nullptr || first < 1) return;
+    int16_t last = first;
+    if (context.Expanded_Words[2] == "range") {
+        last = static_cast<int16_t>(std::min<int>(first + std::max<int>(record.Interface_Range_Count, 0),
+                                                  std::min<int>(record.Interface_Count, record.Interfaces.last())));
+    }
+    for (int16_t slot = first; slot <= last; ++slot) {
+        if (std::find(named.begin(), named.end(), slot) != named.end()) continue;
+        named.push_back(slot);
+        Interface_Record& port = record.Interfaces[slot];
+        port.Shutdown = kFalse;
+        if (port.Media != "BRI" || port.Interface_Name.find(':') != std::string::npos) continue;
+        for (int channel = slot + 1; channel <= slot + 2; ++channel) {
+            Interface_Record* b = record.Interfaces.find(channel);
+            if (b != nullptr && b->Interface_Name.rfind(port.Interface_Name + ":", 0) == 0) b->Shutdown = kFalse;
+        }
+    }
 }
 
 }  // namespace
@@ -236,7 +275,7 @@ bool SaveRouterConfig(frmDocument& window, const std::filesystem::path& path) {
 
 bool Sets_Enable_Secret(std::string_view text) {
     for (const std::string& raw : split_lines(text)) {
-        const std::string line = text::trim_blanks(raw);
+        const std::string line = console::Normalize_Command_Line(raw);
         // A saved display line "enable secret 5 ..." of an older kind
         // restores nothing, so the stored secret is kept for it too.
         if (line.rfind("enable secret ", 0) == 0) return true;
@@ -293,7 +332,7 @@ void Initialize_Router_to_Defaults(frmDocument& window, bool keep_secret) {
     switch_defaults::Reset_Switch_To_Factory(record);
 }
 
-void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation) {
+void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation, Start start) {
     // Editors that save UTF-8 may begin a file with a byte-order mark: it is
     // no part of the first line, which the console would refuse with it.
     if (constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF"; text.substr(0, 3) == Byte_Order_Mark)
@@ -311,16 +350,10 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
     }
     window.Output_Suppressed = -1;
 
-    // Interfaces come up unless the text shuts them.
-    const int last = std::min<int>(record.Interface_Count, record.Interfaces.last());
-    for (int slot = 1; slot <= last; ++slot) record.Interfaces[slot].Shutdown = kFalse;
-    // So do a 2950/3550's VLAN interfaces (its "Vlan 1" starts shut): the
-    // text shuts the ones that were shut.
-    if (record.Device_Type == "Switch2900" || record.Device_Type == "Switch3550") {
-        const int logical_last = std::min<int>(last + std::max<int>(record.Logical_Interface_Count, 0),
-                                               record.Interfaces.last());
-        for (int slot = std::max(last, 0) + 1; slot <= logical_last; ++slot) record.Interfaces[slot].Shutdown = kFalse;
-    }
+    // A merge changes only what its lines say: an interface the student shut
+    // stays shut unless a line opens it. A boot opens each interface the text
+    // names, as it enters it (see open_when_first_named).
+    std::vector<int16_t> named;
     // A station's lines are its shell's, typed at its own prompt.
     const int16_t mode = record.Device_Type == "Switch5000" ? global::Mode_Switch_Enable
                          : record.Device_Type == "pc"       ? global::Mode_User
@@ -342,7 +375,9 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
         // A banner's text lines are typed as written: their blanks and a
         // line that is only "!" belong to the banner.
         const bool banner_text = record.Console_State == "BANNER";
-        std::string line = banner_text ? raw : text::trim_blanks(raw);
+        // Any other line is prepared as the console prepares a typed one:
+        // tabs and other white space are blanks between its words.
+        std::string line = banner_text ? raw : console::Normalize_Command_Line(raw);
         if (tftp) {
             window.Set_Screen(repeat(kCrLf, 34) + "Loading from TFTP Server" + kCrLf + "!" + repeat("!", count / 5));
         } else if (presentation == Presentation::File) {
@@ -372,8 +407,10 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
         }
         line = replace_end_marks(line, delimiter);
         state.Current_Command_Context.Saved_Input_Lines[0] = line;
+        const Interface_Place before{record.Cli_Mode, record.Current_Interface};
         int16_t key = kEnter;
         window.txtin_KeyPress(key);
+        if (start == Start::Boot) open_when_first_named(record, state.Current_Command_Context, line, before, named);
         if (record.Console_State != "BANNER") continue;
         window.Typed_Text.clear();
         if (first_banner_line) type_banner_line(window, replace_end_marks(*first_banner_line, delimiter));
@@ -404,7 +441,7 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
     }
 }
 
-bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite) {
+bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite, Start start) {
     Strovan_State& state = window.State();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
@@ -419,7 +456,7 @@ bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& 
         return false;
     }
     if (overwrite) Initialize_Router_to_Defaults(window, Sets_Enable_Secret(*text));
-    LoadRouterConfigFromText(window, *text, Presentation::File);
+    LoadRouterConfigFromText(window, *text, Presentation::File, overwrite ? Start::Boot : start);
     return true;
 }
 

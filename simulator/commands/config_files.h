@@ -31,6 +31,18 @@ enum class Presentation {
     Quiet,    // nothing at all (the reload's return to the saved configuration)
 };
 
+// What a replay does with the interfaces' shut state.
+enum class Start {
+    // A merge (copy startup-config running-config, a tftp copy, the paste
+    // window, a single device's merge): only what its lines say changes, so
+    // an interface the student shut stays shut unless a line opens it.
+    Merge,
+    // A device coming up from a text (a reload, an overwrite, a set): each
+    // interface the text names comes up unless the text shuts it; one it
+    // never names keeps its state (after a reset, its default).
+    Boot,
+};
+
 // Language text n, empty when the table has none.
 std::string Language_Text_Or_Empty(Strovan_State& state, int number);
 
@@ -62,13 +74,18 @@ bool Configuration_Modified(const frmDocument& window);
 // replay keeps the stored secret.
 bool Sets_Enable_Secret(std::string_view text);
 
-// Replays a configuration text through the window's console.
-void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation);
+// Replays a configuration text through the window's console. Each line is
+// prepared as the console prepares a typed one (tabs are blanks); a line the
+// console refuses is refused as typed, with its message hidden.
+void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation,
+                              Start start = Start::Merge);
 
-// Replays a file, after a reset to the defaults when overwrite is true. A
-// missing or unreadable file changes nothing: the report goes to a message
-// box, or to the console of a telnet client. False when it was not replayed.
-bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite);
+// Replays a file, after a reset to the defaults when overwrite is true (and
+// then always as a boot). A missing or unreadable file changes nothing: the
+// report goes to a message box, or to the console of a telnet client. False
+// when it was not replayed.
+bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite,
+                              Start start = Start::Merge);
 
 // The console as a device's stands once it has come up (after a reload, or
 // a lab taken up again from its saved set): in user mode and, when its line

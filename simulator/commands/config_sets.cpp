@@ -21,6 +21,7 @@
 #include "simulator/shell/cable_table.h"
 #include "simulator/shell/handoff_files.h"
 #include "simulator/console/device_window.h"
+#include "simulator/console/prepare_to_parse.h"
 #include "simulator/console/strovan_state.h"
 
 namespace config_sets {
@@ -102,8 +103,36 @@ bool ends_in_empty_line(std::string_view text) {
 std::string last_line(std::string_view text) {
     const std::vector<std::string> lines = text::split_lines(text);
     for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (std::string trimmed = text::trim_blanks(*line); !trimmed.empty()) return trimmed;
+        if (std::string trimmed = console::Normalize_Command_Line(*line); !trimmed.empty()) return trimmed;
     return {};
+}
+
+// True when the text holds blanks and line ends only, one blank at least:
+// the saved configuration of blanks that each device of the setup lab is
+// built with, as earlier versions kept it. It is an empty one, whole. A
+// text cut at its first line end holds no blank, and is not taken for it.
+bool blanks_only(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos && text.find_first_of(" \t") != std::string_view::npos;
+}
+
+// True when a set file holds its four count lines and the device count is
+// the sum of the other three: every line of it is there, whatever an editor
+// did to the empty line and the line end after them (a count cut short
+// would no longer add up).
+bool set_counts_whole(std::string_view text) {
+    std::optional<int16_t> devices, routers, switches, stations;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string line(text.substr(start, end - start));
+        if (line.rfind("Number of Devices", 0) == 0) devices = count_after(line, 19);
+        else if (line.rfind("Number of Routers", 0) == 0) routers = count_after(line, 19);
+        else if (line.rfind("Number of Switches", 0) == 0) switches = count_after(line, 19);
+        else if (line.rfind("Number of PCs", 0) == 0) stations = count_after(line, 14);
+        start = end + 1;
+    }
+    return devices && routers && switches && stations && *devices == *routers + *switches + *stations;
 }
 
 // The path as the file system finds it, as far as it exists.
@@ -132,13 +161,19 @@ std::string Device_File_Damage(const std::string& bytes) {
 
 std::string Written_File_Damage(const std::string& bytes, std::string_view device_type) {
     if (std::string damage = Device_File_Damage(bytes); !damage.empty()) return damage;
-    if (device_type.empty()) return {};
-    // A router's, a 2950's, a 3550's (its topology's series "3500") and a 1900's.
+    if (device_type.empty() || blanks_only(bytes)) return {};
+    // A router's, a 2950's, a 3550's (its topology's series "3500") and a
+    // 1900's text is whole when its closing word is its last line that holds
+    // text: an editor that trims the empty line after it, or the final line
+    // end, or writes other line ends, has left every line there.
     if (device_type != "Switch5000" && device_type != "pc") {
         const char* closing = device_type == "Switch1900" ? "End" : "end";
         if (!text::equals_ignore_case(last_line(bytes), "end"))
             return std::string("is cut off: it ends before its closing \"") + closing + "\" line";
+        return {};
     }
+    // A 5000's and a station's text has no closing word: only the empty line
+    // the suite writes after it shows that nothing after it was lost.
     return ends_in_empty_line(bytes) ? std::string() : "is cut off: it ends before the empty line that closes it";
 }
 
@@ -290,7 +325,7 @@ std::vector<shell::Set_Problem> Configuration_Set_Files::Check_Set(const std::st
         // start set is whatever the console would take typed.
         const bool own = Written_By_Suite(path);
         std::string damage = Device_File_Damage(header.bytes);
-        if (damage.empty() && own && !ends_in_empty_line(header.bytes))
+        if (damage.empty() && own && !ends_in_empty_line(header.bytes) && !set_counts_whole(header.bytes))
             damage = "is cut off: it ends before the empty line that closes it";
         if (!damage.empty()) {
             problems.push_back({0, set, "(the configuration set) " + damage});
@@ -384,8 +419,18 @@ void Configuration_Set_Files::Load_Startup_Configs(const std::string& folder) {
                                      "Path/File access error (" + path.string() + ")");
             continue;
         }
-        // The CR LF the save added ends the file, not the saved text.
-        if (text->size() >= 2 && text->compare(text->size() - 2, 2, kCrLf) == 0) text->resize(text->size() - 2);
+        // A saved configuration of blanks is none: the device keeps the one
+        // it was built with.
+        if (blanks_only(*text)) continue;
+        // The line end the save added ends the file, not the saved text; a
+        // file an editor trimmed after its closing line keeps the line end
+        // that ends the text.
+        if (ends_in_empty_line(*text)) {
+            const bool crlf = text->compare(text->size() - 2, 2, kCrLf) == 0;
+            text->resize(text->size() - (crlf ? 2 : 1));
+        } else if (!text->empty() && !line_end(text->back())) {
+            *text += kCrLf;
+        }
         window->Record.Startup_Config = std::move(*text);
     }
 }
@@ -464,10 +509,15 @@ bool Configuration_Set_Files::Read_Set(const std::string& path) {
         if (window == nullptr) continue;
         // The lab comes back as its devices come up: each console at its
         // login, not in the mode the replay's last line left.
+        // Each device comes up with its file as from its saved
+        // configuration: the interfaces the file names come up unless it
+        // shuts them, the others keep their state.
         bool loaded = true;
         if (const auto found = checked.find(Device_File_Path(native, n)); found != checked.end())
-            config_files::LoadRouterConfigFromText(*window, found->second, config_files::Presentation::File);
-        else loaded = config_files::LoadRouterConfigFromFile(*window, Device_File_Path(path, n), false);
+            config_files::LoadRouterConfigFromText(*window, found->second, config_files::Presentation::File,
+                                                   config_files::Start::Boot);
+        else loaded = config_files::LoadRouterConfigFromFile(*window, Device_File_Path(path, n), false,
+                                                             config_files::Start::Boot);
         if (loaded) config_files::Stand_At_Console_Login(*window);
     }
     state.Message_Boxes.show(config_files::Language_Text_Or_Empty(state, 138), config_files::Language_Text_Or_Empty(state, 342), platform::MessageIcon::None,

@@ -40,18 +40,25 @@ int16_t clamp_i16(long long value) {
 
 }  // namespace
 
+bool Is_Blank_Character(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
 std::string Normalize_Command_Line(std::string_view line) {
     std::string out;
     out.reserve(line.size());
     for (char c : line) {
-        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
-        out.push_back(c);
+        if (!Is_Blank_Character(c)) {
+            out.push_back(c);
+        } else if (!out.empty() && out.back() != ' ') {
+            out.push_back(' ');
+        }
     }
     return text::trim_blanks(out);
 }
 
 bool Is_Comment_Line(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t");
+    const std::size_t first = line.find_first_not_of(" \t\v\f\r\n");
     return first != std::string_view::npos && line[first] == '!';
 }
 

@@ -25,8 +25,15 @@ struct Prepared_Line {
     bool Words_Dropped = false;  // the line had more than 26 words; the rest is not in the word arrays
 };
 
-// Runs of blanks become one blank; blanks at both ends are removed. Other
-// characters (tabs included) are kept as typed.
+// True for a character that separates words: a blank, a tab and the other
+// white space an editor may leave in a line.
+bool Is_Blank_Character(char c);
+
+// Runs of blanks become one blank; blanks at both ends are removed. A tab
+// (or other white space) counts as a blank: typed at the console, the tab
+// key completes the word before it and the next word follows after one
+// blank, so a line that holds one, pasted or replayed from a file, is taken
+// as the same line with its tabs as blanks. Other characters are kept as typed.
 std::string Normalize_Command_Line(std::string_view line);
 
 // A line whose first non-blank character is "!" is a comment, as in every

@@ -1,5 +1,6 @@
 #include "simulator/engine/engine_seams.h"
 
+#include "simulator/commands/config_files.h"
 #include "simulator/filters/traffic_filters.h"
 #include "simulator/routing/ipx_routing.h"
 #include "simulator/routing/lost_routes.h"
@@ -111,7 +112,10 @@ void Engine_Seams::Send_OSPF_LSA(frmDocument& window, int16_t lsa_type, int16_t 
 // ---- Configuration by TFTP --------------------------------------------------
 
 void Engine_Seams::Load_Configuration_Text(frmDocument& window, const std::string& configuration) {
-    Base::Load_Configuration_Text(window, configuration);
+    // "copy tftp running-config": the file's lines merge into the running
+    // configuration as any other replay takes them.
+    config_files::LoadRouterConfigFromText(window, configuration, config_files::Presentation::Tftp,
+                                           config_files::Start::Merge);
 }
 
 // ---- Waits of the layer-2 timer ---------------------------------------------

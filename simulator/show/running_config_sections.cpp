@@ -141,8 +141,9 @@ void ppp_lines(const Device_Record& device, const Interface_Record& port, Config
     if (!port.Ppp_Authentication.empty()) out.line(" ppp authentication " + text::lcase(port.Ppp_Authentication));
 }
 
-// A shut interface says so; an open one of a kind that starts shut says
-// "no shutdown", so that the text typed into a factory device opens it too.
+// A shut interface says so; an open one of a kind that a device creates
+// shut when a line names it (a dialer, a switch's VLAN interface) says "no
+// shutdown", so that the text typed into a device without it opens it too.
 void shutdown_line(bool shut, bool starts_shut, Config_Text& out) {
     if (shut) {
         out.line(" shutdown");
@@ -239,10 +240,11 @@ void main_block(const Device_Record& device, int slot, Config_Text& out) {
     ospf_lines(device, port, out);
     ppp_lines(device, port, out);
     ipx_nat_lines(port, out);
-    // A switch port that spanning tree blocked is not shut by the user. A
-    // router's ports start shut, a switch's open.
-    shutdown_line(switch_ports ? Shut_Down_By_Command(port) : is_true(port.Shutdown), device.Device_Type == "router",
-                  out);
+    // A switch port that spanning tree blocked is not shut by the user. An
+    // open port says nothing, as on the real devices: a device coming up from
+    // the text opens every interface it names, and a merge of the text (copy
+    // startup-config running-config) leaves a port the user shut since shut.
+    shutdown_line(switch_ports ? Shut_Down_By_Command(port) : is_true(port.Shutdown), false, out);
     no_cdp_line(port, out);
     out.line("!");
 

@@ -19,6 +19,7 @@
 #include "platform/safe_path.h"
 #include "platform/shell_ini.h"
 #include "platform/strovan_log.h"
+#include "platform/text.h"
 #include "simulator/commands/config_files.h"
 #include "simulator/commands/config_sets.h"
 #include "simulator/commands/execute_cmd.h"
@@ -745,8 +746,20 @@ TEST_F(Kept_Lab_Test, EveryWriterOfAKeptFileEndsItWithItsClosingLines) {
             if (*hostname) window.Record.Hostname = hostname;
             const std::string file = row.text(window.Record) + "\r\n";
             EXPECT_EQ(config_sets::Written_File_Damage(file, row.type), "") << file;
-            // Cut before its last line end, it is no longer whole.
-            EXPECT_NE(config_sets::Written_File_Damage(file.substr(0, file.size() - 2), row.type), "") << file;
+            const std::string type = row.type;
+            if (type == "Switch5000" || type == "pc") {
+                // No closing word: cut before its last line end, it is no
+                // longer whole.
+                EXPECT_NE(config_sets::Written_File_Damage(file.substr(0, file.size() - 2), row.type), "") << file;
+                continue;
+            }
+            // Its closing word as its last line that holds text shows it
+            // whole, the empty line after it trimmed or not; cut before that
+            // line, it is not.
+            EXPECT_EQ(config_sets::Written_File_Damage(file.substr(0, file.size() - 2), row.type), "") << file;
+            const std::size_t closing = text::lcase(file).rfind("\nend");
+            ASSERT_NE(closing, std::string::npos) << file;
+            EXPECT_NE(config_sets::Written_File_Damage(file.substr(0, closing + 1), row.type), "") << file;
         }
     }
 

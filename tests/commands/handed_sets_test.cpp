@@ -218,6 +218,12 @@ TEST_F(Handed_Sets_Test, AKeptFolderCutAtAnyLineEndIsNamedAndLoadsNothing) {
             const std::string whole = text_of(file);
             ASSERT_NE(whole, "<none>") << place;
             for (std::size_t p = whole.find('\n'); p != std::string::npos && p + 1 < whole.size(); p = whole.find('\n', p + 1)) {
+                // A file of a kind with a closing word that keeps every line
+                // up to it lost nothing: an editor's trim, which loads (the
+                // replay paths test proves it). A station's and a 5000's have
+                // none, and are cut there too.
+                const bool closing_word = n != 3 && n != 5;
+                if (closing_word && whole.find_first_not_of("\r\n", p + 1) == std::string::npos) continue;
                 SCOPED_TRACE(place + " cut after byte " + std::to_string(p + 1) + " of " + std::to_string(whole.size()));
                 ASSERT_TRUE(platform::write_file_replacing(file, whole.substr(0, p + 1)));
                 hand_in(resume);

@@ -203,10 +203,22 @@ public:
 
     // The shown text typed back line by line into a factory device of the
     // kind, as a student pastes it: no line refused, the same text shown.
+    // Typed lines change only what they say, and the text of an open port
+    // says nothing of it, as on a real router: a router's ports, which start
+    // shut, are opened first, as the student opens them.
     void check_typed_back(const Round_Trip_Kind& kind, const std::string& shown) {
         SCOPED_TRACE("typed back into a factory device");
         frmDocument& fresh = kind.build(*this);
         fresh.Type_Text(kind.privileged_keys);
+        if (fresh.Record.Device_Type == "router") {
+            std::string keys = kind.configure_keys;
+            for (int slot = 1; slot <= fresh.Record.Interface_Count; ++slot) {
+                const Interface_Record& port = fresh.Record.Interfaces[slot];
+                if (port.Interface_Name.find(':') != std::string::npos) continue;  // a BRI's B channel
+                keys += "interface " + port.Interface_Name + "\nno shutdown\n";
+            }
+            fresh.Type_Text(keys + kind.end_keys);
+        }
         for (const std::string& refusal : typed_back_refusals(fresh, shown, kind.configure_keys)) {
             ADD_FAILURE() << "refused " << refusal;
         }

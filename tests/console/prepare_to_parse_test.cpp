@@ -59,7 +59,17 @@ TEST(Normalize, EveryRunOfBlanksBecomesOne) {
     EXPECT_EQ(console::Normalize_Command_Line("show    ip  route"), "show ip route");
     EXPECT_EQ(console::Normalize_Command_Line("   "), "");
     EXPECT_EQ(console::Normalize_Command_Line("a" + std::string(300, ' ') + "b"), "a b");
-    EXPECT_EQ(console::Normalize_Command_Line("a\t b"), "a\t b");
+}
+
+// A tab, and any other white space a file may hold, separates words as a
+// blank does: in front of a line, between words, beside blanks, alone.
+TEST(Normalize, TabsAndOtherWhiteSpaceAreBlanks) {
+    EXPECT_EQ(console::Normalize_Command_Line("a\t b"), "a b");
+    EXPECT_EQ(console::Normalize_Command_Line("\tip address 10.0.0.1 255.0.0.0"), "ip address 10.0.0.1 255.0.0.0");
+    EXPECT_EQ(console::Normalize_Command_Line(" \t network 10.0.0.0\t"), "network 10.0.0.0");
+    EXPECT_EQ(console::Normalize_Command_Line("ip\thost\tPC1\v10.0.0.5\f"), "ip host PC1 10.0.0.5");
+    EXPECT_EQ(console::Normalize_Command_Line("\t\r"), "");
+    EXPECT_TRUE(console::Is_Comment_Line("\t! a comment"));
 }
 
 TEST_F(Prepare, EmptyLineLeavesABlankAtTheEndOfTheParseLine) {
