@@ -48,8 +48,10 @@ TEST(Spanning_Tree, ALoopIsBlockedOnTheHigherBridgeAndCdpStillPasses) {
     Loop_Network net;
     Network_Fixture::port(net.lower(), Switch_Fixture::port_name(5)).Shutdown = kTrue;
     net.advance_seconds(10);
+    // Spanning tree blocks the port in its part of the tree alone: the
+    // port's shutdown is the user's.
     const Interface_Record& blocked = Network_Fixture::port(net.higher(), Switch_Fixture::port_name(2));
-    EXPECT_EQ(blocked.Shutdown, kTrue);
+    EXPECT_EQ(blocked.Shutdown, kFalse);
     EXPECT_EQ(blocked.Stp_Blocked, kTrue);
     EXPECT_EQ(Network_Fixture::port(net.higher(), Switch_Fixture::port_name(1)).Shutdown, kFalse);
     EXPECT_EQ(net.lower().Record.Stp_Root_Port, "1/0");
