@@ -265,6 +265,9 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
 }
 
 void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
+    // A BPDU on a link that just came up is heard once the tree has taken
+    // the link in.
+    Place_STP_Links(window);
     Device_Record& device = window.Record;
     Interface_Record* port = device.Interfaces.find(r);
     // A blocked port still hears BPDUs: that is how it learns that it no

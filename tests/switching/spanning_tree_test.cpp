@@ -91,7 +91,8 @@ TEST(Spanning_Tree, TheRootPortForwardsAndTheOtherPortOfTheLoopBlocks) {
         }
         net.load_steps();
         net.panel.Start_Keepalive_Timer();
-        net.advance_seconds(30);
+        // The links listen and learn first (2 x 15 s).
+        net.advance_seconds(40);
         frmDocument& other = a.Record.Base_Mac_Address > b.Record.Base_Mac_Address ? a : b;
         const Device_Record& d = other.Record;
         const Interface_Record& first = d.Interfaces[c.first];
