@@ -143,7 +143,11 @@ TEST_F(CatSwitchConsole, LevelsManagementPingVlansTrunksSpanningTreeAndClearing)
 
     const std::string core = "core> (enable) ";
     const std::string tree = run(*sw, "show spantree", core);
-    EXPECT_TRUE(holds(tree, " 1/1      1     forwarding        19        32   disabled")) << tree;
+    // The link to the other switch listens and learns for 2 x 15 s after the start.
+    const bool uplink_row = holds(tree, " 1/1      1     forwarding        19        32   disabled") ||
+                            holds(tree, " 1/1      1     listening         19        32   disabled") ||
+                            holds(tree, " 1/1      1     learning          19        32   disabled");
+    EXPECT_TRUE(uplink_row) << tree;
     run(*sw, "set spantree portpri 2/1 64", core);
     EXPECT_TRUE(holds(run(*sw, "show spantree", core), " 2/1      1     forwarding        19        32   disabled"));
     run(*sw, "set spantree portpri 2/1 63", core);

@@ -198,6 +198,7 @@ TEST(Spanning_Tree, AgeingForgetsAfterTheMaximumAgeAcrossTheCounterWrap) {
     net.load_steps();
     Interface_Record& port = sw.Record.Interfaces[1];
     port.Cable_Connected = kTrue;
+    port.Stp_Link_Seen = kTrue;  // a link the tree took in long ago
     port.Stp.STP_Root_ID = "0000.0000.0001";
     port.Stp.STP_Root_Priority = "32768";
     port.Stp.STP_Time = 32760;
