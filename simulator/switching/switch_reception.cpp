@@ -147,11 +147,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         // 2. A port spanning tree blocked still hears CDP and BPDUs (so that
         // it learns when it no longer closes a loop); one shut down by a
         // command nothing.
-        // VTP advertisements are the switches' own too: a trunk hears them
-        // while it listens and learns (they leave again only where the tree
-        // forwards).
-        const bool heard_when_blocked = incoming.CDP_Info.CDP_Flag == kTrue || incoming.Packet_Kind == "STP-Packet" ||
-                                        incoming.Packet_Kind == "VTP-Packet";
+        const bool heard_when_blocked = incoming.CDP_Info.CDP_Flag == kTrue || incoming.Packet_Kind == "STP-Packet";
         if (Shut_Down_By_Command(port)) return;
         if (!Stp_Port_Is_Trunk(port) && port.Stp_Blocked == kTrue && !heard_when_blocked) return;
         // A trunk that one VLAN's tree blocks takes in no frame of that VLAN;
