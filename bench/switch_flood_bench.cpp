@@ -35,6 +35,8 @@ void BM_PingAcrossATreeOf31Switches(benchmark::State& bench) {
     net->cable(a, "Ethernet0", *sw[16], fa(4), "Ethernet");
     net->cable(b, "Ethernet0", *sw[31], fa(4), "Ethernet");
     net->load_steps();
+    // The links between the switches listen and learn first (2 x 15 s).
+    net->advance_seconds(40);
     if (!net->ping(a, "10.1.1.11")) bench.SkipWithError("no reply");
     for (auto _ : bench) benchmark::DoNotOptimize(net->ping(a, "10.1.1.11"));
     if (!net->ping(a, "10.1.1.11")) bench.SkipWithError("no reply");

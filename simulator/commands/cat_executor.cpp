@@ -350,7 +350,7 @@ void Set_Cat_Spantree(Device_Record& device, const std::string& key, const std::
     port.Stp_Flag = kFalse;
 }
 
-void Set_Cat_Port(Device_Record& device, const Command_Context& context, bool& handled) {
+void Set_Cat_Port(Strovan_State& state, Device_Record& device, const Command_Context& context, bool& handled) {
     const std::string& port_word = context.Command_Words[4];
     int index = 0;
     for (int i = 1; i <= port_count(device); ++i)
@@ -362,12 +362,16 @@ void Set_Cat_Port(Device_Record& device, const Command_Context& context, bool& h
     Interface_Record& port = device.Interfaces[index];
     const std::string key = keyword(context, 3);
     if (key == "disable") {
-        // Disabled by the user, whatever spanning tree had blocked.
         port.Shutdown = kTrue;
-        port.Stp_Blocked = kFalse;
     } else if (key == "enable") {
-        port.Shutdown = kFalse;
-        port.Stp_Blocked = kFalse;
+        if (port.Shutdown == kTrue) {
+            // The link comes up at both ends: spanning tree takes it in
+            // afresh at each.
+            port.Shutdown = kFalse;
+            port.Stp_Link_Seen = kFalse;
+            if (frmDocument* window = device.Device_Number >= 1 ? state.Device_Form(device.Device_Number) : nullptr)
+                state.network().Link_Came_Up(*window, port.Interface_Name);
+        }
     } else if (key == "duplex") {
         const std::string& word = context.Command_Words[5];
         if (word == "full" || word == "half" || word == "auto") port.Duplex = word;
@@ -431,7 +435,7 @@ bool Set_Cat_Command(Strovan_State& state, Command_Context& context) {
     } else if (key == "enablepass") {
         device.Console_State = "Switch-Enable-Password";
     } else if (key == "port") {
-        Set_Cat_Port(device, context, handled);
+        Set_Cat_Port(state, device, context, handled);
     } else if (key == "interface" && word[3] == "sc0") {
         Set_Cat_Switch_IP_Address(device, word[4], word[5]);
     } else if (key == "interface" && word[3] == "sl0") {

@@ -300,6 +300,11 @@ void Initialize_Router_to_Defaults(frmDocument& window, bool keep_secret) {
     fresh.Device_Number = record.Device_Number;
     fresh.Model = record.Model;
     fresh.Series = record.Series;
+    // A switch's bridge is its hardware's: the address and priority its
+    // spanning tree starts from (its ports' parts start afresh).
+    fresh.Base_Mac_Address = record.Base_Mac_Address;
+    fresh.Stp_Bridge_Priority = record.Stp_Bridge_Priority;
+    if (!record.Stp_Bridge_Priority.empty()) fresh.Stp_Root_Priority = "32768";
     // The console session the reset runs in: the caller leads it on.
     fresh.Cli_Mode = record.Cli_Mode;
     fresh.Prompt_Suffix = record.Prompt_Suffix;
@@ -324,6 +329,7 @@ void Initialize_Router_to_Defaults(frmDocument& window, bool keep_secret) {
         port.Lmi_Dlcis = was.Lmi_Dlcis;
         port.Is_Dce = was.Is_Dce;
         port.Mac_Address = was.Mac_Address;
+        port.Stp.STP_Priority = was.Stp.STP_Priority;
     }
     record = std::move(fresh);
 
@@ -475,9 +481,23 @@ std::string running_text(const Device_Record& record) {
     return global::Build_Running_Config(copy);
 }
 
+// A restart takes every link of the device down and up again: at each end
+// spanning tree takes it in afresh (a link between switches listens and
+// learns before it forwards).
+void restart_links(frmDocument& window) {
+    Device_Record& record = window.Record;
+    for (int i = 1; i <= std::min<int>(record.Interface_Count, record.Interfaces.last()); ++i) {
+        Interface_Record& port = record.Interfaces[i];
+        if (port.Cable_Connected != kTrue) continue;
+        port.Stp_Link_Seen = kFalse;
+        window.State().network().Link_Came_Up(window, port.Interface_Name);
+    }
+}
+
 // The restart after the answers: keep (Yes) saves the running
 // configuration first; otherwise the device comes back with its saved one.
 void restart_device(frmDocument& window, bool keep) {
+    restart_links(window);
     Strovan_State& state = window.State();
     Device_Record& record = window.Record;
     const std::string type = record.Device_Type;
@@ -622,6 +642,7 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
         }
         // The configuration is retained, as the question says; the console
         // starts again in user mode.
+        restart_links(window);
         record.Cli_Mode = global::Mode_User;
         record.Prompt_Suffix = global::prompt_suffix_for(global::Mode_User);
         window.output_text(repeat(kCrLf, 18));

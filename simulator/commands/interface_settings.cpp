@@ -35,15 +35,8 @@ void for_each_b_channel(Device_Record& device, Visit&& visit) {
 
 void shut(Command_Run& run, Interface_Record& port) {
     Device_Record& device = run.device;
-    if (is_true(port.Shutdown)) {
-        // A port spanning tree blocked becomes the user's: it stays down when
-        // the loop is gone and the running configuration shows it.
-        port.Stp_Blocked = kFalse;
-        return;
-    }
+    if (is_true(port.Shutdown)) return;
     port.Shutdown = kTrue;
-    // A trunk spanning tree blocked in VLAN 1 was up: now the user shut it.
-    port.Stp_Blocked = kFalse;
     std::string text = kCrLf + "%LINK-5-CHANGED: Interface " + port.Interface_Name +
                        ", changed state to administratively down";
     if (port.Encapsulation == "FRAME-RELAY") {
@@ -81,9 +74,13 @@ void open(Command_Run& run, Interface_Record& port) {
     if (!is_true(port.Shutdown)) return;
     port.Layer2_State = 0;
     port.Shutdown = kFalse;
-    port.Stp_Blocked = kFalse;
     port.Status = "up";
     port.Line_Protocol = "up";
+    // The link comes up at both ends: a switch's spanning tree takes it in
+    // afresh at each (listening and learning towards another switch).
+    port.Stp_Link_Seen = kFalse;
+    if (frmDocument* window = device.Device_Number >= 1 ? run.state.Device_Form(device.Device_Number) : nullptr)
+        run.state.network().Link_Came_Up(*window, port.Interface_Name);
     if (port.Encapsulation == "PPP" && is_true(device.Debug_Ppp_Negotiation)) {
         // Printed at once, in two parts, before the command's own reply.
         const std::string trace =

@@ -149,6 +149,10 @@ public:
     virtual void TimerLayer2_Work(frmDocument& window);
     // The one-second line check of a window (administrative shutdown).
     virtual void TimerLine_Work(frmDocument& window) {}
+    // The link on that interface of the window came up at this end ("no
+    // shutdown", a reload): the device at the cable's far end sees it come
+    // up as well, and its spanning tree takes it in afresh.
+    virtual void Link_Came_Up(frmDocument& window, const std::string& interface_name) {}
     // Spanning-tree hellos of a switch, every five seconds.
     virtual void Send_STP_BPDU_Packets(frmDocument& window);
     // -1 when the window's access list of that number lets Current_Packet out.

@@ -189,6 +189,11 @@ struct Interface_Record {
     // saw it; empty until then. A port moved to another VLAN's tree starts
     // that part anew.
     std::string Stp_Own_Vlan;
+    // -1 once spanning tree has taken in the port's link as it is now up;
+    // 0 for a link that came up since (a load, a reload, "no shutdown" at
+    // either end, keepalives heard again), whose every part spanning tree
+    // starts afresh before the port passes anything.
+    int16_t Stp_Link_Seen = kFalse;
     // The 5000-style port cost "set spantree portcost" gave; 0 while none was
     // given. Apart from Stp, which spanning tree fills from what it hears, so
     // that a cost the switch computes never passes for one the user set.
@@ -213,12 +218,12 @@ struct Interface_Record {
     friend bool operator==(const Interface_Record&, const Interface_Record&) = default;
 };
 
-// Shut down by a command: what a running configuration writes as "shutdown".
-// A port that spanning tree alone blocked is down but not shut by the user.
 inline bool Frame_Relay_Circuit_Heard(const Interface_Record& port, int slot) {
     return slot < 1 || slot > Interface_Record::kMaxLmiDlcis || port.Lmi_Dlci_Silence[slot] <= 3;
 }
 
-inline bool Shut_Down_By_Command(const Interface_Record& port) {
-    return port.Shutdown == kTrue && port.Stp_Blocked != kTrue;
-}
+// Shut down by a command: what a running configuration writes as "shutdown".
+// Shutdown is the command's alone; spanning tree keeps whether it blocks a
+// port in the port's parts of the VLANs' trees (simulator/devices/stp_tree.h)
+// and never writes here.
+inline bool Shut_Down_By_Command(const Interface_Record& port) { return port.Shutdown == kTrue; }

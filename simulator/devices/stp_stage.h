@@ -23,8 +23,8 @@ inline Stp_Stage stp_stage(int16_t blocked, int released) {
 inline Stp_Stage stp_stage(const Interface_Record& port) { return stp_stage(port.Stp_Blocked, port.Stp.STP_Port); }
 
 // The state word of "show spanning-tree" on the 2950-style switches.
-inline const char* stp_stage_code(int16_t blocked, int released) {
-    switch (stp_stage(blocked, released)) {
+inline const char* stp_stage_code(Stp_Stage stage) {
+    switch (stage) {
     case Stp_Stage::Blocking: return "BLK";
     case Stp_Stage::Listening: return "LIS";
     case Stp_Stage::Learning: return "LRN";
@@ -33,4 +33,18 @@ inline const char* stp_stage_code(int16_t blocked, int released) {
     return "FWD";
 }
 
+inline const char* stp_stage_code(int16_t blocked, int released) { return stp_stage_code(stp_stage(blocked, released)); }
+
 inline const char* stp_stage_code(const Interface_Record& port) { return stp_stage_code(port.Stp_Blocked, port.Stp.STP_Port); }
+
+// The state as the older models name it, capitalised ("Blocking") as the
+// 1900 prints it; the 5000 family prints it in lower case.
+inline const char* stp_stage_word(Stp_Stage stage) {
+    switch (stage) {
+    case Stp_Stage::Blocking: return "Blocking";
+    case Stp_Stage::Listening: return "Listening";
+    case Stp_Stage::Learning: return "Learning";
+    case Stp_Stage::Forwarding: break;
+    }
+    return "Forwarding";
+}

@@ -235,3 +235,19 @@ Stp_Tree_View Stp_View_Of(const Device_Record& device, const std::string& vlan) 
     }
     return view;
 }
+
+Stp_Stage Stp_Stage_Shown(const Stp_Part_View& part, Stp_Role role) {
+    const Stp_Stage stage = stp_stage(part.blocked, part.stp->STP_Port);
+    if (stage == Stp_Stage::Blocking && (role == Stp_Role::Root || role == Stp_Role::Designated))
+        return Stp_Stage::Listening;
+    return stage;
+}
+
+Stp_Stage Stp_Stage_Shown(const Device_Record& device, int index) {
+    const Interface_Record* port = device.Interfaces.find(index);
+    if (port == nullptr) return Stp_Stage::Forwarding;
+    const std::string vlan = Stp_Instance_Of(*port);
+    const Stp_Tree_View view = Stp_View_Of(device, vlan);
+    const Stp_Role role = index < static_cast<int>(view.roles.size()) ? view.roles[index] : Stp_Role::Out;
+    return Stp_Stage_Shown(Stp_Part_Of(*port, vlan), role);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "simulator/devices/device_record.h"
+#include "simulator/devices/stp_stage.h"
 
 // A port that trunks now, by its trunk mode and, for the modes that
 // negotiate, by what the far end of its link offers (Trunk_Peer_Mode): "on"
@@ -122,3 +123,12 @@ struct Stp_Tree_View {
     std::vector<Stp_Role> roles;  // by port, slot 0 unused
 };
 Stp_Tree_View Stp_View_Of(const Device_Record& device, const std::string& vlan);
+
+// The stage of a port's part in a VLAN's tree as every display shows it: a
+// part the tree blocks while it places the port as its root or a designated
+// port is listening from that moment (a link that came up, a port the tree
+// releases), before the first tick counts; an alternate port blocks.
+Stp_Stage Stp_Stage_Shown(const Stp_Part_View& part, Stp_Role role);
+// The same for the port's own part (its access VLAN's, a trunk's VLAN 1's),
+// for the displays that show one tree per port.
+Stp_Stage Stp_Stage_Shown(const Device_Record& device, int index);

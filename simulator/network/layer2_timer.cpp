@@ -109,8 +109,8 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
                     }
                 }
             }
-            // A switch port that spanning tree holds blocked comes up as well:
-            // its link is up, only its traffic waits. A router's line whose
+            // A switch port that spanning tree blocks comes up as well: its
+            // link is up, only its traffic waits. A router's line whose
             // cable's far end is shut stays down (the one-second line check
             // would take it down again at once).
             const bool far_shut = device.Device_Type == "router" && port->Cable_Connected == kTrue &&
@@ -127,6 +127,8 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
                 if (!stays_down) {
                     port->Status = "up";
                     port->Line_Protocol = "up";
+                    // A switch's spanning tree takes the link in afresh.
+                    port->Stp_Link_Seen = kFalse;
                 }
                 if (port->Encapsulation == "FRAME-RELAY") {
                     const std::string lines = dlci_lines(*port, "ACTIVE", false);

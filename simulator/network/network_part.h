@@ -236,6 +236,7 @@ public:
     // far end is, and still up goes down now, not when its keepalives have
     // been missed.
     void TimerLine_Work(frmDocument& window) override;
+    void Link_Came_Up(frmDocument& window, const std::string& interface_name) override;
     // Takes interface i down (status and line protocol), says so on the
     // console and tells the protocols; shut: the user shut it. The Fast
     // Ethernet sub-interfaces of a main interface go down with it.

@@ -239,6 +239,34 @@ Network_Part::Far_End Network_Part::Far_End_Port(const std::string& device_name,
     return {};
 }
 
+void Network_Part::Link_Came_Up(frmDocument& window, const std::string& interface_name) {
+    if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return;
+    const std::string device_name = "Router" + std::to_string(window.Record.Device_Number);
+    const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
+    for (int k = 1; k <= count; ++k) {
+        const shell::Cable_Record& c = (*cables_.Cable_Table)[k];
+        const std::string* far_device = nullptr;
+        const std::string* far_interface = nullptr;
+        if (text::equals_ignore_case(device_name, c.dev1name) && text::equals_ignore_case(interface_name, c.dev1interface)) {
+            far_device = &c.dev2name;
+            far_interface = &c.dev2interface;
+        } else if (text::equals_ignore_case(device_name, c.dev2name) &&
+                   text::equals_ignore_case(interface_name, c.dev2interface)) {
+            far_device = &c.dev1name;
+            far_interface = &c.dev1interface;
+        }
+        if (far_device == nullptr) continue;
+        frmDocument* far = far_window(*far_device, 6);
+        if (far == nullptr) return;
+        Device_Record& record = far->Record;
+        for (int i = 1; i <= std::min<int>(record.Interface_Count, record.Interfaces.last()); ++i) {
+            Interface_Record& port = record.Interfaces[i];
+            if (text::equals_ignore_case(port.Interface_Name, *far_interface)) port.Stp_Link_Seen = kFalse;
+        }
+        return;
+    }
+}
+
 bool Network_Part::cable_far_end_shut(const std::string& device_name, const std::string& interface_name) {
     if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return false;
     const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);

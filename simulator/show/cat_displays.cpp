@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "simulator/devices/device_record.h"
+#include "simulator/devices/stp_stage.h"
 #include "simulator/devices/stp_tree.h"
 #include "simulator/show/show_displays.h"
 
@@ -195,11 +196,16 @@ std::string native_vlan(const Interface_Record& port) {
     return text::is_numeric(port.Vlan) ? std::to_string(static_cast<long>(text::val(port.Vlan))) : "1";
 }
 
-std::string port_state(const Interface_Record& port) {
-    // VLAN 1's tree blocks a trunk without shutting it.
-    if (port.Shutdown == kTrue || port.Stp_Blocked == kTrue) return "blocking         ";
-    if (port.Cable_Connected == kTrue) return "forwarding       ";
-    return "not-connected    ";
+// A port's state in VLAN 1's tree (an access port's in its own VLAN's): the
+// user's "set port disable" first, then the cable, then the port's part in
+// the tree, which spanning tree alone keeps.
+std::string port_state(const Device_Record& device, int index) {
+    const Interface_Record& port = device.Interfaces[index];
+    if (Shut_Down_By_Command(port)) return "disabled         ";
+    if (port.Cable_Connected != kTrue) return "not-connected    ";
+    std::string word = text::lcase(stp_stage_word(Stp_Stage_Shown(device, index)));
+    word.resize(17, ' ');
+    return word;
 }
 
 std::string spantree_port(const Interface_Record& port) {
@@ -649,7 +655,7 @@ std::string Show_Cat_Spantree(const Device_Record& device) {
                                  kSpantreeRule};
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        out.push_back(spantree_port(port) + "     1     " + port_state(port) +
+        out.push_back(spantree_port(port) + "     1     " + port_state(device, i) +
                       (port.Cable_Connected != 0 ? " 19" : "100") + "        " + port.Stp.STP_Priority +
                       "   disabled");
     }
@@ -662,7 +668,7 @@ std::string Show_Cat_Spantree_Ports(const Device_Record& device, const std::stri
     if (index == 0) return out;
     const Interface_Record& port = device.Interfaces[index];
     const std::string cost = port.Stp_Port_Cost != 0 ? " " + std::to_string(port.Stp_Port_Cost) : "100";
-    return out + spantree_port(port) + "     1     " + port_state(port) + cost + "        32   disabled" + kCrLf;
+    return out + spantree_port(port) + "     1     " + port_state(device, index) + cost + "        32   disabled" + kCrLf;
 }
 
 std::string Show_Cat_Spantree_Blockedports(const Device_Record& device) {
@@ -670,7 +676,8 @@ std::string Show_Cat_Spantree_Blockedports(const Device_Record& device) {
     int blocked = 0;
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        if (port.Shutdown != kTrue && port.Stp_Blocked != kTrue) continue;
+        if (Shut_Down_By_Command(port) || port.Cable_Connected != kTrue || Stp_Stage_Shown(device, i) != Stp_Stage::Blocking)
+            continue;
         ++blocked;
         out += spantree_port(port) + "  (T)   1" + kCrLf;
     }
@@ -686,24 +693,35 @@ std::string Show_Cat_Spantree_Portvlancost(const Device_Record& device, const st
 }
 
 std::string Show_Cat_Spantree_Summary(const Device_Record& device) {
+    // The ports in the tree, by their state there; a disabled or unplugged
+    // port takes no part.
     int blocking = 0;
+    int listening = 0;
+    int learning = 0;
     int forwarding = 0;
     for (int i = 1; i <= port_count(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
-        if (port.Shutdown == kTrue || port.Stp_Blocked == kTrue) ++blocking;
-        else if (port.Cable_Connected == kTrue) ++forwarding;
+        if (Shut_Down_By_Command(port) || port.Cable_Connected != kTrue) continue;
+        switch (Stp_Stage_Shown(device, i)) {
+        case Stp_Stage::Blocking: ++blocking; break;
+        case Stp_Stage::Listening: ++listening; break;
+        case Stp_Stage::Learning: ++learning; break;
+        case Stp_Stage::Forwarding: ++forwarding; break;
+        }
     }
     const std::string b = std::to_string(blocking);
+    const std::string l = std::to_string(listening);
+    const std::string n = std::to_string(learning);
     const std::string f = std::to_string(forwarding);
-    const std::string active = std::to_string(blocking + forwarding);
+    const std::string active = std::to_string(blocking + listening + learning + forwarding);
     return kCrLf + lines({"Summary of connected spanning tree ports by vlan", "", "Uplinkfast disabled for bridge.",
                           "Backbonefast disabled for bridge.", "",
                           "Vlan  Blocking Listening Learning Forwarding STP Active",
                           "----- -------- --------- -------- ---------- ----------",
-                          "   1         " + b + "         0        0          " + f + "         " + active, "",
+                          "   1         " + b + "         " + l + "        " + n + "          " + f + "         " + active, "",
                           "      Blocking Listening Learning Forwarding STP Active",
                           "----- -------- --------- -------- ---------- ----------",
-                          "Total        " + b + "         0        0          " + f + "         " + active});
+                          "Total        " + b + "         " + l + "        " + n + "          " + f + "         " + active});
 }
 
 std::string Build_Cat_Config_Commands(const Device_Record& device) {

@@ -324,7 +324,7 @@ std::string out = heading + kCrLf + "  Spanning tree enabled protocol ieee" + kC
         if (vlan != "1") designated_priority = std::to_string(32768 + extension);
         out += "Fa0/" + column(number, 13) + column(port.Stp.STP_Priority + "." + number, 15) +
                text::right("   " + std::to_string(part.stp->STP_Cost), 3) + " " +
-               stp_stage_code(part.blocked, part.stp->STP_Port) + "         0 " + designated_priority + " " +
+               stp_stage_code(Stp_Stage_Shown(part, view.roles[j])) + "         0 " + designated_priority + " " +
                designated + " " + port.Stp.STP_Priority + "." + number + kCrLf;
     }
     return out + kCrLf + kCrLf;

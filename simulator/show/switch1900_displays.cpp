@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "simulator/devices/stp_tree.h"
 #include "simulator/devices/device_record.h"
+#include "simulator/devices/stp_tree.h"
 #include "simulator/show/show_displays.h"
 
 namespace Switch_commands {
@@ -117,14 +118,20 @@ std::string duplex_block(Interface_Record& port, const std::string& word) {
     return line("Duplex setting: " + port.Duplex + word);
 }
 
-std::string port_block(Interface_Record& port, bool full_list) {
-    const bool enabled = port.Cable_Connected == kTrue && (!full_list || port.Shutdown == kFalse);
-    const bool blocking = full_list && port.Shutdown == kTrue;
+std::string port_block(Device_Record& device, int index, bool full_list) {
+    Interface_Record& port = device.Interfaces[index];
+    const Stp_Stage stage = Stp_Stage_Shown(device, index);
+    // Shut by the user the port is disabled; spanning tree's state is its
+    // part in the tree, whatever the user did.
+    const bool enabled = port.Cable_Connected == kTrue && (!full_list || !Shut_Down_By_Command(port));
+    std::string tree_state = "Forwarding     Forward Transitions:  1";
+    if (full_list && Shut_Down_By_Command(port)) tree_state = "Disabled";
+    else if (full_list && stage != Stp_Stage::Forwarding) tree_state = stp_stage_word(stage);
     std::string out = line(port.Interface_Name + (enabled ? " Enabled" : " Is Suspended - No - linkbeat"));
     out += line(is_status_fast_port(port) ? "Hardware is Built-in 100Base-TX" : "Hardware is Built-in 10Base-T");
     out += line("Address is " + port.Mac_Address);
     out += line("MTU 1500 bytes, BW 10000 Kbits");
-    out += line(blocking ? "802.1d STP State:  Blocking" : "802.1d STP State:  Forwarding     Forward Transitions:  1");
+    out += line("802.1d STP State:  " + tree_state);
     out += line("Port monitoring: Disabled");
     out += line("Unknown unicast flooding: Enabled");
     out += line("Unregistered multicast flooding: Enabled");
@@ -246,13 +253,13 @@ std::string Show_Version_Switch(const Device_Record& device, int32_t seconds) {
 
 std::string Show_Switch_Interfaces(Device_Record& device) {
     std::string out;
-    for (int i = 1; i <= port_count(device); ++i) out += kCrLf + port_block(device.Interfaces[i], true);
+    for (int i = 1; i <= port_count(device); ++i) out += kCrLf + port_block(device, i, true);
     return out;
 }
 
 std::string Show_Switch_Interface_Specific(Device_Record& device, int16_t index) {
     if (index < 1 || index > port_count(device)) return {};
-    return kCrLf + kCrLf + port_block(device.Interfaces[index], false);
+    return kCrLf + kCrLf + port_block(device, index, false);
 }
 
 std::string Show_Switch_IP(const Device_Record& device) {
@@ -372,7 +379,7 @@ std::string Show_Switch_Spantree(Device_Record& device) {
     for (int i = 1; i <= port_count(device); ++i) {
         Interface_Record& port = device.Interfaces[i];
         out += line("Port " + port.Interface_Name + " of VLAN1 is " +
-                    (port.Stp_Blocked == kTrue ? "Blocking" : "Forwarding"));
+                    (Shut_Down_By_Command(port) ? "Disabled" : stp_stage_word(Stp_Stage_Shown(device, i))));
         if (port.Stp.STP_Cost == 0) {
             const std::string tail = text::right(port.Interface_Name, 2);
             port.Stp.STP_Cost = tail == "26" || tail == "27" ? 10 : 100;

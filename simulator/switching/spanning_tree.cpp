@@ -70,15 +70,6 @@ void start_part(const Device_Record& device, const Stp_Part& part, bool blocked)
     part.stp->STP_Port = 0;
 }
 
-// Spanning tree's shutdown is an access port's way of being blocked, read
-// from its own part; a trunk is blocked VLAN by VLAN in its parts and never
-// holds spanning tree's shutdown (a port blocked as an access port that
-// became a trunk drops it). A port the user shut is left alone.
-void match_shutdown(Interface_Record& port) {
-    if (port.Stp_Blocked != kTrue) return;
-    port.Shutdown = Stp_Port_Is_Trunk(port) ? kFalse : kTrue;
-}
-
 // Every part of the port: its own (its access VLAN's, or VLAN 1's on a
 // trunk) first, then a trunk's others. The own part follows the VLAN it
 // belongs to: moved to another VLAN's tree, it starts there anew. The
@@ -94,7 +85,6 @@ std::vector<Stp_Part> parts_of(const Device_Record& device, Interface_Record& po
     std::vector<Stp_Part> parts{own};
     if (!Stp_Port_Is_Trunk(port)) {
         port.Stp_Vlans.clear();
-        match_shutdown(port);
         return parts;
     }
     const std::vector<std::string> vlans = Stp_Vlans_Of(device, port);
@@ -108,7 +98,6 @@ std::vector<Stp_Part> parts_of(const Device_Record& device, Interface_Record& po
         if (fresh) start_part(device, part, starts_blocked());
         parts.push_back(part);
     }
-    match_shutdown(port);
     return parts;
 }
 
@@ -119,9 +108,9 @@ Stp_Offer bpdu_offer(const Stp_Port_Record& bpdu) {
 
 bool never_blocks(const Strovan_State& state) { return state.Topology_File.find("Brackwell8-1.top") != std::string::npos; }
 
-// An access port stops whole; a trunk stops carrying the part's VLAN.
-void block(Interface_Record& port, const Stp_Part& part) {
-    if (!Stp_Port_Is_Trunk(port)) port.Shutdown = kTrue;
+// The part stops: an access port passes nothing, a trunk nothing of the
+// part's VLAN. Only the part records it; the port's shutdown is the user's.
+void block(const Stp_Part& part) {
     *part.blocked = kTrue;
     part.stp->STP_Port = 0;
 }
@@ -165,16 +154,35 @@ void Switch_Part::Age_STP_Ports(frmDocument& window) {
             if (!in_tree || stale) own_root(device, part);
         }
         if (in_tree) continue;
+        // A link that is down (its cable gone or silent, or shut at this
+        // end) is taken in afresh when it comes up again (Place_STP_Links).
+        port.Stp_Link_Seen = kFalse;
         for (const Stp_Part& part : parts) part.stp->STP_Port = 0;
         Forget_Learned_Addresses(window.Tables, static_cast<int16_t>(i));
-        // A link to another switch that went down comes back blocking: it
-        // forwards only after listening and learning, once the tree has
-        // placed it, so that it never forwards beside the port that took its
-        // place. A port the user shut is no longer spanning tree's.
-        if (!blocks || port.Cable_Connected != kTrue || Shut_Down_By_Command(port) || !leads_to_a_switch(window, port))
-            continue;
+        // Meanwhile a link to another switch passes nothing in any tree.
+        if (!blocks || port.Cable_Connected != kTrue || !leads_to_a_switch(window, port)) continue;
         for (const Stp_Part& part : parts)
-            if (*part.blocked != kTrue) block(port, part);
+            if (*part.blocked != kTrue) block(part);
+    }
+}
+
+void Switch_Part::Place_STP_Links(frmDocument& window) {
+    Device_Record& device = window.Record;
+    const bool blocks = !never_blocks(window.State());
+    for (int i = 1; i <= port_count(device); ++i) {
+        Interface_Record& port = device.Interfaces[i];
+        if (port.Stp_Link_Seen == kTrue || !Stp_In_Tree(port)) continue;
+        port.Stp_Link_Seen = kTrue;
+        // A link that came up starts every part of its port afresh: towards
+        // another switch blocked, to listen and learn before it forwards (at
+        // both ends, whichever end came up, after any outage, a load or a
+        // reload); towards a router or a station forwarding at once.
+        const bool towards_switch = leads_to_a_switch(window, port);
+        const bool blocked = blocks && towards_switch;
+        for (const Stp_Part& part : parts_of(device, port, [blocked] { return blocked; }))
+            start_part(device, part, blocked);
+        Forget_Learned_Addresses(window.Tables, static_cast<int16_t>(i));
+        if (towards_switch) topology_changed();
     }
 }
 
@@ -195,9 +203,6 @@ void Switch_Part::Release_STP_Ports(frmDocument& window) {
             if (++part.stp->STP_Port <= kStpListeningTicks + kStpLearningTicks) continue;
             part.stp->STP_Port = 0;
             *part.blocked = kFalse;
-            // Only spanning tree shut a port it blocked: the user's shutdown
-            // clears the mark.
-            if (part.blocked == &port.Stp_Blocked) port.Shutdown = kFalse;
             topology_changed();
         }
     }
@@ -243,6 +248,7 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
     if (panel == nullptr || !is_switch_device(device)) return;
     Negotiate_Trunks(window);
     Age_STP_Ports(window);
+    Place_STP_Links(window);
     Find_Loops_In_STP_Config(window);
     Release_STP_Ports(window);
     if (int64_t& seen = changes_seen_[device.Device_Number]; seen != topology_changes_) {
@@ -260,6 +266,9 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
 }
 
 void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
+    // A BPDU on a link that just came up is heard once the tree has taken
+    // the link in.
+    Place_STP_Links(window);
     Device_Record& device = window.Record;
     Interface_Record* port = device.Interfaces.find(r);
     // A blocked port still hears BPDUs: that is how it learns that it no
@@ -347,11 +356,7 @@ void Switch_Part::Find_Loops_In_STP_Config(frmDocument& window) {
                 part.stp->STP_Port = 0;
                 continue;
             }
-            // A port the user shut down stays the user's: spanning tree marks
-            // only ports it shuts itself, so "no shutdown" and the running
-            // configuration can tell the two apart.
-            if (Shut_Down_By_Command(port)) continue;
-            block(port, part);
+            block(part);
             topology_changed();
         }
     }

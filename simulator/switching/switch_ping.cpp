@@ -28,7 +28,7 @@ bool same_network(const std::string& a, const std::string& b, const std::string&
 
 // A port spanning tree blocked (a trunk: in VLAN 1's tree) sends nothing of the switch's own.
 bool open_cabled(const Interface_Record& port) {
-    return port.Cable_Connected == kTrue && port.Shutdown != kTrue && port.Stp_Blocked != kTrue;
+    return port.Cable_Connected == kTrue && !Shut_Down_By_Command(port) && port.Stp_Blocked != kTrue;
 }
 
 }  // namespace
@@ -38,6 +38,7 @@ void Switch_Part::switch_ip_ping_execute(frmDocument& window) {
     network::Network_Part* panel_ptr = panel_of(window);
     if (panel_ptr == nullptr) return;
     network::Network_Part& panel = *panel_ptr;
+    Place_STP_Links(window);
     Strovan_State& state = window.State();
     Device_Record& device = window.Record;
     const Command_Context& context = state.Current_Command_Context;

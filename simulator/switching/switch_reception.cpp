@@ -111,6 +111,8 @@ bool Switch_Part::hand_over(network::Network_Part& panel, frmDocument& window, c
 void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const std::string& interface_name) {
     network::Network_Part* panel_ptr = panel_of(window);
     if (panel_ptr == nullptr) return;
+    // A link that came up passes nothing before spanning tree has taken it in.
+    Place_STP_Links(window);
     network::Network_Part& panel = *panel_ptr;
     Strovan_State& state = window.State();
     Device_Record& device = window.Record;

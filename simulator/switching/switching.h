@@ -49,6 +49,10 @@ public:
     // Every tick before the BPDUs: ports out of the tree, and ports whose
     // root no BPDU confirmed for the maximum age, forget their root.
     void Age_STP_Ports(frmDocument& window);
+    // Before the switch passes or sends anything: every port whose link came
+    // up since spanning tree last saw it (Interface_Record::Stp_Link_Seen)
+    // starts its parts afresh, blocked towards another switch.
+    void Place_STP_Links(frmDocument& window);
     // Every tick: a blocked port that no longer closes a loop moves one tick
     // on through listening and learning, and forwards at the end.
     void Release_STP_Ports(frmDocument& window);

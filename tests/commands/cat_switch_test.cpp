@@ -312,13 +312,15 @@ TEST_F(Cat_Switch_Test, SpanningTreeSettingsAndDisplays) {
     EXPECT_TRUE(holds(shown, "Designated Root Priority    4096" + kCrLf));
     line(sw, "set spantree portvlancost 2/1 10");
     EXPECT_TRUE(holds(line(sw, "show spantree"), "Designated Root Cost        9" + kCrLf));
+    // A port the user disabled is disabled, not blocked by spanning tree:
+    // it is no blocked port and takes no part in the tree.
     line(sw, "set port disable 2/1");
-    EXPECT_TRUE(holds(line(sw, "show spantree"), " 2/1      1     blocking          19"));
+    EXPECT_TRUE(holds(line(sw, "show spantree"), " 2/1      1     disabled          19"));
     const std::string blocked = line(sw, "show spantree blockedports");
-    EXPECT_TRUE(holds(blocked, kCrLf + " 2/1   (T)   1" + kCrLf));
-    EXPECT_TRUE(holds(blocked, "Number of blocked ports (segments) in the system : 1" + kCrLf));
+    EXPECT_FALSE(holds(blocked, " 2/1   (T)   1"));
+    EXPECT_TRUE(holds(blocked, "Number of blocked ports (segments) in the system : 0" + kCrLf));
     EXPECT_TRUE(holds(line(sw, "show spantree summary"),
-                      "   1         1         0        0          1         2" + kCrLf));
+                      "   1         0         0        0          1         1" + kCrLf));
     EXPECT_TRUE(holds(line(sw, "show spantree portvlancost 2/2"), "Port 2/2 VLANS 1-1005 have path cost 100" + kCrLf));
 }
 

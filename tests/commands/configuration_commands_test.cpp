@@ -160,19 +160,22 @@ TEST_F(Configuration_Test, ShutdownAnswersOnlyWhenTheStateChanges) {
               "\r\n23:46:41: %FR-5-DLCICHANGE: Interface Serial0/0- DLCI 103 state changed to DELETED ");
 }
 
-TEST_F(Configuration_Test, AShutdownTypedOnAPortSpanningTreeBlockedMakesItTheUsers) {
+TEST_F(Configuration_Test, ShutdownIsTheUsersAloneAndLeavesSpanningTreesBlockAlone) {
     typed({"interface s0/0", "no shutdown"});
-    port(2).Shutdown = kTrue;
+    // A port spanning tree blocks is not shut down.
     port(2).Stp_Blocked = kTrue;
     EXPECT_FALSE(Shut_Down_By_Command(port(2)));
-    EXPECT_EQ(typed({"shutdown"}), "");
-    EXPECT_EQ(port(2).Stp_Blocked, kFalse);
+    EXPECT_EQ(typed({"shutdown"}), "\r\n%LINK-5-CHANGED: Interface Serial0/0, changed state to administratively down");
     EXPECT_TRUE(Shut_Down_By_Command(port(2)));
-    // "no shutdown" clears both, as on a blocked port.
-    port(2).Stp_Blocked = kTrue;
+    EXPECT_EQ(port(2).Stp_Blocked, kTrue);
+    // "no shutdown" opens the port and leaves the tree's part to spanning
+    // tree, which takes the link that came up in afresh.
+    port(2).Stp_Link_Seen = kTrue;
     typed({"no shutdown"});
     EXPECT_EQ(port(2).Shutdown, kFalse);
-    EXPECT_EQ(port(2).Stp_Blocked, kFalse);
+    EXPECT_FALSE(Shut_Down_By_Command(port(2)));
+    EXPECT_EQ(port(2).Stp_Blocked, kTrue);
+    EXPECT_EQ(port(2).Stp_Link_Seen, kFalse);
 }
 
 TEST_F(Configuration_Test, ShutdownWithPppDebuggingTellsTheNegotiation) {

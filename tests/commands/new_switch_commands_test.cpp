@@ -327,7 +327,12 @@ TEST_F(New_Switch_Test, SpanningTreeRowsShowBlockedAndRootBridges) {
     EXPECT_NE(tree.find("Fa0/1            100.1           19 FWD         0 32768 0001.0001.0001 100.1" + kCrLf),
               std::string::npos)
         << tree;
-    EXPECT_NE(tree.find("Fa0/2            100.2           19 BLK         0 "), std::string::npos);
+    // The root bridge's ports are designated: one the tree still holds is
+    // on its way to forwarding, listening, then learning.
+    EXPECT_NE(tree.find("Fa0/2            100.2           19 LIS         0 "), std::string::npos) << tree;
+    port(2).Stp.STP_Port = 4;
+    EXPECT_NE(newswitch::Show_Spanning_Tree_New_Switch(d).find("Fa0/2            100.2           19 LRN         0 "),
+              std::string::npos);
     EXPECT_EQ(tree.find("Fa0/3 "), std::string::npos);
     d.Stp_Root_Address = "0002.0002.0002";
     EXPECT_EQ(newswitch::Show_Spanning_Tree_New_Switch(d).find("This bridge is the root"), std::string::npos);

@@ -143,18 +143,23 @@ TEST_F(CatSwitchConsole, LevelsManagementPingVlansTrunksSpanningTreeAndClearing)
 
     const std::string core = "core> (enable) ";
     const std::string tree = run(*sw, "show spantree", core);
-    EXPECT_TRUE(holds(tree, " 1/1      1     forwarding        19        32   disabled")) << tree;
+    // The link to the other switch listens and learns for 2 x 15 s after the start.
+    const bool uplink_row = holds(tree, " 1/1      1     forwarding        19        32   disabled") ||
+                            holds(tree, " 1/1      1     listening         19        32   disabled") ||
+                            holds(tree, " 1/1      1     learning          19        32   disabled");
+    EXPECT_TRUE(uplink_row) << tree;
     run(*sw, "set spantree portpri 2/1 64", core);
     EXPECT_TRUE(holds(run(*sw, "show spantree", core), " 2/1      1     forwarding        19        32   disabled"));
     run(*sw, "set spantree portpri 2/1 63", core);
     EXPECT_TRUE(holds(run(*sw, "show spantree", core), " 2/1      1     forwarding        19        63   disabled"));
     run(*sw, "set spantree priority 4096", core);
     EXPECT_TRUE(holds(run(*sw, "show spantree", core), "Designated Root Priority    4096"));
+    // Disabled by the user, not blocked by spanning tree.
     run(*sw, "set port disable 2/1", core);
-    EXPECT_TRUE(holds(run(*sw, "show spantree", core), " 2/1      1     blocking         "));
+    EXPECT_TRUE(holds(run(*sw, "show spantree", core), " 2/1      1     disabled         "));
     const std::string blocked = run(*sw, "show spantree blockedports", core);
-    EXPECT_TRUE(holds(blocked, " 2/1   (T)   1" + kCrLf)) << blocked;
-    EXPECT_TRUE(holds(blocked, "Number of blocked ports (segments) in the system : 1"));
+    EXPECT_FALSE(holds(blocked, " 2/1   (T)   1" + kCrLf)) << blocked;
+    EXPECT_TRUE(holds(blocked, "Number of blocked ports (segments) in the system : 0"));
     EXPECT_TRUE(holds(run(*sw, "show port 3/1", core), "Usage: show port"));
 
     const std::string removed = run(*sw, "clear trunk 1/1 1-1005", core);

@@ -129,8 +129,19 @@ TEST_F(NewSwitchConsole, TwoSwitchesShareVlansByVtpAndSpanningTreeBlocksTheLoop)
     EXPECT_NE(added.find("VLAN 10 added:" + kCrLf + "    Name:eng"), std::string::npos) << added;
     configure(*sw1, {"interface fastethernet 0/3", "switchport access vlan 10", "end"});
 
-    const std::string brief = run(*sw2, "show vlan brief", "Switch#");
-    EXPECT_NE(brief.find("10   eng" + std::string(30, ' ') + "active    Fa0/3"), std::string::npos) << brief;
+    // The link between the switches listens and learns after the load before
+    // it passes the server's advertisement.
+    const std::string learnt = "10   eng" + std::string(30, ' ') + "active    Fa0/3";
+    std::string brief;
+    (void)QTest::qWaitFor(
+        [&] {
+            brief = run(*sw2, "show vlan brief", "Switch#");
+            if (brief.find(learnt) != std::string::npos) return true;
+            QTest::qWait(2000);
+            return false;
+        },
+        60000);
+    EXPECT_NE(brief.find(learnt), std::string::npos) << brief;
     const std::string vtp = run(*sw2, "show vtp status", "Switch#");
     EXPECT_NE(vtp.find("VTP Operating Mode              : Client"), std::string::npos) << vtp;
     EXPECT_NE(vtp.find("VTP Domain Name                 : lab"), std::string::npos);

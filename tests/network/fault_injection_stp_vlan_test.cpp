@@ -165,7 +165,7 @@ Row both_links_in_vlan_1_row() {
         station_pings("PC21", "10.20.0.23")};
     return {"2950 and 3550 with two links in VLAN 1 and VLAN 20 ports on the 3550: Fa0/12 blocks in VLAN 1",
             [] { return switch_pair(false); },
-            {{"converged", nullptr, 30, converged},
+            {{"converged", nullptr, 40, converged},
              // The root link fails: Fa0/12 takes over after listening and
              // learning (two forward delays), and blocks again once the link
              // is back.
@@ -186,7 +186,7 @@ Row links_in_different_vlans_row() {
         station_pings("PC24", "10.20.0.21")};
     return {"2950 and 3550 with one link in VLAN 1 and one in VLAN 20: no loop, nothing blocks",
             [] { return switch_pair(true); },
-            {{"converged", nullptr, 30, converged},
+            {{"converged", nullptr, 40, converged},
              {"SW2 Fa0/11 shut", [](Lab& lab) { lab.on_interface("SW2", "fastethernet0/11", {"shutdown"}); }, 30,
               {tree("SW2", "20", {{1, "FWD"}, {2, "FWD"}, {3, "FWD"}, {12, "FWD"}}, false),
                station_pings("PC1", "10.1.1.15", false), station_pings("PC24", "10.20.0.22")}},
@@ -349,10 +349,11 @@ Row trunk_triangle_row() {
         no_copies_dropped()};
     return {"a 3550 and two 2950s in a triangle of trunks: a tree per VLAN, one root, SW3 Fa0/12 blocked",
             [] { return trunk_triangle(); },
-            // The clients learn the VLANs from the server's advertisement
-            // every 30 s; each VLAN's tree then starts on the trunks blocked
-            // and forwards after listening and learning (2 x 15 s).
-            {{"converged", nullptr, 70, triangle_converged()},
+            // The trunks listen and learn first (2 x 15 s); the clients
+            // learn the VLANs from the server's next advertisement (every
+            // 30 s); each VLAN's tree then starts on the trunks blocked and
+            // forwards after listening and learning again.
+            {{"converged", nullptr, 100, triangle_converged()},
              {"an access link in VLAN 10 beside the trunk SW1-SW2", access_link, 40, looped},
              // The access link fails: the trunk takes VLAN 10 over after
              // listening and learning.

@@ -54,6 +54,8 @@ TEST(Reception, ShutPortsHearNothingBlockedPortsOnlyCdp) {
     cdp.CDP_Info.CDP_Device_ID = "R1";
     net.receive(cdp, "FastEthernet0/2");
     EXPECT_EQ(net.sw.Record.Cdp_Neighbor_Count, 0);
+    // Opened by the user, blocked by spanning tree alone.
+    port.Shutdown = kFalse;
     port.Stp_Blocked = kTrue;
     net.receive(frame_from("0000.0000.0007", "10.1.1.7"), "FastEthernet0/2");
     EXPECT_EQ(net.sw.Tables.Switch_MAC_Count, 0);

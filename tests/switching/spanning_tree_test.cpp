@@ -48,8 +48,10 @@ TEST(Spanning_Tree, ALoopIsBlockedOnTheHigherBridgeAndCdpStillPasses) {
     Loop_Network net;
     Network_Fixture::port(net.lower(), Switch_Fixture::port_name(5)).Shutdown = kTrue;
     net.advance_seconds(10);
+    // Spanning tree blocks the port in its part of the tree alone: the
+    // port's shutdown is the user's.
     const Interface_Record& blocked = Network_Fixture::port(net.higher(), Switch_Fixture::port_name(2));
-    EXPECT_EQ(blocked.Shutdown, kTrue);
+    EXPECT_EQ(blocked.Shutdown, kFalse);
     EXPECT_EQ(blocked.Stp_Blocked, kTrue);
     EXPECT_EQ(Network_Fixture::port(net.higher(), Switch_Fixture::port_name(1)).Shutdown, kFalse);
     EXPECT_EQ(net.lower().Record.Stp_Root_Port, "1/0");
@@ -89,7 +91,8 @@ TEST(Spanning_Tree, TheRootPortForwardsAndTheOtherPortOfTheLoopBlocks) {
         }
         net.load_steps();
         net.panel.Start_Keepalive_Timer();
-        net.advance_seconds(30);
+        // The links listen and learn first (2 x 15 s).
+        net.advance_seconds(40);
         frmDocument& other = a.Record.Base_Mac_Address > b.Record.Base_Mac_Address ? a : b;
         const Device_Record& d = other.Record;
         const Interface_Record& first = d.Interfaces[c.first];
@@ -195,6 +198,7 @@ TEST(Spanning_Tree, AgeingForgetsAfterTheMaximumAgeAcrossTheCounterWrap) {
     net.load_steps();
     Interface_Record& port = sw.Record.Interfaces[1];
     port.Cable_Connected = kTrue;
+    port.Stp_Link_Seen = kTrue;  // a link the tree took in long ago
     port.Stp.STP_Root_ID = "0000.0000.0001";
     port.Stp.STP_Root_Priority = "32768";
     port.Stp.STP_Time = 32760;

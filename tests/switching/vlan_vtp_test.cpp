@@ -176,10 +176,11 @@ public:
     Vtp_Network() : server(add_switch("2950")), client(add_switch("2950")) {
         cable(server, port_name(1), client, port_name(1), "Ethernet");
         load_steps();
-        for (frmDocument* sw : {&server, &client}) {
-            port(*sw, port_name(1)).Trunk_Mode = "on";
-            sw->Record.Switch_Settings.Vtp_Domain = "lab";
-        }
+        for (frmDocument* sw : {&server, &client}) port(*sw, port_name(1)).Trunk_Mode = "on";
+        // The trunk listens and learns (2 x 15 s) before it carries anything.
+        panel.Start_Keepalive_Timer();
+        advance_seconds(40);
+        for (frmDocument* sw : {&server, &client}) sw->Record.Switch_Settings.Vtp_Domain = "lab";
         Switch_Settings& s = server.Record.Switch_Settings;
         s.Vtp_Revision = 3;
         switch_vlans::Add_Vlan(s, 10, "eng", switch_vlans::Existing_Vlan::Rename);
@@ -243,10 +244,12 @@ TEST(Vtp, ATransparentSwitchWithoutVersionTwoDoesNotRelay) {
     net.cable(server, Switch_Fixture::port_name(1), middle, Switch_Fixture::port_name(1), "Ethernet");
     net.cable(middle, Switch_Fixture::port_name(2), client, Switch_Fixture::port_name(1), "Ethernet");
     net.load_steps();
-    for (frmDocument* sw : {&server, &middle, &client}) {
-        sw->Record.Switch_Settings.Vtp_Domain = "lab";
+    for (frmDocument* sw : {&server, &middle, &client})
         for (int i = 1; i <= 2; ++i) sw->Record.Interfaces[i].Trunk_Mode = "on";
-    }
+    // The trunks listen and learn (2 x 15 s) before they carry anything.
+    net.panel.Start_Keepalive_Timer();
+    net.advance_seconds(40);
+    for (frmDocument* sw : {&server, &middle, &client}) sw->Record.Switch_Settings.Vtp_Domain = "lab";
     switch_vlans::Add_Vlan(server.Record.Switch_Settings, 10, "eng", switch_vlans::Existing_Vlan::Rename);
     middle.Record.Switch_Settings.Vtp_Mode = "transparent";
     client.Record.Switch_Settings.Vtp_Mode = "Client";
