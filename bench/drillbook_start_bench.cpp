@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "labcatalogue/form1.h"
@@ -58,6 +59,35 @@ void BM_DrillbookTabLoad(benchmark::State& state) {
     platform::set_message_boxes(nullptr);
 }
 BENCHMARK(BM_DrillbookTabLoad)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// A tab list whose NumOfTabs is far above the three sections it holds (an
+// edited or damaged list): the start says so once and loads the three.
+// Target: as quick as a list of three tabs, whatever the count; never growing
+// with the count's square.
+void BM_DrillbookTabCountAboveSections(benchmark::State& state) {
+    platform::testing::ScopedSuiteFolders folders;
+    platform::ScriptedMessageBoxes boxes;
+    platform::set_message_boxes(&boxes);
+    install_tabs(folders.home(), 3, 10);
+    const std::string sections = [&] {
+        std::ifstream in(folders.home() / "LabSettings.ini", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.substr(text.find("[Tab1]"));
+    }();
+    const std::string damaged = "[General]\r\nNumOfTabs=" + std::to_string(state.range(0)) + "\r\n" + sections;
+    drillbook::Form1_View view;
+    for (auto _ : state) {
+        state.PauseTiming();
+        write(folders.home() / "LabSettings.ini", damaged);
+        write(folders.home() / "Completed_labs" / "GradeMeLabs.txt", "");
+        state.ResumeTiming();
+        drillbook::Form1 form(view);
+        form.LoadTabs();
+        benchmark::DoNotOptimize(form.tabs().size());
+    }
+    platform::set_message_boxes(nullptr);
+}
+BENCHMARK(BM_DrillbookTabCountAboveSections)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

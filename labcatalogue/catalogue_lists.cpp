@@ -120,6 +120,28 @@ std::string Damaged_Tab_List_Text(const std::string& file, const std::string& va
            ") is no count of tabs: the file is damaged.";
 }
 
+std::string Short_Tab_List_Text(const std::string& file, const std::string& value, std::size_t held) {
+    std::string shown = text::trim_blanks(value);
+    if (shown.size() > 20) shown = shown.substr(0, 20) + "...";
+    const std::string n = std::to_string(held);
+    return file + " is invalid or corrupt\r\n\r\nIts number of tabs (NumOfTabs=" + shown + ") is more than the " + n +
+           " tabs it holds: the file is damaged. The tabs it holds are loaded, and its number of tabs is set to " + n +
+           ".";
+}
+
+bool Write_Tab_List(const std::string& tab_list, const std::vector<Listed_Tab>& tabs) {
+    // The new list is written whole and renamed over the old one: a failure keeps
+    // the old list rather than none.
+    std::string out = "[General]\r\nNumOfTabs=" + std::to_string(tabs.size()) + "\r\n";
+    int number = 1;
+    for (const auto& tab : tabs) {
+        const std::string section = "Tab" + std::to_string(number++);
+        out += "[" + section + "]\r\nTitle=" + labpackage::one_line_value(tab.title) +
+               "\r\nIniPath=" + labpackage::one_line_value(tab.path) + "\r\n";
+    }
+    return platform::write_file_replacing(tab_list, out);
+}
+
 bool Register_Lab_Tab(const std::string& folder) {
     std::string relative = folder;
     if (relative.empty() || relative.back() != '/') relative += '/';
@@ -147,13 +169,12 @@ int32_t Remove_Tab_From_Ini(const std::string& tab_list, const std::string& tab_
     const std::optional<int16_t> count = Tab_Count(list.Read_INI("General", "NumOfTabs"));
     if (!count) return 0;
     const long long n = *count;
-    struct Entry { std::string title, path; };
-    std::vector<Entry> entries;
+    std::vector<Listed_Tab> entries;
     std::string folder;
     bool found = false;
     for (long long k = 1; k <= n && k <= 32767; ++k) {
         const std::string section = "Tab" + std::to_string(k);
-        Entry entry{text::trim_blanks(list.Read_INI(section, "Title")), text::trim_blanks(list.Read_INI(section, "IniPath"))};
+        Listed_Tab entry{text::trim_blanks(list.Read_INI(section, "Title")), text::trim_blanks(list.Read_INI(section, "IniPath"))};
         if (section == name) {
             found = true;
             folder = entry.path;
@@ -161,8 +182,7 @@ int32_t Remove_Tab_From_Ini(const std::string& tab_list, const std::string& tab_
         }
         entries.push_back(entry);
     }
-    // The new list is written whole and renamed over the old one: a failure keeps
-    // the old list rather than none.
+    // The count goes down by the one tab, whatever else the list lacks.
     std::string out = "[General]\r\nNumOfTabs=" + std::to_string(n - 1) + "\r\n";
     int number = 1;
     for (const auto& entry : entries) {
@@ -171,6 +191,8 @@ int32_t Remove_Tab_From_Ini(const std::string& tab_list, const std::string& tab_
         out += "[" + section + "]\r\nTitle=" + labpackage::one_line_value(entry.title) +
                "\r\nIniPath=" + labpackage::one_line_value(entry.path) + "\r\n";
     }
+    // Written whole and renamed over the old one: a failure keeps the old list
+    // rather than none.
     if (!platform::write_file_replacing(file, out)) return 75;
     if (!delete_files || !found) return -1;
     // Only a package folder strictly inside MyLabs is ever deleted; a path from an

@@ -47,6 +47,18 @@ std::optional<int16_t> Tab_Count(const std::string& value);
 // What Drillbook says of a tab list whose NumOfTabs is numeric but no count
 // of tabs: the file is damaged.
 std::string Damaged_Tab_List_Text(const std::string& file, const std::string& value);
+// What Drillbook says of a tab list whose NumOfTabs counts more tabs than the
+// list holds sections for (held of them): the file is damaged; the tabs it
+// holds are loaded and the count set to theirs.
+std::string Short_Tab_List_Text(const std::string& file, const std::string& value, std::size_t held);
+
+// One tab of the tab list: its title and its IniPath.
+struct Listed_Tab {
+    std::string title, path;
+};
+// Writes the tab list anew with these tabs, numbered from 1 in their order,
+// and their count. False when it cannot be written (the old list stays).
+bool Write_Tab_List(const std::string& tab_list, const std::vector<Listed_Tab>& tabs);
 
 // Adds the tab whose own LabSettings.ini lies in folder (absolute). False when the
 // tab list's NumOfTabs is no count of tabs or the list cannot be written.

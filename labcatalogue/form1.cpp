@@ -89,7 +89,27 @@ void Form1::LoadTabs() {
     selected_tab_ = -1;
     std::vector<std::string> titles;
     std::string skipped;
-    const long long n = *tab_count;
+    long long n = *tab_count;
+    // A count above the sections the list holds is a damaged list: a missing
+    // section is no tab (read as one, each would be an empty title repeated).
+    // It is said once, the tabs held are loaded, and the list is written
+    // with its true count, so the next start and the next install count right.
+    std::vector<Listed_Tab> held;
+    for (long long k = 1; k <= n; ++k) {
+        const std::string name = "Tab" + std::to_string(k);
+        if (!list.Has_Section(name)) continue;
+        held.push_back({text::trim_blanks(list.Read_INI(name, "Title")), text::trim_blanks(list.Read_INI(name, "IniPath"))});
+    }
+    if (static_cast<long long>(held.size()) < n) {
+        const std::string why = Short_Tab_List_Text(list_file, count, held.size());
+        platform::message_boxes().show(why, "", platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        ErrorMaintenance::Log_Error("LoadTabs - Main", kLocation, 9, "Subscript out of range: " + why);
+        if (!Write_Tab_List(list_file, held)) {
+            ErrorMaintenance::Log_Error("LoadTabs - Main", kLocation, 75, "Path/File access error: " + list_file);
+        }
+        list = ini_at(list_file);
+        n = static_cast<long long>(held.size());
+    }
     // A removed duplicate renumbers the later sections, so the section read next
     // keeps its number and the count shrinks.
     long long last = n;

@@ -54,12 +54,12 @@ void classINI::Write_INI(const std::string& sSection, const std::string& sKey, c
     platform::ini::write_value(platform::native_path(filename_), sSection, sKey, one_line_value(sValue));
 }
 
-std::string classINI::Read_INI(const std::string& sSection, const std::string& sKey) const {
+const platform::ini::Snapshot* classINI::snapshot() const {
     const std::string path = platform::native_path(filename_);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         read_.reset();
-        return {};
+        return nullptr;
     }
     if (!read_ || !read_->same_file(info)) {
         auto read = std::make_shared<File_Read>();
@@ -70,8 +70,18 @@ std::string classINI::Read_INI(const std::string& sSection, const std::string& s
         read->snapshot = platform::ini::Snapshot::read(path);
         read_ = std::move(read);
     }
-    if (!read_->snapshot) return {};
-    std::string value = read_->snapshot->value(sSection, sKey).value_or(std::string());
+    return read_->snapshot ? &*read_->snapshot : nullptr;
+}
+
+bool classINI::Has_Section(const std::string& sSection) const {
+    const platform::ini::Snapshot* read = snapshot();
+    return read != nullptr && read->has_section(sSection);
+}
+
+std::string classINI::Read_INI(const std::string& sSection, const std::string& sKey) const {
+    const platform::ini::Snapshot* read = snapshot();
+    if (read == nullptr) return {};
+    std::string value = read->value(sSection, sKey).value_or(std::string());
     if (value.size() > kReadLimit) value.resize(kReadLimit);
     return value;
 }

@@ -24,6 +24,8 @@ public:
     // The file is read once and kept while it stays unchanged on disk (its
     // identity, size and time), so a lab list of a thousand labs is one read.
     std::string Read_INI(const std::string& sSection, const std::string& sKey) const;
+    // The file holds a section of that name (read as Read_INI reads).
+    bool Has_Section(const std::string& sSection) const;
 
     const std::string& Filename() const { return filename_; }
     void Filename(const std::string& sFile) {
@@ -35,6 +37,8 @@ public:
     struct File_Read;
 
 private:
+    // The file as read last, read again when it changed; null when it cannot be read.
+    const platform::ini::Snapshot* snapshot() const;
     std::string filename_;
     mutable std::shared_ptr<const File_Read> read_;
 };

@@ -301,4 +301,8 @@ std::optional<std::string> Snapshot::value(std::string_view section, std::string
     return value->second;
 }
 
+bool Snapshot::has_section(std::string_view section) const {
+    return sections_.find(text::lcase(trim_space(section))) != sections_.end();
+}
+
 }  // namespace platform::ini

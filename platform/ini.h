@@ -50,6 +50,8 @@ public:
     // Nothing when the file cannot be read.
     static std::optional<Snapshot> read(const std::string& path);
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // The file has a section of that name, with keys or without.
+    bool has_section(std::string_view section) const;
 
 private:
     // By lower-cased names: the first section of a name, its first key of a name.

@@ -716,4 +716,6 @@ void Config_File_Dialogues::PArse_Setup_KeySTroke(frmDocument& window, int16_t& 
     setup_dialogue::PArse_Setup_KeySTroke(window, key);
 }
 
+void Config_File_Dialogues::Break_Off_Setup(frmDocument& window) { setup_dialogue::Break_Off(window); }
+
 }  // namespace config_files

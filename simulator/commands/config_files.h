@@ -99,6 +99,7 @@ public:
     void Do_Reload(frmDocument& window) override;
     void LoadRouterConfig(frmDocument& window, std::string& myfile) override;
     void PArse_Setup_KeySTroke(frmDocument& window, int16_t& key) override;
+    void Break_Off_Setup(frmDocument& window) override;
 };
 
 }  // namespace config_files

@@ -582,6 +582,8 @@ void PArse_Setup_KeySTroke(frmDocument& window, int16_t& key) {
     key = 0;
 }
 
+void Break_Off(frmDocument& window) { leave(window); }
+
 void Start_Setup_Dialogue(frmDocument& window) {
     Setup_State& setup = window.Setup;
     remove_file(setup.Answers_File);

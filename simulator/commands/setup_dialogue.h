@@ -19,6 +19,10 @@ namespace setup_dialogue {
 // leaves non-zero is edited into the input line as usual.
 void PArse_Setup_KeySTroke(frmDocument& window, int16_t& key);
 
+// Leaves the dialogue unanswered, as Ctrl-C does but without a word: its
+// files go and nothing it asked is applied.
+void Break_Off(frmDocument& window);
+
 // Puts the console into the dialogue and shows its first question, as the
 // reload of the lab's first device does.
 void Start_Setup_Dialogue(frmDocument& window);

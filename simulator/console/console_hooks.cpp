@@ -18,6 +18,7 @@ void Console_Dialogues::password_handle(frmDocument&, int16_t) {}
 void Console_Dialogues::Set_Cat_Password(frmDocument&, int16_t) {}
 void Console_Dialogues::Continue_Extended_Ping(frmDocument&, int16_t&) {}
 void Console_Dialogues::PArse_Setup_KeySTroke(frmDocument&, int16_t&) {}
+void Console_Dialogues::Break_Off_Setup(frmDocument&) {}
 void Console_Dialogues::Handle_Yes_No_Prompts(frmDocument&, int16_t) {}
 void Console_Dialogues::Do_Banner(frmDocument&, std::string&) {}
 void Console_Dialogues::Store_History_Line(frmDocument&) {}
@@ -32,6 +33,7 @@ void Console_Dialogues::LoadRouterConfig(frmDocument&, std::string&) {}
 void Telnet_Links::Finish_Telnet(frmDocument&) {}
 void Telnet_Links::Suspend_Telnet_Session(frmDocument&) {}
 void Telnet_Links::Check_Telnet_Password(frmDocument&) {}
+void Telnet_Links::Abandon_Telnet_Login(frmDocument&) {}
 void Telnet_Links::Return_To_Telnet_Session(frmDocument&, std::string&) {}
 void Telnet_Links::End_Sessions_For_Reload(frmDocument&) {}
 

@@ -57,6 +57,10 @@ public:
     // edited into that line by the line itself.
     virtual void Continue_Extended_Ping(frmDocument& window, int16_t& key);
     virtual void PArse_Setup_KeySTroke(frmDocument& window, int16_t& key);
+    // The setup dialogue goes unanswered (the client it was asking has
+    // left): nothing it asked is applied, and the console is back at its
+    // prompt, silently.
+    virtual void Break_Off_Setup(frmDocument& window);
     // "YES-NO": the confirmation sees the key first; the console then handles
     // the same key as an ordinary key.
     virtual void Handle_Yes_No_Prompts(frmDocument& window, int16_t key);
@@ -91,6 +95,10 @@ public:
     virtual void Suspend_Telnet_Session(frmDocument& originator);
     // Enter while Console_State is "TELNET-PASSWORD".
     virtual void Check_Telnet_Password(frmDocument& originator);
+    // The password step goes unanswered (the client it was asking has
+    // left): the session that waited for it goes from both lists, as after
+    // a wrong password, and the originator is back at its prompt.
+    virtual void Abandon_Telnet_Login(frmDocument& originator);
     // The "RESUME-TELNET" follow-up.
     virtual void Return_To_Telnet_Session(frmDocument& originator, std::string& session_number);
     // The device restarts: every session into it is closed (its originator

@@ -285,6 +285,24 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
         ~Pending_Keeper() { window.store_pending_line(); }
     } keeper{*this};
 
+    // A question belongs to the client whose key asked it: no one else's
+    // keys answer it, and it goes when that client leaves (Drop_Questions_Of).
+    if (Question_Open() && Question_Asker != 0 && state_.Current_Telnet_Slot != Question_Asker) {
+        KeyAscii = 0;
+        return;
+    }
+    struct Asker_Keeper {
+        frmDocument& window;
+        const bool was_open;
+        ~Asker_Keeper() {
+            if (!window.Question_Open()) {
+                window.Question_Asker = 0;
+            } else if (!was_open) {
+                window.Question_Asker = window.state_.Current_Telnet_Slot;
+            }
+        }
+    } asker{*this, Question_Open()};
+
     if (Record.Console_State == "EXTENDED-PING") {
         state_.dialogues().Continue_Extended_Ping(*this, KeyAscii);
         return;
@@ -299,16 +317,6 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
         // ("n" would make "show" run as "nshow"), and an Enter no empty
         // command. Only the prompt is drawn again.
         if (Record.Console_State != "YES-NO") KeyAscii = kIgnored;
-    }
-
-    // A reload's questions and a telnet login's password are answered by
-    // whoever typed the command, and by no one else at the console.
-    const bool asked_question = Record.Console_State == kReloadSaveState ||
-                                Record.Console_State == kReloadConfirmState ||
-                                Record.Console_State == "TELNET-PASSWORD";
-    if (asked_question && state_.Current_Telnet_Slot != Question_Asker) {
-        KeyAscii = 0;
-        return;
     }
 
     Last_Key = KeyAscii;

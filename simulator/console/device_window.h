@@ -118,9 +118,10 @@ public:
     // A reload question answered at the console itself (a telnet client has
     // no message box to answer): 'Y' or 'N' once answered, 0 before.
     char Reload_Answer = 0;
-    // The client slot whose command the question standing in the line
-    // belongs to (a reload's, a telnet login's password): only its keys
-    // answer it.
+    // The client slot whose key asked the question standing in the line
+    // (Question_Open): only its keys answer it, and it goes unanswered when
+    // that client leaves. 0: asked by the window itself or program code,
+    // and answered by whoever types next.
     int16_t Question_Asker = 0;
     int16_t Config_Replay_Active = 0;  // flag
     int16_t MyrouterNum = 0;
@@ -321,6 +322,18 @@ public:
     std::string Pending_Line(int16_t slot) const;
     // The client of the slot has gone: its lines go with it.
     void Forget_Pending_Line(int16_t slot);
+    // The line stands at a question a command or dialogue asked and its
+    // next keys answer: a reload's, erase's or copy's questions, a
+    // disconnect's confirmation, the setup and extended ping dialogues, a
+    // banner being typed, the enable password, a telnet login's password,
+    // the 5000-style password change. The console's own login is no
+    // question of this kind: it stays for whoever comes next.
+    bool Question_Open() const;
+    // The client of the slot has left this console (closed, or gone back to
+    // its menu): each question it was asked, on any line here, goes
+    // unanswered, as a session's line goes with its question when the
+    // session ends, and the line is back at its prompt for the others.
+    void Drop_Questions_Of(int16_t slot);
 
     // The prompt: Hostname & Prompt_Suffix (the target's name while the
     // console is telnetted into another device).
@@ -352,6 +365,8 @@ private:
     // "Closing connection to <address> [confirm]" for the most recent session.
     std::string disconnect_question() const;
     void answer_disconnect_question(int16_t& KeyAscii);
+    // The question of the line handled now goes unanswered (Drop_Questions_Of).
+    void drop_question();
     // The slots of the clients bound to this console, which all see its
     // output and its input line: the current one first when it is bound here.
     std::vector<int16_t> client_slots() const;

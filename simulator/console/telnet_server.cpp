@@ -578,6 +578,8 @@ void Telnet_Access_Server::handle_key(int16_t slot, const Client_Key& key) {
         session.Bound_Device = "0";
         session.Active = kFalse;
         connections_[static_cast<std::size_t>(slot)].menu_input.clear();
+        left_consoles(slot);
+        state_.Current_Telnet_Slot = slot;
         Display_Router_Menu(slot);
         return;
     }
@@ -633,12 +635,24 @@ void Telnet_Access_Server::delete_to_device(frmDocument& window) {
     if (own_context) state_.Telnet_Session_Context(slot) = state_.Current_Command_Context;
 }
 
-// What a client typed and did not enter, and what its screen shows, leave
-// with it: the next client of the slot starts afresh.
+// What a client typed and did not enter, what its screen shows and the
+// questions it was asked leave with it: the next client of the slot starts
+// afresh, and the consoles it sat at serve the others.
 void Telnet_Access_Server::forget_client(int16_t slot) {
     state_.Client_Row(slot) = Telnet_Client_Row{};
     for (int n = 1; n <= state_.Devices_Loaded && n <= Strovan_State::kMaxDevices; ++n) {
-        if (frmDocument* window = state_.Device_Form(n, "Winsock1 Close")) window->Forget_Pending_Line(slot);
+        if (frmDocument* window = state_.Device_Form(n, "Winsock1 Close")) {
+            window->Forget_Pending_Line(slot);
+            window->Drop_Questions_Of(slot);
+        }
+    }
+}
+
+// A client that goes back to its menu keeps the line it typed for its
+// return, but not its questions: no one else could answer them meanwhile.
+void Telnet_Access_Server::left_consoles(int16_t slot) {
+    for (int n = 1; n <= state_.Devices_Loaded && n <= Strovan_State::kMaxDevices; ++n) {
+        if (frmDocument* window = state_.Device_Form(n, "Winsock1 DataArrival")) window->Drop_Questions_Of(slot);
     }
 }
 

@@ -205,6 +205,7 @@ private:
     // The client of the current slot, just bound, joins the device's console.
     void join_device(int device);
     void forget_client(int16_t slot);
+    void left_consoles(int16_t slot);
     void delete_to_device(frmDocument& window);
     void key_to_device(int device, const telnet_protocol::Client_Key& key);
     void redraw_prompt_line(int16_t slot);

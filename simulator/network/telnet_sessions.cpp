@@ -54,6 +54,12 @@ void remove_outgoing(Device_Record& device, int16_t peer, int16_t id) {
     if (removed > 0) Telnet_Session_Removed(device, removed);
 }
 
+// The session waiting for its password is the one the list gained last.
+int16_t pending_login_id(const Device_Record& device) {
+    const int pending = std::clamp<int>(device.Open_Telnet_Count, 0, Device_Record::kMaxOpenTelnetSessions);
+    return pending > 0 ? device.Open_Telnet_Sessions[pending].Session_Id : int16_t{0};
+}
+
 void remove_incoming(Device_Record& device, int16_t peer, int16_t id) {
     remove_session_with(device.Incoming_Telnet_Sessions, device.Incoming_Telnet_Count, peer, id);
 }
@@ -144,6 +150,18 @@ void Telnet_Session_Links::Finish_Telnet(frmDocument& originator) {
                 device.Telnet_Login.Target_Hostname, seen_address, device.Device_Number, id);
 }
 
+void Telnet_Session_Links::Abandon_Telnet_Login(frmDocument& originator) {
+    Strovan_State& state = originator.State();
+    Device_Record& device = originator.Record;
+    const int16_t target_number = device.Telnet_Login.Target_Device;
+    frmDocument* target = state.Linked_Form(target_number, "Check Telnet Password");
+    const int16_t id = pending_login_id(device);
+    device.Console_State.clear();
+    remove_outgoing(device, target_number, id);
+    if (target != nullptr) remove_incoming(target->Record, device.Device_Number, id);
+    originator.Set_Input_Line(originator.Prompt());
+}
+
 void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
     Strovan_State& state = originator.State();
     Device_Record& device = originator.Record;
@@ -151,16 +169,11 @@ void Telnet_Session_Links::Check_Telnet_Password(frmDocument& originator) {
     frmDocument* target = state.Linked_Form(target_number, "Check Telnet Password");
     const bool accepted = target != nullptr && !target->Record.Vty_Password.empty() &&
                           originator.Command_Line == target->Record.Vty_Password;
-    // The session waiting for its password is the one the list gained last.
-    const int pending = std::clamp<int>(device.Open_Telnet_Count, 0, Device_Record::kMaxOpenTelnetSessions);
-    const int16_t id = pending > 0 ? device.Open_Telnet_Sessions[pending].Session_Id : int16_t{0};
     if (!accepted) {
-        device.Console_State.clear();
-        remove_outgoing(device, target_number, id);
-        if (target != nullptr) remove_incoming(target->Record, device.Device_Number, id);
-        originator.Set_Input_Line(originator.Prompt());
+        Abandon_Telnet_Login(originator);
         return;
     }
+    const int16_t id = pending_login_id(device);
 
     originator.Set_Input_Line(device.Telnet_Login.Target_Hostname + ">");
     device.Own_Hostname = device.Hostname;

@@ -20,6 +20,7 @@ class Telnet_Session_Links : public Telnet_Links {
 public:
     void Finish_Telnet(frmDocument& originator) override;
     void Check_Telnet_Password(frmDocument& originator) override;
+    void Abandon_Telnet_Login(frmDocument& originator) override;
     void Suspend_Telnet_Session(frmDocument& originator) override;
     void Return_To_Telnet_Session(frmDocument& originator, std::string& session_number) override;
     void End_Sessions_For_Reload(frmDocument& device) override;

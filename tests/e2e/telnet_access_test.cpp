@@ -195,6 +195,59 @@ TEST_F(TelnetAccess, TwoClientsAtTheMenuDoNotMixTheirTyping) {
     EXPECT_EQ(b->screen().find("Device Number?21"), std::string::npos);
 }
 
+// A reload's question belongs to the client that typed "reload": when that
+// client closes its connection unanswered, the question goes with it, the
+// client that stayed at the console is answered at once, and the next client
+// finds the prompt, not the question.
+TEST_F(TelnetAccess, AReloadQuestionGoesWithTheClientThatLeft) {
+    start();
+    auto stayed = at_menu();
+    const std::string prompt = bind(*stayed, 1);
+    ASSERT_FALSE(prompt.empty());
+    const std::string hostname = prompt.substr(0, prompt.size() - 1);
+    auto asked = at_menu();
+    bind(*asked, 1);
+    asked->send("enable\r\n");
+    ASSERT_TRUE(asked->wait_for(hostname + "#")) << asked->since_mark();
+    asked->mark();
+    asked->send("reload\r\n");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::string seen = asked->since_mark();
+            return seen.find("Proceed with reload? [confirm]") != std::string::npos ||
+                   seen.find("Save? [yes/no]:") != std::string::npos;
+        },
+        wait_ms))
+        << asked->since_mark();
+    stayed->mark();
+    asked->close();
+
+    // The one that stayed: its Return and a command are answered at once.
+    stayed->send("\r\n");
+    ASSERT_TRUE(stayed->wait_for(hostname + "#")) << stayed->since_mark();
+    stayed->mark();
+    // Its keys echo one by one after the prompt it has, and the answer ends
+    // at the prompt again.
+    stayed->send("show clock\r\n");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::string seen = stayed->since_mark();
+            const std::size_t echo = seen.find("show clock");
+            return echo != std::string::npos && seen.find("UTC", echo) != std::string::npos &&
+                   seen.find(hostname + "#", echo) != std::string::npos;
+        },
+        wait_ms))
+        << stayed->since_mark();
+    EXPECT_EQ(stayed->screen().find("Simulated Bootstrap"), std::string::npos) << "the device reloaded";
+
+    // A new client finds the prompt.
+    auto next = at_menu();
+    next->send("1\r\n");
+    ASSERT_TRUE(next->wait_for(hostname + "#")) << next->since_mark();
+    EXPECT_EQ(next->since_mark().find("[confirm]"), std::string::npos) << next->since_mark();
+    EXPECT_EQ(next->since_mark().find("[yes/no]"), std::string::npos) << next->since_mark();
+}
+
 TEST_F(TelnetAccess, TwoHundredSessionsThenANewOne) {
     start();
     {

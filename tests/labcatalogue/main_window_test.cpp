@@ -303,6 +303,92 @@ TEST_F(DrillbookMainWindow, ATabCountNoListCanHoldSaysTheListIsDamaged) {
     EXPECT_NE(log_text().find("[LoadTabs - Main][Form1]"), std::string::npos);
 }
 
+// A tab list's count against the sections it holds. Above them the list is
+// damaged: that is said once, the tabs it holds load, and the list is
+// written with them numbered from 1 and their count, so that the next start
+// says nothing and the next install numbers right. Equal or below, the
+// counted tabs load, nothing is said, and the file stays as it was.
+TEST_F(DrillbookMainWindow, ATabCountAboveItsSectionsIsADamagedListAndTheSectionsLoad) {
+    struct Section {
+        int number;
+        std::string title;
+    };
+    struct Case {
+        const char* name;
+        std::string count;
+        std::vector<Section> sections;
+        std::vector<std::string> loaded;        // the captions, tabs Tab1, Tab2, ... in order
+        std::vector<std::string> told;          // every message box's text
+        std::vector<std::string> list_titles;   // the list's titles afterwards, Tab1 on
+        std::string list_count;                 // its NumOfTabs afterwards
+        bool list_unchanged;
+    };
+    const std::string damaged3 = Short_Tab_List_Text(tab_list_file(), "3000", 3);
+    const std::string duplicates = " The following Tabs were not loaded:\n\n- One\n\nError:  Duplicate Tab names not allowed";
+    const Case cases[] = {
+        {"far above", "3000", {{1, "One"}, {2, "Two"}, {3, "Three"}}, {"One", "Two", "Three"}, {damaged3},
+         {"One", "Two", "Three"}, "3", false},
+        {"above, with a gap", "4", {{1, "One"}, {2, "Two"}, {4, "Four"}}, {"One", "Two", "Four"},
+         {Short_Tab_List_Text(tab_list_file(), "4", 3)}, {"One", "Two", "Four"}, "3", false},
+        {"above, with a duplicate", "10", {{1, "One"}, {2, "One"}, {3, "Two"}}, {"One", "Two"},
+         {Short_Tab_List_Text(tab_list_file(), "10", 3), duplicates}, {"One", "Two"}, "2", false},
+        {"above, no section at all", "5", {}, {}, {Short_Tab_List_Text(tab_list_file(), "5", 0)}, {}, "0", false},
+        {"equal", "3", {{1, "One"}, {2, "Two"}, {3, "Three"}}, {"One", "Two", "Three"}, {}, {"One", "Two", "Three"},
+         "3", true},
+        {"below", "2", {{1, "One"}, {2, "Two"}, {3, "Three"}}, {"One", "Two"}, {}, {"One", "Two", "Three"}, "2", true},
+        {"zero", "0", {{1, "One"}}, {}, {}, {"One"}, "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string list = "[General]\r\nNumOfTabs=" + c.count + "\r\n";
+        for (const Section& section : c.sections) {
+            list += "[Tab" + std::to_string(section.number) + "]\r\nTitle=" + section.title + "\r\nIniPath=MyLabs/" +
+                    section.title + "/\r\n";
+            write_file(home() / "MyLabs" / section.title / "LabSettings.ini",
+                       "[General]\r\nTabTitle=" + section.title + "\r\nNumOfSections=0\r\n");
+        }
+        write_file(home() / "LabSettings.ini", list);
+        const std::size_t boxes_before = boxes.shown().size();
+        const std::size_t log_before = log_text().size();
+
+        Form1 form(view);
+        form.LoadTabs();
+
+        std::vector<std::string> captions;
+        for (std::size_t k = 0; k < form.tabs().size(); ++k) {
+            EXPECT_EQ(form.tabs()[k].name, "Tab" + std::to_string(k + 1));
+            captions.push_back(form.tabs()[k].caption);
+        }
+        EXPECT_EQ(captions, c.loaded);
+        std::vector<std::string> told;
+        for (std::size_t k = boxes_before; k < boxes.shown().size(); ++k) told.push_back(boxes.shown()[k].text);
+        EXPECT_EQ(told, c.told);
+        if (!c.told.empty() && c.told.front() != duplicates) {
+            EXPECT_EQ(boxes.shown()[boxes_before].icon, platform::MessageIcon::Error);
+            EXPECT_NE(log_text().find("[LoadTabs - Main][Form1]", log_before), std::string::npos);
+        }
+        if (c.list_unchanged) {
+            EXPECT_EQ(read_file(home() / "LabSettings.ini"), list);
+        } else {
+            labpackage::classINI written;
+            written.Filename(tab_list_file());
+            EXPECT_EQ(written.Read_INI("General", "NumOfTabs"), c.list_count);
+            std::vector<std::string> titles;
+            for (int k = 1; written.Has_Section("Tab" + std::to_string(k)); ++k) {
+                titles.push_back(written.Read_INI("Tab" + std::to_string(k), "Title"));
+                EXPECT_EQ(written.Read_INI("Tab" + std::to_string(k), "IniPath"), "MyLabs/" + titles.back() + "/");
+            }
+            EXPECT_EQ(titles, c.list_titles);
+            // Read again, the list is whole: nothing more is said.
+            const std::size_t said = boxes.shown().size();
+            Form1 again(view);
+            again.LoadTabs();
+            EXPECT_EQ(boxes.shown().size(), said);
+            EXPECT_EQ(again.tabs().size(), c.loaded.size());
+        }
+    }
+}
+
 TEST_F(DrillbookMainWindow, MissingTabCountAndOddSections) {
     write_file(home() / "LabSettings.ini", "[General]\r\n");
     Form1 form(view);

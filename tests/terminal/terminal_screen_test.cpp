@@ -257,6 +257,19 @@ public:
 
     frmDocument& window() { return *state.Device_Form(device_); }
 
+    // The client leaves: it closes its connection, and the server has seen
+    // its session end.
+    void close_client(int client) {
+        const int open_before = server->Open_Session_Count();
+        QTcpSocket& socket = *clients_.at(static_cast<std::size_t>(client))->socket;
+        socket.disconnectFromHost();
+        QDeadlineTimer deadline(kWaitMs);
+        while (server->Open_Session_Count() >= open_before && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        EXPECT_LT(server->Open_Session_Count(), open_before) << "the server never saw the client leave";
+        settle();
+    }
+
     // Keys as the client sends them, then the events run until the clients
     // have had nothing new for a moment.
     void type(const std::string& keys, int client = 0) {
@@ -1278,6 +1291,125 @@ std::vector<int> devices_shown_by(Strovan_State& state, const std::string& row) 
     }
     return out;
 }
+
+// ---- A question whose client left ---------------------------------------------------
+//
+// A question belongs to the client whose key asked it. When that client
+// leaves (closes its connection, or goes back to the menu) the question goes
+// unanswered, as it goes with a session's line when the session ends: the
+// client that stayed at the console is answered at once, and a client that
+// comes next finds the prompt.
+
+struct Left_Question_Case {
+    const char* name;
+    int device;                    // the console (see Screen_Network)
+    std::string asked;             // the keys of the client that is asked
+    std::string question;          // that client's caret row then
+    std::string prompt;            // the row the others see once it has gone
+    bool by_menu = false;          // it leaves with Ctrl-Q instead of closing
+    void (*prepare)(Screen_Network&) = nullptr;  // runs before any client comes
+    void (*left)(Screen_Network&) = nullptr;     // checks what the unanswered question left
+};
+
+std::ostream& operator<<(std::ostream& out, const Left_Question_Case& c) { return out << c.name; }
+
+void typed_in(Screen_Network& net, int device, const std::string& keys, int seconds) {
+    net.device(device).Type_Text(keys);
+    net.advance(seconds);
+}
+
+void r1_and_r2_linked(Screen_Network& net, const std::string& r2) {
+    typed_in(net, 5, r2, 5);
+    typed_in(net, 1, kR1SerialUp, 15);
+}
+
+const Left_Question_Case kLeftQuestionCases[] = {
+    {"ReloadsConfirmation", 1, "enable\r\nreload\r\n", "Proceed with reload? [confirm]", "Router#", false, nullptr,
+     [](Screen_Network& net) {
+         EXPECT_EQ(net.device(1).txtout().Text.find("Simulated Bootstrap"), std::string::npos) << "it reloaded";
+     }},
+    {"ReloadsConfirmationLeftForTheMenu", 1, "enable\r\nreload\r\n", "Proceed with reload? [confirm]", "Router#",
+     true},
+    {"ReloadsSaveQuestion", 1, "enable\r\nconfigure terminal\r\nhostname R9\r\nend\r\nreload\r\n",
+     "System configuration has been modified. Save? [yes/no]:", "R9#", false, nullptr,
+     [](Screen_Network& net) {
+         EXPECT_EQ(net.device(1).Record.Hostname, "R9");
+         EXPECT_EQ(net.device(1).Record.Startup_Config, "") << "saved without a yes";
+     }},
+    {"ReloadsSaveQuestionOnA3550", 7, "\r\nenable\r\nconfigure terminal\r\nhostname S9\r\nend\r\nreload\r\n",
+     "System configuration has been modified. Save? [yes/no]:", "S9#"},
+    {"ReloadsQuestionOnA1912", 4, "enable\r\nreload\r\n", "Reset system, [Y]es or [N]o?", "#"},
+    {"EraseConfirmation", 1, "enable\r\nwrite memory\r\nerase startup-config\r\n",
+     "Erasing the nvram filesystem will remove all files! Continue? [confirm]", "Router#", false, nullptr,
+     [](Screen_Network& net) { EXPECT_NE(net.device(1).Record.Startup_Config, "") << "erased without a confirm"; }},
+    {"CopysHostQuestion", 1, "enable\r\ncopy running-config tftp\r\n", "Address or name of remote host []?",
+     "Router#"},
+    {"CopysFileQuestion", 1, "enable\r\ncopy running-config tftp\r\n10.1.1.10\r\n", "Destination filename []?",
+     "Router#"},
+    {"SetupDialogue", 1, "enable\r\nreload\r\n\r\n",
+     "Would you like to enter the initial configuration dialog? [yes/no]:", "Router>", false,
+     [](Screen_Network& net) { net.state.Topology_File = "/labs/lab6.top"; },
+     [](Screen_Network& net) { EXPECT_FALSE(net.device(1).Setup.Started); }},
+    {"ExtendedPing", 1, "enable\r\nping\r\n", "Protocol [ip]:", "Router#"},
+    {"EnablePassword", 1, "enable\r\n", "Password:", "Router>", false,
+     [](Screen_Network& net) { typed_in(net, 1, "\nenable\nconfigure terminal\nenable password class\nend\ndisable\n", 0); }},
+    {"BannerBeingTyped", 1, "enable\r\nconfigure terminal\r\nbanner motd #\r\nWelcome", "Welcome", "Router(config)#",
+     false, nullptr, [](Screen_Network& net) { EXPECT_EQ(net.device(1).Record.Banner_Motd, ""); }},
+    {"TelnetLoginPassword", 1, "telnet 10.1.12.2\r\n", "Password:", "Router#", false,
+     [](Screen_Network& net) { r1_and_r2_linked(net, kR2ReachableByTelnet); },
+     [](Screen_Network& net) {
+         EXPECT_EQ(net.device(1).Record.Open_Telnet_Count, 0);
+         EXPECT_EQ(net.device(5).Record.Incoming_Telnet_Count, 0);
+     }},
+    {"EnablePasswordInASession", 1, "telnet 10.1.12.2\r\ncisco\r\nenable\r\n", "Password:", "R2>", false,
+     [](Screen_Network& net) { r1_and_r2_linked(net, kR2WithEnablePassword); }},
+    {"DisconnectConfirmation", 1, "telnet 10.1.12.2\r\ncisco\r\n\x1ex" "disconnect\r\n",
+     "Closing connection to 10.1.12.2 [confirm]", "Router#", false,
+     [](Screen_Network& net) { r1_and_r2_linked(net, kR2ReachableByTelnet); },
+     [](Screen_Network& net) { EXPECT_EQ(net.device(1).Record.Open_Telnet_Count, 1) << "closed without a confirm"; }},
+    {"CatEnablePassword", 3, "enable\r\n", "Enter password:", "Console>", false,
+     [](Screen_Network& net) { typed_in(net, 3, "\n\n", 0); }},
+    {"CatPasswordChange", 3, "enable\r\n\r\nset password\r\n", "Enter old password:", "Console> (enable)", false,
+     [](Screen_Network& net) { typed_in(net, 3, "\n\n", 0); }},
+};
+
+class Left_Question : public ::testing::TestWithParam<Left_Question_Case> {};
+
+TEST_P(Left_Question, GoesWithItsClientAndTheConsoleServesTheOthers) {
+    const Left_Question_Case& c = GetParam();
+    Screen_Network net;
+    if (c.prepare != nullptr) c.prepare(net);
+    ASSERT_NO_FATAL_FAILURE(net.connect_to(c.device));
+    const int stayed = 0;
+    const int asked = net.add_client(c.device);
+    net.type(c.asked, asked);
+    ASSERT_EQ(net.terminal_rows(asked).back(), c.question) << joined(net.terminal_rows(asked));
+
+    if (c.by_menu) {
+        net.type(kCtrlQ, asked);
+    } else {
+        net.close_client(asked);
+    }
+    EXPECT_EQ(net.terminal_rows(stayed).back(), c.prompt) << joined(net.terminal_rows(stayed));
+    net.type("show clock" + kEnter, stayed);
+    const std::vector<std::string> rows = net.terminal_rows(stayed);
+    // The command echoed after the prompt (a 5000's ends in a blank).
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+        return row.rfind(c.prompt, 0) == 0 && text::trim_blanks(row.substr(c.prompt.size())) == "show clock";
+    })) << joined(rows);
+    EXPECT_EQ(rows.back(), c.prompt) << joined(rows);
+
+    const int next = net.add_client(c.device);
+    EXPECT_EQ(net.terminal_rows(next).back(), c.prompt) << joined(net.terminal_rows(next));
+    if (c.left != nullptr) c.left(net);
+    EXPECT_TRUE(net.boxes.shown().empty()) << "a message box stood on the simulator's screen: "
+                                           << net.boxes.shown().front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Left_Question, ::testing::ValuesIn(kLeftQuestionCases),
+                         [](const ::testing::TestParamInfo<Left_Question_Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class Telnet_Client_Screen : public ::testing::TestWithParam<Client_Case> {};
 
