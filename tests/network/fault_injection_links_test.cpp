@@ -2,8 +2,9 @@
 // sends nor takes in (a frame-relay hub's main interface, a point-to-point
 // and a multipoint sub-interface, a sub-interface on a stick); a circuit
 // lost at a spoke shows at the hub, multipoint and point-to-point alike,
-// and comes back with the spoke. The rows run like the other
-// fault-injection rows, with the same checks after every step.
+// and comes back with the spoke; a dialled call is up at both ends or at
+// neither. The rows run like the other fault-injection rows, with the same
+// checks after every step.
 
 #include <memory>
 #include <string>
@@ -268,6 +269,116 @@ Row lost_circuit_row(Hub_Port kind) {
               {lacks("R1", "192.168.3.0"), circuit(kind, 3, false), station_pings("PC1", "192.168.3.10", false),
                station_pings("PC1", "192.168.4.10")}},
              {"R3 Serial0 opened", typing("R3", "serial0", "no shutdown"), 30, whole}}};
+}
+
+// ---- A call is one call ---------------------------------------------------------------
+
+// R1 and R2 (2503s) dial each other over their BRIs (172.16.99.k/24, PPP
+// with CHAP, a dialer map to the far BRI, dialer group 1); PCk on Rk's
+// Ethernet0 (192.168.k.0/24); R1 hangs up after 60 idle seconds, R2 after
+// the default 120. The dialer list is the row's, and so is the routing: a
+// static route to the far LAN, or EIGRP 100 over the BRIs.
+struct Dial_Case {
+    std::string name;
+    std::vector<std::string> dialer_list;  // global lines on both routers
+    bool eigrp;                            // else static routes
+};
+
+std::unique_ptr<Lab> dial_on_demand(const Dial_Case& dial) {
+    auto lab = std::make_unique<Keepalive_Lab>();
+    Keepalive_Lab& l = *lab;
+    l.add_named_router("R1", "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
+    l.add_named_router("R2", "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
+    l.add_named_station("PC1", "192.168.1.10", "192.168.1.1");
+    l.add_named_station("PC2", "192.168.2.10", "192.168.2.1");
+    l.cable(l["R1"], "Ethernet0", l["PC1"], "Ethernet0", "Ethernet");
+    l.cable(l["R2"], "Ethernet0", l["PC2"], "Ethernet0", "Ethernet");
+    cable_isdn(l, {"R1", "0155510000101", "5551000"}, {"R2", "0155520000101", "5552000"});
+    l.mark_cabled_ports();
+    for (const int k : {1, 2}) {
+        const std::string n = std::to_string(k);
+        const std::string far = k == 1 ? "2" : "1";
+        const std::string host = "R" + n;
+        l.type(host, {"username R" + far + " password cisco", "isdn switch-type basic-ni"});
+        for (const std::string& line : dial.dialer_list) l.type(host, {line});
+        l.on_interface(host, "ethernet0", {"ip address 192.168." + n + ".1 255.255.255.0", "no shutdown"});
+        l.on_interface(host, "bri0",
+                       {"ip address 172.16.99." + n + " 255.255.255.0", "encapsulation ppp", "ppp authentication chap",
+                        "isdn spid1 01555" + n + "0000101",
+                        "dialer map ip 172.16.99." + far + " name R" + far + " broadcast 555" + far + "000",
+                        "dialer-group 1", "no shutdown"});
+        if (dial.eigrp)
+            l.type(host, {"router eigrp 100", "network 172.16.0.0", "network 192.168." + n + ".0", "exit"});
+        else
+            l.type(host, {"ip route 192.168." + far + ".0 255.255.255.0 172.16.99." + far});
+    }
+    l.on_interface("R1", "bri0", {"dialer idle-timeout 60"});
+    return lab;
+}
+
+Expectation isdn_calls(const std::string& host, bool call) {
+    return [=](Lab& lab) -> std::string {
+        const std::string shown = lab.exec(host, "show isdn status");
+        if (has(shown, call ? "1 Active Layer 3 Call(s)" : "0 Active Layer 3 Call(s)")) return {};
+        return host + " show isdn status:" + shown;
+    };
+}
+
+// The call is up at both ends, or at neither.
+std::vector<Expectation> call_at_both_ends(bool up) { return {isdn_calls("R1", up), isdn_calls("R2", up)}; }
+
+std::vector<Expectation> with(std::vector<Expectation> list, const std::vector<Expectation>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+    return list;
+}
+
+// A ping dials; when R1's idle time is over the call ends at both ends, and
+// the next packet, from either side, dials again.
+Row idle_call_row() {
+    const Dial_Case dial{"static routes", {"dialer-list 1 protocol ip permit"}, false};
+    return {"Dial-on-demand with static routes: one end's idle timeout ends the call at both ends; the next packet dials again",
+            [dial] { return dial_on_demand(dial); },
+            {{"lines up", nullptr, 30, call_at_both_ends(false)},
+             {"PC1 pings PC2", nullptr, 0, with({station_pings("PC1", "192.168.2.10")}, call_at_both_ends(true))},
+             {"R1's idle time over", nullptr, 70, call_at_both_ends(false)},
+             {"PC2 pings PC1", nullptr, 0, with({station_pings("PC2", "192.168.1.10")}, call_at_both_ends(true))},
+             {"idle time over again", nullptr, 70, call_at_both_ends(false)},
+             {"PC1 pings PC2 again", nullptr, 0, with({station_pings("PC1", "192.168.2.10")}, call_at_both_ends(true))}}};
+}
+
+// EIGRP over the BRIs. With a dialer list that names ip its updates are
+// interesting: they dial, and hold the call up at both ends for good (the
+// classic lab's lesson). With one that denies EIGRP they dial nothing and
+// keep no call up, but they cross a call a ping has made.
+Row routed_call_row(const Dial_Case& dial, bool updates_hold) {
+    const std::vector<Expectation> learnt = {holds("R1", "192.168.2.0", "D", "172.16.99.2"),
+                                             holds("R2", "192.168.1.0", "D", "172.16.99.1")};
+    Row row{"Dial-on-demand with EIGRP over the call, " + dial.name, [dial] { return dial_on_demand(dial); }, {}};
+    if (updates_hold) {
+        row.steps.push_back({"updates sent", nullptr, 65, with(learnt, call_at_both_ends(true))});
+        row.steps.push_back({"past both idle times", nullptr, 200,
+                             with(with(learnt, call_at_both_ends(true)), {station_pings("PC1", "192.168.2.10")})});
+        return row;
+    }
+    row.steps.push_back({"updates sent", nullptr, 65, with({lacks("R1", "192.168.2.0")}, call_at_both_ends(false))});
+    row.steps.push_back({"R1 pings R2's BRI", nullptr, 0, with({pings("R1", "172.16.99.2")}, call_at_both_ends(true))});
+    row.steps.push_back({"updates across the call", nullptr, 35, with(learnt, call_at_both_ends(true))});
+    row.steps.push_back({"R1's idle time over", nullptr, 30, call_at_both_ends(false)});
+    return row;
+}
+
+TEST(FaultInjectionLinks, ACallIsUpAtBothEndsOrAtNeither) {
+    const Row rows[] = {
+        idle_call_row(),
+        routed_call_row({"a dialer list that names ip: the updates hold the call up", {"dialer-list 1 protocol ip permit"}, true},
+                        true),
+        routed_call_row({"a dialer list that denies EIGRP: the updates cross an open call but let it idle",
+                         {"access-list 101 deny eigrp any any", "access-list 101 permit ip any any",
+                          "dialer-list 1 protocol ip list 101"},
+                         true},
+                        false),
+    };
+    for (const Row& row : rows) run_row(row);
 }
 
 TEST(FaultInjectionLinks, AShutInterfaceOrSubinterfaceNeitherSendsNorTakesIn) {
