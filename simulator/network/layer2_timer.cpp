@@ -45,6 +45,19 @@ std::string dlci_lines(const Interface_Record& port, const char* state, bool lin
     return out;
 }
 
+// The slot of the main interface's cloud row that holds the circuit of a
+// point-to-point frame-relay sub-interface; 0 for any other interface, and
+// for a DLCI the cloud does not offer (its line then keeps the keepalive rule).
+int circuit_slot(const Device_Record& device, const Interface_Record& port) {
+    if (port.Is_Subinterface != kTrue || port.Point_To_Point != kTrue || port.Dlci_Count < 1 || port.Dlcis[1].empty())
+        return 0;
+    const Interface_Record* parent = device.Interfaces.find(port.Parent_Interface);
+    if (parent == nullptr || parent == &port || parent->Encapsulation != "FRAME-RELAY") return 0;
+    for (int s = 1; s <= Interface_Record::kMaxLmiDlcis; ++s)
+        if (parent->Lmi_Dlcis[s] == port.Dlcis[1] && parent->Lmi_Dlcis[s] != "0") return s;
+    return 0;
+}
+
 }  // namespace
 
 void Network_Part::TimerLayer2_Work(frmDocument& window) { TimerLayer2_Timer(window); }
@@ -88,8 +101,15 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         if (ios_switch && text::left(name, 1) == "V") port->Layer2_State = 1;
         if (text::left(name, 6) == "Dialer") port->Layer2_State = 1;
 
+        // A point-to-point frame-relay sub-interface is as up as its circuit.
+        const int circuit = circuit_slot(device, *port);
+        if (circuit != 0) {
+            follow_circuit(window, static_cast<int16_t>(i), circuit);
+            port = &device.Interfaces[i];
+        }
+
         // 2. Going down.
-        if (port->Layer2_State > 3 && port->Status == "up") {
+        if (circuit == 0 && port->Layer2_State > 3 && port->Status == "up") {
             if (text::left(name, 3) == "Bri") {
                 if (name.size() < 5) port->Layer2_State = 1;
             } else {
@@ -98,7 +118,7 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
             }
         }
         // 3. Coming up.
-        if (port->Layer2_State < 4) {
+        if (circuit == 0 && port->Layer2_State < 4) {
             if (port->Has_Subinterfaces == kTrue) {
                 for (int k = device.Interface_Count + 1; k <= Various_Functions::interface_slot_limit(device); ++k) {
                     const Interface_Record& sub = device.Interfaces[k];
@@ -219,6 +239,33 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         seams_->Execute_Wait_Timer(window, command);
         // Requests are only ever appended while one runs: it is still at k.
         queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
+void Network_Part::follow_circuit(frmDocument& window, int16_t i, int slot) {
+    Device_Record& device = window.Record;
+    Interface_Record* port = &device.Interfaces[i];
+    // A shut line is the line check's to take down, and stays down.
+    if (Closed_To_Traffic(device, i)) return;
+    const Interface_Record& parent = device.Interfaces[port->Parent_Interface];
+    // LMI tells the PVC's state with every status on the main interface: a
+    // circuit whose far end has gone silent (its interface shut or lost) is
+    // inactive, and a point-to-point sub-interface has no other path.
+    const bool active = parent.Line_Protocol == "up" && Frame_Relay_Circuit_Heard(parent, slot);
+    const std::string name = port->Interface_Name;
+    if (!active && port->Line_Protocol == "up") {
+        // Its routes leave with the line; the sub-interface itself stays up.
+        Take_Line_Down(window, i, false);
+        port = &device.Interfaces[i];
+        port->Status = "up";
+        window.output_text(kCrLf + "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name + ", changed state to down");
+    } else if (active && (port->Line_Protocol != "up" || port->Status != "up")) {
+        const bool was_down = port->Line_Protocol != "up";
+        port->Status = "up";
+        port->Line_Protocol = "up";
+        if (!was_down) return;
+        window.output_text(dlci_lines(*port, "ACTIVE", false) + kCrLf + "%LINEPROTO-5-UPDOWN: Line protocol on Interface " +
+                           name + ", changed state to up");
     }
 }
 

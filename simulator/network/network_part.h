@@ -241,6 +241,11 @@ public:
     // console and tells the protocols; shut: the user shut it. The Fast
     // Ethernet sub-interfaces of a main interface go down with it.
     void Take_Line_Down(frmDocument& window, int16_t i, bool shut);
+    // A point-to-point frame-relay sub-interface's line protocol follows the
+    // state of its circuit (slot of the main interface's cloud row): down
+    // at once, through Take_Line_Down, when the circuit goes inactive, up
+    // when it is active again. The sub-interface's status stays up.
+    void follow_circuit(frmDocument& window, int16_t i, int slot);
 
     // ---- Switches (their part is behind the seams) -------------------------------------
     void switch_ip_ping_execute(frmDocument& window) override { seams_->switch_ip_ping_execute(window); }
@@ -301,6 +306,8 @@ private:
     bool call_lost(const Device_Record& device, int16_t bri);
     bool outbound_allowed(frmDocument& window, const Port_View& port);
     void deliver(std::string& device_name, std::string& interface_name);
+    // True when the router sends by an interface closed to traffic.
+    bool sent_by_closed_interface(const std::string& device_name, const std::string& interface_name);
     void Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_t interface_index);
     frmDocument* far_window(const std::string& device_name, int offset);
     void hand_to_window(const std::string& device_name, std::string& interface_name, int name_offset);
@@ -331,6 +338,12 @@ int16_t Find_Interface_For_Address(const Device_Record& device, const std::strin
 // The slot of the route forwarding takes to the address: the longest
 // matching prefix, the lowest slot among equals; 0 when none matches.
 int16_t Longest_Match_Route(const Device_Record& device, const std::string& address);
+// A shut interface, or a sub-interface of a shut one, neither takes in nor
+// sends: reception drops what arrives on it (also once a DLCI or a VLAN has
+// named the sub-interface) and the panel drops what a router sends by it.
+// BRIs are left to their calls, whose B channels open and close with them,
+// and a PRI device's ports carry calls while shut.
+bool Closed_To_Traffic(const Device_Record& device, int16_t i);
 // True when a PPP interface's last CHAP check of its peer failed: a call
 // over it cannot complete, so no traffic passes.
 bool Ppp_Authentication_Failed(const Interface_Record& port);

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/devices/interface_names.h"
 #include "simulator/network/network_part.h"
 
 namespace network {
@@ -62,6 +63,11 @@ void Network_Part::packet_into_panel(std::string& device_name, std::string& inte
 
 void Network_Part::deliver(std::string& device_name, std::string& interface_name) {
     Packet_Record& current = state_.Current_Packet();
+
+    // A router's shut interface sends nothing, nor does a sub-interface of a
+    // shut one, whatever sent by it (a keepalive on its circuit, an update,
+    // a packet whose map named it).
+    if (sent_by_closed_interface(device_name, interface_name)) return;
 
     // 1. A BRI of a dialer pool takes the pool's dialer and PPP settings.
     if (text::left(interface_name, 3) == "Bri") {
@@ -145,6 +151,16 @@ void Network_Part::deliver(std::string& device_name, std::string& interface_name
     // 9. and 10.
     packet.ISDN_Info.Call_Flag = 0;
     hand_to_window(far_device, far_interface, 6);
+}
+
+bool Network_Part::sent_by_closed_interface(const std::string& device_name, const std::string& interface_name) {
+    const frmDocument* sender = far_window(device_name, 6);
+    if (sender == nullptr || sender->Record.Device_Type != "router") return false;
+    const Device_Record& device = sender->Record;
+    for (int i = 1; i <= Various_Functions::interface_slot_limit(device); ++i)
+        if (text::equals_ignore_case(device.Interfaces[i].Interface_Name, interface_name))
+            return Closed_To_Traffic(device, static_cast<int16_t>(i));
+    return false;
 }
 
 frmDocument* Network_Part::far_window(const std::string& device_name, int offset) {

@@ -127,6 +127,15 @@ bool link_level_control(frmDocument& window, int16_t r, const Packet_Record& pac
 
 }  // namespace
 
+bool Closed_To_Traffic(const Device_Record& device, int16_t i) {
+    const Interface_Record* port = device.Interfaces.find(i);
+    if (port == nullptr || device.Pri_Group == kTrue || text::left(port->Interface_Name, 3) == "Bri") return false;
+    if (port->Shutdown == kTrue) return true;
+    if (port->Is_Subinterface != kTrue || port->Parent_Interface == i) return false;
+    const Interface_Record* parent = device.Interfaces.find(port->Parent_Interface);
+    return parent != nullptr && parent->Shutdown == kTrue;
+}
+
 bool Ppp_Authentication_Failed(const Interface_Record& port) {
     return text::ucase(port.Layer2_Type) == "PPP" && port.Ppp_Authenticated == kFalse;
 }
@@ -286,10 +295,8 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     for (int i = 1; i <= topology_interfaces(device) && r == 0; ++i)
         if (text::ucase(device.Interfaces[i].Interface_Name) == upper) r = static_cast<int16_t>(i);
     if (r == 0) return;
-    // 5. A shut interface hears nothing (BRIs and PRI devices excepted).
-    if (text::left(device.Interfaces[r].Interface_Name, 3) != "Bri" && device.Pri_Group == kFalse &&
-        device.Interfaces[r].Shutdown == kTrue)
-        return;
+    // 5. A shut interface hears nothing.
+    if (Closed_To_Traffic(device, r)) return;
     // 6. Frame relay: the DLCI names the (sub-)interface.
     if (packet.L2_Encapsulation == "FRAME-RELAY" || packet.L2_Encapsulation == "IETF") {
         bool found = false;
@@ -323,6 +330,9 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
                 r = static_cast<int16_t>(index);
         }
     }
+    // The DLCI or the VLAN may have named a sub-interface the user shut:
+    // it hears nothing either, keepalives included.
+    if (Closed_To_Traffic(device, r)) return;
     // 9. Inbound NAT.
     if (device.Interfaces[r].Nat_Side == "OUTSIDE") seams_->Reverse_Nat(window, r, packet);
     // 10. Link-level control frames.

@@ -210,6 +210,14 @@ std::string active_counters(platform::RandomSource& random) {
     return out;
 }
 
+// Whether the interface names the DLCI among its own (a multipoint
+// sub-interface names several).
+bool names_dlci(const Interface_Record& port, const std::string& dlci) {
+    for (int d = 1; d <= std::min<int>(port.Dlci_Count, Interface_Record::kMaxDlcis); ++d)
+        if (!port.Dlcis[d].empty() && port.Dlcis[d] == dlci) return true;
+    return false;
+}
+
 // The interfaces that carry a cloud DLCI, each with its block; false when none does.
 bool carrier_blocks(const Device_Record& device, const std::string& dlci, bool heard, platform::RandomSource& random,
                     std::string& out) {
@@ -227,25 +235,33 @@ bool carrier_blocks(const Device_Record& device, const std::string& dlci, bool h
         } else if (mapped) {
             for (int n = 1; n <= all_count(device); ++n) {
                 const Interface_Record& sub = device.Interfaces[n];
-                if (sub.Parent_Interface == k && n != k && first_dlci(sub) == dlci) {
-                    reported_dlci = first_dlci(sub);
+                if (sub.Parent_Interface == k && n != k && names_dlci(sub, dlci)) {
+                    reported_dlci = dlci;
                     reported = n;
                 }
             }
         }
-        if (reported == 0 && !first_dlci(port).empty() && first_dlci(port) == dlci) {
-            reported_dlci = first_dlci(port);
+        if (reported == 0 && names_dlci(port, dlci)) {
+            reported_dlci = dlci;
             reported = k;
         }
         if (reported == 0) continue;
         carried = true;
-        // A circuit whose far end has gone silent is not active, though the
-        // line stays up for the others.
-        if ((port.Line_Protocol == "up" || is_true(port.Is_Subinterface)) && heard) {
-            out += pvc_header(port) + "DLCI = " + reported_dlci +
-                   ", DLCI USAGE = LOCAL, PVC STATUS = ACTIVE, INTERFACE = " +
-                   device.Interfaces[reported].Interface_Name + kCrLf + kCrLf + active_counters(random) +
-                   "pvc create time 00:32:04, last time pvc status changed 00:32:05" + kCrLf + kCrLf;
+        if (port.Line_Protocol == "up" || is_true(port.Is_Subinterface)) {
+            const Interface_Record& carrier = device.Interfaces[reported];
+            if (heard) {
+                out += pvc_header(port) + "DLCI = " + reported_dlci +
+                       ", DLCI USAGE = LOCAL, PVC STATUS = ACTIVE, INTERFACE = " + carrier.Interface_Name + kCrLf +
+                       kCrLf + active_counters(random) +
+                       "pvc create time 00:32:04, last time pvc status changed 00:32:05" + kCrLf + kCrLf;
+                return true;
+            }
+            // A circuit whose far end has gone silent is not active, though
+            // the line stays up for the others; it is still this
+            // interface's.
+            out += pvc_header(port) + "DLCI = " + reported_dlci + ", DLCI USAGE = LOCAL, PVC STATUS = " +
+                   (is_true(carrier.Shutdown) ? "DELETED" : "INACTIVE") + ", INTERFACE = " + carrier.Interface_Name +
+                   kCrLf + kCrLf + std::string(kZeroPvcLines) + kCrLf;
             return true;
         }
         out += pvc_header(port) + "DLCI = " + reported_dlci + ", DLCI USAGE = UNUSED, PVC STATUS = " +

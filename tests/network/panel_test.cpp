@@ -22,6 +22,11 @@ protected:
         std::string d = device, i = interface;
         net.panel.packet_into_panel(d, i);
     }
+    // Every port of both routers open: a shut one sends nothing.
+    void open_ports() {
+        for (frmDocument* r : {&r1, &r2})
+            for (int i = 1; i <= r->Record.Interface_Count; ++i) r->Record.Interfaces[i].Shutdown = kFalse;
+    }
     platform::testing::ScopedSuiteFolders folders;
     Network_Fixture net;
     frmDocument& r1 = net.add_router();
@@ -34,8 +39,7 @@ TEST_F(Panel, EthernetKeepalivesReachBothEndsOfEthernetCablesOnly) {
         net.cable(r1, "Ethernet" + std::to_string(k), r2, "Ethernet" + std::to_string(k), "Ethernet");
     net.cable(r1, "FastEthernet0/0", r2, "GigabitEthernet0/1", "Ethernet");
     net.cable(r1, "Serial0", r2, "Serial0", "Serial");
-    for (frmDocument* r : {&r1, &r2})
-        for (int i = 1; i <= r->Record.Interface_Count; ++i) r->Record.Interfaces[i].Shutdown = kFalse;
+    open_ports();
     net.panel.TimerEthernetKeepAlive_Timer();
     EXPECT_EQ(heard.size(), 11U);
     EXPECT_NE(std::find(heard.begin(), heard.end(), "Router1/FastEthernet0/0"), heard.end());
@@ -53,12 +57,19 @@ TEST_F(Panel, EthernetKeepalivesReachBothEndsOfEthernetCablesOnly) {
 
 TEST_F(Panel, SubInterfacesUseTheMainCableAndNamesMatchInAnyCase) {
     net.cable(r1, "Serial0", r2, "Serial1", "Serial");
+    open_ports();
     net.state.Current_Packet() = Packet_Record{};
     send("Router1", "Serial0.1");
     send("router1", "serial0");
     send("Router2", "SERIAL1");
     send("Router2", "Serial0");
     EXPECT_EQ(heard, (std::vector<std::string>{"Router2/Serial1", "Router2/Serial1", "Router1/Serial0"}));
+    // A port shut by a command sends nothing.
+    heard.clear();
+    Network_Fixture::port(r1, "Serial0").Shutdown = kTrue;
+    send("Router1", "Serial0");
+    send("Router2", "Serial1");
+    EXPECT_EQ(heard, std::vector<std::string>{"Router1/Serial0"});
     EXPECT_TRUE(net.panel.Is_Interface_Connected("router2", "serial1"));
     EXPECT_FALSE(net.panel.Is_Interface_Connected("Router2", "Serial1.1"));
     EXPECT_FALSE(net.panel.Is_Interface_Connected("Router2", "Serial0"));
@@ -147,6 +158,7 @@ TEST_F(Panel, FrameRelayFramesGoToTheCloudNotTheCable) {
 
 TEST_F(Panel, ACableEndNamingNoWindowDropsThePacketWithALogLine) {
     shell::Cable_Record& cable = net.cable(r1, "Serial0", r2, "Serial0", "Serial");
+    open_ports();
     for (const char* far : {"Router999", "Router0", "RouterX", "Router7"}) {
         cable.dev2name = far;
         net.state.Current_Packet() = Packet_Record{};
