@@ -226,12 +226,17 @@ struct Packet_Record {
     std::string Result_Text;
     platform::FixedTable<Ipx_Route_Record, kMaxIpxRoutes> IPX_Routes;
     std::string Sender_Out_Interface;
-    std::string VLAN;
     Stp_Port_Record STP_Info;
     Telnet_Info_Record Telnet_Info;
     std::string Ping_Timeout;
     std::string Traceroute_Text;
     int16_t Hop_Number = 0;
+    // The 802.1Q tag the frame carries on the wire: a VLAN number as text,
+    // empty for an untagged frame. It is the frame's only VLAN mark: the
+    // sender writes it for the port the frame leaves by (a switch for its
+    // trunks, the patch panel for every other device by the interface it
+    // sends from), and the receiving port reads it once to place the frame
+    // in a VLAN (an untagged frame on a trunk is in the native VLAN, 1).
     std::string VLAN_List;
     int16_t TTL = 0;
     Vtp_Info_Record VTP_Info;

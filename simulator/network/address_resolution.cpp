@@ -97,7 +97,6 @@ void Network_Part::Do_Broadcast_ARP(frmDocument& window, std::string& temp_strin
     Packet_Record& current = state_.Current_Packet();
     current.Sender_Out_Interface = route->Out_Interface;
     current.Source_IP = source;
-    if (!port.Dot1q_Keyword.empty()) current.VLAN_List = port.Dot1q_Vlan;
     std::string interface_name = port.Name;
     packet_into_panel(device_name, interface_name);
 }

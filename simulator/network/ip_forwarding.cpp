@@ -379,7 +379,6 @@ void Network_Part::ip_route_packet(frmDocument& window, Packet_Record& packet) {
     packet.Source_MAC = port.Mac_Address;
     packet.Keepalive_Flag = 0;
     --packet.TTL;
-    if (!port.Dot1q_Vlan.empty()) packet.VLAN_List = port.Dot1q_Vlan;
     if (port.Nat_Side == "OUTSIDE") {
         state_.Current_Packet() = packet;
         // The translated source goes on the wire, or the far side would

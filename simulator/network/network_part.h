@@ -310,6 +310,9 @@ private:
     bool sent_by_closed_interface(const std::string& device_name, const std::string& interface_name);
     void Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_t interface_index);
     frmDocument* far_window(const std::string& device_name, int offset);
+    // Current_Packet's tag for the interface a router or station sends it
+    // out of; a switch's own tag stays.
+    void tag_for_interface(const std::string& device_name, const std::string& interface_name);
     void hand_to_window(const std::string& device_name, std::string& interface_name, int name_offset);
     void keepalive_to(const shell::Cable_Record& cable, int end);
     // True when the interface at the cable's other end is shut down by a command.
@@ -331,6 +334,10 @@ private:
     int64_t deliveries_ = 0;
     int64_t outermost_ = 0;
 };
+
+// The device takes frames in at switch ports (and tags what it sends
+// itself): a switch, unless a 3550 routes.
+bool Takes_Frames_As_Switch(const Device_Record& device);
 
 // The window's interface whose network holds the address (0: none).
 int16_t Find_Interface_For_Address(const Device_Record& device, const std::string& address);

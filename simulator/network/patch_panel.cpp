@@ -8,6 +8,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
+#include "simulator/devices/vlan_tag.h"
 #include "simulator/network/network_part.h"
 
 namespace network {
@@ -121,6 +122,7 @@ void Network_Part::deliver(std::string& device_name, std::string& interface_name
     // 6. No cable: dropped.
     if (cable == nullptr) return;
     const bool first_side = Cable_Side == "DEV1";
+    tag_for_interface(device_name, interface_name);
 
     // 7. ISDN set-up packets.
     if (packet.ISDN_Info.Call_Flag == kTrue) {
@@ -161,6 +163,25 @@ bool Network_Part::sent_by_closed_interface(const std::string& device_name, cons
         if (text::equals_ignore_case(device.Interfaces[i].Interface_Name, interface_name))
             return Closed_To_Traffic(device, static_cast<int16_t>(i));
     return false;
+}
+
+// A switch tags each copy for the port it sends it out of. Any other
+// device's frame carries the tag of the interface it leaves by, whatever
+// the packet it was built from came in with: a routed packet, an ARP
+// request, an answer or a routing update leaves a plain interface untagged
+// and a sub-interface with the VLAN of its encapsulation.
+void Network_Part::tag_for_interface(const std::string& device_name, const std::string& interface_name) {
+    const frmDocument* sender = far_window(device_name, 6);
+    if (sender == nullptr || Takes_Frames_As_Switch(sender->Record)) return;
+    const Device_Record& device = sender->Record;
+    Packet_Record& packet = state_.Current_Packet();
+    packet.VLAN_List.clear();
+    const int last = std::min<int>(device.Interface_Count + device.Logical_Interface_Count, device.Interfaces.last());
+    for (int i = 1; i <= last; ++i) {
+        if (!text::equals_ignore_case(device.Interfaces[i].Interface_Name, interface_name)) continue;
+        packet.VLAN_List = Tag_Out_Of_Interface(device.Interfaces[i]);
+        return;
+    }
 }
 
 frmDocument* Network_Part::far_window(const std::string& device_name, int offset) {

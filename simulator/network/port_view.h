@@ -21,8 +21,6 @@ struct Port_View {
     bool Has_Outbound_List = false;
     std::string Lmi_Type;
     std::string First_Dlci;
-    std::string Dot1q_Keyword;
-    std::string Dot1q_Vlan;
 
     explicit Port_View(const Interface_Record& port)
         : Name(port.Interface_Name),
@@ -34,9 +32,7 @@ struct Port_View {
           Outbound_List(port.Access_Group[Interface_Record::kAccessGroupOut]),
           Has_Outbound_List(!port.Access_Group_Direction[Interface_Record::kAccessGroupOut].empty()),
           Lmi_Type(port.Lmi_Type),
-          First_Dlci(port.Dlcis[1]),
-          Dot1q_Keyword(port.Dot1q[Interface_Record::kDot1qKeyword]),
-          Dot1q_Vlan(port.Dot1q[Interface_Record::kDot1qVlan]) {}
+          First_Dlci(port.Dlcis[1]) {}
 };
 
 }  // namespace network

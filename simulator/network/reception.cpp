@@ -14,6 +14,7 @@
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/interface_names.h"
 #include "simulator/devices/ip_routines.h"
+#include "simulator/devices/vlan_tag.h"
 #include "simulator/network/cdp_table.h"
 #include "simulator/network/network_part.h"
 #include "simulator/network/ping_answer.h"
@@ -23,6 +24,15 @@ namespace network {
 namespace {
 
 const std::string kCrLf = "\r\n";
+
+}  // namespace
+
+bool Takes_Frames_As_Switch(const Device_Record& device) {
+    return text::left(device.Device_Type, 6) == "Switch" &&
+           !(device.Device_Type == "Switch3550" && device.Switch_Settings.Ip_Routing == kTrue);
+}
+
+namespace {
 
 int all_interfaces(const Device_Record& device) { return Various_Functions::interface_slot_limit(device); }
 int topology_interfaces(const Device_Record& device) {
@@ -267,8 +277,7 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     Window_Tables& tables = window.Tables;
     // 1. and 2.
     tables.Arrival_Interface_Name = interface_name;
-    if (text::left(device.Device_Type, 6) == "Switch" &&
-        !(device.Device_Type == "Switch3550" && device.Switch_Settings.Ip_Routing == kTrue)) {
+    if (Takes_Frames_As_Switch(device)) {
         // Until switch port reception comes, a 2950/3550's port hears its own
         // layer-2 keepalives here, so that its line stays up.
         const bool ios_switch = device.Device_Type == "Switch2900" || device.Device_Type == "Switch3550";
@@ -321,15 +330,17 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     }
     // 7.
     tables.Arrival_Interface_Number = 0;
-    // 8. A VLAN tag names a sub-interface.
-    if (!packet.VLAN_List.empty() && device.Logical_Interface_Count != 0) {
-        for (int k = 1; k <= device.Logical_Interface_Count; ++k) {
-            const int index = device.Interface_Count + k;
-            if (const Interface_Record* port = device.Interfaces.find(index);
-                port && packet.VLAN_List == port->Dot1q[Interface_Record::kDot1qVlan])
-                r = static_cast<int16_t>(index);
-        }
+    // 8. The tag names the (sub-)interface that takes the frame in, among
+    // the receiving interface's own; then it is gone: what the router
+    // passes on or answers is tagged for the interface it leaves by. A
+    // router or station drops a frame of a VLAN nothing there is in (a
+    // routing 3550 takes it on the port).
+    if (r <= device.Interface_Count) {
+        const int16_t taker = Interface_Taking_Tag(device, r, packet.VLAN_List);
+        if (taker != 0) r = taker;
+        else if (device.Device_Type == "router" || device.Device_Type == "pc") return;
     }
+    packet.VLAN_List.clear();
     // The DLCI or the VLAN may have named a sub-interface the user shut:
     // it hears nothing either, keepalives included.
     if (Closed_To_Traffic(device, r)) return;
@@ -361,7 +372,6 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
 void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& packet) {
     Device_Record& device = window.Record;
     Window_Tables& tables = window.Tables;
-    if (device.Device_Type == "pc" && !packet.VLAN.empty()) packet.VLAN.clear();
     // Accept rule.
     bool for_me = false;
     int16_t own = 0;

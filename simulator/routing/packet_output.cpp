@@ -43,13 +43,9 @@ void send_one(frmDocument& window, int16_t interface_number) {
         state.network().Output_Debug_Ip_Rip_Sending(window, interface_number);
     }
     std::string device_name = "Router" + std::to_string(record.Device_Number);
-    // The patch panel knows main interfaces only: a sub-interface hands over
-    // its parent's name.
-    const Interface_Record& port = record.Interfaces[interface_number];
-    std::string interface_name = port.Interface_Name;
-    if (is_true(port.Is_Subinterface) && record.Interfaces.in_range(port.Parent_Interface)) {
-        interface_name = record.Interfaces[port.Parent_Interface].Interface_Name;
-    }
+    // A sub-interface hands over its own name: the patch panel carries the
+    // update over its parent's cable, tagged with the sub-interface's VLAN.
+    std::string interface_name = record.Interfaces[interface_number].Interface_Name;
     state.network().packet_into_panel(state, device_name, interface_name);
 }
 

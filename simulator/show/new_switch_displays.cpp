@@ -126,18 +126,12 @@ std::string trunk_block(const Device_Record& device, int n) {
                       (on && port.Cable_Connected == kTrue ? "802.1q          trunking      1"
                                                             : "802.1q         not-trunking  1") +
                       kCrLf + kCrLf;
+    // The native VLAN 1 is on every trunk, before the VLANs of the table.
     const int count = vlan_count(device);
-    std::string allowed = "     none";
-    std::string active = "     none";
-    if (count > 0) {
-        std::string list;
-        for (int k = 1; k <= count; ++k) {
-            if (k > 1) list += ",";
-            list += std::to_string(device.Switch_Settings.Vlan_Table[k].Vlan_Number);
-        }
-        allowed = "      1-4094";
-        active = "      " + list;
-    }
+    std::string list = "1";
+    for (int k = 1; k <= count; ++k) list += "," + std::to_string(device.Switch_Settings.Vlan_Table[k].Vlan_Number);
+    const std::string allowed = "      1-4094";
+    const std::string active = "      " + list;
     out += "Port      Vlans allowed on trunk" + kCrLf + name + allowed + kCrLf + kCrLf +
            "Port      Vlans allowed and active in management domain" + kCrLf + name + active + kCrLf + kCrLf +
            "Port      Vlans in spanning tree forwarding state and not pruned" + kCrLf + name + active + kCrLf + kCrLf;

@@ -31,6 +31,7 @@
 #include "simulator/devices/interface_names.h"
 #include "simulator/devices/stp_stage.h"
 #include "simulator/devices/stp_tree.h"
+#include "simulator/devices/vlan_tag.h"
 #include "simulator/network/network_part.h"
 #include "simulator/switching/switch_support.h"
 #include "simulator/switching/switching.h"
@@ -231,12 +232,9 @@ void Switch_Part::send_bpdu(frmDocument& window, int16_t index, const std::strin
     packet.STP_Info.STP_Bridge_ID = device.Base_Mac_Address;
     packet.STP_Info.STP_Bridge_Port = index;
     packet.L2_Encapsulation = port->Layer2_Type;
-    packet.VLAN = port->Vlan;
-    // On a trunk each VLAN's BPDU is tagged with its VLAN, as its frames are.
-    if (Stp_Port_Is_Trunk(*port)) {
-        packet.VLAN = vlan;
-        packet.VLAN_List = vlan;
-    }
+    // On a trunk each VLAN's BPDU is tagged with its VLAN, as its frames
+    // are (VLAN 1's goes untagged).
+    packet.VLAN_List = Tag_Out_Of_Switch_Port(*port, vlan);
     const std::string name = port->Interface_Name;
     window.State().Current_Packet() = packet;
     hand_over(*panel, window, name);
@@ -265,7 +263,7 @@ void Switch_Part::Send_STP_BPDU_Packets(frmDocument& window) {
     }
 }
 
-void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
+void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r, const std::string& frame_vlan) {
     // A BPDU on a link that just came up is heard once the tree has taken
     // the link in.
     Place_STP_Links(window);
@@ -276,13 +274,13 @@ void Switch_Part::Process_STP_Packet(frmDocument& window, int16_t r) {
     // link not yet up) hears nothing: the loop check could not weigh it.
     if (port == nullptr || r > port_count(device) || !Stp_In_Tree(*port)) return;
     const Packet_Record& incoming = window.State().Current_Packet();
-    // The tree the BPDU belongs to: on a trunk the VLAN it is tagged with
-    // (an untagged one the port's own VLAN's), on an access port the port's.
+    // The tree the BPDU belongs to: the VLAN the port took it in (on a
+    // trunk the one it is tagged with, the native VLAN when untagged), on an
+    // access port the port's.
     std::string vlan = Stp_Instance_Of(*port);
     if (Stp_Port_Is_Trunk(*port)) {
-        const std::string tagged = incoming.VLAN_List.empty() ? port->Vlan : incoming.VLAN_List;
-        vlan = text::is_numeric(tagged) ? std::to_string(static_cast<long>(text::val(tagged))) : "1";
-        if (!Stp_Port_In_Vlan(device, *port, vlan)) return;
+        vlan = Vlan_Number_Text(frame_vlan);
+        if (vlan.empty() || !Stp_Port_In_Vlan(device, *port, vlan)) return;
     }
     const Stp_Port_Record heard = incoming.STP_Info;
     const Stp_Part part = Stp_Part_Of(*port, vlan);

@@ -9,6 +9,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
+#include "simulator/devices/vlan_tag.h"
 #include "simulator/network/network_part.h"
 #include "simulator/show/show_displays.h"
 #include "simulator/switching/switch_support.h"
@@ -29,6 +30,14 @@ bool same_network(const std::string& a, const std::string& b, const std::string&
 // A port spanning tree blocked (a trunk: in VLAN 1's tree) sends nothing of the switch's own.
 bool open_cabled(const Interface_Record& port) {
     return port.Cable_Connected == kTrue && !Shut_Down_By_Command(port) && port.Stp_Blocked != kTrue;
+}
+
+// The switch's own frames are in its management VLAN: tagged with it on a
+// trunk (untagged when it is the native VLAN), untagged out of an access
+// port.
+std::string management_tag(const Device_Record& device, const Interface_Record& port) {
+    const int16_t vlan = device.Switch_Settings.Management_Vlan;
+    return Tag_Out_Of_Switch_Port(port, vlan > 0 ? std::to_string(vlan) : std::string(kNativeVlan));
 }
 
 }  // namespace
@@ -73,8 +82,7 @@ void Switch_Part::switch_ip_ping_execute(frmDocument& window) {
         const Interface_Record& port = device.Interfaces[*index];
         request.Source_MAC = port.Mac_Address;
         request.Destination_MAC = entry.MAC_Address;
-        if (port.Trunk_Mode != "Off") request.VLAN_List = port.Trunk_Allowed_Vlans;
-        request.VLAN = port.Vlan;
+        request.VLAN_List = management_tag(device, port);
         request.TTL = 5;
         state.Current_Packet() = request;
         hand_over(panel, window, entry.Interface_Name);
@@ -108,8 +116,7 @@ void Switch_Part::switch_ip_ping_execute(frmDocument& window) {
             const Interface_Record& port = device.Interfaces[i];
             if (!open_cabled(port)) continue;
             request.Source_MAC = port.Mac_Address;
-            if (port.Trunk_Mode != "Off" && !(!other_network && port.Trunk_Mode.empty()))
-                request.VLAN_List = port.Trunk_Allowed_Vlans;
+            request.VLAN_List = management_tag(device, port);
             const std::string name = port.Interface_Name;
             state.Current_Packet() = request;
             hand_over(panel, window, name);
@@ -215,7 +222,7 @@ void Switch_Part::resolve_gateway(network::Network_Part& panel, frmDocument& win
         request.Source_MAC = port.Mac_Address;
         request.L2_Encapsulation = port.Layer2_Type;
         request.Sender_Out_Interface = port.Interface_Name;
-        request.VLAN = port.Vlan;
+        request.VLAN_List = management_tag(device, port);
         request.TTL = 1;
         const std::string name = port.Interface_Name;
         window.State().Current_Packet() = request;

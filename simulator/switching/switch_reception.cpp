@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/stp_tree.h"
+#include "simulator/devices/vlan_tag.h"
 #include "simulator/network/cdp_table.h"
 #include "simulator/network/network_part.h"
 #include "simulator/network/ping_answer.h"
@@ -21,16 +23,10 @@ namespace {
 
 const std::string kCrLf = "\r\n";
 
-// The copy's tag for a port: a trunk carries the frame's VLAN in the list;
-// any other port sends the frame untagged, in its VLAN, whichever port it
-// came in by (a frame that crossed a trunk keeps its VLAN).
+// The copy's tag for the port it leaves by: a trunk tags the frame's VLAN
+// (the native VLAN crosses untagged); an access port sends it untagged.
 void tag(Packet_Record& packet, const Interface_Record& out, const std::string& frame_vlan) {
-    if (Stp_Port_Is_Trunk(out)) {
-        packet.VLAN_List = frame_vlan;
-    } else {
-        packet.VLAN = frame_vlan;
-        packet.VLAN_List.clear();
-    }
+    packet.VLAN_List = Tag_Out_Of_Switch_Port(out, frame_vlan);
 }
 
 // The sender learning of the ARP table: an entry with the sender's address,
@@ -131,12 +127,11 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
     std::string frame_vlan;
     {
         const Interface_Record& port = device.Interfaces[r];
-        frame_vlan = port.Vlan;
-        if (!incoming.VLAN.empty() && incoming.VLAN != port.Vlan && port.Trunk_Mode == "Off") return;
-        if (text::left(port.Interface_Name, 1) == "F" || device.Model == "5002" || device.Model == "2950" ||
-            device.Model == "3550" || port.Trunk_Mode == "on") {
-            if (!incoming.VLAN_List.empty()) frame_vlan = incoming.VLAN_List;
-        }
+        // The frame's VLAN, decided here once from its tag and the port; an
+        // access port drops a frame tagged with another VLAN.
+        const std::optional<std::string> entered = Frame_Vlan_At_Switch_Port(port, incoming.VLAN_List);
+        if (!entered) return;
+        frame_vlan = *entered;
         // 2. A port spanning tree blocked still hears CDP and BPDUs (so that
         // it learns when it no longer closes a loop); one shut down by a
         // command nothing.
@@ -151,7 +146,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
     learn_mac(tables, incoming, r, frame_vlan);
     // 4. and 5. Frames for the switch itself.
     if (incoming.Packet_Kind == "STP-Packet") {
-        Process_STP_Packet(window, r);
+        Process_STP_Packet(window, r, frame_vlan);
         return;
     }
     if (incoming.Keepalive_Flag == kTrue) {

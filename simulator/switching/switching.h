@@ -44,7 +44,9 @@ public:
     // ---- Spanning tree ------------------------------------------------------------------
     void Initialize_STP_Interfaces_To_Defaults(frmDocument& window);
     void Send_STP_BPDU_Packets(frmDocument& window);
-    void Process_STP_Packet(frmDocument& window, int16_t port);
+    // The BPDU in Current_Packet, taken in at the port (1-based) in the VLAN
+    // the port placed it in.
+    void Process_STP_Packet(frmDocument& window, int16_t port, const std::string& vlan);
     void Find_Loops_In_STP_Config(frmDocument& window);
     // Every tick before the BPDUs: ports out of the tree, and ports whose
     // root no BPDU confirmed for the maximum age, forget their root.

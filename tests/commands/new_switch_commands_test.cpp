@@ -199,7 +199,7 @@ TEST_F(New_Switch_Test, TrunksListTheConfiguredVlans) {
     EXPECT_EQ(port(1).Trunk_Mode, "on");
     const std::string trunks = typed("show interfaces trunk");
     for (const std::string name : {"Fa0/1", "Fa0/2"}) {
-        EXPECT_NE(trunks.find(name + "      10,20" + kCrLf), std::string::npos) << trunks;
+        EXPECT_NE(trunks.find(name + "      1,10,20" + kCrLf), std::string::npos) << trunks;
         EXPECT_NE(trunks.find(name + "     on           802.1q         not-trunking  1"), std::string::npos);
     }
     EXPECT_EQ(trunks.find("Fa0/3"), std::string::npos);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/strovan_log.h"
+#include "simulator/devices/stp_tree.h"
 #include "simulator/switching/switching.h"
 #include "tests/switching/switch_fixture.h"
 
@@ -33,16 +34,68 @@ Packet_Record frame_from(const std::string& mac, const std::string& ip) {
 TEST(Reception, A1912DropsAForeignVlanOnAnAccessPortAndTakesItOnATrunk) {
     One_Switch net("1912");
     Packet_Record p = frame_from("0000.0000.0005", "10.1.1.5");
-    p.VLAN = "5";
+    p.VLAN_List = "5";
     net.sw.Record.Interfaces[1].Trunk_Mode = "Off";
     net.receive(p, "Ethernet0/1");
     EXPECT_EQ(net.sw.Tables.Switch_MAC_Count, 0);
+    // An auto port whose far end offers a trunk trunks.
     net.sw.Record.Interfaces[1].Trunk_Mode = "auto";
+    net.sw.Record.Interfaces[1].Trunk_Peer_Mode = "desirable";
     net.receive(p, "ethernet0/1");
     ASSERT_EQ(net.sw.Tables.Switch_MAC_Count, 1);
-    EXPECT_EQ(net.sw.Tables.Switch_MAC_Table[1].Vlan, "1");  // the VLAN the trunk takes it in
+    EXPECT_EQ(net.sw.Tables.Switch_MAC_Table[1].Vlan, "5");  // the VLAN of its tag
     EXPECT_EQ(net.sw.Tables.Arp_Count, 1);
     EXPECT_EQ(net.sw.Tables.Arp_Table[1].Interface_Number, "1");
+}
+
+// Where a frame enters a switch port its VLAN is decided once, on every
+// model alike: an access port takes an untagged frame, or one tagged with
+// its own VLAN, into its VLAN and drops one tagged with another; a trunk
+// takes a tagged frame into the tag's VLAN and an untagged one into the
+// native VLAN 1, whatever access VLAN the port had before.
+TEST(Reception, APortPlacesAFrameInAVlanByItsTag) {
+    struct Case {
+        std::string model, trunk_mode, port_vlan, tag;
+        std::string learnt;  // the VLAN learnt, empty when dropped
+    };
+    const Case cases[] = {
+        {"2950", "Off", "10", "", "10"},
+        {"2950", "Off", "10", "10", "10"},
+        {"2950", "Off", "1", "10", ""},
+        {"2950", "Off", "10", "20", ""},
+        {"2950", "on", "10", "", "1"},
+        {"2950", "on", "10", "20", "20"},
+        {"3550", "on", "1", "1", "1"},
+        {"1912", "Off", "3", "", "3"},
+        {"1912", "Off", "3", "4", ""},
+        {"1912", "on", "3", "", "1"},
+        {"5002", "Off", "10", "", "10"},
+        {"5002", "Off", "10", "20", ""},
+        {"5002", "on", "10", "", "1"},
+        {"5002", "on", "10", "20", "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model + " " + c.trunk_mode + " port in VLAN " + c.port_vlan + ", tag \"" + c.tag + "\"");
+        One_Switch net(c.model);
+        Interface_Record& port = net.sw.Record.Interfaces[2];
+        port.Trunk_Mode = c.trunk_mode;
+        port.Vlan = c.port_vlan;
+        // The 2950 and 3550 pass only the VLANs of their table.
+        Switch_Settings& settings = net.sw.Record.Switch_Settings;
+        for (const int16_t vlan : {10, 20}) settings.Vlan_Table[++settings.Vlan_Count].Vlan_Number = vlan;
+        // The trunk's parts in the VLANs' trees forward.
+        if (c.trunk_mode == "on")
+            for (const char* vlan : {"10", "20"}) *Stp_Part_Of(port, vlan).blocked = kFalse;
+        Packet_Record p = frame_from("0000.0000.0009", "10.1.1.9");
+        p.VLAN_List = c.tag;
+        net.receive(p, port.Interface_Name);
+        if (c.learnt.empty()) {
+            EXPECT_EQ(net.sw.Tables.Switch_MAC_Count, 0);
+        } else {
+            ASSERT_EQ(net.sw.Tables.Switch_MAC_Count, 1);
+            EXPECT_EQ(net.sw.Tables.Switch_MAC_Table[1].Vlan, c.learnt);
+        }
+    }
 }
 
 TEST(Reception, ShutPortsHearNothingBlockedPortsOnlyCdp) {

@@ -177,10 +177,10 @@ TEST(Spanning_Tree, ABpduOfAWorsePriorityIsNeverAccepted) {
     bpdu.STP_Info.STP_Root_ID = "0000.0000.0001";
     bpdu.STP_Info.STP_Priority = "40000";
     bpdu.STP_Info.STP_Cost = 1;
-    net.switches().Process_STP_Packet(sw, 1);
+    net.switches().Process_STP_Packet(sw, 1, "1");
     EXPECT_EQ(sw.Record.Interfaces[1].Stp.STP_Root_ID, sw.Record.Base_Mac_Address);
     bpdu.STP_Info.STP_Priority = "32768";
-    net.switches().Process_STP_Packet(sw, 1);
+    net.switches().Process_STP_Packet(sw, 1, "1");
     EXPECT_EQ(sw.Record.Interfaces[1].Stp.STP_Root_ID, "0000.0000.0001");
     EXPECT_EQ(sw.Record.Interfaces[1].Stp_Flag, kTrue);
     // A lone switch is its own root.
@@ -208,11 +208,11 @@ TEST(Spanning_Tree, AgeingForgetsAfterTheMaximumAgeAcrossTheCounterWrap) {
     bpdu = Packet_Record{};
     bpdu.STP_Info.STP_Root_ID = "FFFF.FFFF.FFFF";
     bpdu.STP_Info.STP_Priority = "32768";
-    net.switches().Process_STP_Packet(sw, 1);
+    net.switches().Process_STP_Packet(sw, 1, "1");
     EXPECT_EQ(port.Stp_Flag, kTrue);
     EXPECT_EQ(port.Stp.STP_Root_ID, "0000.0000.0001");
     net.state.Tick_Count = 20;  // 26 s
-    net.switches().Process_STP_Packet(sw, 1);
+    net.switches().Process_STP_Packet(sw, 1, "1");
     EXPECT_EQ(port.Stp_Flag, kFalse);
     EXPECT_EQ(port.Stp.STP_Root_ID, sw.Record.Base_Mac_Address);
     // The five-second tick forgets as well, without a BPDU.
