@@ -846,21 +846,23 @@ Expectation ring_converged() {
 Row load_reload_row() {
     std::vector<Expectation> at_once = ring_not_forwarding("LIS");
     at_once.push_back(broadcast_reaches("PC1", "192.168.1.99", {}));
-    std::vector<Expectation> learning = ring_not_forwarding("LRN");
-    std::vector<Expectation> reloaded;
-    for (const char* sw : {"SW2", "SW3"})
-        reloaded.push_back(none_forwards(sw, "1", {sw == std::string("SW2") ? 11 : 12}, "LIS"));
-    reloaded.push_back(none_forwards("SW1", "1", {11, 12}, "LIS"));
-    reloaded.push_back(broadcast_reaches("PC1", "192.168.1.99", {}));
+    // SW2 and SW3 face SW1 by their Fa0/11.
+    std::vector<Expectation> reloaded = {none_forwards("SW1", "1", {11, 12}, "LIS"),
+                                         none_forwards("SW2", "1", {11}, "LIS"), none_forwards("SW3", "1", {11}, "LIS"),
+                                         broadcast_reaches("PC1", "192.168.1.99", {})};
+    const std::vector<Expectation> converged = {ring_converged(), reaches("PC1", {"192.168.1.2", "192.168.1.3"}),
+                                                reaches("PC2", {"192.168.1.3"})};
     return {
         "a looped lab loaded, and a switch of it reloaded, listens and learns before it forwards",
         ring,
-        {step("loaded 5 s ago", nullptr, 5, at_once), step("loaded 20 s ago", nullptr, 15, learning),
-         step("loaded 35 s ago", nullptr, 15, {ring_converged(), reaches("PC1", {"192.168.1.2", "192.168.1.3"})}),
+        {step("loaded 5 s ago", nullptr, 5, at_once), step("loaded 25 s ago", nullptr, 20, ring_not_forwarding("LRN")),
+         step("loaded 40 s ago", nullptr, 15, converged),
          step(
-             "SW1 reloaded", [](Lab& lab) { frame_lab(lab).reload("SW1"); }, 3, reloaded),
-         step("SW1 reloaded 40 s ago", nullptr, 37,
-              {ring_converged(), reaches("PC1", {"192.168.1.2", "192.168.1.3"}), reaches("PC2", {"192.168.1.3"})})}};
+             "SW1 reloaded 6 s ago", [](Lab& lab) { frame_lab(lab).reload("SW1"); }, 6, reloaded),
+         step("SW1 reloaded 26 s ago", nullptr, 20,
+              {none_forwards("SW1", "1", {11, 12}, "LRN"), none_forwards("SW2", "1", {11}, "LRN"),
+               none_forwards("SW3", "1", {11}, "LRN")}),
+         step("SW1 reloaded 45 s ago", nullptr, 19, converged)}};
 }
 
 // ---- The VTP triangle with stations moved between VLANs -------------------------------------
