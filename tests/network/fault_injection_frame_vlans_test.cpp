@@ -508,7 +508,7 @@ std::unique_ptr<Lab> stick_and_wan() {
     auto lab = std::make_unique<Frame_Lab>();
     Frame_Lab& l = *lab;
     for (const char* sw : {"SW1", "SW2", "SW3"}) l.add_lab_switch(sw, "2950");
-    l.add_named_router("R1", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "2"}}, "0");
+    l.add_named_router("R1", "2621", {{"FASTETHERNET", "2"}, {"SERIAL", "0/2"}}, "0/0");
     l.add_named_router("R2");
     l.add_lab_station("PC1", "192.168.10.11", "192.168.10.1", "SW1", fa(2));
     l.add_lab_station("PC2", "192.168.50.12", "192.168.50.1", "SW2", fa(2));
@@ -547,6 +547,7 @@ Row stick_row() {
                       auto e = everyone_reaches_everyone();
                       e.push_back(listed_in_vlan("SW2", "PC2", "1"));
                       e.push_back(listed_in_vlan("SW1", "PC1", "10"));
+                      e.push_back(shows("R1", "show ip route", "S    192.168.30.0 [1/0] via 10.0.12.2"));
                       return e;
                   }()),
              step("R1 Fa0/1 shut", [](Lab& lab) { frame_lab(lab).shut("R1", "fastethernet0/1", true); }, 5,
