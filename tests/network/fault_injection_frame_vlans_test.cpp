@@ -165,12 +165,30 @@ public:
                 std::set<std::string>& own = vlans[text::lcase(port.Mac_Address)];
                 own.insert(at.trunk ? "1" : at.vlan);
                 if (!at.trunk) continue;
-                for (const auto& [sub, vlan] : sub_vlans)
-                    if (sub.first == host && sub.second.rfind(text::lcase(port.Interface_Name) + ".", 0) == 0)
-                        own.insert(vlan);
+                // A sub-interface's frames are in its VLAN, under the address
+                // it sends them with.
+                for (const auto& [sub, vlan] : sub_vlans) {
+                    if (sub.first != host || sub.second.rfind(text::lcase(port.Interface_Name) + ".", 0) != 0) continue;
+                    own.insert(vlan);
+                    vlans[text::lcase(sending_mac(host, sub.second))].insert(vlan);
+                }
             }
         }
         return vlans;
+    }
+
+    // The address a router's interface (a sub-interface by its name) sends
+    // its frames with: its own, else its main interface's.
+    std::string sending_mac(const std::string& host, const std::string& interface) {
+        const Device_Record& d = (*this)[host].Record;
+        const std::string main = interface.substr(0, interface.find('.'));
+        std::string mac;
+        for (int i = 1; i <= d.Interface_Count + d.Logical_Interface_Count; ++i) {
+            const std::string name = text::lcase(d.Interfaces[i].Interface_Name);
+            if (name == main && mac.empty()) mac = d.Interfaces[i].Mac_Address;
+            if (name == text::lcase(interface) && !d.Interfaces[i].Mac_Address.empty()) return d.Interfaces[i].Mac_Address;
+        }
+        return mac;
     }
 
 private:
@@ -687,7 +705,12 @@ Row trunk_from_access_row() {
     std::vector<Expectation> converged = all();
     converged.push_back(trunk_active("SW1", "Fa0/1", "1,10"));
     converged.push_back(listed_in_vlan("SW1", "R1", "1"));
-    converged.push_back(listed_in_vlan("SW1", "R1", "10"));
+    converged.push_back([](Lab& lab) -> std::string {
+        const std::string mac = frame_lab(lab).sending_mac("R1", "fastethernet0/0.10");
+        const std::string shown = lab.exec("SW1", "show mac-address-table");
+        if (has(shown, "   10    " + mac + "    DYNAMIC")) return {};
+        return "SW1 does not list R1's Fa0/0.10 " + mac + " under VLAN 10:" + shown;
+    });
     return {"a trunk made from an access port: its untagged frames are in VLAN 1",
             trunk_from_access_port,
             {step("converged", nullptr, 40, converged),
