@@ -186,7 +186,8 @@ public:
         for (int i = 1; i <= d.Interface_Count + d.Logical_Interface_Count; ++i) {
             const std::string name = text::lcase(d.Interfaces[i].Interface_Name);
             if (name == main && mac.empty()) mac = d.Interfaces[i].Mac_Address;
-            if (name == text::lcase(interface) && !d.Interfaces[i].Mac_Address.empty()) return d.Interfaces[i].Mac_Address;
+            if (name == text::lcase(interface) && !d.Interfaces[i].Mac_Address.empty())
+                return d.Interfaces[i].Mac_Address;
         }
         return mac;
     }
@@ -912,6 +913,14 @@ std::unique_ptr<Lab> vtp_triangle() {
     l.add_lab_station("PC21", "192.168.20.21", "192.168.20.1", "SW2", fa(2));
     l.add_lab_station("PC31", "192.168.30.31", "192.168.30.1", "SW3", fa(2));
     l.load();
+    return lab;
+}
+
+// The triangle as the lab has it, typed once its links run: the VTP
+// domain and the VLANs on the server, the clients, the trunks, the
+// stations' ports and the router's sub-interfaces.
+void configure_vtp_triangle(Lab& lab) {
+    Frame_Lab& l = frame_lab(lab);
     l.type("SW1", {"vtp domain LAB", "vtp mode server"});
     for (const char* vlan : {"10", "20", "30"}) l.vlan("SW1", vlan);
     for (const char* sw : {"SW2", "SW3"}) l.type(sw, {"vtp domain LAB", "vtp mode client"});
@@ -925,7 +934,6 @@ std::unique_ptr<Lab> vtp_triangle() {
     l.on_interface("R1", "fastethernet0/0", {"no shutdown"});
     for (const char* vlan : {"10", "20", "30"})
         l.stick("R1", "FastEthernet0/0", vlan, std::string("192.168.") + vlan + ".1");
-    return lab;
 }
 
 // Every station reaches every other through the router, and a broadcast of
@@ -956,7 +964,8 @@ Row vtp_triangle_row() {
     trunk_listening.push_back(none_forwards("SW1", "10", {11}, "LIS"));
     return {"the VTP triangle: stations moved between VLANs, a trunk shut for 11 s",
             vtp_triangle,
-            {step("configured", nullptr, 75,
+            {step("running in VLAN 1", nullptr, 40, {}),
+             step("configured", configure_vtp_triangle, 75,
                   triangle_reaches(first, {{"PC11", {"PC12", "R1"}}, {"PC21", {"R1"}}, {"PC31", {"R1"}}})),
              step(
                  "PC12 moved to VLAN 20 and readdressed",
