@@ -195,6 +195,21 @@ public:
     std::function<void(const std::string& device_name, const std::string& interface_name,
                        const Packet_Record& packet)>
         Delivery_Observer;
+    // A frame a switch port took in: the sending end as the sender named it
+    // (a router's sub-interface by its own name; empty for a keepalive),
+    // the receiving switch and port, the VLAN the switch took the frame
+    // into, and the nesting of the delivery (1 for an outermost one, so
+    // that a copy sent on is told from the frame it came of). For tests.
+    struct Frame_Entry {
+        std::string_view from_device, from_interface, to_device, to_interface, vlan;
+        int depth = 0;
+        const Packet_Record& packet;
+    };
+    std::function<void(const Frame_Entry&)> Frame_Entry_Observer;
+    // Called by a switch's reception once one of its ports has taken the
+    // frame in and the frame's VLAN is known.
+    void Frame_Entered(const Device_Record& device, const std::string& port, const std::string& vlan,
+                       const Packet_Record& packet) const;
 
     // ---- Forwarding and reception ---------------------------------------------------
     void ip_route_packet(frmDocument& window, Packet_Record& packet) override;
@@ -327,6 +342,9 @@ private:
     Network_Seams* seams_;
     std::unique_ptr<Packet_Record> keepalive_packet_;
     std::string Cable_Side;
+    // The sending end of the delivery being made, kept for Frame_Entered
+    // while a frame observer is installed.
+    std::string sending_device_, sending_interface_;
     int keepalive_timer_ = 0;
     int depth_ = 0;
     int deepest_ = 0;

@@ -64,6 +64,10 @@ void Network_Part::packet_into_panel(std::string& device_name, std::string& inte
 
 void Network_Part::deliver(std::string& device_name, std::string& interface_name) {
     Packet_Record& current = state_.Current_Packet();
+    if (Frame_Entry_Observer) {
+        sending_device_ = device_name;
+        sending_interface_ = interface_name;
+    }
 
     // A router's shut interface sends nothing, nor does a sub-interface of a
     // shut one, whatever sent by it (a keepalive on its circuit, an update,
@@ -201,6 +205,13 @@ void Network_Part::hand_to_window(const std::string& device_name, std::string& i
     ++deliveries_;
     if (Delivery_Observer) Delivery_Observer(device_name, interface_name, state_.Current_Packet());
     packet_from_patch_panel_to_router(*window, interface_name);
+}
+
+void Network_Part::Frame_Entered(const Device_Record& device, const std::string& port, const std::string& vlan,
+                                 const Packet_Record& packet) const {
+    if (!Frame_Entry_Observer) return;
+    const std::string receiver = "Router" + std::to_string(device.Device_Number);
+    Frame_Entry_Observer({sending_device_, sending_interface_, receiver, port, vlan, depth_, packet});
 }
 
 void Network_Part::Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_t interface_index) {
@@ -372,6 +383,10 @@ void Network_Part::keepalive_to(const shell::Cable_Record& cable, int end) {
     if (far_end_shut(cable, end)) return;
     state_.Current_Packet() = *keepalive_packet_;
     if (depth_ >= kMaxDeliveryDepth) return;
+    if (Frame_Entry_Observer) {
+        sending_device_.clear();
+        sending_interface_.clear();
+    }
     ++depth_;
     hand_to_window(device, interface_name, 6);
     --depth_;

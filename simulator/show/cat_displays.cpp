@@ -579,10 +579,11 @@ std::string Show_Cat_Trunk(const Device_Record& device, const std::string& port_
     const Interface_Record& port = device.Interfaces[index];
     const std::string p = " " + column(port_word, 5) + "    ";
     const std::string rule = "--------  ---------------------------------------------------------------------";
-    // Every field is the port's own: its mode and encapsulation as set (isl
-    // until one is), whether it trunks now, its VLAN; the VLANs it carries
-    // that the switch holds, and of those the ones that spanning tree lets
-    // it forward while it trunks.
+    // Every field is the port's own: its mode as set (the column holds
+    // "nonegotiate" whole), its encapsulation as set (isl until one is),
+    // whether it trunks now, its VLAN; the VLANs it carries that the switch
+    // holds, and of those the ones that spanning tree lets it forward while
+    // it trunks.
     const std::string encapsulation = port.Trunk_Encapsulation.empty() ? "isl" : port.Trunk_Encapsulation;
     const std::vector<long> active = active_vlans(device, port);
     std::vector<long> forwarding;
@@ -592,7 +593,7 @@ std::string Show_Cat_Trunk(const Device_Record& device, const std::string& port_
     const std::string forwarding_row = forwarding.empty() ? " " + column(port_word, 5) : p + vlan_list(forwarding);
     return lines({"", "Port      Mode         Encapsulation  Status        Native vlan",
                   "--------  -----------  -------------  ------------  -----------",
-                  p + column(text::lcase(port.Trunk_Mode), 9) + "    " + column(encapsulation, 15) +
+                  p + column(text::lcase(port.Trunk_Mode), 11) + "  " + column(encapsulation, 15) +
                       (trunking(port) ? "trunking      " : "not-trunking  ") + native_vlan(port),
                   "", "Port      Vlans allowed on trunk", rule, p + port.Trunk_Allowed_Vlans, "",
                   "Port      Vlans allowed and active in management domain", rule, p + vlan_list(active), "",

@@ -142,6 +142,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         // its other VLANs' frames and its keepalives go on.
         if (!heard_when_blocked && incoming.Keepalive_Flag != kTrue && !Stp_Forwards(device, port, frame_vlan)) return;
     }
+    panel.Frame_Entered(device, device.Interfaces[r].Interface_Name, frame_vlan, incoming);
     // 3. Learning.
     learn_mac(tables, incoming, r, frame_vlan);
     // 4. and 5. Frames for the switch itself.

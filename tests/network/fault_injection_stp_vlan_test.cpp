@@ -22,6 +22,7 @@
 #include "platform/test_support.h"
 #include "simulator/commands/config_files.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_switch_labs.h"
 
 namespace fault_injection {
 namespace {
@@ -366,22 +367,6 @@ Row trunk_triangle_row() {
 
 // ---- The 5002's trunk and port displays --------------------------------------------
 
-// A 5002 with ports 1/1-1/2 and 2/1-2/12, woken and at the privileged level.
-frmDocument& add_5002(Lab& lab, const std::string& host) {
-    frmDocument& window = *lab.state.Add_Device_Window();
-    window.MyrouterNum = lab.state.Devices_Loaded;
-    std::string type = "Switch5000";
-    window.set_device_type(type);
-    window.Add_Router_Series_Model("5000", "5002");
-    window.createinterface("FASTETHERNET", "14");
-    int16_t number = window.MyrouterNum;
-    window.set_the_router_number(number);
-    lab.name(host, window);
-    lab.seams.Switches().Initialize_STP_Interfaces_To_Defaults(window);
-    lab.type(host, {"", "enable", ""});
-    return window;
-}
-
 // CAT (5002) 2/12 cabled to SW1 (2950) Fa0/12, a trunk; PC1 on CAT 2/10.
 std::unique_ptr<Lab> cat_lab() {
     auto lab = std::make_unique<Stp_Vlan_Lab>();
@@ -396,24 +381,11 @@ std::unique_ptr<Lab> cat_lab() {
     return lab;
 }
 
-// A 5002 display, its pages turned.
-std::string cat_show(Lab& lab, const std::string& command) {
-    frmDocument& window = lab["CAT"];
-    std::string shown = lab.type("CAT", {command});
-    for (int page = 0; page < 40 && is_true(window.Record.Paused); ++page) {
-        const std::size_t before = window.txtout().Text.size();
-        int16_t space = 32;
-        window.txtin_KeyPress(space);
-        shown += window.txtout().Text.substr(std::min(before, window.txtout().Text.size()));
-    }
-    return shown;
-}
-
 // The display holds each of the texts and the saved set each of the lines.
 Expectation cat_holds(const std::string& command, const std::vector<std::string>& texts,
                       const std::vector<std::string>& saved_lines) {
     return [=](Lab& lab) -> std::string {
-        const std::string shown = cat_show(lab, command);
+        const std::string shown = cat_show(lab, "CAT", command);
         const std::string saved = config_files::Save_Form_Text(lab["CAT"].Record);
         std::string found;
         for (const std::string& text : texts)

@@ -29,6 +29,7 @@
 #include "platform/text.h"
 #include "simulator/devices/stp_tree.h"
 #include "tests/network/fault_injection.h"
+#include "tests/network/fault_injection_switch_labs.h"
 
 namespace fault_injection {
 namespace {
@@ -72,18 +73,7 @@ public:
     }
     // The far end of a device's interface: host and interface name.
     std::pair<std::string, std::string> far_end(const std::string& device_name, const std::string& interface) {
-        for (int k = 1; k <= cable_count; ++k) {
-            const shell::Cable_Record& c = cable_table[k];
-            const bool first = text::equals_ignore_case(c.dev1name, device_name) &&
-                               text::equals_ignore_case(c.dev1interface, interface);
-            const bool second = text::equals_ignore_case(c.dev2name, device_name) &&
-                                text::equals_ignore_case(c.dev2interface, interface);
-            if (!first && !second) continue;
-            const std::string far_name = first ? c.dev2name : c.dev1name;
-            for (const auto& [host, window] : devices())
-                if (name_of(*window) == far_name) return {host, first ? c.dev2interface : c.dev1interface};
-        }
-        return {};
+        return cable_far_end(*this, device_name, interface);
     }
     bool is_switch(const std::string& host) const {
         return std::find(switches.begin(), switches.end(), host) != switches.end();
@@ -160,20 +150,6 @@ std::set<std::pair<std::string, int>> reckoned_blocks(Trunk_Lab& lab) {
 }
 
 // ---- What the switches show and do -------------------------------------------------
-
-// The state word of each port row of the VLAN's block ("Fa0/<n>" -> "FWD").
-std::map<int, std::string> shown_states(Lab& lab, const std::string& sw, const std::string& vlan) {
-    const std::string shown = lab.exec(sw, "show spanning-tree vlan " + vlan);
-    std::map<int, std::string> states;
-    std::size_t at = shown.find("\r\nVlan " + vlan + "\r\n");
-    if (at == std::string::npos) return states;
-    while ((at = shown.find("\r\nFa0/", at + 2)) != std::string::npos) {
-        const std::string row = shown.substr(at + 2, shown.find("\r\n", at + 2) - at - 2);
-        for (const char* state : {"FWD", "BLK", "LIS", "LRN"})
-            if (has(row, std::string(" ") + state + " ")) states[std::stoi(row.substr(4))] = state;
-    }
-    return states;
-}
 
 // In every VLAN of the lab (and VLAN 1): every switch lists each of its
 // trunks to another switch, blocked exactly where the reckoned tree blocks
@@ -321,17 +297,6 @@ Expectation members_reach_each_other() {
 
 std::vector<Expectation> all_right() {
     return {trees_as_reckoned(), broadcasts_once(), each_address_behind_one_port(), members_reach_each_other()};
-}
-
-// The switch's "show mac-address-table" lists the host's address under the
-// VLAN.
-Expectation listed_in_vlan(const std::string& sw, const std::string& host, const std::string& vlan) {
-    return [=](Lab& lab) -> std::string {
-        const std::string mac = lab[host].Record.Interfaces[1].Mac_Address;
-        const std::string shown = lab.exec(sw, "show mac-address-table");
-        if (has(shown, "   " + vlan + "    " + mac + "    DYNAMIC")) return {};
-        return sw + " does not list " + host + "'s " + mac + " under VLAN " + vlan + ":" + shown;
-    };
 }
 
 // The switch is the lowest bridge address of the lab: the root of every
