@@ -309,7 +309,11 @@ void Network_Part::Link_Came_Up(frmDocument& window, const std::string& interfac
         Device_Record& record = far->Record;
         for (int i = 1; i <= std::min<int>(record.Interface_Count, record.Interfaces.last()); ++i) {
             Interface_Record& port = record.Interfaces[i];
-            if (text::equals_ignore_case(port.Interface_Name, *far_interface)) port.Stp_Link_Seen = kFalse;
+            if (!text::equals_ignore_case(port.Interface_Name, *far_interface)) continue;
+            port.Stp_Link_Seen = kFalse;
+            // The far end has the link back as soon as this end has: it comes up at
+            // its next line tick instead of waiting to hear keepalives again.
+            if (!Shut_Down_By_Command(port)) port.Layer2_State = 0;
         }
         return;
     }

@@ -139,6 +139,15 @@ bool Switch_Part::leads_to_a_switch(frmDocument& window, const Interface_Record&
     return far != nullptr && is_switch_device(far->Record);
 }
 
+bool Switch_Part::far_end_in_tree(frmDocument& window, const Interface_Record& port) {
+    network::Network_Part* panel = panel_of(window);
+    if (panel == nullptr) return true;
+    const network::Network_Part::Far_End far =
+        panel->Far_End_Port("Router" + std::to_string(window.Record.Device_Number), port.Interface_Name);
+    if (far.port == nullptr || far.device == nullptr || !is_switch_device(*far.device)) return true;
+    return Stp_In_Tree(*far.port);
+}
+
 void Switch_Part::Age_STP_Ports(frmDocument& window) {
     Device_Record& device = window.Record;
     const int16_t now = window.State().Tick_Count;
@@ -173,6 +182,10 @@ void Switch_Part::Place_STP_Links(frmDocument& window) {
     for (int i = 1; i <= port_count(device); ++i) {
         Interface_Record& port = device.Interfaces[i];
         if (port.Stp_Link_Seen == kTrue || !Stp_In_Tree(port)) continue;
+        // A link is up at both ends at once: an end that was opened waits
+        // for the far end to hear it again, so the two listen and learn in
+        // step however long the far end took to notice the outage.
+        if (!far_end_in_tree(window, port)) continue;
         port.Stp_Link_Seen = kTrue;
         // A link that came up starts every part of its port afresh: towards
         // another switch blocked, to listen and learn before it forwards (at

@@ -100,6 +100,9 @@ private:
     void send_bpdu(frmDocument& window, int16_t index, const std::string& vlan);
     // Whether the port's cable leads to another switch.
     bool leads_to_a_switch(frmDocument& window, const Interface_Record& port);
+    // Whether the far end of a port's link, when it is a switch, has the link up
+    // too (a port to anything else has nothing to wait for).
+    bool far_end_in_tree(frmDocument& window, const Interface_Record& port);
 
     // A port of some switch left the tree, blocked, or began to forward:
     // every switch forgets its learned addresses at its next tick, since the

@@ -770,7 +770,7 @@ Row blocked_port_moved_row() {
                   5, {reaches("PC1", {"192.168.1.2"})}),
              step("SW2 Fa0/12 opened", [](Lab& lab) { frame_lab(lab).shut("SW2", fa(12), false); }, 5,
                   {states("SW1", "10", {{12, "LIS"}}), states("SW2", "1", {{11, "FWD"}, {12, "LIS"}})}),
-             step("SW2 Fa0/12 learning", nullptr, 15,
+             step("SW2 Fa0/12 learning", nullptr, 20,
                   {states("SW1", "10", {{12, "LRN"}}), states("SW2", "1", {{12, "LRN"}})}),
              step("SW2 Fa0/12 back for a minute", nullptr, 40,
                   {states("SW1", "10", {{12, "FWD"}}), states("SW2", "1", {{11, "FWD"}, {12, "FWD"}}),
@@ -795,7 +795,9 @@ std::unique_ptr<Lab> single_link() {
 }
 
 // The link's end shut for the outage and opened: both ends listen (15 s),
-// learn (15 s), then forward, and nothing crosses before.
+// learn (15 s), then forward, and nothing crosses before. The stages move on
+// the five-second tick and the far end hears the link at its next line tick,
+// so each check stands a few seconds inside its stage.
 void flap(Row& row, const std::string& sw, int outage) {
     const std::string what = sw + " Fa0/12 shut for " + std::to_string(outage) + " s";
     row.steps.push_back(step(what, [=](Lab& lab) { frame_lab(lab).shut(sw, fa(12), true); }, outage,
@@ -803,11 +805,11 @@ void flap(Row& row, const std::string& sw, int outage) {
     row.steps.push_back(step(what + ", opened 5 s ago", [=](Lab& lab) { frame_lab(lab).shut(sw, fa(12), false); }, 5,
                              {states("SW1", "1", {{12, "LIS"}}), states("SW2", "1", {{12, "LIS"}}),
                               reaches("PC1", {"192.168.1.2"}, false)}));
-    row.steps.push_back(step(what + ", opened 20 s ago", nullptr, 15,
+    row.steps.push_back(step(what + ", opened 25 s ago", nullptr, 20,
                              {states("SW1", "1", {{12, "LRN"}}), states("SW2", "1", {{12, "LRN"}}),
                               reaches("PC1", {"192.168.1.2"}, false)}));
     row.steps.push_back(
-        step(what + ", opened 35 s ago", nullptr, 15,
+        step(what + ", opened 40 s ago", nullptr, 15,
              {states("SW1", "1", {{12, "FWD"}}), states("SW2", "1", {{12, "FWD"}}), reaches("PC1", {"192.168.1.2"})}));
 }
 
