@@ -168,13 +168,14 @@ TEST_F(Packet_Output_Test, DialerBriAccessListAndSubInterfaces) {
     panel.allow = kTrue;
     EXPECT_EQ(send(1).size(), 1u);
 
-    // A sub-interface hands over its parent's name.
+    // A sub-interface hands over its own name: the patch panel carries the
+    // update over its parent's cable, tagged for the sub-interface.
     d.Interfaces[5].Interface_Name = "Serial0.1";
     d.Interfaces[5].Is_Subinterface = kTrue;
     d.Interfaces[5].Parent_Interface = 1;
     const auto sub = send(5);
     ASSERT_EQ(sub.size(), 1u);
-    EXPECT_EQ(sub[0].interface_name, "Serial0");
+    EXPECT_EQ(sub[0].interface_name, "Serial0.1");
 }
 
 }  // namespace
