@@ -325,6 +325,12 @@ private:
     bool sent_by_closed_interface(const std::string& device_name, const std::string& interface_name);
     void Process_ISDN_Dialer_Pool_Packet(Device_Record& device, int16_t interface_index);
     frmDocument* far_window(const std::string& device_name, int offset);
+    // Far_End_Port's answer, writable for the panel's own use.
+    struct Far_Port {
+        Device_Record* device = nullptr;
+        Interface_Record* port = nullptr;
+    };
+    Far_Port far_port(const std::string& device_name, const std::string& interface_name);
     // Current_Packet's tag for the interface a router or station sends it
     // out of; a switch's own tag stays.
     void tag_for_interface(const std::string& device_name, const std::string& interface_name);

@@ -266,7 +266,7 @@ const frmDocument* Network_Part::Far_End_Window(const std::string& device_name, 
     return nullptr;
 }
 
-Network_Part::Far_End Network_Part::Far_End_Port(const std::string& device_name, const std::string& interface_name) {
+Network_Part::Far_Port Network_Part::far_port(const std::string& device_name, const std::string& interface_name) {
     if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return {};
     const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
     for (int k = 1; k <= count; ++k) {
@@ -276,9 +276,9 @@ Network_Part::Far_End Network_Part::Far_End_Port(const std::string& device_name,
         const bool second = text::equals_ignore_case(device_name, c.dev2name) &&
                             text::equals_ignore_case(interface_name, c.dev2interface);
         if (!first && !second) continue;
-        const frmDocument* window = far_window(first ? c.dev2name : c.dev1name, 6);
+        frmDocument* window = far_window(first ? c.dev2name : c.dev1name, 6);
         if (window == nullptr) return {};
-        const Device_Record& record = window->Record;
+        Device_Record& record = window->Record;
         const std::string& far_name = first ? c.dev2interface : c.dev1interface;
         for (int i = 1; i <= std::min<int>(record.Interface_Count, record.Interfaces.last()); ++i)
             if (text::equals_ignore_case(record.Interfaces[i].Interface_Name, far_name)) return {&record, &record.Interfaces[i]};
@@ -287,36 +287,18 @@ Network_Part::Far_End Network_Part::Far_End_Port(const std::string& device_name,
     return {};
 }
 
+Network_Part::Far_End Network_Part::Far_End_Port(const std::string& device_name, const std::string& interface_name) {
+    const Far_Port far = far_port(device_name, interface_name);
+    return {far.device, far.port};
+}
+
 void Network_Part::Link_Came_Up(frmDocument& window, const std::string& interface_name) {
-    if (cables_.Cable_Table == nullptr || cables_.Cable_Count == nullptr) return;
-    const std::string device_name = "Router" + std::to_string(window.Record.Device_Number);
-    const int count = std::clamp<int>(*cables_.Cable_Count, 0, shell::Max_Cables);
-    for (int k = 1; k <= count; ++k) {
-        const shell::Cable_Record& c = (*cables_.Cable_Table)[k];
-        const std::string* far_device = nullptr;
-        const std::string* far_interface = nullptr;
-        if (text::equals_ignore_case(device_name, c.dev1name) && text::equals_ignore_case(interface_name, c.dev1interface)) {
-            far_device = &c.dev2name;
-            far_interface = &c.dev2interface;
-        } else if (text::equals_ignore_case(device_name, c.dev2name) &&
-                   text::equals_ignore_case(interface_name, c.dev2interface)) {
-            far_device = &c.dev1name;
-            far_interface = &c.dev1interface;
-        }
-        if (far_device == nullptr) continue;
-        frmDocument* far = far_window(*far_device, 6);
-        if (far == nullptr) return;
-        Device_Record& record = far->Record;
-        for (int i = 1; i <= std::min<int>(record.Interface_Count, record.Interfaces.last()); ++i) {
-            Interface_Record& port = record.Interfaces[i];
-            if (!text::equals_ignore_case(port.Interface_Name, *far_interface)) continue;
-            port.Stp_Link_Seen = kFalse;
-            // The far end has the link back as soon as this end has: it comes up at
-            // its next line tick instead of waiting to hear keepalives again.
-            if (!Shut_Down_By_Command(port)) port.Layer2_State = 0;
-        }
-        return;
-    }
+    const Far_Port far = far_port("Router" + std::to_string(window.Record.Device_Number), interface_name);
+    if (far.port == nullptr) return;
+    far.port->Stp_Link_Seen = kFalse;
+    // The far end has the link back as soon as this end has: it comes up at
+    // its next line tick instead of waiting to hear keepalives again.
+    if (!Shut_Down_By_Command(*far.port)) far.port->Layer2_State = 0;
 }
 
 bool Network_Part::cable_far_end_shut(const std::string& device_name, const std::string& interface_name) {
