@@ -70,10 +70,21 @@ void Network_Part::Do_Broadcast_ARP(frmDocument& window, std::string& temp_strin
     };
 
     if (all_interfaces) {
-        // The wire the last packet came by is asked too when the address
-        // lies on it: a next hop beside the sender of a packet being routed
-        // back that way.
+        // An address in the network of one of the device's interfaces is
+        // asked for there alone, as a real router asks for a next hop: a
+        // sub-interface's request goes out of its parent's port in its own
+        // VLAN, and no other wire hears it. The wire the last packet came
+        // by is asked too when the address lies on it: a next hop beside the
+        // sender of a packet being routed back that way.
         const int16_t holder = Find_Interface_For_Address(device, temp_string.substr(2));
+        if (const Interface_Record* held = device.Interfaces.find(holder); holder != 0 && held != nullptr) {
+            const Port_View port(*held);
+            request(port);
+            state_.Current_Packet().Source_IP = port.Ip_Address;
+            std::string interface_name = port.Name;
+            packet_into_panel(device_name, interface_name);
+            return;
+        }
         for (int i = 1; i <= topology_interfaces(device); ++i) {
             // Copied: the exchange below may change the record's interfaces.
             const Port_View port(device.Interfaces[i]);

@@ -344,8 +344,6 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     // The DLCI or the VLAN may have named a sub-interface the user shut:
     // it hears nothing either, keepalives included.
     if (Closed_To_Traffic(device, r)) return;
-    // 9. Inbound NAT.
-    if (device.Interfaces[r].Nat_Side == "OUTSIDE") seams_->Reverse_Nat(window, r, packet);
     // 10. Link-level control frames.
     if (link_level_control(window, r, packet)) return;
     // 11.
@@ -364,6 +362,11 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     if (!device.Interfaces[r].Access_Group[Interface_Record::kAccessGroupIn].empty() &&
         !seams_->Inbound_Access_List_Allows(window, r, packet))
         return;
+    // Outside to inside translation comes after the outside interface's
+    // inbound list, which judges the public addresses the packet came with
+    // (as the outbound list there judges them after inside to outside
+    // translation); from here on the packet is routed to the inside address.
+    if (device.Interfaces[r].Nat_Side == "OUTSIDE") seams_->Reverse_Nat(window, r, packet);
     // 14.
     if (packet.Protocol == "IP") return receive_ip(window, r, packet);
     if (packet.Protocol == "IPX") return receive_ipx(window, r, packet);

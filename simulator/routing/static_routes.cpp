@@ -33,14 +33,13 @@ struct Exit {
     std::string name;
 };
 
-// A sub-interface leaves by its parent, under the parent's name.
+// The route leaves by the interface whose network holds its next hop, a
+// sub-interface included: that is where the next hop is resolved (a dot1q
+// sub-interface asks in its VLAN, a frame-relay one over its own circuit),
+// where the neighbour is listed and what the route is shown under.
 Exit exit_by(const Device_Record& device, int index) {
     if (!device.Interfaces.in_range(index)) return {};
-    const Interface_Record& port = device.Interfaces[index];
-    if (is_true(port.Is_Subinterface) && device.Interfaces.in_range(port.Parent_Interface)) {
-        return {port.Parent_Interface, device.Interfaces[port.Parent_Interface].Interface_Name};
-    }
-    return {static_cast<int16_t>(index), port.Interface_Name};
+    return {static_cast<int16_t>(index), device.Interfaces[index].Interface_Name};
 }
 
 double network_number(const std::string& address, int16_t prefix) {

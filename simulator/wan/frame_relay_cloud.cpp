@@ -203,6 +203,12 @@ void Send_Frame_Relay_Packet(network::Network_Part& panel, frmDocument& window, 
     auto packet = std::make_unique<Packet_Record>(state.Current_Packet());
     packet->Sender_Out_Interface = out->Interface_Name;
     if (packet->Source_IP.empty()) packet->Source_IP = out->Ip_Address;
+    // A map learnt on a main interface that holds no address (its
+    // sub-interfaces do) still sends from the interface the route leaves by:
+    // a static route's own, a learnt route's recorded address.
+    if (const Interface_Record* by = route ? device.Interfaces.find(route->interface_number) : nullptr;
+        packet->Source_IP.empty() && by != nullptr)
+        packet->Source_IP = by->Ip_Address;
     if (packet->Source_IP.empty() && route != nullptr) packet->Source_IP = route->out_interface_IP;
     packet->L2_Encapsulation = "FRAME-RELAY";
     packet->LMI_Type = out->Lmi_Type;

@@ -78,6 +78,7 @@ std::unique_ptr<Lab> static_route_lab(const Hop_Case& c) {
     if (stick) {
         frmDocument& sw = l.add_switch("2950");
         l.name("SW1", sw);
+        l.type("SW1", {"", "enable", "configure terminal", "hostname SW1"});
         l.cable(l["R1"], "FastEthernet0/0", sw, "FastEthernet0/1", "Ethernet");
         l.cable(l["R2"], "Ethernet0", sw, "FastEthernet0/2", "Ethernet");
         l.seams.Initialize_STP_Interfaces_To_Defaults(sw);
@@ -99,7 +100,7 @@ std::unique_ptr<Lab> static_route_lab(const Hop_Case& c) {
         break;
     case Hop_Link::Dot1q:
     case Hop_Link::Dot1q_Beside_Native:
-        l.type("SW1", {"", "enable", "configure terminal", "hostname SW1", "vlan 30", "exit"});
+        l.type("SW1", {"vlan 30"});
         l.on_interface("SW1", "fastethernet0/1", {"switchport mode trunk"});
         l.on_interface("SW1", "fastethernet0/2", {"switchport access vlan 30"});
         l.on_interface("R1", "fastethernet0/0",
@@ -170,7 +171,7 @@ Row static_route_row(const Hop_Case& c) {
     if (c.resolved) first.push_back(neighbour_listed(c, true));
     first.push_back(pings("R1", "192.168.50.1"));
     // The lines come up and the switch's ports forward; nothing pings.
-    row.steps.push_back({"converged, nothing spoken", nullptr, 40, first});
+    row.steps.push_back({"converged, nothing spoken", nullptr, 60, first});
     std::vector<Expectation> again = {pings("R1", "192.168.50.1"), filed_under(c)};
     if (c.resolved) again.push_back(neighbour_listed(c, true));
     row.steps.push_back({"R1 clear arp", [](Lab& lab) { lab.exec("R1", "clear arp"); }, 1, again});

@@ -94,7 +94,7 @@ TEST_F(Static_Route_Test, TwiceGivesTwoEntriesOneCandidateAndTheTableHasTwentySl
     EXPECT_EQ(candidate_for("10.60.0.0"), nullptr);
 }
 
-TEST_F(Static_Route_Test, SubInterfaceNextHopLeavesByTheParent) {
+TEST_F(Static_Route_Test, SubInterfaceNextHopLeavesByTheSubInterface) {
     Device_Record& d = device();
     d.Logical_Interface_Count = 1;
     Interface_Record& sub = d.Interfaces[4];
@@ -109,8 +109,10 @@ TEST_F(Static_Route_Test, SubInterfaceNextHopLeavesByTheParent) {
     EXPECT_EQ(ip_route("10.30.0.0", "255.255.0.0", "10.20.20.2"), "");
     const Route_Entry* route = candidate_for("10.30.0.0");
     ASSERT_NE(route, nullptr);
-    EXPECT_EQ(route->Out_Interface, "Serial1");
-    EXPECT_EQ(route->interface_number, 2);
+    // Filed under the interface that holds the next hop, where it is
+    // resolved and shown.
+    EXPECT_EQ(route->Out_Interface, "Serial1.1");
+    EXPECT_EQ(route->interface_number, 4);
 }
 
 TEST_F(Static_Route_Test, RoutesFollowReachability) {
