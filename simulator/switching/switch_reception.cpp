@@ -133,9 +133,12 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         if (!entered) return;
         frame_vlan = *entered;
         // 2. A port spanning tree blocked still hears CDP and BPDUs (so that
-        // it learns when it no longer closes a loop); one shut down by a
-        // command nothing.
-        const bool heard_when_blocked = incoming.CDP_Info.CDP_Flag == kTrue || incoming.Packet_Kind == "STP-Packet";
+        // it learns when it no longer closes a loop) and VTP, which belongs
+        // to the trunk, not to a VLAN's tree: a client learns its domain's
+        // VLANs while its new trunk still listens and learns. A port shut
+        // down by a command hears nothing.
+        const bool heard_when_blocked = incoming.CDP_Info.CDP_Flag == kTrue || incoming.Packet_Kind == "STP-Packet" ||
+                                        incoming.Packet_Kind == "VTP-Packet";
         if (Shut_Down_By_Command(port)) return;
         if (!Stp_Port_Is_Trunk(port) && port.Stp_Blocked == kTrue && !heard_when_blocked) return;
         // A trunk that one VLAN's tree blocks takes in no frame of that VLAN;
