@@ -125,6 +125,9 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         if (text::equals_ignore_case(device.Interfaces[i].Interface_Name, interface_name)) r = static_cast<int16_t>(i);
     if (r == 0) return;
     std::string frame_vlan;
+    // A VTP advertisement heard on a port the tree blocks: taken in, never
+    // passed on (the loop the block breaks would carry it round for ever).
+    bool vtp_blocked = false;
     {
         const Interface_Record& port = device.Interfaces[r];
         // The frame's VLAN, decided here once from its tag and the port; an
@@ -144,6 +147,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         // A trunk that one VLAN's tree blocks takes in no frame of that VLAN;
         // its other VLANs' frames and its keepalives go on.
         if (!heard_when_blocked && incoming.Keepalive_Flag != kTrue && !Stp_Forwards(device, port, frame_vlan)) return;
+        vtp_blocked = incoming.Packet_Kind == "VTP-Packet" && !Stp_Forwards(device, port, frame_vlan);
     }
     panel.Frame_Entered(device, device.Interfaces[r].Interface_Name, frame_vlan, incoming);
     // 3. Learning.
@@ -185,6 +189,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             return;
         write_back();
         Process_VTP_Packet(window);
+        if (vtp_blocked) return;
         vtp_frame = true;
         if (is_transparent(device.Switch_Settings) && device.Switch_Settings.Vtp_V2 == kFalse) return;
     }
