@@ -58,6 +58,7 @@ show spantree statistics
 show spantree summary
 show spantree uplinkfast
 show spantree <mod/port>:word
+show trunk
 show trunk <mod/port>:word
 show version
 show vlan
@@ -271,6 +272,7 @@ show spantree statistics
 show spantree summary
 show spantree uplinkfast
 show spantree <mod/port>:word
+show trunk
 show trunk <mod/port>:word
 show version
 show vlan

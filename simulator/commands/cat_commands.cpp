@@ -27,6 +27,9 @@ void Set_VTP_Domain(Strovan_State& state, const std::string& name, const std::st
         else return;
     }
     const std::string old_domain = settings.Vtp_Domain == "bigdomain" ? "NULL" : settings.Vtp_Domain;
+    // Another domain starts its configuration revisions afresh; the name is
+    // kept as typed, and one differing only in case is another domain.
+    if (name != settings.Vtp_Domain) settings.Vtp_Revision = 0;
     settings.Vtp_Domain = name;
     settings.Vtp_Domain_Set = kTrue;
     device.Output_Text = kCrLf + kCrLf + "VTP domain " + name + " modified" + kCrLf;

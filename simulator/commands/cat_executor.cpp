@@ -176,7 +176,7 @@ void Set_Cat_Vlan_Name(Device_Record& device, const std::string& vlan, const std
     const auto vlan_number = static_cast<int16_t>(*number);
     if (const int16_t slot = switch_vlans::Find_Vlan(sw, vlan_number); slot != 0) {
         // A line without a name keeps the name the VLAN has.
-        if (!name.empty()) sw.Vlan_Table[slot].Vlan_Name = name;
+        if (!name.empty()) switch_vlans::Add_Vlan(sw, vlan_number, name, switch_vlans::Existing_Vlan::Rename);
     } else {
         std::string made = name;
         if (made.empty()) {
@@ -404,7 +404,7 @@ void Set_Cat_Vtp(Device_Record& device, Strovan_State& state, const Command_Cont
         sw.Vtp_Pruning = word4 == "enable" ? kTrue : kFalse;
     } else if (key == "passwd") {
         if (context.Command_Words[4].empty()) handled = false;
-        else sw.Vtp_Password = context.Command_Words[4];
+        else sw.Vtp_Password = context.Typed_Words[4];
     } else if (key == "v2") {
         if (word4 == "enable") sw.Vtp_V2 = kTrue;
         else if (word4 == "disable") sw.Vtp_V2 = kFalse;
@@ -606,7 +606,7 @@ void Show_Cat_Command(Strovan_State& state, Command_Context& context) {
         else if (key3 != "portstate" && key3 != "statistics" && key3 != "uplinkfast")
             out = Show_Cat_Spantree_Ports(device, word3);
     } else if (key == "trunk") {
-        out = Show_Cat_Trunk(device, word3);
+        out = word3.empty() ? Show_Cat_Trunks(device) : Show_Cat_Trunk(device, word3);
     } else if (key == "version") {
         out = Show_Cat_Version(device, state.Tick_Count);
     } else if (key == "vlan") {

@@ -407,9 +407,11 @@ bool vtp_command(const Line& line) {
         if (line.keyword(3) == "pruning") Cat_Commands::Set_VTP_Pruning(line.state, line.word(4));
         else if (line.keyword(3) == "trap") Cat_Commands::Set_VTP_Trap(line.state, line.word(4));
     } else if (second == "password") {
-        settings.Vtp_Password = line.word(3);
+        // Domain and password as typed: the switches of a domain compare
+        // them exactly, whatever family typed them.
+        settings.Vtp_Password = line.context.Typed_Words[3];
     } else if (second == "domain") {
-        Cat_Commands::Set_VTP_Domain(line.state, line.word(3), line.word(4));
+        Cat_Commands::Set_VTP_Domain(line.state, line.context.Typed_Words[3], line.word(4));
     } else if (second == "trap") {
         Cat_Commands::Set_VTP_Trap(line.state, line.word(3));
     } else if (second == "pruning") {
@@ -435,9 +437,8 @@ void Add_Vlan_Database_Entry(Strovan_State& state, const Command_Context& contex
     if (const int16_t slot = switch_vlans::Find_Vlan(settings, *number); slot != 0) {
         // The name as typed, like a new VLAN's: a replayed "vlan 10 name
         // Sales" keeps its capital.
-        Vlan_Entry& entry = settings.Vlan_Table[slot];
-        const std::string& typed_name = context.Typed_Words[4];
-        if (!name_word.empty() && typed_name != entry.Vlan_Name) entry.Vlan_Name = typed_name;
+        if (!name_word.empty())
+            switch_vlans::Add_Vlan(settings, *number, context.Typed_Words[4], switch_vlans::Existing_Vlan::Rename);
         return;
     }
     std::string name;

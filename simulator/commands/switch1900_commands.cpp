@@ -296,7 +296,7 @@ bool vtp_command(Line& line) {
     } else if (kind == "transparent") {
         vtp_mode(line, "Transparent");
     } else if (kind == "password") {
-        settings.Vtp_Password = line.word(3);
+        settings.Vtp_Password = line.typed(3);
     } else if (kind == "domain") {
         Cat_Commands::Set_VTP_Domain(line.state, line.typed(3), line.word(4));
         return true;

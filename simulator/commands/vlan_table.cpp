@@ -17,6 +17,14 @@ int used_slots(const Switch_Settings& settings) {
     return std::clamp<int>(settings.Vlan_Count, 0, Switch_Settings::kMaxVlans);
 }
 
+// A server numbers the versions of its VLAN table: each change made there
+// is one revision more, which its advertisements carry and its displays
+// show. A client or a transparent switch keeps the revision it has.
+void count_change(Switch_Settings& settings) {
+    if (settings.Vtp_Mode != "Server" && settings.Vtp_Mode != "server") return;
+    if (settings.Vtp_Revision < INT16_MAX) ++settings.Vtp_Revision;
+}
+
 }  // namespace
 
 namespace Various_Functions {
@@ -50,8 +58,9 @@ int16_t Find_Vlan(const Switch_Settings& settings, int16_t number) {
 
 Vlan_Change Add_Vlan(Switch_Settings& settings, int16_t number, const std::string& name, Existing_Vlan rule) {
     if (const int16_t slot = Find_Vlan(settings, number); slot != 0) {
-        if (rule == Existing_Vlan::Keep) return Vlan_Change::Unchanged;
+        if (rule == Existing_Vlan::Keep || settings.Vlan_Table[slot].Vlan_Name == name) return Vlan_Change::Unchanged;
         settings.Vlan_Table[slot].Vlan_Name = name;
+        count_change(settings);
         return Vlan_Change::Renamed;
     }
     if (used_slots(settings) >= Switch_Settings::kMaxVlans) return Vlan_Change::Table_Full;
@@ -59,6 +68,7 @@ Vlan_Change Add_Vlan(Switch_Settings& settings, int16_t number, const std::strin
     Vlan_Entry& entry = settings.Vlan_Table[settings.Vlan_Count];
     entry.Vlan_Number = number;
     entry.Vlan_Name = name;
+    count_change(settings);
     return Vlan_Change::Added;
 }
 
@@ -68,6 +78,7 @@ bool Remove_Vlan(Switch_Settings& settings, int16_t number) {
     const int last = used_slots(settings);
     for (int i = slot; i < last; ++i) settings.Vlan_Table[i] = settings.Vlan_Table[i + 1];
     settings.Vlan_Count = static_cast<int16_t>(last - 1);
+    count_change(settings);
     return true;
 }
 

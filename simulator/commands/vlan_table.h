@@ -36,8 +36,10 @@ enum class Vlan_Change { Added, Renamed, Unchanged, Table_Full };
 // Slot of the first entry with that number, 0 when none.
 int16_t Find_Vlan(const Switch_Settings& settings, int16_t number);
 
-// Creates the VLAN, or treats an existing one by the family's rule. A full
-// table (15 entries) changes nothing and says so.
+// Creates the VLAN, or treats an existing one by the family's rule (a name
+// it already has is no change). A full table (15 entries) changes nothing
+// and says so. Each change on a VTP server is one configuration revision
+// more (Vtp_Revision); so is each removal below.
 Vlan_Change Add_Vlan(Switch_Settings& settings, int16_t number, const std::string& name, Existing_Vlan rule);
 
 // Removes the first entry of that number; later entries move down one slot.

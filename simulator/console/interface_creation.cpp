@@ -157,7 +157,12 @@ void frmDocument::createinterface(std::string type1, std::string number_int) {
             port->Interface_Number = device.Series == "2600" ? i_minus_1 : std::to_string(device.Interface_Count);
             port->Mac_Address = random_mac(state_.Random);
             port->Trunk_Mode = "Off";
-            if (device.Model == "5002") port->Trunk_Allowed_Vlans = "1-1005";
+            // A 5000's ports come negotiating in "auto", as "clear config
+            // all" leaves them: a far end that offers a trunk gets one.
+            if (device.Model == "5002") {
+                port->Trunk_Mode = "auto";
+                port->Trunk_Allowed_Vlans = "1-1005";
+            }
         } else if (type1 == "GIGETHERNET") {
             Interface_Record* port = next_interface();
             if (!port) break;

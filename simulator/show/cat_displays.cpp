@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -167,9 +168,10 @@ void add_saved_port_lines(const Interface_Record& port, std::vector<std::string>
         const std::string left_out = vlans_left_out(port.Trunk_Allowed_Vlans);
         if (!left_out.empty()) out.push_back("clear trunk " + name + " " + left_out);
     }
-    // A new port does not trunk ("Off"); mode and type go on one line.
+    // A new port negotiates in "auto", which needs no line; "Off" is saved
+    // as the "off" that sets it. Mode and type go on one line.
     std::string trunk;
-    if (!port.Trunk_Mode.empty() && port.Trunk_Mode != "Off") trunk += " " + text::lcase(port.Trunk_Mode);
+    if (!port.Trunk_Mode.empty() && text::lcase(port.Trunk_Mode) != "auto") trunk += " " + text::lcase(port.Trunk_Mode);
     if (!port.Trunk_Encapsulation.empty()) trunk += " " + port.Trunk_Encapsulation;
     if (!trunk.empty()) out.push_back("set trunk " + name + trunk);
     if (Shut_Down_By_Command(port)) out.push_back("set port disable " + name);
@@ -274,7 +276,9 @@ std::string Show_Cat_VTP_Domain(const Device_Record& device) {
                   column(sw.Vtp_Domain, 14) + "                   1            2           " + column(mode, 13), "",
                   "Vlan-count Max-vlan-storage Config Revision Notifications",
                   "---------- ---------------- --------------- -------------",
-                  std::to_string(vlan_count(device) + 5) + "          1023             0               disabled", "",
+                  column(std::to_string(vlan_count(device) + 5), 11) + "1023             " +
+                      column(std::to_string(sw.Vtp_Revision), 16) + "disabled",
+                  "",
                   "Last Updater    V2 Mode  Pruning  PruneEligible on Vlans",
                   "--------------- -------- -------- -------------------------",
                   "0.0.0.0         " + flag_word(sw.Vtp_V2, "enabled  ", "disabled ") +
@@ -573,32 +577,60 @@ std::vector<long> active_vlans(const Device_Record& device, const Interface_Reco
 
 }  // namespace
 
+namespace {
+
+// The trunk display's four tables, one row per port in each, the port named
+// by its label (the word as typed, or its own name). The last row ends the
+// text without a line break.
+std::string trunk_tables(const Device_Record& device, const std::vector<std::pair<int, std::string>>& ports) {
+    const std::string rule = "--------  ---------------------------------------------------------------------";
+    std::vector<std::string> modes, allowed, active_rows, forwarding_rows;
+    for (const auto& [index, label] : ports) {
+        const Interface_Record& port = device.Interfaces[index];
+        const std::string p = " " + column(label, 5) + "    ";
+        // Every field is the port's own: its mode as set (the column holds
+        // "nonegotiate" whole), its encapsulation as set (isl until one
+        // is), whether it trunks now, its VLAN; the VLANs it carries that
+        // the switch holds, and of those the ones that spanning tree lets
+        // it forward while it trunks.
+        const std::string encapsulation = port.Trunk_Encapsulation.empty() ? "isl" : port.Trunk_Encapsulation;
+        const std::vector<long> active = active_vlans(device, port);
+        std::vector<long> forwarding;
+        if (trunking(port))
+            for (long vlan : active)
+                if (Stp_Forwards(device, port, std::to_string(vlan))) forwarding.push_back(vlan);
+        modes.push_back(p + column(text::lcase(port.Trunk_Mode), 11) + "  " + column(encapsulation, 15) +
+                        (trunking(port) ? "trunking      " : "not-trunking  ") + native_vlan(port));
+        allowed.push_back(p + port.Trunk_Allowed_Vlans);
+        active_rows.push_back(p + vlan_list(active));
+        forwarding_rows.push_back(forwarding.empty() ? " " + column(label, 5) : p + vlan_list(forwarding));
+    }
+    std::vector<std::string> out{"", "Port      Mode         Encapsulation  Status        Native vlan",
+                                 "--------  -----------  -------------  ------------  -----------"};
+    out.insert(out.end(), modes.begin(), modes.end());
+    out.insert(out.end(), {"", "Port      Vlans allowed on trunk", rule});
+    out.insert(out.end(), allowed.begin(), allowed.end());
+    out.insert(out.end(), {"", "Port      Vlans allowed and active in management domain", rule});
+    out.insert(out.end(), active_rows.begin(), active_rows.end());
+    out.insert(out.end(), {"", "Port      Vlans in spanning tree forwarding state and not pruned", rule});
+    out.insert(out.end(), forwarding_rows.begin(), forwarding_rows.end() - 1);
+    return lines(out) + forwarding_rows.back();
+}
+
+}  // namespace
+
 std::string Show_Cat_Trunk(const Device_Record& device, const std::string& port_word) {
     const int index = Cat_Port_Index(device, port_word);
     if (index == 0) return {};
-    const Interface_Record& port = device.Interfaces[index];
-    const std::string p = " " + column(port_word, 5) + "    ";
-    const std::string rule = "--------  ---------------------------------------------------------------------";
-    // Every field is the port's own: its mode as set (the column holds
-    // "nonegotiate" whole), its encapsulation as set (isl until one is),
-    // whether it trunks now, its VLAN; the VLANs it carries that the switch
-    // holds, and of those the ones that spanning tree lets it forward while
-    // it trunks.
-    const std::string encapsulation = port.Trunk_Encapsulation.empty() ? "isl" : port.Trunk_Encapsulation;
-    const std::vector<long> active = active_vlans(device, port);
-    std::vector<long> forwarding;
-    if (trunking(port))
-        for (long vlan : active)
-            if (Stp_Forwards(device, port, std::to_string(vlan))) forwarding.push_back(vlan);
-    const std::string forwarding_row = forwarding.empty() ? " " + column(port_word, 5) : p + vlan_list(forwarding);
-    return lines({"", "Port      Mode         Encapsulation  Status        Native vlan",
-                  "--------  -----------  -------------  ------------  -----------",
-                  p + column(text::lcase(port.Trunk_Mode), 11) + "  " + column(encapsulation, 15) +
-                      (trunking(port) ? "trunking      " : "not-trunking  ") + native_vlan(port),
-                  "", "Port      Vlans allowed on trunk", rule, p + port.Trunk_Allowed_Vlans, "",
-                  "Port      Vlans allowed and active in management domain", rule, p + vlan_list(active), "",
-                  "Port      Vlans in spanning tree forwarding state and not pruned", rule}) +
-           forwarding_row;
+    return trunk_tables(device, {{index, port_word}});
+}
+
+std::string Show_Cat_Trunks(const Device_Record& device) {
+    std::vector<std::pair<int, std::string>> ports;
+    for (int i = 1; i <= port_count(device); ++i)
+        if (trunking(device.Interfaces[i])) ports.emplace_back(i, device.Interfaces[i].Interface_Name);
+    if (ports.empty()) return kCrLf + "No ports trunking.";
+    return trunk_tables(device, ports);
 }
 
 std::string Show_Cat_Port_Number(const Device_Record& device, const std::string& port_word) {

@@ -23,6 +23,8 @@ std::string Show_Cat_VTP_Domain(const Device_Record& device);
 std::string Show_Cat_Config(const Device_Record& device);
 // "show trunk <port>": empty when no port has that name.
 std::string Show_Cat_Trunk(const Device_Record& device, const std::string& port_word);
+// "show trunk": every port that trunks now, in port order.
+std::string Show_Cat_Trunks(const Device_Record& device);
 // "show port <port>": the usage text when no port has that name.
 std::string Show_Cat_Port_Number(const Device_Record& device, const std::string& port_word);
 

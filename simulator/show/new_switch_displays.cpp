@@ -341,7 +341,8 @@ std::string Show_Spanning_Tree_New_Switch(const Device_Record& device, const std
 
 std::string Show_Vtp_Status_New_Switch(const Device_Record& device) {
     const Switch_Settings& settings = device.Switch_Settings;
-    return kCrLf + "VTP Version                     : 2" + kCrLf + "Configuration Revision          : 2" + kCrLf +
+    return kCrLf + "VTP Version                     : 2" + kCrLf + "Configuration Revision          : " +
+           std::to_string(settings.Vtp_Revision) + kCrLf +
            "Maximum VLANs supported locally : 64" + kCrLf +
            "Number of existing VLANs        : " + std::to_string(settings.Vlan_Count + 5) + kCrLf + kCrLf +
            "VTP Operating Mode              : " + settings.Vtp_Mode + kCrLf +

@@ -397,7 +397,7 @@ std::string Show_Switch_Spantree(Device_Record& device) {
 std::string Show_Switch_VTP(const Device_Record& device) {
     const Switch_Settings& s = device.Switch_Settings;
     auto enabled = [](int16_t flag) { return std::string(flag == kTrue ? "Enabled" : "Disabled"); };
-    return kCrLf + line("     VTP version: 1") + line("     Configuration revision: 0") +
+    return kCrLf + line("     VTP version: 1") + line("     Configuration revision: " + std::to_string(s.Vtp_Revision)) +
            line("     Maximum VLANs supported locally: 1005") +
            line("     Number of existing VLANs: " + std::to_string(s.Vlan_Count + 5)) +
            line("     VTP domain name         : " + s.Vtp_Domain) + line("     VTP Password            : " + s.Vtp_Password) +

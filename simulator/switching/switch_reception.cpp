@@ -125,6 +125,9 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         if (text::equals_ignore_case(device.Interfaces[i].Interface_Name, interface_name)) r = static_cast<int16_t>(i);
     if (r == 0) return;
     std::string frame_vlan;
+    // A VTP advertisement heard on a port the tree blocks: taken in, never
+    // passed on (the loop the block breaks would carry it round for ever).
+    bool vtp_blocked = false;
     {
         const Interface_Record& port = device.Interfaces[r];
         // The frame's VLAN, decided here once from its tag and the port; an
@@ -133,14 +136,18 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
         if (!entered) return;
         frame_vlan = *entered;
         // 2. A port spanning tree blocked still hears CDP and BPDUs (so that
-        // it learns when it no longer closes a loop); one shut down by a
-        // command nothing.
-        const bool heard_when_blocked = incoming.CDP_Info.CDP_Flag == kTrue || incoming.Packet_Kind == "STP-Packet";
+        // it learns when it no longer closes a loop) and VTP, which belongs
+        // to the trunk, not to a VLAN's tree: a client learns its domain's
+        // VLANs while its new trunk still listens and learns. A port shut
+        // down by a command hears nothing.
+        const bool heard_when_blocked = incoming.CDP_Info.CDP_Flag == kTrue || incoming.Packet_Kind == "STP-Packet" ||
+                                        incoming.Packet_Kind == "VTP-Packet";
         if (Shut_Down_By_Command(port)) return;
         if (!Stp_Port_Is_Trunk(port) && port.Stp_Blocked == kTrue && !heard_when_blocked) return;
         // A trunk that one VLAN's tree blocks takes in no frame of that VLAN;
         // its other VLANs' frames and its keepalives go on.
         if (!heard_when_blocked && incoming.Keepalive_Flag != kTrue && !Stp_Forwards(device, port, frame_vlan)) return;
+        vtp_blocked = incoming.Packet_Kind == "VTP-Packet" && !Stp_Forwards(device, port, frame_vlan);
     }
     panel.Frame_Entered(device, device.Interfaces[r].Interface_Name, frame_vlan, incoming);
     // 3. Learning.
@@ -182,6 +189,7 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
             return;
         write_back();
         Process_VTP_Packet(window);
+        if (vtp_blocked) return;
         vtp_frame = true;
         if (is_transparent(device.Switch_Settings) && device.Switch_Settings.Vtp_V2 == kFalse) return;
     }

@@ -54,7 +54,9 @@ void Switch_Part::Send_VTP_Packet(frmDocument& window) {
     vtp.VTP_Password = settings.Vtp_Password;
     vtp.VTP_V2 = settings.Vtp_V2 == kTrue ? kTrue : kFalse;
     vtp.VTP_Pruning = settings.Vtp_Pruning == kTrue ? kTrue : kFalse;
-    vtp.VTP_Revision = static_cast<int16_t>(settings.Vtp_Revision + 1);
+    // The server's own revision, which each change of its table raised: a
+    // switch that adopts shows the server's number.
+    vtp.VTP_Revision = settings.Vtp_Revision;
     packet.Packet_Kind = "VTP-Packet";
     packet.Destination_IP = "255.255.255.255";
     packet.Destination_MAC = network::kBroadcastMac;

@@ -358,8 +358,9 @@ TEST_F(Cat_Switch_Test, ConfigurationDisplayFollowsTheRecord) {
     EXPECT_TRUE(holds(config, kCrLf + "set interface sc0 1 0.0.0.0 0.0.0.0 0.0.0.0" + kCrLf));
     EXPECT_TRUE(holds(config, kCrLf + "set vlan 10 name eng type ethernet mtu 1500 said 100010 state active" + kCrLf));
     EXPECT_TRUE(holds(config, kCrLf + "#vlan 10" + kCrLf + "set spantree enable     10" + kCrLf));
-    EXPECT_TRUE(holds(config, kCrLf + "set trunk 1/1  Off isl 1,1001-1005" + kCrLf));
-    EXPECT_TRUE(holds(config, kCrLf + "clear trunk 2/3 2-1005" + kCrLf + "set trunk 2/3  Off      1-10" + kCrLf));
+    // A port as it came negotiates in "auto".
+    EXPECT_TRUE(holds(config, kCrLf + "set trunk 1/1  auto isl 1,1001-1005" + kCrLf));
+    EXPECT_TRUE(holds(config, kCrLf + "clear trunk 2/3 2-1005" + kCrLf + "set trunk 2/3  auto      1-10" + kCrLf));
     EXPECT_TRUE(holds(config, kCrLf + "set spantree portvlanpri 2/10 0" + kCrLf));
     EXPECT_TRUE(holds(config, kCrLf + "set spantree portvlancost 2/12 cost 99" + kCrLf));
     EXPECT_TRUE(holds(config, "state activ" + kCrLf + "e bridge 0x0 stp ieee" + kCrLf));

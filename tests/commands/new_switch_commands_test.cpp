@@ -237,11 +237,14 @@ TEST_F(New_Switch_Test, VtpStatusAndDomain) {
     EXPECT_NE(status.find("VTP Domain Name                 : bigdomain" + kCrLf), std::string::npos);
     EXPECT_NE(status.find("Number of existing VLANs        : 5" + kCrLf + kCrLf), std::string::npos);
     typed("configure terminal");
-    EXPECT_EQ(typed("vtp domain lab"), kCrLf + "Changing VTP domain from NULL to lab");
-    typed_all({"vtp mode client", "vtp pruning enable", "vlan 2", "vlan 3", "vlan 4", "end"});
+    // The domain as typed; a server's VLAN change is one revision, a
+    // client's none.
+    EXPECT_EQ(typed("vtp domain CampusLab"), kCrLf + "Changing VTP domain from NULL to CampusLab");
+    typed_all({"vlan 2", "vtp mode client", "vtp pruning enable", "vlan 3", "vlan 4", "end"});
     const std::string after = typed("show vtp status");
     EXPECT_NE(after.find("VTP Operating Mode              : Client" + kCrLf), std::string::npos);
-    EXPECT_NE(after.find("VTP Domain Name                 : lab" + kCrLf), std::string::npos);
+    EXPECT_NE(after.find("VTP Domain Name                 : CampusLab" + kCrLf), std::string::npos);
+    EXPECT_NE(after.find("Configuration Revision          : 1" + kCrLf), std::string::npos) << after;
     EXPECT_NE(after.find("Number of existing VLANs        : 8" + kCrLf), std::string::npos);
     EXPECT_NE(after.find("VTP Pruning Mode                : Enabled" + kCrLf), std::string::npos);
     typed_all({"configure terminal", "vtp transparent"});

@@ -75,7 +75,7 @@ const Typed_Lines k2950Configuration = {
     "exit",
     "mac-address-table static 0000.1111.2222 vlan 1 interface fastethernet 0/7",
     "mac-address-table static 0000.aaaa.bbbb vlan 10 interface fastethernet 0/1",
-    "vtp password vtppw",
+    "vtp password VtpPw",
     "banner motd #",
     "Authorised staff only",
     "#",
@@ -147,7 +147,7 @@ const Typed_Lines k1912Configuration = {
     "vtp domain Lab",
     "vtp transparent",
     "vtp pruning enable",
-    "vtp password vtppw",
+    "vtp password VtpPw",
     "vtp trap enable",
     "vlan 10 name Sales",
     "vlan 20",
@@ -192,7 +192,7 @@ const Typed_Lines k5002Configuration = {
     "set interface sc0 down",
     "set interface sl0 10.9.9.1 10.9.9.2",
     "set vtp domain LabCore",
-    "set vtp passwd vtpword",
+    "set vtp passwd VtpWord",
     "set vtp mode Server",
     "set vtp v2 enable",
     "set vtp pruning enable",
@@ -224,6 +224,7 @@ const Typed_Lines k5002Configuration = {
     "clear trunk 2/10 2-1005",
     "set trunk 2/10 desirable isl 1-20",
     "set vlan 5 2/11-12",
+    "set trunk 2/12 off",
 };
 
 const Typed_Lines k5002Unsaved = {
@@ -313,7 +314,7 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
                                  "vlan 10 name Sales", "vlan 40 name Eng", "switchport access vlan 30",
                                  "\r\nmac-address-table static 0000.aaaa.bbbb vlan 10 interface FastEthernet0/1\r\n",
                                  "\r\nmac-address-table static 0000.1111.2222 vlan 1 interface FastEthernet0/7\r\n",
-                                 "\r\n vtp password vtppw\r\n vtp pruning enable\r\n",
+                                 "\r\n vtp password VtpPw\r\n vtp pruning enable\r\n",
                                  "\r\n switchport port-security\r\n switchport port-security maximum 5\r\n",
                                  "\r\nservice password-encryption\r\n", "\r\nenable password 7 "}) {
             EXPECT_TRUE(holds(saved, part)) << part;
@@ -386,7 +387,7 @@ TEST_F(Switch_Round_Trip_Test, The1912ComesBackFromItsSavedFileExactly) {
     const std::string saved = config_files::Save_Form_Text(sw.Record);
     const std::string shown = Switch_commands::Build_Switch_Running_Config(sw.Record);
     for (const char* part : {"hostname Floor2", "vlan 10 name Sales", "vlan-membership static 20", "trunk On",
-                             "ip default-gateway 10.7.7.1", "\r\nvtp trap enable\r\nvtp password vtppw\r\n",
+                             "ip default-gateway 10.7.7.1", "\r\nvtp trap enable\r\nvtp password VtpPw\r\n",
                              "\r\nmac-address-table permanent 0000.1111.2222 Ethernet0/5\r\n"
                              "mac-address-table restricted static 0000.3333.4444 Ethernet0/6\r\n",
                              "interface FastEthernet0/27\r\n\r\n!\r\n!\r\n  trunk Desirable\r\n",
@@ -432,9 +433,11 @@ TEST_F(Switch_Round_Trip_Test, The5002ComesBackFromItsSavedSetCommandsExactly) {
         ASSERT_TRUE(config_files::SaveRouterConfig(sw, file("core5")));
     }
     EXPECT_EQ(sw.Record.Interfaces[8].Trunk_Allowed_Vlans, "1-10");
-    // Trunk states come back as they were: 2/7 on, 2/1 as the switch made it.
+    // Trunk states come back as they were: 2/7 on, 2/12 off, 2/1 as the
+    // switch made it (auto).
     EXPECT_EQ(sw.Record.Interfaces[9].Trunk_Mode, "on");
-    EXPECT_EQ(sw.Record.Interfaces[3].Trunk_Mode, "Off");
+    EXPECT_EQ(sw.Record.Interfaces[14].Trunk_Mode, "Off");
+    EXPECT_EQ(sw.Record.Interfaces[3].Trunk_Mode, "auto");
     EXPECT_EQ(sw.Record.Interfaces[2].Trunk_Allowed_Vlans, "1-99");
 
     frmDocument& fresh = enabled_5002();
@@ -463,12 +466,13 @@ TEST_F(Switch_Round_Trip_Test, TheSavedFormTypedBackMakesTheSameSwitch) {
         {"5002",
          k5002Configuration,
          {"set prompt CAT5>", "set system name CAT5", "set banner motd ^CCore switch; staff only^C",
-          "set interface sl0 10.9.9.1 10.9.9.2", "set vtp domain LabCore", "set vtp passwd vtpword",
+          "set interface sl0 10.9.9.1 10.9.9.2", "set vtp domain LabCore", "set vtp passwd VtpWord",
           "set interface sc0 5", "set trunk 1/1 on dot1q", "clear trunk 1/1 50-60", "set port name 2/3 Sales desk",
           "set port duplex 2/4 half", "set port speed 2/4 10", "set port security 2/5 enable",
           "set port membership 2/5 dynamic", "set port disable 2/8", "set spantree portcost 2/3 50",
           "set spantree portpri 2/4 20", "clear trunk 2/9 20-29,41-1005", "set spantree priority 8192",
-          "clear trunk 2/10 21-1005", "set trunk 2/10 desirable isl", "set vlan 5 2/11", "set vlan 5 2/12"},
+          "clear trunk 2/10 21-1005", "set trunk 2/10 desirable isl", "set vlan 5 2/11", "set vlan 5 2/12",
+          "set trunk 2/12 off"},
          "CAT5> (enable) "},
     };
     for (const Case& c : cases) {

@@ -238,7 +238,8 @@ TEST(Cat_Trunk, NegotiatedWithA2950InEachMode) {
         {{"auto", "dot1q"}, true, true, true, true},
         {{"nonegotiate dot1q"}, true, true, true, true},
         {{"off"}, true, false, true, false},
-        {{}, true, false, true, false},  // the port as made: no trunk
+        {{}, true, true, true, true},  // the port as made negotiates in auto
+        {{}, false, false, true, false},
         {{"desirable dot1q"}, false, false, true, false},
         {{"auto"}, false, false, true, false},
         {{"on dot1q"}, false, true, std::nullopt, std::nullopt},

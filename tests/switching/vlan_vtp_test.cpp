@@ -108,6 +108,29 @@ TEST(Vlan_Table, AddRenameKeepRemoveAndAFullTable) {
     EXPECT_EQ(settings.Vlan_Count, Switch_Settings::kMaxVlans - 1);
 }
 
+// A server's VLAN changes are its configuration revisions: an addition, a
+// rename and a removal count, a name it already has does not; a client
+// and a transparent switch keep their revision.
+TEST(Vlan_Table, AServersChangesAreItsRevisions) {
+    using switch_vlans::Existing_Vlan;
+    struct Case {
+        const char* mode;
+        int revision;
+    };
+    for (const Case c : {Case{"Server", 4}, Case{"server", 4}, Case{"Client", 0}, Case{"transparent", 0}}) {
+        Switch_Settings settings;
+        settings.Vtp_Mode = c.mode;
+        switch_vlans::Add_Vlan(settings, 10, "SALES", Existing_Vlan::Rename);
+        switch_vlans::Add_Vlan(settings, 20, "ADMIN", Existing_Vlan::Rename);
+        switch_vlans::Add_Vlan(settings, 20, "ADMIN", Existing_Vlan::Rename);
+        switch_vlans::Add_Vlan(settings, 10, "Sales", Existing_Vlan::Keep);
+        switch_vlans::Add_Vlan(settings, 10, "Sales", Existing_Vlan::Rename);
+        switch_vlans::Remove_Vlan(settings, 20);
+        switch_vlans::Remove_Vlan(settings, 30);
+        EXPECT_EQ(settings.Vtp_Revision, c.revision) << c.mode;
+    }
+}
+
 TEST(Vlan_Table, CreationValuesOfTheSwitchFamilies) {
     Switch_Fixture net;
     const Switch_Settings& s2950 = net.add_switch("2950").Record.Switch_Settings;
