@@ -112,13 +112,9 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         if (circuit == 0 && port->Layer2_State > 3 && port->Status == "up") {
             if (text::left(name, 3) == "Bri") {
                 if (name.size() < 5) port->Layer2_State = 1;
-            } else if (port->Line_Protocol == "up") {
+            } else {
                 Take_Line_Down(window, static_cast<int16_t>(i), false);
                 port = &device.Interfaces[i];
-            } else {
-                // Opened, but nothing heard that keeps a line up: its link
-                // goes back down without a word, its line never having come up.
-                port->Status = "down";
             }
         }
         // 3. Coming up.
@@ -342,12 +338,6 @@ void Network_Part::TimerLine_Work(frmDocument& window) {
         // port's carrier is, not after missed keepalives. It stays down until
         // the far end's keepalives are heard again.
         if (port.Is_Subinterface == kTrue || !cable_far_end_shut(device_name, name)) continue;
-        if (port.Line_Protocol != "up") {
-            // Opened towards a shut far end: the link drops back quietly, its
-            // line never having come up.
-            device.Interfaces[i].Status = "down";
-            continue;
-        }
         Take_Line_Down(window, static_cast<int16_t>(i), false);
         device.Interfaces[i].Layer2_State = std::max<int16_t>(device.Interfaces[i].Layer2_State, 4);
     }
