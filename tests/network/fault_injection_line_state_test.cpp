@@ -281,9 +281,10 @@ TEST(FaultInjectionLineState, AShutVlanInterfaceAnswersNoTelnet) {
     row.steps.push_back({"settled", nullptr, 12,
                          {shows("SW1", "show ip interface brief", "administratively down"),
                           [](Lab& lab) -> std::string {
-                              const std::string shown = lab.type("PC1", {"telnet 192.168.1.2", "cisco"});
-                              if (lab["PC1"].Prompt().rfind("SW1", 0) == 0 || has(shown, "Password"))
-                                  return "PC1 reached the shut Vlan1 by telnet:" + shown;
+                              const std::string shown = lab.type("PC1", {"telnet 192.168.1.2"});
+                              if (!has(shown, "% Destination unreachable; gateway or host down") ||
+                                  lab["PC1"].txtin().Text.rfind("Password", 0) == 0)
+                                  return "PC1 reached the shut Vlan1 by telnet:" + shown + lab["PC1"].txtin().Text;
                               return {};
                           }}});
     run_row(row);
