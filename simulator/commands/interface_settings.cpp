@@ -72,12 +72,20 @@ void open(Command_Run& run, Interface_Record& port) {
     Device_Record& device = run.device;
     if (port.Interface_Name.compare(0, 3, "Bri") == 0 && is_true(device.Pri_Group)) return;
     if (!is_true(port.Shutdown)) return;
-    port.Layer2_State = 0;
     port.Shutdown = kFalse;
+    // The port is enabled and its link comes up; its line protocol is not
+    // this command's to decide. It comes up at the layer-2 timer's tick once
+    // keepalive reception has accepted what the far end sends, by the rules
+    // that decide it (clock rate, encapsulation, PPP authentication, the far
+    // end's shut state), whichever end opened last. A BRI's line is spoofed
+    // and up at once; its calls decide the rest.
     port.Status = "up";
-    port.Line_Protocol = "up";
-    // The link comes up at both ends: a switch's spanning tree takes it in
-    // afresh at each (listening and learning towards another switch).
+    if (is_bri(port)) {
+        port.Layer2_State = 0;
+        port.Line_Protocol = "up";
+    }
+    // A switch's spanning tree takes the link in afresh at each end
+    // (listening and learning towards another switch).
     port.Stp_Link_Seen = kFalse;
     if (frmDocument* window = device.Device_Number >= 1 ? run.state.Device_Form(device.Device_Number) : nullptr)
         run.state.network().Link_Came_Up(*window, port.Interface_Name);

@@ -158,8 +158,9 @@ public:
     // The one-second line check of a window (administrative shutdown).
     virtual void TimerLine_Work(frmDocument& window) {}
     // The link on that interface of the window came up at this end ("no
-    // shutdown", a reload): the device at the cable's far end sees it come
-    // up as well, and its spanning tree takes it in afresh.
+    // shutdown", a reload, "set port enable"): the far end's spanning tree
+    // takes it in afresh. Neither end's line is set here: each comes up when
+    // its keepalive reception accepts what the other sends.
     virtual void Link_Came_Up(frmDocument& window, const std::string& interface_name) {}
     // Spanning-tree hellos of a switch, every five seconds.
     virtual void Send_STP_BPDU_Packets(frmDocument& window);

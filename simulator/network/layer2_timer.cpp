@@ -133,13 +133,23 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
             // link is up, only its traffic waits. A router's line whose
             // cable's far end is shut stays down (the one-second line check
             // would take it down again at once).
+            // This step is the one place where a line comes up: its counter
+            // is below four only when keepalive reception accepted what the
+            // far end sent (or the interface needs none), by the rules that
+            // decide it (clock rate, encapsulation, PPP authentication, the
+            // far end's shut state), whichever end opened last.
+            const bool line_down = port->Status == "down" || port->Line_Protocol == "down";
             const bool far_shut = device.Device_Type == "router" && port->Cable_Connected == kTrue &&
-                                  port->Is_Subinterface == kFalse && port->Status == "down" &&
+                                  port->Is_Subinterface == kFalse && line_down &&
                                   cable_far_end_shut(device_name, name);
-            if (port->Status == "down" && !Shut_Down_By_Command(*port) && !far_shut) {
+            if (line_down && !Shut_Down_By_Command(*port) && !far_shut) {
+                // "no shutdown" has told the link's coming up already.
                 if (text::ucase(device.Device_Type) != "PC" && port->Is_Subinterface == kFalse)
-                    window.output_text(kCrLf + "%LINK-3-UPDOWN: Interface " + name + ", changed state to up" + kCrLf +
-                                       "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name + ", changed state to up");
+                    window.output_text((port->Status == "down"
+                                            ? kCrLf + "%LINK-3-UPDOWN: Interface " + name + ", changed state to up"
+                                            : std::string()) +
+                                       kCrLf + "%LINEPROTO-5-UPDOWN: Line protocol on Interface " + name +
+                                       ", changed state to up");
                 const Interface_Record* parent = device.Interfaces.find(port->Parent_Interface);
                 const bool stays_down =
                     (text::left(name, 1) == "S" && port->Is_Subinterface == kTrue && port->Dlci_Count == 0) ||
@@ -181,9 +191,7 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
                 port->Dialer.Isdn_Switch_Type.empty() ? device.Isdn_Switch_Type : port->Dialer.Isdn_Switch_Type;
             if (device.Pri_Group == kTrue) k.PRI_Flag = kTrue;
         }
-        const bool sends = port->Shutdown == kFalse ||
-                           (text::left(name, 3) == "Bri" && port->Shutdown == kTrue && device.Pri_Group == kTrue);
-        if (!sends) continue;
+        if (Closed_To_Traffic(device, static_cast<int16_t>(i))) continue;
         k.L2_Encapsulation = port->Layer2_Type;
         if (text::ucase(port->Layer2_Type) == "PPP") {
             k.PPP_Auth = port->Ppp_Authentication;
@@ -318,13 +326,9 @@ void Network_Part::TimerLine_Work(frmDocument& window) {
     for (int i = 1; i <= Various_Functions::interface_slot_limit(device); ++i) {
         const Interface_Record& port = device.Interfaces[i];
         const std::string name = port.Interface_Name;
-        // A PRI device's BRI channels carry calls while shut.
-        if (name.empty() || (text::left(name, 3) == "Bri" && device.Pri_Group == kTrue)) continue;
-        bool shut = port.Shutdown == kTrue;
-        if (!shut && port.Is_Subinterface == kTrue) {
-            const Interface_Record* parent = device.Interfaces.find(port.Parent_Interface);
-            shut = parent != nullptr && parent != &port && parent->Shutdown == kTrue;
-        }
+        // A PRI group's BRI channels carry calls while shut.
+        if (name.empty() || Carries_Calls_While_Shut(device, port)) continue;
+        const bool shut = Closed_To_Traffic(device, static_cast<int16_t>(i));
         if (port.Status == "down" && port.Line_Protocol == "down") continue;
         if (shut) {
             Take_Line_Down(window, static_cast<int16_t>(i), true);

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "simulator/console/console_hooks.h"
+#include "simulator/devices/line_rules.h"
 #include "simulator/devices/network_records.h"
 #include "simulator/shell/cable_table.h"
 
@@ -372,16 +373,19 @@ int16_t Longest_Match_Route(const Device_Record& device, const std::string& addr
 // A shut interface, or a sub-interface of a shut one, neither takes in nor
 // sends: reception drops what arrives on it (also once a DLCI or a VLAN has
 // named the sub-interface) and the panel drops what a router sends by it.
-// BRIs are left to their calls, whose B channels open and close with them,
-// and a PRI device's ports carry calls while shut.
-bool Closed_To_Traffic(const Device_Record& device, int16_t i);
+// The rule is the devices' (simulator/devices/line_rules.h), which the
+// routing senders ask too.
+using ::Closed_To_Traffic;
 // True when a PPP interface's last CHAP check of its peer failed: a call
 // over it cannot complete, so no traffic passes.
 bool Ppp_Authentication_Failed(const Interface_Record& port);
-// A dialled call over the interface (a BRI, or the one after which its B
-// channels follow) is up: "up (spoofing)", its first B channel up, its idle
-// time starting afresh. Ending it takes the call and the B channels down.
+// A dialled call over the interface (a BRI or a dialer interface) is up:
+// "up (spoofing)", a BRI's first B channel up, its idle time starting
+// afresh. No other interface's state changes with it. Ending it takes the call and the B channels down.
 void Call_Up(Device_Record& device, int16_t bri);
+// A BRI's first B channel: the slot after it, named after it; null for any
+// other interface.
+Interface_Record* First_B_Channel(Device_Record& device, int16_t bri);
 void End_Call(Device_Record& device, int16_t bri);
 // The seconds a call over the BRI stays up without interesting traffic: its
 // "dialer idle-timeout", 120 unless one is set.

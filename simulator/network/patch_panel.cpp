@@ -295,10 +295,11 @@ Network_Part::Far_End Network_Part::Far_End_Port(const std::string& device_name,
 void Network_Part::Link_Came_Up(frmDocument& window, const std::string& interface_name) {
     const Far_Port far = far_port("Router" + std::to_string(window.Record.Device_Number), interface_name);
     if (far.port == nullptr) return;
+    // The far end's spanning tree takes the link in afresh. Its line is not
+    // set here: it comes up when its reception accepts this end's
+    // keepalives (by clock rate, encapsulation, PPP authentication and its
+    // own shut state), as every line does.
     far.port->Stp_Link_Seen = kFalse;
-    // The far end has the link back as soon as this end has: it comes up at
-    // its next line tick instead of waiting to hear keepalives again.
-    if (!Shut_Down_By_Command(*far.port)) far.port->Layer2_State = 0;
 }
 
 bool Network_Part::cable_far_end_shut(const std::string& device_name, const std::string& interface_name) {

@@ -67,9 +67,9 @@ bool link_level_control(frmDocument& window, int16_t r, const Packet_Record& pac
         port.Isdn_Call_Counter = 0;
         port.Isdn_Active = kTrue;
         if (port.Spoofing == kTrue) {
-            if (Interface_Record* next = device.Interfaces.find(r + 1); next && r + 1 <= all_interfaces(device)) {
-                next->Line_Protocol = "up";
-                next->Status = "up";
+            if (Interface_Record* channel = First_B_Channel(device, r)) {
+                channel->Line_Protocol = "up";
+                channel->Status = "up";
             }
         }
     }
@@ -86,8 +86,11 @@ bool link_level_control(frmDocument& window, int16_t r, const Packet_Record& pac
         port.Ppp_Authenticated = kTrue;
         if (text::ucase(port.Layer2_Type) == "PPP" &&
             (text::ucase(port.Ppp_Authentication) == "CHAP" || packet.PPP_Auth == "CHAP")) {
-            if (chap_passes(device, packet)) port.Layer2_State = 0;
-            else port.Ppp_Authenticated = kFalse;
+            // The link is up only when each end passes the other's check: a
+            // peer that failed ours says so in its keepalives, and then this
+            // end's line stays down too, whichever end opened last.
+            if (!chap_passes(device, packet)) port.Ppp_Authenticated = kFalse;
+            else if (packet.PPP_Authenticated != kFalse) port.Layer2_State = 0;
             return true;
         }
         bool mapped = false;
@@ -137,17 +140,16 @@ bool link_level_control(frmDocument& window, int16_t r, const Packet_Record& pac
 
 }  // namespace
 
-bool Closed_To_Traffic(const Device_Record& device, int16_t i) {
-    const Interface_Record* port = device.Interfaces.find(i);
-    if (port == nullptr || device.Pri_Group == kTrue || text::left(port->Interface_Name, 3) == "Bri") return false;
-    if (port->Shutdown == kTrue) return true;
-    if (port->Is_Subinterface != kTrue || port->Parent_Interface == i) return false;
-    const Interface_Record* parent = device.Interfaces.find(port->Parent_Interface);
-    return parent != nullptr && parent->Shutdown == kTrue;
-}
-
 bool Ppp_Authentication_Failed(const Interface_Record& port) {
     return text::ucase(port.Layer2_Type) == "PPP" && port.Ppp_Authenticated == kFalse;
+}
+
+Interface_Record* First_B_Channel(Device_Record& device, int16_t bri) {
+    const Interface_Record* port = device.Interfaces.find(bri);
+    if (port == nullptr || bri < 1 || bri + 1 > all_interfaces(device)) return nullptr;
+    Interface_Record* channel = device.Interfaces.find(bri + 1);
+    if (channel == nullptr || channel->Interface_Name.rfind(port->Interface_Name + ":", 0) != 0) return nullptr;
+    return channel;
 }
 
 void Call_Up(Device_Record& device, int16_t bri) {
@@ -155,8 +157,9 @@ void Call_Up(Device_Record& device, int16_t bri) {
     if (port == nullptr) return;
     if (port->Spoofing != kTrue) port->Call_Idle_Seconds = 0;
     port->Spoofing = kTrue;
-    if (Interface_Record* channel = device.Interfaces.find(bri + 1); channel && bri + 1 <= all_interfaces(device)) {
-        channel->Shutdown = kFalse;
+    // The call's own B channel comes up; its shut state is its BRI's, which a
+    // call never changes (a shut BRI takes no call in the first place).
+    if (Interface_Record* channel = First_B_Channel(device, bri)) {
         channel->Status = "up";
         channel->Line_Protocol = "up";
     }

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/devices/line_rules.h"
 
 namespace routing {
 
@@ -14,22 +15,13 @@ std::string upper_prefix(const std::string& name, std::size_t length) {
     return text::ucase(name.substr(0, length));
 }
 
-// A shut interface sends nothing, and nothing leaves by a sub-interface of a
-// shut one. BRIs and devices with a PRI group are excepted, as reception
-// excepts them from its own rule.
-bool shut(const Device_Record& record, const Interface_Record& port) {
-    if (text::left(port.Interface_Name, 3) == "Bri" || record.Pri_Group != kFalse) return false;
-    if (port.Shutdown == kTrue) return true;
-    return is_true(port.Is_Subinterface) && record.Interfaces.in_range(port.Parent_Interface) &&
-           record.Interfaces[port.Parent_Interface].Shutdown == kTrue;
-}
-
 // Shutdown, dial test, access list, debug lines and the hand-off of one copy.
 void send_one(frmDocument& window, int16_t interface_number) {
     Strovan_State& state = window.State();
     Device_Record& record = window.Record;
     if (!record.Interfaces.in_range(interface_number)) return;
-    if (shut(record, record.Interfaces[interface_number])) return;
+    // A shut interface sends nothing, nor does a sub-interface of a shut one.
+    if (Closed_To_Traffic(record, interface_number)) return;
     // A BRI's update crosses an open call, or dials when the dialer list
     // names it; the network part marks it for the call.
     if (upper_prefix(record.Interfaces[interface_number].Interface_Name, 3) == "BRI" &&

@@ -9,6 +9,7 @@
 
 #include "platform/strovan_log.h"
 #include "platform/text.h"
+#include "simulator/devices/line_rules.h"
 #include "simulator/routing/rip_protocol.h"
 #include "simulator/routing/route_summarization.h"
 #include "simulator/routing/static_routes.h"
@@ -105,8 +106,8 @@ bool Interface_Carries_Routes(const Device_Record& device, int interface_number)
     if (interface_number > device.Interface_Count + device.Logical_Interface_Count) return true;
     const Interface_Record* port = device.Interfaces.find(interface_number);
     if (port == nullptr) return true;
-    // A PRI device's BRI channels carry calls while shut.
-    const bool shut = port->Shutdown == kTrue && !(text::left(port->Interface_Name, 3) == "Bri" && device.Pri_Group == kTrue);
+    // A PRI group's BRI channels carry calls while shut.
+    const bool shut = port->Shutdown == kTrue && !Carries_Calls_While_Shut(device, *port);
     return !shut && port->Line_Protocol == "up";
 }
 

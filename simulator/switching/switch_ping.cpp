@@ -9,6 +9,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/devices/ip_routines.h"
+#include "simulator/devices/line_rules.h"
 #include "simulator/devices/vlan_tag.h"
 #include "simulator/network/network_part.h"
 #include "simulator/show/show_displays.h"
@@ -70,10 +71,12 @@ void Switch_Part::switch_ip_ping_execute(frmDocument& window) {
     const std::string trace_header = request.Traceroute_Text;
     if (request.Source_IP.empty()) request.Source_IP = settings.Management_Address;
 
-    // 5. Known neighbours.
-    bool sent = false;
+    // 5. Known neighbours. A shut management interface sends nothing: the
+    // switch's own ping, trace, telnet and copy find no answer.
+    const bool closed = Management_Interface_Shut(device);
+    bool sent = closed;
     const int ports = port_count(device);
-    for (int i = 1; i <= std::clamp<int>(window.Tables.Arp_Count, 0, Window_Tables::kArpSlots); ++i) {
+    for (int i = 1; !closed && i <= std::clamp<int>(window.Tables.Arp_Count, 0, Window_Tables::kArpSlots); ++i) {
         const Arp_Entry entry = window.Tables.Arp_Table[i];
         if (entry.IP_Address != target) continue;
         const auto index = text::is_numeric(entry.Interface_Number) ? text::to_i16(text::val(entry.Interface_Number))

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
+#include "simulator/devices/line_rules.h"
 #include "simulator/devices/stp_tree.h"
 #include "simulator/devices/vlan_tag.h"
 #include "simulator/network/cdp_table.h"
@@ -178,8 +179,15 @@ void Switch_Part::packet_from_patch_panel_to_switch(frmDocument& window, const s
     const Switch_Settings& settings = device.Switch_Settings;
     if (packet.Protocol == "IP" && !settings.Management_Address.empty() &&
         packet.Destination_IP == settings.Management_Address) {
-        if (!frame_vlan.empty() && text::to_i16(text::val(frame_vlan)).value_or(-1) != settings.Management_Vlan) return;
-        if (answer_management(panel, window, packet, r, frame_vlan)) return;
+        // A shut management interface answers nothing; a broadcast asking
+        // for its address goes on through the VLAN like any other.
+        if (Management_Interface_Shut(device)) {
+            if (packet.Destination_MAC != network::kBroadcastMac) return;
+        } else {
+            if (!frame_vlan.empty() && text::to_i16(text::val(frame_vlan)).value_or(-1) != settings.Management_Vlan)
+                return;
+            if (answer_management(panel, window, packet, r, frame_vlan)) return;
+        }
     }
     // 8. VTP.
     bool vtp_frame = false;

@@ -88,7 +88,7 @@ TEST_F(NewSwitchConsole, TheSampleSwitchShowsItsVlansStatusAddressAndMacTable) {
     EXPECT_NE(status.find("Fa0/4" + std::string(23, ' ') + "notconnect    1            auto   auto 10/100BaseTX"),
               std::string::npos);
 
-    configure(*sw, {"configure terminal", "interface vlan 1", "ip address 10.1.1.5 255.255.255.0", "end"});
+    configure(*sw, {"configure terminal", "interface vlan 1", "ip address 10.1.1.5 255.255.255.0", "no shutdown", "end"});
     EXPECT_NE(run(*sw, "show interfaces vlan 1", "Switch#").find("  Internet address is 10.1.1.5 /24"),
               std::string::npos);
     EXPECT_EQ(e2e::Count_Of(ping_until(*pc1, "10.1.1.11", 30), "Reply from 10.1.1.11"), 5u);

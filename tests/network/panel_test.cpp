@@ -281,17 +281,20 @@ TEST_F(Link_Level, A2950PortHearsItsOwnKeepalives) {
 
 TEST_F(Link_Level, DialMarkersCompleteACallOnTheAnsweringInterface) {
     Network_Fixture::port(net.r2, "Serial0").Dialer.Dialer_String = "5552000";
+    const Interface_Record next_before = Network_Fixture::port(net.r1, "Serial1");
     Packet_Record request = Network_Fixture::ping_request("10.0.0.2");
     request.Dial_Kind = "DIALREQUEST";
     net.send_from(net.r1, request);
     const Packet_Record& reply = net.state.Current_Packet();
     EXPECT_EQ(reply.Dial_Kind, "DIALREPLY");
     EXPECT_EQ(reply.ISDN_Info.Dialed_Number, "5552000");
-    // Back at the caller: the own interface is spoofing, the next one is up.
+    // Back at the caller: the own interface is spoofing. The interface in
+    // the next slot is no B channel of it: the call leaves it as it was.
     EXPECT_EQ(Network_Fixture::port(net.r1, "Serial0").Spoofing, kTrue);
     const Interface_Record& next = Network_Fixture::port(net.r1, "Serial1");
-    EXPECT_EQ(next.Shutdown, kFalse);
-    EXPECT_EQ(next.Line_Protocol, "up");
+    EXPECT_EQ(next.Shutdown, next_before.Shutdown);
+    EXPECT_EQ(next.Line_Protocol, next_before.Line_Protocol);
+    EXPECT_EQ(next.Status, next_before.Status);
 }
 
 }  // namespace

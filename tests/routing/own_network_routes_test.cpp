@@ -115,19 +115,27 @@ TEST_F(Own_Network_Routes, AShutInterfaceSendsNoRoutingPacket) {
         {"a sub-interface", [](Device_Record&) {}, sub, true},
         {"a shut sub-interface", [&](Device_Record& d) { d.Interfaces[sub].Shutdown = kTrue; }, sub, false},
         {"a sub-interface of a shut interface", [](Device_Record& d) { d.Interfaces[1].Shutdown = kTrue; }, sub, false},
+        // Only a PRI group's BRI channels carry their calls while shut.
         {"a shut interface of a device with a PRI group",
          [](Device_Record& d) {
              d.Interfaces[1].Shutdown = kTrue;
              d.Pri_Group = kTrue;
          },
-         1, true},
-        {"a shut BRI with its call up",
+         1, false},
+        {"a shut BRI of a device with a PRI group",
          [](Device_Record& d) {
              d.Interfaces[1].Interface_Name = "Bri0";
              d.Interfaces[1].Shutdown = kTrue;
              d.Interfaces[1].Spoofing = kTrue;
+             d.Pri_Group = kTrue;
          },
          1, true},
+        {"a shut BRI",
+         [](Device_Record& d) {
+             d.Interfaces[1].Interface_Name = "Bri0";
+             d.Interfaces[1].Shutdown = kTrue;
+         },
+         1, false},
     };
     const Device_Record start = window->Record;
     for (const Case& c : cases) {

@@ -140,6 +140,9 @@ TEST_F(Packet_Output_Test, DialerBriAccessListAndSubInterfaces) {
     EXPECT_TRUE(send(dialer).empty());
     d.Interfaces[2].Dialer.Dialer_Pool = "1";
     d.Interfaces[2].Interface_Name = "BRI0";
+    // Open: a shut interface sends nothing, whatever the device's PRI group.
+    d.Interfaces[1].Shutdown = kFalse;
+    d.Interfaces[2].Shutdown = kFalse;
     d.Pri_Group = kTrue;
     panel.dial = true;
     const auto via_pool = send(dialer);

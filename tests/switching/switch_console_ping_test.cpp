@@ -47,7 +47,7 @@ TEST_F(Typed_Switch_Ping, AStationAnswersOnceItsFiveSecondTimerHasEnteredItsNetw
     frmDocument& pc3 = add_station();
     cable(pc3, "Ethernet0", sw1, port_name(4), "Ethernet");
     mark_cabled_ports();
-    type(sw1, "\nenable\nconfigure terminal\ninterface vlan 1\nip address 10.1.1.5 255.255.255.0\nend\n");
+    type(sw1, "\nenable\nconfigure terminal\ninterface vlan 1\nip address 10.1.1.5 255.255.255.0\nno shutdown\nend\n");
     type(pc3, "\nipconfig /ip 10.1.1.12 255.255.255.0\n");
     const std::string failed = "....." + kCrLf + "Success rate is 0 percent (0/5)";
     const std::string answered = "!!!!!" + kCrLf + "Success rate is 100 percent (5/5)";

@@ -113,7 +113,7 @@ TEST_F(Typed_Switch_Lines, TelnetFromASwitchAsksThePasswordAtTheSwitch) {
     r1.Record.Hostname = "R1";
     r1.Record.Vty_Password = "pw1";
     r1.Record.Vty_Login = kTrue;
-    type(sw1, "\nenable\nconfigure terminal\ninterface vlan 1\nip address 10.1.1.5 255.255.255.0\nend\n");
+    type(sw1, "\nenable\nconfigure terminal\ninterface vlan 1\nip address 10.1.1.5 255.255.255.0\nno shutdown\nend\n");
     type(r1, "\n");
     const std::size_t router_screen = r1.txtout().Text.size();
 

@@ -122,8 +122,9 @@ TEST_F(Wan_Links, PppAndChapDecideWhichEndKeepsItsLine) {
     const Case cases[] = {
         {{"encapsulation ppp"}, {}, false, false},
         {{"encapsulation ppp", "ppp authentication chap"}, {"encapsulation ppp", "ppp authentication chap"}, true, true},
-        // R3's password is not the one R2 holds for it: R2, which checks it, goes down.
-        {{"encapsulation ppp", "ppp authentication chap"}, {"encapsulation ppp", "ppp authentication chap"}, false, true},
+        // R3's password is not the one R2 holds for it: R2, which checks it,
+        // goes down, and R3 with it (R2's keepalives say R3 failed).
+        {{"encapsulation ppp", "ppp authentication chap"}, {"encapsulation ppp", "ppp authentication chap"}, false, false},
         // R3's enable secret is the password R2 holds for it: it answers for
         // R3 though only its kept text goes on the line.
         {{"encapsulation ppp", "ppp authentication chap"},
