@@ -80,9 +80,10 @@ protected:
         Device_Record& d = device();
         for (int slot = 1; slot <= d.Interface_Count; ++slot) {
             Interface_Record& port = d.Interfaces[slot];
+            // Opened as "no shutdown" opens it: the line protocol is left to
+            // the keepalives, which no replay may decide.
             port.Shutdown = kFalse;
             port.Status = "up";
-            port.Line_Protocol = "up";
         }
         execute_cmd::Set_Mode(d, global::Mode_Global_Config);
         std::size_t start = 0;
@@ -369,9 +370,10 @@ protected:
         // Open as the loader opens them, B channels included.
         for (int slot = 1; slot <= device().Interface_Count; ++slot) {
             Interface_Record& port = device().Interfaces[slot];
+            // Opened as "no shutdown" opens it: the line protocol is left to
+            // the keepalives, which no replay may decide.
             port.Shutdown = kFalse;
             port.Status = "up";
-            port.Line_Protocol = "up";
         }
     }
 };
