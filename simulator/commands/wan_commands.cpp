@@ -225,19 +225,28 @@ void dialer_map(Command_Run& run, Interface_Record& port) {
         }
         return;
     }
-    if (count >= Interface_Record::kMaxDialerMaps) {
-        refuse_full_table(run.device, Interface_Record::kMaxDialerMaps, "dialer maps per interface");
-        return;
+    // An interface keeps one map per address and number (an address may
+    // have several numbers to try): the line typed again replaces its map.
+    const std::string dial_string = dial_string_of(context);
+    int16_t n = 0;
+    for (int k = 1; k <= count && n == 0; ++k)
+        if (port.Dialer_Maps[k].Map_Address == address && port.Dialer_Maps[k].Dial_String == dial_string)
+            n = static_cast<int16_t>(k);
+    if (n == 0) {
+        if (count >= Interface_Record::kMaxDialerMaps) {
+            refuse_full_table(run.device, Interface_Record::kMaxDialerMaps, "dialer maps per interface");
+            return;
+        }
+        n = static_cast<int16_t>(count + 1);
     }
-    const int16_t n = static_cast<int16_t>(count + 1);
     Dialer_Map_Record& map = port.Dialer_Maps[n];
     map = Dialer_Map_Record{};
     map.Map_Address = address;
     if (context.Command_Words[5] == "name") map.Map_Name = context.Command_Words[6];
     else if (context.Command_Words[6] == "name") map.Map_Name = context.Command_Words[7];
     if (context.Normalized_Line.find("bro") != std::string::npos) map.Broadcast = kTrue;
-    map.Dial_String = dial_string_of(context);
-    port.Dialer_Map_Count = n;
+    map.Dial_String = dial_string;
+    if (n > port.Dialer_Map_Count) port.Dialer_Map_Count = n;
 }
 
 }  // namespace

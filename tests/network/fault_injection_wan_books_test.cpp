@@ -346,24 +346,30 @@ std::function<void(Lab&)> on_both(const std::vector<std::string>& lines) {
     };
 }
 
-// The dialer-list lines both running configurations hold: exactly these.
-Expectation dialer_lists_shown(const std::vector<std::string>& lines) {
-    return [lines](Lab& lab) -> std::string {
+// The lines of the hosts' running configurations that begin with the
+// prefix: exactly these, in this order.
+Expectation config_lines(const std::vector<std::string>& hosts, const std::string& prefix,
+                         const std::vector<std::string>& lines) {
+    return [=](Lab& lab) -> std::string {
         std::string found;
-        for (const char* host : {"R1", "R2"}) {
+        for (const std::string& host : hosts) {
             const std::string shown = lab.exec(host, "show running-config");
             std::string held;
             std::istringstream text(shown);
             for (std::string line; std::getline(text, line);) {
                 if (!line.empty() && line.back() == '\r') line.pop_back();
-                if (line.rfind("dialer-list ", 0) == 0) held += line + "\n";
+                if (line.rfind(prefix, 0) == 0) held += line + "\n";
             }
             std::string wanted;
             for (const std::string& line : lines) wanted += line + "\n";
-            if (held != wanted) found += std::string(host) + " holds:\n" + held + "not:\n" + wanted;
+            if (held != wanted) found += host + " holds:\n" + held + "not:\n" + wanted;
         }
         return found;
     };
+}
+
+Expectation dialer_lists_shown(const std::vector<std::string>& lines) {
+    return config_lines({"R1", "R2"}, "dialer-list ", lines);
 }
 
 const std::vector<std::string> kNarrowedToIcmp = {"access-list 102 permit icmp any any",
@@ -418,9 +424,33 @@ Row static_dial_row() {
               {dialer_lists_shown({}), station_pings("PC1", "192.168.2.10", false), calls(false)}}}};
 }
 
+// A static route over the BRI is one route however often it is typed:
+// typed again it changes nothing, with a distance it floats, and one "no ip
+// route" removes it (nothing dials for the far LAN any more).
+Row static_route_row() {
+    const std::string route = "ip route 192.168.2.0 255.255.255.0 172.16.99.2";
+    const auto on_r1 = [](const std::string& line) { return [line](Lab& lab) { lab.type("R1", {line}); }; };
+    const auto routes = [](const std::vector<std::string>& lines) { return config_lines({"R1"}, "ip route ", lines); };
+    return {"Dial-on-demand: a static route over the BRI typed again is one route",
+            [] { return dial_books_pair(Dial_Routing::Static); },
+            {{"lines up", nullptr, 30, {routes({route}), holds("R1", "192.168.2.0", "S", "172.16.99.2")}},
+             {"typed again", on_r1(route), 0, {routes({route})}},
+             {"typed with distance 200", on_r1(route + " 200"), 0,
+              {routes({route + " 200"}), holds("R1", "192.168.2.0", "S", "172.16.99.2"),
+               shows("R1", "show ip route", "S    192.168.2.0 [200/0] via 172.16.99.2")}},
+             {"typed without it", on_r1(route), 0,
+              {routes({route}), shows("R1", "show ip route", "S    192.168.2.0 [1/0] via 172.16.99.2")}},
+             {"removed once", on_r1("no " + route), 5,
+              {routes({}), lacks("R1", "192.168.2.0"), station_pings("PC1", "192.168.2.10", false), calls(false)}},
+             {"typed again by interface", on_r1("ip route 192.168.2.0 255.255.255.0 bri 0"), 0, {}},
+             {"and spelt otherwise", on_r1("ip route 192.168.2.0 255.255.255.0 bri0"), 0,
+              {config_lines({"R1"}, "ip route 192.168.2.0", {"ip route 192.168.2.0 255.255.255.0 bri0"})}}}};
+}
+
 TEST(FaultInjectionWanBooks, TheDialerListTypedLastDecidesWhatDialsAndWhatHoldsTheCall) {
     run_row(rip_dial_row());
     run_row(static_dial_row());
+    run_row(static_route_row());
 }
 
 }  // namespace
