@@ -1487,6 +1487,8 @@ no cdp advertise-v2
 no cdp holdtime <10-255>:word
 no cdp run
 no cdp timer <5-254>:word
+no dialer-list <1-9>:word
+no dialer-list <1-9>:word protocol WORD:word
 no dialer-list <1-9>:word protocol WORD:word deny
 no dialer-list <1-9>:word protocol WORD:word list <1-199>:word
 no dialer-list <1-9>:word protocol WORD:word permit

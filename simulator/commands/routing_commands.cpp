@@ -269,16 +269,23 @@ void Set_Redistribution(Command_Run& run) {
                 execute_cmd::Invalid_Input_Marker(run);
                 return;
             }
+            // A process keeps one list per direction and interface: the
+            // line typed last replaces it; the negated line removes the
+            // list it names.
             int target = 0;
             for (int k = 1; k <= Redistribution_Record::kMaxDistributeLists; ++k) {
-                if (entry.Distribute_Lists[k] == wanted) {
+                const Distribute_List_Entry& held = entry.Distribute_Lists[k];
+                if (held.Direction == wanted.Direction && held.Interface_Number == wanted.Interface_Number) {
                     target = k;
                     break;
                 }
             }
             if (negated) {
-                if (target != 0) entry.Distribute_Lists[target] = Distribute_List_Entry{};
-            } else if (target == 0) {
+                if (target != 0 && entry.Distribute_Lists[target] == wanted)
+                    entry.Distribute_Lists[target] = Distribute_List_Entry{};
+            } else if (target != 0) {
+                entry.Distribute_Lists[target] = wanted;
+            } else {
                 for (int k = 1; k <= Redistribution_Record::kMaxDistributeLists; ++k) {
                     if (entry.Distribute_Lists[k].Direction.empty()) {
                         entry.Distribute_Lists[k] = wanted;

@@ -139,17 +139,15 @@ std::string Show_PPP_Negotiation_Debug(Strovan_State& state, const Device_Record
 namespace isdn {
 
 void Remove_Dialer_List(Device_Record& device, const Command_Context& context) {
+    // A list keeps one line per protocol, so the number and the protocol
+    // name it: "no dialer-list 1" removes the whole list, and the negated
+    // line removes its protocol whatever decision it names.
     const long number = whole_number(context.Command_Words[2]);
     const std::string& protocol = context.Command_Words[4];
-    const bool by_list = context.Expanded_Words[5] == "list";
-    const std::string action = by_list ? "permit" : context.Command_Words[5];
-    const int count = std::min<int>(device.Dialer_List_Count, Device_Record::kMaxDialerLists);
-    for (int k = 1; k <= count; ++k) {
+    for (int k = std::min<int>(device.Dialer_List_Count, Device_Record::kMaxDialerLists); k >= 1; --k) {
         const Dialer_List_Record& entry = device.Dialer_Lists[k];
-        if (entry.List_Number != number || entry.Protocol != protocol || entry.Action != action) continue;
-        if (by_list && entry.Access_List != context.Command_Words[6]) continue;
+        if (entry.List_Number != number || (!protocol.empty() && entry.Protocol != protocol)) continue;
         remove_table_entry(device.Dialer_Lists, device.Dialer_List_Count, k);
-        return;
     }
 }
 
@@ -227,19 +225,28 @@ void dialer_map(Command_Run& run, Interface_Record& port) {
         }
         return;
     }
-    if (count >= Interface_Record::kMaxDialerMaps) {
-        refuse_full_table(run.device, Interface_Record::kMaxDialerMaps, "dialer maps per interface");
-        return;
+    // An interface keeps one map per address and number (an address may
+    // have several numbers to try): the line typed again replaces its map.
+    const std::string dial_string = dial_string_of(context);
+    int16_t n = 0;
+    for (int k = 1; k <= count && n == 0; ++k)
+        if (port.Dialer_Maps[k].Map_Address == address && port.Dialer_Maps[k].Dial_String == dial_string)
+            n = static_cast<int16_t>(k);
+    if (n == 0) {
+        if (count >= Interface_Record::kMaxDialerMaps) {
+            refuse_full_table(run.device, Interface_Record::kMaxDialerMaps, "dialer maps per interface");
+            return;
+        }
+        n = static_cast<int16_t>(count + 1);
     }
-    const int16_t n = static_cast<int16_t>(count + 1);
     Dialer_Map_Record& map = port.Dialer_Maps[n];
     map = Dialer_Map_Record{};
     map.Map_Address = address;
     if (context.Command_Words[5] == "name") map.Map_Name = context.Command_Words[6];
     else if (context.Command_Words[6] == "name") map.Map_Name = context.Command_Words[7];
     if (context.Normalized_Line.find("bro") != std::string::npos) map.Broadcast = kTrue;
-    map.Dial_String = dial_string_of(context);
-    port.Dialer_Map_Count = n;
+    map.Dial_String = dial_string;
+    if (n > port.Dialer_Map_Count) port.Dialer_Map_Count = n;
 }
 
 }  // namespace
@@ -340,15 +347,27 @@ void Dialer_List_Command(Command_Run& run) {
         Invalid_Input_Marker(run);
         return;
     }
-    if (device.Dialer_List_Count >= Device_Record::kMaxDialerLists) {
-        refuse_full_table(device, Device_Record::kMaxDialerLists, "dialer-list lines");
-        return;
+    const auto number = static_cast<int16_t>(whole_number(context.Command_Words[2]));
+    const std::string& protocol = context.Command_Words[4];
+    // A router keeps one line per list and protocol: the line typed last
+    // replaces it (a list narrowed to an access list no longer permits the
+    // whole protocol).
+    int slot = 0;
+    const int count = std::min<int>(device.Dialer_List_Count, Device_Record::kMaxDialerLists);
+    for (int k = 1; k <= count && slot == 0; ++k)
+        if (device.Dialer_Lists[k].List_Number == number && device.Dialer_Lists[k].Protocol == protocol) slot = k;
+    if (slot == 0) {
+        if (count >= Device_Record::kMaxDialerLists) {
+            refuse_full_table(device, Device_Record::kMaxDialerLists, "dialer-list lines");
+            return;
+        }
+        device.Dialer_List_Count = static_cast<int16_t>(count + 1);
+        slot = device.Dialer_List_Count;
     }
-    ++device.Dialer_List_Count;
-    Dialer_List_Record& entry = device.Dialer_Lists[device.Dialer_List_Count];
+    Dialer_List_Record& entry = device.Dialer_Lists[slot];
     entry = Dialer_List_Record{};
-    entry.List_Number = static_cast<int16_t>(whole_number(context.Command_Words[2]));
-    entry.Protocol = context.Command_Words[4];
+    entry.List_Number = number;
+    entry.Protocol = protocol;
     if (context.Expanded_Words[5] == "list") {
         // "list N": the access list decides, so the entry permits.
         entry.Action = "permit";

@@ -44,8 +44,8 @@ std::string Show_PPP_Negotiation_Debug(Strovan_State& state, const Device_Record
 
 namespace isdn {
 
-// Removes the first dialer-list entry with that number, protocol and action
-// ("list" with its access list for an entry that names one).
+// Removes the dialer-list entries of that number and, when the line names
+// one, of that protocol (a list keeps one entry per protocol).
 void Remove_Dialer_List(Device_Record& device, const Command_Context& context);
 
 }  // namespace isdn

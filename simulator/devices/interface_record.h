@@ -222,6 +222,38 @@ inline bool Frame_Relay_Circuit_Heard(const Interface_Record& port, int slot) {
     return slot < 1 || slot > Interface_Record::kMaxLmiDlcis || port.Lmi_Dlci_Silence[slot] <= 3;
 }
 
+// A DLCI the interface names by "frame-relay interface-dlci".
+inline bool Names_Interface_Dlci(const Interface_Record& port, const std::string& dlci) {
+    if (dlci.empty()) return false;
+    for (int d = 1; d <= port.Dlci_Count && d <= Interface_Record::kMaxDlcis; ++d)
+        if (port.Dlcis[d] == dlci) return true;
+    return false;
+}
+
+// A DLCI the interface names by a "frame-relay map" typed on it. Maps that
+// inverse ARP learnt name no circuit of their own: they follow the DLCIs.
+inline bool Names_Static_Map_Dlci(const Interface_Record& port, const std::string& dlci) {
+    if (dlci.empty()) return false;
+    for (int m = 1; m <= port.Frame_Map_Count && m <= Interface_Record::kMaxFrameRelayMaps; ++m)
+        if (port.Frame_Relay_Maps[m].Map_Kind == "static" && port.Frame_Relay_Maps[m].Map_Dlci == dlci) return true;
+    return false;
+}
+
+// The circuits a frame-relay interface uses: what "frame-relay
+// interface-dlci" and its static maps name. A multipoint sub-interface
+// built either way takes its circuits' frames and is up while one of them
+// is active.
+inline bool Uses_Dlci(const Interface_Record& port, const std::string& dlci) {
+    return Names_Interface_Dlci(port, dlci) || Names_Static_Map_Dlci(port, dlci);
+}
+
+inline bool Uses_Any_Dlci(const Interface_Record& port) {
+    if (port.Dlci_Count > 0) return true;
+    for (int m = 1; m <= port.Frame_Map_Count && m <= Interface_Record::kMaxFrameRelayMaps; ++m)
+        if (port.Frame_Relay_Maps[m].Map_Kind == "static" && !port.Frame_Relay_Maps[m].Map_Dlci.empty()) return true;
+    return false;
+}
+
 // Shut down by a command: what a running configuration writes as "shutdown".
 // Shutdown is the command's alone; spanning tree keeps whether it blocks a
 // port in the port's parts of the VLANs' trees (simulator/devices/stp_tree.h)

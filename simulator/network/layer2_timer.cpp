@@ -45,17 +45,27 @@ std::string dlci_lines(const Interface_Record& port, const char* state, bool lin
     return out;
 }
 
-// The slot of the main interface's cloud row that holds the circuit of a
-// point-to-point frame-relay sub-interface; 0 for any other interface, and
-// for a DLCI the cloud does not offer (its line then keeps the keepalive rule).
-int circuit_slot(const Device_Record& device, const Interface_Record& port) {
-    if (port.Is_Subinterface != kTrue || port.Point_To_Point != kTrue || port.Dlci_Count < 1 || port.Dlcis[1].empty())
-        return 0;
+// The slots of the main interface's cloud row that hold the circuits a
+// frame-relay sub-interface follows: a point-to-point one's DLCI, every DLCI
+// a multipoint one uses (by "frame-relay interface-dlci" or by a static
+// map). Empty for any other interface, and when the cloud offers none of
+// them (its line then keeps the keepalive rule).
+std::vector<int> circuit_slots(const Device_Record& device, const Interface_Record& port) {
+    std::vector<int> slots;
+    if (port.Is_Subinterface != kTrue) return slots;
     const Interface_Record* parent = device.Interfaces.find(port.Parent_Interface);
-    if (parent == nullptr || parent == &port || parent->Encapsulation != "FRAME-RELAY") return 0;
-    for (int s = 1; s <= Interface_Record::kMaxLmiDlcis; ++s)
-        if (parent->Lmi_Dlcis[s] == port.Dlcis[1] && parent->Lmi_Dlcis[s] != "0") return s;
-    return 0;
+    if (parent == nullptr || parent == &port || parent->Encapsulation != "FRAME-RELAY") return slots;
+    const bool point_to_point = port.Point_To_Point == kTrue;
+    if (point_to_point && (port.Dlci_Count < 1 || port.Dlcis[1].empty())) return slots;
+    for (int s = 1; s <= Interface_Record::kMaxLmiDlcis; ++s) {
+        const std::string& dlci = parent->Lmi_Dlcis[s];
+        if (dlci.empty() || dlci == "0") continue;
+        if (point_to_point ? parent->Lmi_Dlcis[s] == port.Dlcis[1] : Uses_Dlci(port, dlci)) {
+            slots.push_back(s);
+            if (point_to_point) break;
+        }
+    }
+    return slots;
 }
 
 }  // namespace
@@ -101,15 +111,16 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
         if (ios_switch && text::left(name, 1) == "V") port->Layer2_State = 1;
         if (text::left(name, 6) == "Dialer") port->Layer2_State = 1;
 
-        // A point-to-point frame-relay sub-interface is as up as its circuit.
-        const int circuit = circuit_slot(device, *port);
-        if (circuit != 0) {
-            follow_circuit(window, static_cast<int16_t>(i), circuit);
+        // A frame-relay sub-interface is as up as its circuits.
+        const std::vector<int> circuits = circuit_slots(device, *port);
+        const bool follows = !circuits.empty();
+        if (follows) {
+            follow_circuit(window, static_cast<int16_t>(i), circuits);
             port = &device.Interfaces[i];
         }
 
         // 2. Going down.
-        if (circuit == 0 && port->Layer2_State > 3 && port->Status == "up") {
+        if (!follows && port->Layer2_State > 3 && port->Status == "up") {
             if (text::left(name, 3) == "Bri") {
                 if (name.size() < 5) port->Layer2_State = 1;
             } else {
@@ -118,7 +129,7 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
             }
         }
         // 3. Coming up.
-        if (circuit == 0 && port->Layer2_State < 4) {
+        if (!follows && port->Layer2_State < 4) {
             if (port->Has_Subinterfaces == kTrue) {
                 for (int k = device.Interface_Count + 1; k <= Various_Functions::interface_slot_limit(device); ++k) {
                     const Interface_Record& sub = device.Interfaces[k];
@@ -152,7 +163,7 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
                                        ", changed state to up");
                 const Interface_Record* parent = device.Interfaces.find(port->Parent_Interface);
                 const bool stays_down =
-                    (text::left(name, 1) == "S" && port->Is_Subinterface == kTrue && port->Dlci_Count == 0) ||
+                    (text::left(name, 1) == "S" && port->Is_Subinterface == kTrue && !Uses_Any_Dlci(*port)) ||
                     (text::left(name, 1) == "F" && parent != nullptr && parent->Line_Protocol == "down");
                 if (!stays_down) {
                     port->Status = "up";
@@ -250,7 +261,7 @@ void Network_Part::TimerLayer2_Timer(frmDocument& window) {
     }
 }
 
-void Network_Part::follow_circuit(frmDocument& window, int16_t i, int slot) {
+void Network_Part::follow_circuit(frmDocument& window, int16_t i, const std::vector<int>& slots) {
     Device_Record& device = window.Record;
     Interface_Record* port = &device.Interfaces[i];
     // A shut line is the line check's to take down, and stays down.
@@ -258,8 +269,11 @@ void Network_Part::follow_circuit(frmDocument& window, int16_t i, int slot) {
     const Interface_Record& parent = device.Interfaces[port->Parent_Interface];
     // LMI tells the PVC's state with every status on the main interface: a
     // circuit whose far end has gone silent (its interface shut or lost) is
-    // inactive, and a point-to-point sub-interface has no other path.
-    const bool active = parent.Line_Protocol == "up" && Frame_Relay_Circuit_Heard(parent, slot);
+    // inactive. A point-to-point sub-interface has no other path; a
+    // multipoint one stays up while any circuit it uses is active.
+    bool active = false;
+    if (parent.Line_Protocol == "up")
+        for (const int slot : slots) active = active || Frame_Relay_Circuit_Heard(parent, slot);
     const std::string name = port->Interface_Name;
     if (!active && port->Line_Protocol == "up") {
         // Its routes leave with the line; the sub-interface itself stays up.

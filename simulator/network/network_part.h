@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simulator/console/console_hooks.h"
 #include "simulator/devices/line_rules.h"
@@ -257,11 +258,12 @@ public:
     // console and tells the protocols; shut: the user shut it. The Fast
     // Ethernet sub-interfaces of a main interface go down with it.
     void Take_Line_Down(frmDocument& window, int16_t i, bool shut);
-    // A point-to-point frame-relay sub-interface's line protocol follows the
-    // state of its circuit (slot of the main interface's cloud row): down
-    // at once, through Take_Line_Down, when the circuit goes inactive, up
-    // when it is active again. The sub-interface's status stays up.
-    void follow_circuit(frmDocument& window, int16_t i, int slot);
+    // A frame-relay sub-interface's line protocol follows the state of its
+    // circuits (slots of the main interface's cloud row): down at once,
+    // through Take_Line_Down, when none is active any more (a point-to-point
+    // one has one circuit, a multipoint one those it uses), up when one is
+    // active again. The sub-interface's status stays up.
+    void follow_circuit(frmDocument& window, int16_t i, const std::vector<int>& slots);
 
     // ---- Switches (their part is behind the seams) -------------------------------------
     void switch_ip_ping_execute(frmDocument& window) override { seams_->switch_ip_ping_execute(window); }

@@ -309,27 +309,22 @@ void Network_Part::packet_from_patch_panel_to_router(frmDocument& window, std::s
     if (r == 0) return;
     // 5. A shut interface hears nothing.
     if (Closed_To_Traffic(device, r)) return;
-    // 6. Frame relay: the DLCI names the (sub-)interface.
+    // 6. Frame relay: the DLCI names the (sub-)interface of this port that
+    // uses it, by "frame-relay interface-dlci" or else by a static map (a
+    // multipoint sub-interface may name its spokes either way); a DLCI no
+    // interface names is the port's own.
     if (packet.L2_Encapsulation == "FRAME-RELAY" || packet.L2_Encapsulation == "IETF") {
-        bool found = false;
+        const int16_t arrival = r;
+        int16_t by_dlci = 0;
+        int16_t by_map = 0;
         for (int i = 1; i <= all_interfaces(device); ++i) {
             const Interface_Record& port = device.Interfaces[i];
-            for (int j = 1; j <= std::min<int>(port.Dlci_Count, Interface_Record::kMaxDlcis); ++j) {
-                if (packet.DLCI == port.Dlcis[j]) {
-                    r = static_cast<int16_t>(i);
-                    found = true;
-                    break;
-                }
-            }
-            if (!found && port.No_Inverse_Arp == kFalse) {
-                for (int j = 1; j <= Interface_Record::kMaxLmiDlcis; ++j) {
-                    if (packet.DLCI == port.Lmi_Dlcis[j] && port.Lmi_Dlcis[j] != "0") {
-                        r = static_cast<int16_t>(i);
-                        break;
-                    }
-                }
-            }
+            if (i != arrival && port.Parent_Interface != arrival) continue;
+            if (Names_Interface_Dlci(port, packet.DLCI)) by_dlci = static_cast<int16_t>(i);
+            else if (by_map == 0 && Names_Static_Map_Dlci(port, packet.DLCI)) by_map = static_cast<int16_t>(i);
         }
+        if (by_dlci != 0) r = by_dlci;
+        else if (by_map != 0) r = by_map;
     }
     // 7.
     tables.Arrival_Interface_Number = 0;

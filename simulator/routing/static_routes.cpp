@@ -1,5 +1,6 @@
 #include "simulator/routing/static_routes.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/strovan_log.h"
@@ -130,6 +131,23 @@ Exit gateway_exit(const Device_Record& device, const std::string& next_hop, cons
     return found;
 }
 
+// The stored route of that network, mask and next hop (an interface next
+// hop however it was spelt), 0 when there is none.
+int stored_route(Device_Record& device, const std::string& network, const std::string& mask,
+                 const std::string& next_hop) {
+    const int16_t slot = ip_routines::Is_IP_Valid(std::string_view(next_hop)) ? int16_t{0} : interface_of(device, next_hop);
+    const int count = std::min<int>(device.Static_Route_Count, Device_Record::kMaxStaticRoutes);
+    for (int k = 1; k <= count; ++k) {
+        const Static_Route_Entry& entry = device.Static_Routes[k];
+        if (entry.Network != network || entry.Mask != mask) continue;
+        if (text::lcase(entry.Next_Hop) == text::lcase(next_hop)) return k;
+        if (slot != 0 && !ip_routines::Is_IP_Valid(std::string_view(entry.Next_Hop)) &&
+            interface_of(device, entry.Next_Hop) == slot)
+            return k;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string set_ip_route(Device_Record& device, std::string& network, std::string& mask, std::string& next_hop,
@@ -160,6 +178,24 @@ std::string set_ip_route(Device_Record& device, std::string& network, std::strin
         const std::optional<int16_t> value = text::to_i16(distance);
         if (!value || *value < 0) return kInvalidInputLine;
         distance = std::to_string(*value);
+    }
+    // A device keeps one route per network, mask and next hop: the line
+    // typed again changes only its distance, and a single "no ip route"
+    // removes it.
+    if (const int same = stored_route(device, network, mask, next_hop); same != 0) {
+        Static_Route_Entry& stored = device.Static_Routes[same];
+        device.Console_State.clear();
+        if (text::val(stored.Distance) == text::val(distance)) return {};
+        withdraw(device, stored, nullptr);
+        stored.Distance = distance;
+        const Static_Route_Entry entry = stored;
+        if (device.Device_Type == "router") {
+            offer_if_usable(device, entry, now);
+            Calculate_Routing_Table(device);
+        } else {
+            update_routes(device, offer_for(entry, gateway_exit(device, entry.Next_Hop, interface_form)), now);
+        }
+        return {};
     }
     if (device.Static_Route_Count >= Device_Record::kMaxStaticRoutes) return kStaticTableFullLine;
 

@@ -361,6 +361,7 @@ struct Reload_Case {
     std::string show;                  // the display looked at afterwards
     std::vector<std::string> present;  // each exactly once
     std::vector<std::string> absent;
+    bool with_bri = false;  // typed into a 2503, whose BRI dials
 };
 
 const Reload_Case kReloadCases[] = {
@@ -487,6 +488,34 @@ const Reload_Case kReloadCases[] = {
      {"\r\nservice password-encryption\r\n", "username alice password 7 06131C245E5E1E\r\n",
       "line vty 0 4\r\n login\r\n password 7 10581D001500\r\n"},
      {"no service password-encryption", "userpw", "vtypw"}},
+    // Lines a router keeps once per key: the one typed last replaces it.
+    {"a later dialer list replaces the earlier for its protocol",
+     {"dialer-list 1 protocol ip permit", "access-list 102 permit icmp any any", "dialer-list 1 protocol ip list 102",
+      "dialer-list 2 protocol ip permit", "dialer-list 2 protocol ip deny", "dialer-list 3 protocol ip permit",
+      "dialer-list 3 protocol ip permit", "dialer-list 4 protocol ip permit", "no dialer-list 4",
+      "dialer-list 5 protocol ip list 102", "no dialer-list 5 protocol ip permit"},
+     2,
+     "show running-config",
+     {"dialer-list 1 protocol ip list 102\r\n", "dialer-list 2 protocol ip deny\r\n", "dialer-list 3 protocol ip permit\r\n"},
+     {"dialer-list 1 protocol ip permit", "dialer-list 2 protocol ip permit", "dialer-list 4 ", "dialer-list 5 "}},
+    {"a dialer map typed again replaces its map",
+     {"interface bri 0", "dialer map ip 10.2.2.2 name R2 broadcast 5552000", "dialer map ip 10.2.2.2 name R2 broadcast 5552000",
+      "dialer map ip 10.2.2.3 name R3 broadcast 5553000", "dialer map ip 10.2.2.3 name R3 5553000",
+      "dialer map ip 10.2.2.2 name R2 broadcast 5552001"},
+     2,
+     "show running-config",
+     {" dialer map ip 10.2.2.2 broadcast name r2 5552000\r\n", " dialer map ip 10.2.2.3 name r3 5553000\r\n",
+      " dialer map ip 10.2.2.2 broadcast name r2 5552001\r\n"},
+     {" dialer map ip 10.2.2.3 broadcast"},
+     true},
+    {"a later distribute list replaces the earlier for its direction and interface",
+     {"router rip", "network 10.0.0.0", "distribute-list 10 in serial 0", "distribute-list 11 in serial 0",
+      "distribute-list 12 in serial 1", "distribute-list 12 in serial 1", "distribute-list 13 in ethernet 0",
+      "no distribute-list 13 in ethernet 0"},
+     2,
+     "show running-config",
+     {" distribute-list 11 in Serial0\r\n", " distribute-list 12 in Serial1\r\n"},
+     {" distribute-list 10 ", " distribute-list 13 "}},
     {"a loopback's and RIP's lines are typed as they read",
      {"interface loopback 0", "router rip", "version 2", "network 10.0.0.0"},
      1,
@@ -504,7 +533,7 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 TEST_F(Round_Trip_Test, EachSettingComesBackOnceAfterItsReloads) {
     for (const Reload_Case& c : kReloadCases) {
         SCOPED_TRACE(c.what);
-        frmDocument& router = build_2501();
+        frmDocument& router = c.with_bri ? build_2503() : build_2501();
         router.Type_Text("\nenable\nconfigure terminal\n");
         for (const std::string& line : c.lines) router.Type_Text(line + "\n");
         router.Type_Text("end\nwrite memory\n");

@@ -82,13 +82,25 @@ TEST_F(Static_Route_Test, RefusedWordsStoreNothing) {
     }
 }
 
-TEST_F(Static_Route_Test, TwiceGivesTwoEntriesOneCandidateAndTheTableHasTwentySlots) {
+TEST_F(Static_Route_Test, TwiceIsOneEntryWhoseDistanceTheLastLineGivesAndTheTableHasTwentySlots) {
     EXPECT_EQ(ip_route("10.3.3.0", "255.255.255.0", "10.12.12.2"), "");
     const int16_t candidates = device().Candidate_Route_Count;
     EXPECT_EQ(ip_route("10.3.3.0", "255.255.255.0", "10.12.12.2"), "");
-    EXPECT_EQ(device().Static_Route_Count, 2);
+    EXPECT_EQ(device().Static_Route_Count, 1);
     EXPECT_EQ(device().Candidate_Route_Count, candidates);
-    for (int k = 3; k <= 20; ++k) EXPECT_EQ(ip_route("10.50." + std::to_string(k) + ".0", "255.255.255.0", "10.1.1.9"), "");
+    EXPECT_EQ(ip_route("10.3.3.0", "255.255.255.0", "10.12.12.2", "200"), "");
+    EXPECT_EQ(device().Static_Route_Count, 1);
+    EXPECT_EQ(device().Static_Routes[1].Distance, "200");
+    // The candidate of distance 1 is withdrawn; the one offered has 200.
+    int offered = 0;
+    for (int i = 1; i <= device().Candidate_Route_Count; ++i) {
+        const Route_Entry& route = device().Candidate_Routes[i];
+        if (route.NET_PORTION != "10.3.3.0" || route.Admin_Dist == Route_Entry::kWithdrawnDistance) continue;
+        EXPECT_EQ(route.Admin_Dist, 200);
+        ++offered;
+    }
+    EXPECT_EQ(offered, 1);
+    for (int k = 2; k <= 20; ++k) EXPECT_EQ(ip_route("10.50." + std::to_string(k) + ".0", "255.255.255.0", "10.1.1.9"), "");
     EXPECT_EQ(ip_route("10.60.0.0", "255.255.0.0", "10.1.1.9"), routing::kStaticTableFullLine);
     EXPECT_EQ(device().Static_Route_Count, 20);
     EXPECT_EQ(candidate_for("10.60.0.0"), nullptr);

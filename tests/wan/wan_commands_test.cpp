@@ -146,19 +146,32 @@ TEST_F(Wan_Commands, DialerSettingsMapsGroupsAndLists) {
     EXPECT_EQ(current().Dialer.Dialer_Group, 0);
     EXPECT_TRUE(invalid("dialer bogus", {"dialer", "bogus"}));
 
+    // Typed again for its address and number, a map is replaced whole.
+    run("no dialer map ip 10.2.2.2", map);
+    run("dialer map ip 10.1.1.3 name R3 5553000", map);
+    run("dialer map ip 10.1.1.3 name R3 5553001", map);
+    EXPECT_EQ(current().Dialer_Map_Count, 5);
+    EXPECT_EQ(current().Dialer_Maps[1], (Dialer_Map_Record{kFalse, "10.1.1.3", "r3", "", "5553000"}));
+    EXPECT_EQ(current().Dialer_Maps[5], (Dialer_Map_Record{kFalse, "10.1.1.3", "r3", "", "5553001"}));
+
+    // One line per list and protocol: the line typed last replaces it.
     device().Cli_Mode = global::Mode_Global_Config;
     run("dialer-list 1 protocol ip permit", {"dialer-list", "1", "protocol", "ip", "permit"});
     run("dialer-list 1 protocol ip list 101", {"dialer-list", "1", "protocol", "ip", "list"});
     run("dialer-list 2 protocol ip deny", {"dialer-list", "2", "protocol", "ip", "deny"});
+    run("dialer-list 2 protocol ipx permit", {"dialer-list", "2", "protocol", "ipx", "permit"});
     EXPECT_TRUE(invalid("dialer-list 12 protocol ip permit", {"dialer-list", "12", "protocol", "ip", "permit"}));
     EXPECT_EQ(device().Dialer_List_Count, 3);
-    EXPECT_EQ(device().Dialer_Lists[2], (Dialer_List_Record{1, "ip", "permit", "101"}));
+    EXPECT_EQ(device().Dialer_Lists[1], (Dialer_List_Record{1, "ip", "permit", "101"}));
+    // The negated line removes its list's protocol, whatever decision it names.
     run("no dialer-list 1 protocol ip permit", {"dialer-list", "1", "protocol", "ip", "permit"});
     EXPECT_EQ(device().Dialer_List_Count, 2);
-    EXPECT_EQ(device().Dialer_Lists[1], (Dialer_List_Record{1, "ip", "permit", "101"}));
-    run("no dialer-list 1 protocol ip list 101", {"dialer-list", "1", "protocol", "ip", "list"});
     EXPECT_EQ(device().Dialer_Lists[1], (Dialer_List_Record{2, "ip", "deny", ""}));
     EXPECT_EQ(device().Dialer_Lists[3], Dialer_List_Record{});
+    // "no dialer-list 2" removes the whole list.
+    run("no dialer-list 2", {"dialer-list", "2"});
+    EXPECT_EQ(device().Dialer_List_Count, 0);
+    EXPECT_EQ(device().Dialer_Lists[1], Dialer_List_Record{});
 }
 
 TEST_F(Wan_Commands, PppAuthenticationAndTheControllerLines) {
