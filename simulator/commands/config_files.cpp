@@ -456,9 +456,10 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
     if (presentation == Presentation::File) {
         window.output_text(kCrLf + "DONE!" + repeat(kCrLf, 3));
         window.Set_Screen(repeat(kCrLf, 31) + "Press Enter to Start" + repeat(kCrLf, 3));
-        // The replay kept the input line empty; the prompt the last line
-        // left shows under the screen at once.
-        window.Set_Input_Line(window.Prompt());
+        // The replay kept the input line empty; the line's prompt shows
+        // under the screen at once, unless the line stands at a question or
+        // a pause, which it still shows.
+        if (!window.Question_Open() && record.Paused != kTrue) window.Set_Input_Line(window.Prompt());
     }
 }
 

@@ -317,6 +317,10 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
                 window.Question_Asker = window.state_.Current_Telnet_Slot;
             }
             if (was_open || window.Question_Open()) window.Show_Line_To_Other_Clients();
+            // A client that answered another's question is back at its own
+            // line, which waited untouched meanwhile.
+            if (was_open && !window.Question_Open() && window.pending_slot_ != window.line_slot())
+                window.show_own_line_to_current_client();
             window.pending_slot_ = outer_slot;
         }
     };

@@ -196,6 +196,22 @@ void frmDocument::draw_own_row(int16_t slot) {
     draw_client_row(slot, row.shown, row.prompt_length, row.caret);
 }
 
+void frmDocument::show_own_line_to_current_client() {
+    const int16_t slot = state_.Current_Telnet_Slot;
+    if (active_line_ != Vty_Line{} || Record.Telnet_Originator != 0 || Record.Telnet_Target != 0 ||
+        Record.Paused == kTrue || !client_bound_here(slot) || Output_Suppressed == -1)
+        return;
+    const std::string prompt = Prompt();
+    if (txtin_.Text.compare(0, prompt.size(), prompt) != 0) return;
+    const auto index = static_cast<std::size_t>(slot);
+    const std::string line = Pending_Line(slot);
+    if (line.empty()) return;
+    const int16_t caret = index < typed_carets_.size()
+                              ? static_cast<int16_t>(std::clamp<int>(typed_carets_[index], 0, static_cast<int>(line.size())))
+                              : int16_t{0};
+    draw_client_row(slot, prompt + line, prompt.size(), caret);
+}
+
 void frmDocument::Show_Line_To_Other_Clients() {
     // A session's line is drawn by the console that opened it; a line
     // telnetted elsewhere shows the target's, drawn as its keys come back.

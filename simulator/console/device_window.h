@@ -410,6 +410,9 @@ private:
         int16_t caret = 0;
     };
     Own_Row own_row(int16_t slot) const;
+    // Draws on the client whose key this is its own typed line after the
+    // prompt (its key answered a question typed in another line).
+    void show_own_line_to_current_client();
     void draw_own_row(int16_t slot);
     // The input row stands drawn on the slot's client, and nothing else was
     // sent to it since.
