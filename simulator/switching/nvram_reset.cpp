@@ -27,9 +27,10 @@ void Switch_Part::Delete_NVRAM(frmDocument& window) {
     Strovan_State& state = window.State();
     Device_Record& device = window.Record;
     if (device.Console_State != frmDocument::kNvramQuestionState) {
-        window.output_text(kCrLf + "This command resets the switch with factory defaults.  All system " + kCrLf);
-        window.output_text("will revert to their default factory settings.  All static " + kCrLf);
-        window.output_text("and dynamic addresses will be removed." + kCrLf);
+        // One text, so that the other clients of the console see it whole.
+        window.output_text(kCrLf + "This command resets the switch with factory defaults.  All system " + kCrLf +
+                           "will revert to their default factory settings.  All static " + kCrLf +
+                           "and dynamic addresses will be removed." + kCrLf);
         // The question is the line's whole prompt (the answer follows it
         // directly); the switch keeps its name, which every other line and
         // the configuration show meanwhile.
