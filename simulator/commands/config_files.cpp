@@ -338,23 +338,13 @@ void Initialize_Router_to_Defaults(frmDocument& window, bool keep_secret) {
     switch_defaults::Reset_Switch_To_Factory(record);
 }
 
-void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation, Start start) {
-    // Editors that save UTF-8 may begin a file with a byte-order mark: it is
-    // no part of the first line, which the console would refuse with it.
-    if (constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF"; text.substr(0, 3) == Byte_Order_Mark)
-        text.remove_prefix(Byte_Order_Mark.size());
+namespace {
+
+// The replay's typing, on the replay's own line.
+void replay_lines(frmDocument& window, std::string_view text, Presentation presentation, Start start) {
     Strovan_State& state = window.State();
     Device_Record& record = window.Record;
     const bool tftp = presentation == Presentation::Tftp;
-    state.Copy_To_Running = kTrue;
-    window.Config_Replay_Active = kTrue;
-
-    if (tftp) {
-        window.output_text(kCrLf + kCrLf + "Loading from tftp server !!!!!!!" + kCrLf);
-    } else if (presentation != Presentation::Quiet) {
-        window.output_text(kCrLf + "Loading Configuration File..." + kCrLf);
-    }
-    window.Output_Suppressed = -1;
 
     // A merge changes only what its lines say: an interface the student shut
     // stays shut unless a line opens it. A boot opens each interface the text
@@ -432,6 +422,31 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
         state.Current_Command_Context.Saved_Input_Lines[0].clear();
     }
     return_to_exec_prompt(record);
+}
+
+}  // namespace
+
+void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation, Start start) {
+    // Editors that save UTF-8 may begin a file with a byte-order mark: it is
+    // no part of the first line, which the console would refuse with it.
+    if (constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF"; text.substr(0, 3) == Byte_Order_Mark)
+        text.remove_prefix(Byte_Order_Mark.size());
+    Strovan_State& state = window.State();
+    Device_Record& record = window.Record;
+    const bool tftp = presentation == Presentation::Tftp;
+    state.Copy_To_Running = kTrue;
+    window.Config_Replay_Active = kTrue;
+
+    if (tftp) {
+        window.output_text(kCrLf + kCrLf + "Loading from tftp server !!!!!!!" + kCrLf);
+    } else if (presentation != Presentation::Quiet) {
+        window.output_text(kCrLf + "Loading Configuration File..." + kCrLf);
+    }
+    window.Output_Suppressed = -1;
+    // The lines are typed on a line of their own: whatever the user's line
+    // stands at (another client's question, a pause, a mode) neither takes
+    // them nor is changed by them.
+    window.On_Replay_Line([&] { replay_lines(window, text, presentation, start); });
     window.Output_Suppressed = 0;
 
     // Left set, the consoles would hide their input line and telnet clients
@@ -441,9 +456,10 @@ void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presen
     if (presentation == Presentation::File) {
         window.output_text(kCrLf + "DONE!" + repeat(kCrLf, 3));
         window.Set_Screen(repeat(kCrLf, 31) + "Press Enter to Start" + repeat(kCrLf, 3));
-        // The replay kept the input line empty; the prompt the last line
-        // left shows under the screen at once.
-        window.Set_Input_Line(window.Prompt());
+        // The replay kept the input line empty; the line's prompt shows
+        // under the screen at once, unless the line stands at a question or
+        // a pause, which it still shows.
+        if (!window.Question_Open() && record.Paused != kTrue) window.Set_Input_Line(window.Prompt());
     }
 }
 
@@ -615,7 +631,8 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
         // its answer at the console, and the reload goes on with it. The
         // answer is taken once, whoever typed it, so none is left for a later
         // reload.
-        const bool at_client = state.Current_Telnet_Slot != 0 || record.Telnet_Originator != 0;
+        const bool at_client =
+            state.Current_Telnet_Slot != 0 || record.Telnet_Originator != 0 || window.Clients_Bound();
         const std::string notice = kCrLf + "This command resets the switch.  All configured system parameters and" +
                                    kCrLf +
                                    "static addresses will be retained.  All dynamic addresses will be removed." + kCrLf;
@@ -658,8 +675,11 @@ void Config_File_Dialogues::Do_Reload(frmDocument& window) {
     // Where no message box can be answered (a telnet client, a session
     // from another device) the questions are asked at the line that typed
     // "reload", and the reload goes on with its answers.
+    // Nor where clients sit at the console: they type into the same line,
+    // and a box on the simulator's screen would keep them waiting for an
+    // answer they cannot give.
     const bool in_session = record.Telnet_Originator != 0;
-    const bool at_client = state.Current_Telnet_Slot != 0 || in_session;
+    const bool at_client = state.Current_Telnet_Slot != 0 || in_session || window.Clients_Bound();
     MessageResult answer = MessageResult::No;
     if (window.Reload_Answer != 0) {
         answer = window.Reload_Answer == 'Y' ? MessageResult::Yes : MessageResult::No;

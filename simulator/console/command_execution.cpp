@@ -63,10 +63,11 @@ bool frmDocument::enter_key(int16_t& KeyAscii) {
     const std::string echo_prompt = Record.Prompt_Suffix == "Password:"            ? std::string("Password:")
                                     : Record.Console_State == kReloadQuestionState ? std::string(kReloadQuestion)
                                     : Record.Console_State == kReloadSaveState     ? std::string(kReloadSaveQuestion)
+                                    : Record.Console_State == kNvramQuestionState  ? std::string(kNvramQuestion)
                                                                                    : Prompt();
     Set_Input_Line("");
 
-    if (Record.Console_State == "DELETE-NVRAM") {
+    if (Record.Console_State == kNvramQuestionState) {
         // The line answers the question standing in the prompt: it is no
         // command, and the follow-up reads it from the context's words.
         output_text(kCrLf + echo_prompt + Command_Line);

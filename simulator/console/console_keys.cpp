@@ -28,18 +28,20 @@ bool printable(int16_t key) { return key >= 32 && key <= 255 && key != 127; }
 // ---- Events of the input line ----------------------------------------------------
 
 void frmDocument::bind_telnet_slot() {
-    int16_t slot = 0;
-    const int last = std::min<int>(state_.Telnet_Slot_Count, Strovan_State::kLastTelnetSlot);
-    for (int i = 1; i <= last; ++i) {
-        const Telnet_Session& session = state_.Telnet_Sessions[i];
-        if (session.Bound_Device.empty() || !text::is_numeric(session.Bound_Device)) continue;
-        const auto bound = text::to_i16(session.Bound_Device);
-        if (bound && *bound == Record.Device_Number) slot = session.Socket_Index;
-    }
-    state_.Current_Telnet_Slot = slot;
+    // The window's own keyboard is one more client of the console line, with
+    // a typed line of its own (slot 0): it never types into the line of a
+    // telnet client that sits at the same console, nor they into its.
+    state_.Current_Telnet_Slot = 0;
 }
 
 void frmDocument::txtin_KeyPress(int16_t& KeyAscii) {
+    // A window key may come while a client's key waits (a message box): that
+    // key goes on as its client's once this one is done.
+    struct Slot_Keeper {
+        int16_t& slot;
+        const int16_t was;
+        ~Slot_Keeper() { slot = was; }
+    } keeper{state_.Current_Telnet_Slot, state_.Current_Telnet_Slot};
     bind_telnet_slot();
     PArse_KeySTroke(KeyAscii);
     if (KeyAscii == 0) return;
@@ -65,6 +67,11 @@ void frmDocument::txtin_KeyPress(int16_t& KeyAscii) {
 }
 
 void frmDocument::txtin_KeyDown(int16_t KeyCode, int16_t /*Shift*/) {
+    struct Slot_Keeper {
+        int16_t& slot;
+        const int16_t was;
+        ~Slot_Keeper() { slot = was; }
+    } keeper{state_.Current_Telnet_Slot, state_.Current_Telnet_Slot};
     bind_telnet_slot();
     if (KeyCode >= 112 && KeyCode <= 123) {
         const int n = KeyCode - 111;
@@ -165,7 +172,7 @@ int16_t frmDocument::line_slot() const {
 }
 
 std::size_t frmDocument::typed_line_index() {
-    const auto slot = static_cast<std::size_t>(line_slot());
+    const auto slot = static_cast<std::size_t>(std::max<int16_t>(pending_slot_, 0));
     if (typed_lines_.size() <= slot) {
         typed_lines_.resize(slot + 1);
         typed_carets_.resize(slot + 1, 0);
@@ -173,8 +180,21 @@ std::size_t frmDocument::typed_line_index() {
     return slot;
 }
 
+int16_t frmDocument::answer_slot() const {
+    // The answer to a question standing in the line is one line, whoever
+    // types it: it is kept where the asker's typed line is (the asker
+    // entered the command that asked, so that line was empty), and each
+    // client's own half-typed command waits untouched meanwhile.
+    if (Question_Open() && Question_Asker >= 0 && Question_Asker <= Strovan_State::kLastTelnetSlot)
+        return state_.Telnet_Slot_Count > 0 ? Question_Asker : int16_t{0};
+    return line_slot();
+}
+
 void frmDocument::load_pending_line() {
     if (Config_Replay_Active == kTrue) return;
+    // The key's line is chosen once, as the key starts: a question the key
+    // answers leaves its typed line where the key found it.
+    pending_slot_ = answer_slot();
     const std::size_t slot = typed_line_index();
     const std::string& line = typed_lines_[slot];
     state_.Current_Command_Context.Saved_Input_Lines[0] = line;
@@ -278,30 +298,35 @@ void frmDocument::PArse_KeySTroke(int16_t& KeyAscii) {
     if (state_.Telnet_Slot_Count > 0 && Config_Replay_Active != kTrue) {
         state_.Current_Command_Context = state_.Telnet_Session_Context(state_.Current_Telnet_Slot);
     }
-    load_pending_line();
-    // However the key ends, what it left of the line stays with this console.
-    struct Pending_Keeper {
+    // Every client of the console types into its one line, as at a shared
+    // console port: a question standing in it is answered by whoever types
+    // next, and every client sees the question and its answer. It still
+    // belongs to the client whose key asked it, and goes unanswered when
+    // that client leaves (Drop_Questions_Of).
+    struct Line_Keeper {
         frmDocument& window;
-        ~Pending_Keeper() { window.store_pending_line(); }
-    } keeper{*this};
-
-    // A question belongs to the client whose key asked it: no one else's
-    // keys answer it, and it goes when that client leaves (Drop_Questions_Of).
-    if (Question_Open() && Question_Asker != 0 && state_.Current_Telnet_Slot != Question_Asker) {
-        KeyAscii = 0;
-        return;
-    }
-    struct Asker_Keeper {
-        frmDocument& window;
+        const int16_t outer_slot;
         const bool was_open;
-        ~Asker_Keeper() {
+        ~Line_Keeper() {
+            // However the key ends, what it left of the line stays with the
+            // typed line it was loaded from.
+            window.store_pending_line();
             if (!window.Question_Open()) {
                 window.Question_Asker = 0;
             } else if (!was_open) {
                 window.Question_Asker = window.state_.Current_Telnet_Slot;
             }
+            if (was_open || window.Question_Open()) window.Show_Line_To_Other_Clients();
+            // A client that answered another's question is back at its own
+            // line, which waited untouched meanwhile.
+            if (was_open && !window.Question_Open() && window.pending_slot_ != window.line_slot())
+                window.show_own_line_to_current_client();
+            window.pending_slot_ = outer_slot;
         }
-    } asker{*this, Question_Open()};
+    };
+    const int16_t outer_slot = pending_slot_;
+    load_pending_line();
+    Line_Keeper keeper{*this, outer_slot, Question_Open()};
 
     if (Record.Console_State == "EXTENDED-PING") {
         state_.dialogues().Continue_Extended_Ping(*this, KeyAscii);
@@ -548,6 +573,8 @@ void frmDocument::redraw(int16_t& KeyAscii) {
         prompt = kReloadSaveQuestion;
     } else if (Record.Console_State == kReloadConfirmState) {
         prompt = kReloadConfirmQuestion;
+    } else if (Record.Console_State == kNvramQuestionState) {
+        prompt = kNvramQuestion;
     } else if (Record.Console_State == kDisconnectConfirmState) {
         prompt = disconnect_question();
     } else if (text::left(Record.Console_State, 11) == "SKIP-PROMPT") {
@@ -742,8 +769,10 @@ void frmDocument::run_follow_up(int16_t key) {
             strovan_log::log_failure("PArse KeySTroke", "frmDocument", 9, "Subscript out of range");
         }
     } else if (action == "DELETE-NVRAM") {
-        // The question is asked after the command's Enter and answered by the
-        // next Enter; the keys between only type the answer.
+        // The command's Enter asks the question; the next Enter answers it,
+        // and the keys between only type the answer.
+        network.Delete_NVRAM(*this);
+    } else if (action == kNvramQuestionState) {
         if (key == kEnter) network.Delete_NVRAM(*this);
     } else if (action == "SHOWARP") {
         network.Build_Show_Arp(*this);

@@ -142,6 +142,23 @@ bool frmDocument::On_Vty_Line(Vty_Line line, const std::function<void()>& work) 
     return true;
 }
 
+void frmDocument::On_Replay_Line(const std::function<void()>& work) {
+    const Vty_Line was = active_line_;
+    select_line({});
+    Line_State replay;
+    replay.History.History_Size = Record.History.History_Size;
+    // The console's line waits aside in its place meanwhile.
+    swap_line(replay);
+    const int16_t slot = state_.Current_Telnet_Slot;
+    const int16_t pending_slot = pending_slot_;
+    state_.Current_Telnet_Slot = 0;
+    work();
+    state_.Current_Telnet_Slot = slot;
+    pending_slot_ = pending_slot;
+    swap_line(replay);
+    select_line(was);
+}
+
 void frmDocument::Vty_KeySTroke(Vty_Line line, int16_t& KeyAscii) {
     // A session taken up again finds its line; one that somehow has none
     // gets a fresh one rather than the console's.

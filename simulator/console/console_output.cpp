@@ -170,7 +170,7 @@ void frmDocument::Show_Input_Line_To_Clients() {
     for (const int16_t slot : client_slots()) draw_own_row(slot);
 }
 
-void frmDocument::draw_own_row(int16_t slot) {
+frmDocument::Own_Row frmDocument::own_row(int16_t slot) const {
     // A client whose key this is not sees its own typed line after the
     // prompt (also while a key of another client is running, which may have
     // emptied the input line for a moment); while the console shows anything
@@ -178,22 +178,55 @@ void frmDocument::draw_own_row(int16_t slot) {
     // everyone at the console does.
     const std::string prompt = Prompt();
     const bool own_line = state_.Telnet_Slot_Count > 0 && (slot != line_slot() || keys_running_ == 0) &&
-                          Record.Paused != kTrue &&
+                          Record.Paused != kTrue && !Question_Open() &&
                           Record.Password_State <= 0 &&
                           (txtin_.Text.compare(0, prompt.size(), prompt) == 0 ||
                            (keys_running_ > 0 && Record.Console_State.empty()));
-    if (!own_line) {
-        draw_client_row(slot, txtin_.Text, prompt_length_of(txtin_.Text));
-        return;
-    }
-    const int16_t caret = Cursor_Offset;
+    if (!own_line) return {txtin_.Text, prompt_length_of(txtin_.Text), Cursor_Offset};
     const auto index = static_cast<std::size_t>(slot);
     const std::string line = Pending_Line(slot);
-    Cursor_Offset = index < typed_carets_.size()
-                        ? static_cast<int16_t>(std::clamp<int>(typed_carets_[index], 0, static_cast<int>(line.size())))
-                        : int16_t{0};
-    draw_client_row(slot, prompt + line, prompt.size());
-    Cursor_Offset = caret;
+    const int16_t caret = index < typed_carets_.size()
+                              ? static_cast<int16_t>(std::clamp<int>(typed_carets_[index], 0, static_cast<int>(line.size())))
+                              : int16_t{0};
+    return {prompt + line, prompt.size(), caret};
+}
+
+void frmDocument::draw_own_row(int16_t slot) {
+    const Own_Row row = own_row(slot);
+    draw_client_row(slot, row.shown, row.prompt_length, row.caret);
+}
+
+void frmDocument::show_own_line_to_current_client() {
+    const int16_t slot = state_.Current_Telnet_Slot;
+    if (active_line_ != Vty_Line{} || Record.Telnet_Originator != 0 || Record.Telnet_Target != 0 ||
+        Record.Paused == kTrue || !client_bound_here(slot) || Output_Suppressed == -1)
+        return;
+    const std::string prompt = Prompt();
+    if (txtin_.Text.compare(0, prompt.size(), prompt) != 0) return;
+    const auto index = static_cast<std::size_t>(slot);
+    const std::string line = Pending_Line(slot);
+    if (line.empty()) return;
+    const int16_t caret = index < typed_carets_.size()
+                              ? static_cast<int16_t>(std::clamp<int>(typed_carets_[index], 0, static_cast<int>(line.size())))
+                              : int16_t{0};
+    draw_client_row(slot, prompt + line, prompt.size(), caret);
+}
+
+void frmDocument::Show_Line_To_Other_Clients() {
+    // A session's line is drawn by the console that opened it; a line
+    // telnetted elsewhere shows the target's, drawn as its keys come back.
+    // (A session's line that closed during the key is no console line.)
+    if (active_line_ != Vty_Line{} || Record.Telnet_Originator != 0 || Output_Suppressed == -1) return;
+    for (const int16_t slot : client_slots()) {
+        if (slot == state_.Current_Telnet_Slot) continue;
+        // A line that has just been telnetted elsewhere (a login answered)
+        // shows the target's line, to every client alike.
+        const Own_Row row = Record.Telnet_Target != 0 ? Own_Row{txtin_.Text, session_prompt_length_, session_caret_}
+                                                      : own_row(slot);
+        const Telnet_Client_Row& drawn = state_.Client_Row(slot);
+        if (client_row_drawn(slot) && drawn.Line == row.shown) continue;
+        draw_client_row(slot, row.shown, row.prompt_length, row.caret);
+    }
 }
 
 int frmDocument::page_lines() const {

@@ -1,7 +1,8 @@
 // Questions a console line asks and whose they are. Several clients may sit
-// at one console; a question belongs to the client whose key asked it, and
-// leaves with that client, so that no one else is kept waiting for an
-// answer that cannot come.
+// at one console and all type into its one line: whoever types next answers
+// the question standing there. It belongs to the client whose key asked it
+// and leaves with that client, so that no one is kept at a question whose
+// asker is gone.
 
 #include <algorithm>
 #include <string>
@@ -34,7 +35,7 @@ bool frmDocument::Question_Open() const {
     // to the target (its state may still name the login it passed).
     if (Record.Telnet_Target != 0) return false;
     const std::string& s = Record.Console_State;
-    return s == "EXTENDED-PING" || s == "SETUP-WIZARD" || s == "YES-NO" || s == "BANNER" || s == "DELETE-NVRAM" ||
+    return s == "EXTENDED-PING" || s == "SETUP-WIZARD" || s == "YES-NO" || s == "BANNER" || s == "DELETE-NVRAM" || s == kNvramQuestionState ||
            s == kReloadQuestionState || s == kReloadSaveState || s == kReloadConfirmState ||
            s == kDisconnectConfirmState || s == "TELNET-PASSWORD" || s == "Switch-Password" ||
            s == "Switch-Enable-Password" || text::left(s, 11) == "SKIP-PROMPT" || enable_password_asked(Record);
@@ -56,6 +57,12 @@ void frmDocument::Drop_Questions_Of(int16_t slot) {
 
 void frmDocument::drop_question() {
     const std::string question = Record.Console_State;
+    // What anyone typed towards its answer goes with it.
+    const int16_t answer_line = answer_slot();
+    if (answer_line >= 0 && static_cast<std::size_t>(answer_line) < typed_lines_.size()) {
+        typed_lines_[static_cast<std::size_t>(answer_line)].clear();
+        typed_carets_[static_cast<std::size_t>(answer_line)] = 0;
+    }
     Question_Asker = 0;
     if (question == "SETUP-WIZARD") {
         state_.dialogues().Break_Off_Setup(*this);

@@ -83,6 +83,10 @@ public:
     static constexpr char kReloadSaveQuestion[] = "System configuration has been modified. Save? [yes/no]:";
     static constexpr char kReloadConfirmState[] = "RELOAD-CONFIRM";
     static constexpr char kReloadConfirmQuestion[] = "Proceed with reload? [confirm]";
+    // The 1900's "delete nvram" asks before it resets the switch; the
+    // question stands in the line's prompt, never in the switch's name.
+    static constexpr char kNvramQuestionState[] = "NVRAM-QUESTION";
+    static constexpr char kNvramQuestion[] = "Reset system with factory defaults, [Y]es or [N]o?";
     // A bare "disconnect" asks before it closes the most recent session.
     static constexpr char kDisconnectConfirmState[] = "DISCONNECT-CONFIRM";
 
@@ -119,9 +123,9 @@ public:
     // no message box to answer): 'Y' or 'N' once answered, 0 before.
     char Reload_Answer = 0;
     // The client slot whose key asked the question standing in the line
-    // (Question_Open): only its keys answer it, and it goes unanswered when
-    // that client leaves. 0: asked by the window itself or program code,
-    // and answered by whoever types next.
+    // (Question_Open): whoever types next answers it, but it goes unanswered
+    // when that client leaves. 0: asked by the window itself or program
+    // code, and left for whoever comes next.
     int16_t Question_Asker = 0;
     int16_t Config_Replay_Active = 0;  // flag
     int16_t MyrouterNum = 0;
@@ -216,6 +220,12 @@ public:
     // Draws, on every client bound to this console, its input line as it
     // stands (after work done outside the clients' own keys).
     void Show_Input_Line_To_Clients();
+    // Draws, on every client of this console but the one whose key runs,
+    // the line as that client sees it, where its terminal shows otherwise (a
+    // question one client typed to, or its answer, reaches them all).
+    void Show_Line_To_Other_Clients();
+    // Telnet clients are bound to this console.
+    bool Clients_Bound() const { return !client_slots().empty(); }
     // Types a whole text into the console key by key, as program code does.
     void Type_Text(std::string_view text);
 
@@ -296,6 +306,12 @@ public:
     // leads to it came from (a reload typed in a session restarts the
     // device at its console).
     void On_Console_Line(const std::function<void()>& work);
+    // Work that types into the console as program code does (a replay of a
+    // configuration): it runs on a line of its own, which starts in user
+    // mode with nothing typed and goes when the work ends, so it never types
+    // through the state of a user's line (a question, a pause, a mode, a
+    // session into another device) nor changes it. It is no client's.
+    void On_Replay_Line(const std::function<void()>& work);
     // Work on the line of that session, with its mode, prompt and typed
     // line in place; false (and nothing done) when it has none.
     bool On_Vty_Line(Vty_Line line, const std::function<void()>& work);
@@ -387,7 +403,16 @@ private:
     void draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length);
     void draw_client_row(int16_t slot, const std::string& shown, std::size_t prompt_length, int caret_from_end);
     std::size_t prompt_length_of(const std::string& shown) const;
-    // Draws on the slot's client its own view of the input line.
+    // The slot's client's own view of the input line, and drawing it.
+    struct Own_Row {
+        std::string shown;
+        std::size_t prompt_length = 0;
+        int16_t caret = 0;
+    };
+    Own_Row own_row(int16_t slot) const;
+    // Draws on the client whose key this is its own typed line after the
+    // prompt (its key answered a question typed in another line).
+    void show_own_line_to_current_client();
     void draw_own_row(int16_t slot);
     // The input row stands drawn on the slot's client, and nothing else was
     // sent to it since.
@@ -412,6 +437,11 @@ private:
     void load_pending_line();
     void store_pending_line();
     int16_t line_slot() const;
+    // The typed line a key at this console edits: the current client's own,
+    // or, while a question stands, the one its answer is typed in.
+    int16_t answer_slot() const;
+    // The typed line of the key being handled (chosen as it starts).
+    int16_t pending_slot_ = 0;
     // line_slot() as an index of typed_lines_, which then has room for it.
     std::size_t typed_line_index();
     Telnet_Client_Row& client_row(int16_t slot);

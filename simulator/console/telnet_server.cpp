@@ -47,6 +47,8 @@ constexpr qint64 kSocketReadBuffer = 16 * 1024;
 constexpr std::size_t kMaxQueuedKeys = 4096;
 constexpr int kStallCheckMs = 1000;
 constexpr std::chrono::microseconds kTurnBudget{2000};
+// How often a client whose console waits for a box's answer looks again.
+constexpr int kConsoleWaitMs = 50;
 
 constexpr int kErrorPermission = 10013;
 constexpr int kErrorAddressInUse = 10048;
@@ -402,6 +404,7 @@ void Telnet_Access_Server::Winsock1_ConnectionRequest(QTcpSocket* socket) {
     connection.read_scheduled = false;
     connection.output_full = false;
     connection.full_seconds = 0;
+    connection.console_waits = false;
     connection.loopback = socket->peerAddress().isLoopback();
     connection.protocol = std::make_unique<telnet_protocol::Telnet_Connection>(
         [this, slot, generation](std::string_view bytes) {
@@ -472,7 +475,7 @@ void Telnet_Access_Server::Winsock1_DataArrival(int16_t Index) {
     const uint64_t generation = connection.generation;
     if (connection.keys.size() < kMaxQueuedKeys) read_some(Index);
     handle_keys(Index);
-    if (connection.generation == generation && connection.socket != nullptr &&
+    if (connection.generation == generation && connection.socket != nullptr && !connection.console_waits &&
         (connection.socket->bytesAvailable() > 0 || !connection.keys.empty())) {
         schedule_read(Index);
     }
@@ -531,6 +534,7 @@ void Telnet_Access_Server::check_stalled_clients() {
                             (connection.output_full || connection.full_seconds > 0);
         if (!behind) {
             connection.full_seconds = 0;
+    connection.console_waits = false;
             continue;
         }
         connection.full_seconds += kStallCheckMs / 1000;
@@ -558,6 +562,19 @@ void Telnet_Access_Server::handle_keys(int16_t slot) {
     const auto turn_end = std::chrono::steady_clock::now() + kTurnBudget;
     while (connection.generation == generation && !connection.keys.empty()) {
         const Client_Key key = connection.keys.front();
+        if (console_waits(slot, key)) {
+            // Nothing is lost: the key is taken once the console is free.
+            if (!connection.console_waits) {
+                connection.console_waits = true;
+                QTimer::singleShot(kConsoleWaitMs, &listener_, [this, slot, generation] {
+                    Connection& c = connections_[static_cast<std::size_t>(slot)];
+                    if (c.generation != generation) return;
+                    c.console_waits = false;
+                    Winsock1_DataArrival(slot);
+                });
+            }
+            break;
+        }
         connection.keys.pop_front();
         handle_key(slot, key);
         if (std::chrono::steady_clock::now() >= turn_end) break;
@@ -567,6 +584,16 @@ void Telnet_Access_Server::handle_keys(int16_t slot) {
         for (QTcpSocket* closed : closed_while_handling_) closed->deleteLater();
         closed_while_handling_.clear();
     }
+}
+
+bool Telnet_Access_Server::console_waits(int16_t slot, const Client_Key& key) {
+    const Telnet_Session& session = state_.Telnet_Sessions[slot];
+    if (key.kind == Client_Key::Kind::Key && key.code == telnet_protocol::Return_To_Menu_Key) return false;
+    if (session.Active != kTrue || !text::is_numeric(session.Bound_Device)) return false;
+    const std::optional<int16_t> device = text::to_i16(session.Bound_Device);
+    if (!device || *device < 1 || *device > Strovan_State::kMaxDevices) return false;
+    const frmDocument* window = state_.Device_Form(*device, "Winsock1 DataArrival");
+    return window != nullptr && window->Reload_Busy == kTrue;
 }
 
 void Telnet_Access_Server::handle_key(int16_t slot, const Client_Key& key) {
@@ -673,6 +700,7 @@ void Telnet_Access_Server::Winsock1_Close(int16_t Index) {
     connection.read_scheduled = false;
     connection.output_full = false;
     connection.full_seconds = 0;
+    connection.console_waits = false;
     connection.loopback = false;
     connection.protocol.reset();
     if (QTcpSocket* socket = connection.socket) {

@@ -180,6 +180,7 @@ private:
         bool handling = false;  // its keys are being handled (perhaps inside a wait)
         bool read_scheduled = false;
         bool output_full = false;  // its send queue reached the limit; reading waits
+        bool console_waits = false;  // its console waits for a box's answer; its keys wait too
         int full_seconds = 0;
         uint64_t sends = 0;  // texts sent to it
         uint64_t generation = 0;
@@ -198,6 +199,9 @@ private:
     void check_stalled_clients();
     void write_to_socket(int16_t slot, std::string_view bytes);
     void handle_keys(int16_t slot);
+    // The console the slot's client types at waits inside a key of its own
+    // (the window's reload box): the client's keys wait for it, in order.
+    bool console_waits(int16_t slot, const telnet_protocol::Client_Key& key);
     void handle_key(int16_t slot, const telnet_protocol::Client_Key& key);
     void menu_input_device_mode(int16_t slot, int16_t key);
     void menu_input_student_mode(int16_t slot, int16_t key);

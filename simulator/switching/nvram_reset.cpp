@@ -14,7 +14,6 @@ namespace switching {
 namespace {
 
 const std::string kCrLf = "\r\n";
-const std::string kQuestion = "Reset system with factory defaults, [Y]es or [N]o?";
 
 std::string line_breaks(int n) {
     std::string s;
@@ -27,16 +26,16 @@ std::string line_breaks(int n) {
 void Switch_Part::Delete_NVRAM(frmDocument& window) {
     Strovan_State& state = window.State();
     Device_Record& device = window.Record;
-    std::string& saved = saved_hostnames_[device.Device_Number];
-    if (saved.empty()) {
-        window.output_text(kCrLf + "This command resets the switch with factory defaults.  All system " + kCrLf);
-        window.output_text("will revert to their default factory settings.  All static " + kCrLf);
-        window.output_text("and dynamic addresses will be removed." + kCrLf);
-        saved = device.Hostname.empty() ? "nothing" : device.Hostname;
-        device.Hostname = kQuestion;
-        // The question is the whole prompt: the answer follows it directly.
-        device.Prompt_Suffix.clear();
-        window.Set_Input_Line(kQuestion);
+    if (device.Console_State != frmDocument::kNvramQuestionState) {
+        // One text, so that the other clients of the console see it whole.
+        window.output_text(kCrLf + "This command resets the switch with factory defaults.  All system " + kCrLf +
+                           "will revert to their default factory settings.  All static " + kCrLf +
+                           "and dynamic addresses will be removed." + kCrLf);
+        // The question is the line's whole prompt (the answer follows it
+        // directly); the switch keeps its name, which every other line and
+        // the configuration show meanwhile.
+        device.Console_State = frmDocument::kNvramQuestionState;
+        window.Set_Input_Line(frmDocument::kNvramQuestion);
         return;
     }
     // The answer is what was typed after the question, handed over in the
@@ -65,20 +64,15 @@ void Switch_Part::Delete_NVRAM(frmDocument& window) {
             record->Prompt_Suffix = global::prompt_suffix_for(2);
         }
         window.Set_Input_Line(">");
-        saved.clear();
         return;
     }
     const std::string first = text::ucase(text::left(context.Command_Words[1], 1));
     if (first == "N") {
-        device.Console_State.clear();
-        device.Hostname = saved == "nothing" ? std::string{} : saved;
-        device.Prompt_Suffix = global::prompt_suffix_for(device.Cli_Mode);
         // Back at the command line, with its prompt.
+        device.Console_State.clear();
         window.Set_Input_Line(window.Prompt());
-        saved.clear();
     }
-    // Any other answer leaves the question standing and the saved name kept,
-    // so the question is asked again.
+    // Any other answer leaves the question standing, so it is asked again.
 }
 
 void Switch_Part::Initialize_Switch_to_Defaults(frmDocument& window) {

@@ -116,8 +116,6 @@ private:
     int64_t hand_overs_ = 0;
     bool bound_logged_ = false;
     int64_t dropped_ = 0;
-    // The host name a pending factory-reset question replaced, by device number.
-    std::map<int16_t, std::string> saved_hostnames_;
 };
 
 // Forgets the addresses learned behind a port (a port whose link went down),

@@ -576,7 +576,9 @@ TEST_F(Round_Trip_Test, AFileLoadShowsThePromptItLeaves) {
         if (overwrite) menus.mnu_load_router_config_Click();
         else menus.mnu_load_config_merge_Click();
         EXPECT_NE(router.txtout().Text.find("Press Enter to Start"), std::string::npos);
-        EXPECT_EQ(router.txtin().Text, "Loaded#");
+        // The replay typed on a line of its own: the console's line is where
+        // it stood (user mode), under the name the file gave.
+        EXPECT_EQ(router.txtin().Text, "Loaded>");
     }
 }
 
@@ -686,7 +688,9 @@ TEST_F(Station_Round_Trip_Test, AStationComesBackFromItsFileItsMenusAndItsSet) {
 
 // Whatever a device file's last line leaves, a loaded device stands at its
 // own exec prompt: a station's older file (a router's text ending in "end"
-// and "exit"), a router's file without "end".
+// and "exit"), a router's file without "end". The replay types on a line of
+// its own, so the console's line stays in the mode it was in (here user
+// mode).
 TEST_F(Station_Round_Trip_Test, ALoadLeavesEveryDeviceAtItsOwnPrompt) {
     struct Case {
         std::string what;
@@ -700,10 +704,10 @@ TEST_F(Station_Round_Trip_Test, ALoadLeavesEveryDeviceAtItsOwnPrompt) {
          "0.0.0.0 10.0.0.1\r\nend\r\nexit\r\n",
          "C:>"},
         {"a router's file without end", false, "hostname Cut\r\ninterface Ethernet0\r\n ip address 10.0.0.1 255.0.0.0\r\n",
-         "Cut#"},
+         "Cut>"},
         {"a router's file ending in a routing process", false, "hostname Rip\r\nrouter rip\r\n network 10.0.0.0\r\n",
-         "Rip#"},
-        {"a router's file ending in end", false, "hostname Ended\r\nend\r\n", "Ended#"},
+         "Rip>"},
+        {"a router's file ending in end", false, "hostname Ended\r\nend\r\n", "Ended>"},
     };
     const std::filesystem::path file = folders.home() / "device.rtr";
     for (const Case& c : cases) {

@@ -166,6 +166,21 @@ protected:
 
     static void key(frmDocument& window, int16_t code) { window.txtin_KeyPress(code); }
     static void type(frmDocument& window, const std::string& text) { window.Type_Text(text); }
+    // Keys of the telnet client of the slot, handed to the console as the
+    // access server hands them ("\n" for Enter). The window's own keys
+    // (key, type) are those of one more client, with a line of its own.
+    void client_type(frmDocument& window, int16_t slot, const std::string& text) {
+        for (const char c : text) {
+            if (c == '\r') continue;
+            int16_t code = c == '\n' ? int16_t{13} : static_cast<int16_t>(static_cast<unsigned char>(c));
+            state.Current_Telnet_Slot = slot;
+            window.Console_KeySTroke(code);
+        }
+    }
+    void client_key(frmDocument& window, int16_t slot, int16_t code) {
+        state.Current_Telnet_Slot = slot;
+        window.Console_KeySTroke(code);
+    }
     static const std::string& screen(const frmDocument& window) { return window.txtout().Text; }
     static const std::string& input(const frmDocument& window) { return window.txtin().Text; }
 

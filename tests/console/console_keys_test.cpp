@@ -337,7 +337,7 @@ TEST_F(KeysWithRecorder, FollowUpActionsRunOnceAtTheEndOfTheKey) {
         {"router", "NTP", {"Send_NTP_Packet"}, ""},
         {"router", "DHCP-REQUEST", {"packet_into_panel"}, ""},
         // The 1900's question waits for the Enter that answers it.
-        {"router", "DELETE-NVRAM", {}, "DELETE-NVRAM"},
+        {"router", frmDocument::kNvramQuestionState, {}, frmDocument::kNvramQuestionState},
         {"router", "SHOWARP", {"Build_Show_Arp"}, ""},
         {"router", "MAC-TABLE", {"build_mac_table"}, ""},
         {"router", "IPROUTE?", {}, "IPROUTE?"},
@@ -371,7 +371,7 @@ TEST_F(KeysWithRecorder, FollowUpActionsRunOnceAtTheEndOfTheKey) {
     // action gets its words on the Enter.
     frmDocument& asked = woken_router();
     recorder.calls.clear();
-    asked.Record.Console_State = "DELETE-NVRAM";
+    asked.Record.Console_State = frmDocument::kNvramQuestionState;
     const std::size_t runs = executor.runs.size();
     type(asked, "n\n");
     EXPECT_EQ(follow_ups(), std::vector<std::string>{"Delete_NVRAM"});
@@ -558,11 +558,20 @@ TEST_F(KeysTest, TelnetClientsKeepTheirOwnPendingLine) {
     state.Telnet_Sessions[1].Socket_Index = 1;
     state.Telnet_Sessions[2].Bound_Device = "2";
     state.Telnet_Sessions[2].Socket_Index = 2;
-    type(a, "sho");
-    type(b, "con");
-    type(a, "w");
+    client_type(a, 1, "sho");
+    client_type(b, 2, "con");
+    client_type(a, 1, "w");
     EXPECT_EQ(input(a), "Router>show");
     EXPECT_EQ(state.Telnet_Session_Context(2).Saved_Input_Lines[0], "con");
+    // The window's keyboard is one more client of its console, with a line
+    // of its own: it types nothing into the client's line, nor the client
+    // into its.
+    type(a, "clock");
+    EXPECT_EQ(input(a), "Router>clock");
+    EXPECT_EQ(a.Pending_Line(1), "show");
+    client_type(a, 1, " version");
+    EXPECT_EQ(a.Pending_Line(1), "show version");
+    EXPECT_EQ(a.Pending_Line(0), "clock");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(ClientLineTest, ALineTakesAtMostItsLimitAndRingsForMore) {
     frmDocument& router = attached_router();
-    type(router, std::string(frmDocument::kMaxInputLine + 50, 'a'));
+    client_type(router, 1, std::string(frmDocument::kMaxInputLine + 50, 'a'));
     EXPECT_EQ(state.Current_Command_Context.Saved_Input_Lines[0], std::string(frmDocument::kMaxInputLine, 'a'));
     EXPECT_EQ(std::count(server.sent.begin(), server.sent.end(), std::make_pair(int16_t{1}, std::string("\a"))), 50);
     // The window's line holds the same.
@@ -82,7 +82,7 @@ TEST_F(ClientLineTest, AWideLineTypedKeyByKeyShowsOnceScrolled) {
     const std::string line = "access-list 101 permit tcp host 192.168.100.1 host 10.200.30.4 eq 8080 log-input ZZZZZZZZ";
     ASSERT_EQ(line.size(), 89u);
     server.sent.clear();
-    type(router, line);
+    client_type(router, 1, line);
     const telnet_test::Terminal terminal = telnet_test::terminal_of("\r\nRouter>" + client_screen());
     EXPECT_FALSE(terminal.wrapped);
     EXPECT_EQ(terminal.trimmed_line(), "Router>$" + line.substr(line.size() - 71));

@@ -211,13 +211,13 @@ TEST_F(PagingTest, MirrorsToTheAttachedClient) {
 
     // The client's line is not known yet: the first key draws it whole, on
     // a row of its own.
-    type(router, "a");
+    client_type(router, 1, "a");
     ASSERT_EQ(server.sent.size(), 1u);
     EXPECT_EQ(server.sent.front(), std::make_pair(int16_t{1}, std::string("\r\nRouter>a")));
 
     server.sent.clear();
-    key(router, 8);
-    type(router, "show version\n");
+    client_key(router, 1, 8);
+    client_type(router, 1, "show version\n");
     // Each key after that costs what it changed: Backspace erases one
     // character, a letter is itself. The echo of Enter is not sent (the
     // client's row shows the line already); the command's output is, as
@@ -271,7 +271,7 @@ TEST_F(PagingTest, AMessageAtMoreStandsOnItsOwnLines) {
         state.Telnet_Sessions[slot].Bound_Device = std::to_string(router.MyrouterNum);
         state.Telnet_Sessions[slot].Socket_Index = slot;
         executor.route_output = lines(1, c.name == std::string("Space to the end") ? 30 : 60);
-        const std::string page = printed(router, [&] { type(router, "show ip route\n"); });
+        const std::string page = printed(router, [&] { client_type(router, slot, "show ip route\n"); });
         ASSERT_EQ(page, "\r\nRouter>show ip route" + lines(1, 22));
         ASSERT_EQ(input(router), "--MORE--");
 
@@ -289,7 +289,7 @@ TEST_F(PagingTest, AMessageAtMoreStandsOnItsOwnLines) {
         // The key: the display goes on at the start of the line below the
         // message; the client's caret goes there, not to the message's end.
         server.sent.clear();
-        const std::string continued = printed(router, [&] { key(router, c.key); });
+        const std::string continued = printed(router, [&] { client_key(router, slot, c.key); });
         EXPECT_EQ(continued, c.continued);
         EXPECT_EQ(router.Record.Paused, c.still_paused ? -1 : 0);
         EXPECT_EQ(input(router), c.still_paused ? "--MORE--" : "Router>");

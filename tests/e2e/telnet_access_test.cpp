@@ -195,10 +195,11 @@ TEST_F(TelnetAccess, TwoClientsAtTheMenuDoNotMixTheirTyping) {
     EXPECT_EQ(b->screen().find("Device Number?21"), std::string::npos);
 }
 
-// A reload's question belongs to the client that typed "reload": when that
-// client closes its connection unanswered, the question goes with it, the
-// client that stayed at the console is answered at once, and the next client
-// finds the prompt, not the question.
+// A reload's question belongs to the client that typed "reload", though
+// every client of the console sees it and could answer it: when that client
+// closes its connection unanswered, the question goes with it, the client
+// that stayed at the console gets the prompt and is answered at once, and
+// the next client finds the prompt, not the question.
 TEST_F(TelnetAccess, AReloadQuestionGoesWithTheClientThatLeft) {
     start();
     auto stayed = at_menu();
@@ -219,10 +220,19 @@ TEST_F(TelnetAccess, AReloadQuestionGoesWithTheClientThatLeft) {
         },
         wait_ms))
         << asked->since_mark();
+    // The one that stayed sees the question too, and would answer it with
+    // any key: it waits until the question has gone with its asker, which
+    // gives it the prompt.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stayed->since_mark().find("[confirm]") != std::string::npos ||
+                                             stayed->since_mark().find("Save? [yes/no]:") != std::string::npos; },
+                                wait_ms))
+        << stayed->since_mark();
     stayed->mark();
     asked->close();
+    ASSERT_TRUE(stayed->wait_for(hostname + "#")) << stayed->since_mark();
 
-    // The one that stayed: its Return and a command are answered at once.
+    // Its Return and a command are answered at once.
+    stayed->mark();
     stayed->send("\r\n");
     ASSERT_TRUE(stayed->wait_for(hostname + "#")) << stayed->since_mark();
     stayed->mark();

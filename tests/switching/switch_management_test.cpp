@@ -207,12 +207,16 @@ TEST(Delete_Nvram, YesResetsNoRestoresOtherAnswersWait) {
     net.state.Current_Command_Context.Command_Words[1] = "delete";
     sw.Set_Screen("");
     net.switches().Delete_NVRAM(sw);
-    EXPECT_EQ(sw.Record.Hostname, "Reset system with factory defaults, [Y]es or [N]o?");
+    // The question stands in the line's prompt; the switch keeps its name.
+    EXPECT_EQ(sw.Record.Console_State, frmDocument::kNvramQuestionState);
+    EXPECT_EQ(sw.txtin().Text, "Reset system with factory defaults, [Y]es or [N]o?");
+    EXPECT_EQ(sw.Record.Hostname, "Core");
     // The answer comes in the context's words, as the console's Enter hands
-    // it over. One that is neither answer keeps the question and the saved name.
+    // it over. One that is neither answer keeps the question.
     net.state.Current_Command_Context.Command_Words[1] = "q";
     net.switches().Delete_NVRAM(sw);
-    EXPECT_EQ(sw.Record.Console_State, "DELETE-NVRAM");
+    EXPECT_EQ(sw.Record.Console_State, frmDocument::kNvramQuestionState);
+    EXPECT_EQ(sw.Record.Hostname, "Core");
     net.state.Current_Command_Context.Command_Words[1] = "n";
     net.switches().Delete_NVRAM(sw);
     EXPECT_EQ(sw.Record.Hostname, "Core");
