@@ -201,6 +201,9 @@ void Ntp_Command(Command_Run& run) {
             Invalid_Input_Marker(run);
             return;
         }
+        // Another server has not answered yet: the clock is not synchronised
+        // to it until it does.
+        if (text::trim_blanks(ntp.Server) != text::trim_blanks(context.Command_Words[3])) ntp.Time_Text.clear();
         ntp.Server = context.Command_Words[3];
         device.Console_State = "NTP";
     } else if (keyword == "authenticate") {

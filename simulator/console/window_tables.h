@@ -116,6 +116,8 @@ struct Window_Tables {
     std::vector<Pending_Lsa> Pending_Lsas;
     int32_t CDP_Counter = 0;
     int16_t Ntp_Send_Count = 0;
+    // CDP-timer ticks since an unsynchronised NTP client last polled.
+    int16_t Ntp_Poll_Ticks = 0;
     int16_t Last_Bgp_Update_Time = 0;
     // The OSPF process of the window: its link-state database, the
     // advertisements it originates and its last route calculation. Kept

@@ -22,6 +22,13 @@ constexpr char kCdpMac[] = "0100.0CCC.CCCC";
 constexpr int32_t kCdpCounterLimit = 5000;
 constexpr int16_t kNtpSendLimit = 100;
 constexpr int16_t kNtpTtl = 5;
+// How often a client that has not heard its server asks again, in ticks of
+// the CDP timer: well inside the 64-s poll interval, so that a client named
+// before its line or its route to the server was up is synchronised within
+// half a minute of the server becoming reachable, as a real one's first
+// burst of requests does.
+constexpr int kNtpRetrySeconds = 20;
+constexpr int kNtpRetryTicks = kNtpRetrySeconds * 1000 / frmDocument::kTimerCdpInterval;
 
 bool is_switch(const Device_Record& device) { return text::left(device.Device_Type, 1) == "S"; }
 
@@ -45,6 +52,7 @@ void Network_Part::TimerCDP_Work(frmDocument& window) {
     strovan_log::Procedure procedure("CdP Timer()");
     Device_Record& device = window.Record;
     if (device.Device_Type == "pc") return;
+    Poll_NTP_Server(window);
     int32_t& counter = window.Tables.CDP_Counter;
     ++counter;
     if (counter > kCdpCounterLimit) counter = 0;
@@ -112,7 +120,33 @@ void Network_Part::Send_NTP_Packet(frmDocument& window) {
     int16_t& sends = window.Tables.Ntp_Send_Count;
     // Held above the limit rather than wrapping back below it.
     if (sends <= kNtpSendLimit) ++sends;
-    const Ntp_Record& configured = state_.Current_Device_Record().Ntp;
+    send_ntp_request(window, state_.Current_Device_Record().Ntp);
+    if (sends > kNtpSendLimit) window.Record.Console_State.clear();
+}
+
+void Network_Part::Poll_NTP_Server(frmDocument& window) {
+    const Ntp_Record& ntp = window.Record.Ntp;
+    int16_t& ticks = window.Tables.Ntp_Poll_Ticks;
+    const bool waiting = window.Record.Device_Type == "router" && ntp.Master != kTrue &&
+                         !text::trim_blanks(ntp.Server).empty() && ntp.Time_Text.empty();
+    if (!waiting) {
+        ticks = 0;
+        return;
+    }
+    if (++ticks < kNtpRetryTicks) return;
+    ticks = 0;
+    // Not a console's command: whatever the working copy shows a console is
+    // left as it was.
+    Device_Record& working = state_.Current_Device_Record();
+    const std::string output_text = working.Output_Text;
+    const int16_t output_ready = working.Output_Ready;
+    const Ntp_Record configured = ntp;
+    send_ntp_request(window, configured);
+    working.Output_Text = output_text;
+    working.Output_Ready = output_ready;
+}
+
+void Network_Part::send_ntp_request(frmDocument& window, const Ntp_Record& configured) {
     auto request = std::make_unique<Packet_Record>();
     request->Destination_IP = text::trim_blanks(configured.Server);
     request->Protocol = "IP";
@@ -128,7 +162,6 @@ void Network_Part::Send_NTP_Packet(frmDocument& window) {
         request->NTP_Info.Trusted_Key = own.Trusted_Key;
     }
     ip_route_packet(window, *request);
-    if (sends > kNtpSendLimit) window.Record.Console_State.clear();
 }
 
 bool Network_Part::Set_The_Time(frmDocument& window, const std::string& time_text) {

@@ -280,6 +280,10 @@ public:
     // One CDP frame out of every eligible interface (per DLCI on frame relay).
     void Send_CDP_Frames(frmDocument& window);
     void Send_NTP_Packet(frmDocument& window) override;
+    // A client not yet synchronised asks its server again every 20 s (run
+    // by the CDP timer), so a request that found no way there or no answer
+    // is not the last one.
+    void Poll_NTP_Server(frmDocument& window);
     // The window's clock from a reply's "h:m:s:day:month:year"; a malformed
     // text leaves the clock as it was, logs one line and gives false.
     bool Set_The_Time(frmDocument& window, const std::string& time_text);
@@ -308,6 +312,8 @@ private:
     // The first answer of that kind reaching the device a request came from.
     void note_probe_answer(const Packet_Record& answer);
     void ntp_answer(frmDocument& window, int16_t r, Packet_Record& packet);
+    // The request to the server the record names, handed to IP forwarding.
+    void send_ntp_request(frmDocument& window, const Ntp_Record& configured);
     void tftp_service(Device_Record& device, Packet_Record& packet);
     bool dial_on_demand(frmDocument& window, Packet_Record& packet, int16_t out_index, int16_t dialer_index,
                         const std::string& peer, bool broadcast = false);

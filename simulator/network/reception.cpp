@@ -502,7 +502,8 @@ void Network_Part::receive_ip(frmDocument& window, int16_t r, Packet_Record& pac
     if (kind == "NTP-REPLY" && !packet.NTP_Info.Time_Text.empty()) {
         Set_The_Time(window, packet.NTP_Info.Time_Text);
         device.Ntp.Time_Text = packet.NTP_Info.Time_Text;
-        device.Console_State.clear();
+        // A poll's answer may come while the console waits for something else.
+        if (device.Console_State == "NTP") device.Console_State.clear();
     }
 }
 
@@ -645,7 +646,9 @@ void Network_Part::ping_reply(frmDocument& window, Packet_Record& packet) {
 void Network_Part::ntp_answer(frmDocument& window, int16_t r, Packet_Record& packet) {
     Device_Record& device = window.Record;
     const Ntp_Record& ntp = device.Ntp;
-    if (ntp.Master == kFalse || ntp.Master_Stratum != 1) return;
+    // A master answers at whatever stratum it was given (it shows 1 in any
+    // case); its clients show the stratum below it.
+    if (ntp.Master != kTrue) return;
     if (ntp.Authenticate == kTrue &&
         (packet.NTP_Info.Authentication_Key_Number != ntp.Authentication_Key_Number ||
          packet.NTP_Info.Authentication_Key != ntp.Authentication_Key || packet.NTP_Info.Trusted_Key != ntp.Trusted_Key))

@@ -123,6 +123,9 @@ bool Same_Ipx_Network(const std::string& a, const std::string& b) {
 
 void update_ipx_routes(Device_Record& device, const Ipx_Route_Offer& offer) {
     strovan_log::Procedure procedure(kUpdateLabel, kForm);
+    // As for IP: nothing is learnt or refreshed on a line that is down or
+    // shut, so nothing there outlives the line by ageing.
+    if (!Interface_Carries_Routes(device, offer.Interface_Index)) return;
     bool found = false;
     const int count = used(device.Ipx_Learned_Route_Count, Device_Record::kMaxIpxLearnedRoutes);
     for (int k = 1; k <= count; ++k) {
@@ -202,8 +205,25 @@ void Maintain_IPX_Routing_Table(Device_Record& device) {
     device.Ipx_Learned_Route_Count = static_cast<int16_t>(count);
 }
 
+bool Withdraw_IPX_Routes_Through_Down_Interfaces(Device_Record& device) {
+    const int count = used(device.Ipx_Learned_Route_Count, Device_Record::kMaxIpxLearnedRoutes);
+    int kept = 0;
+    for (int k = 1; k <= count; ++k) {
+        const Ipx_Route_Record& candidate = device.Ipx_Learned_Routes[k];
+        if (!Interface_Carries_Routes(device, candidate.Interface_Index)) continue;
+        ++kept;
+        if (kept != k) device.Ipx_Learned_Routes[kept] = candidate;
+    }
+    for (int k = kept + 1; k <= count; ++k) device.Ipx_Learned_Routes[k] = Ipx_Route_Record{};
+    device.Ipx_Learned_Route_Count = static_cast<int16_t>(kept);
+    return kept != count;
+}
+
 void Calculate_IPX_Routing_Table(Device_Record& device) {
     strovan_log::Procedure procedure(kCalculateLabel, kForm);
+    // A line may have gone down by a way that did not tell the routing side
+    // (or while IPX routing was off): its networks are not chosen either.
+    Withdraw_IPX_Routes_Through_Down_Interfaces(device);
     device.Ipx_Route_Count = 0;
     const int count = used(device.Ipx_Learned_Route_Count, Device_Record::kMaxIpxLearnedRoutes);
     for (int k = 1; k <= count; ++k) device.Ipx_Learned_Routes[k].Superseded = kFalse;

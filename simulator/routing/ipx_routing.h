@@ -35,8 +35,16 @@ std::optional<std::string> Ipx_Network_Of(const std::string& address);
 bool Same_Ipx_Network(const std::string& a, const std::string& b);
 
 // Refreshes (Age 0, nothing else) every candidate with the offer's distance
-// and address text, or appends the offer with Age 1.
+// and address text, or appends the offer with Age 1; an offer on an
+// interface that is down or shut is refused.
 void update_ipx_routes(Device_Record& device, const Ipx_Route_Offer& offer);
+
+// Removes at once every candidate (connected, learnt or the router's own)
+// on an interface that is down or shut (Interface_Carries_Routes); true when
+// one was removed. The line timer's seam runs it when a line goes down, and
+// every table calculation runs it first, so the table never lists a network
+// or route of a dead line; they come back by IPX RIP once the line is up.
+bool Withdraw_IPX_Routes_Through_Down_Interfaces(Device_Record& device);
 
 // The schedule's four steps, every ten seconds while IPX routing is on.
 void Routes_For_IPX_Connected_Interfaces(Device_Record& device);

@@ -9,6 +9,7 @@
 #include "simulator/console/device_window.h"
 #include "simulator/console/strovan_state.h"
 #include "simulator/routing/eigrp_protocol.h"
+#include "simulator/routing/ipx_routing.h"
 #include "simulator/routing/redistribution.h"
 #include "simulator/routing/route_database.h"
 
@@ -91,6 +92,8 @@ void Line_Went_Down(Device_Record& device, int16_t i) {
     forget_isis_neighbors_on(device, i);
     Withdraw_Routes_Through_Down_Interfaces(device);
     Calculate_Routing_Table(device);
+    // IPX keeps its own lists; they follow the same rule.
+    if (Withdraw_IPX_Routes_Through_Down_Interfaces(device)) Calculate_IPX_Routing_Table(device);
 }
 
 void Offer_Own_Network_Route(frmDocument& window, int16_t i, int16_t distance, const std::string& code) {

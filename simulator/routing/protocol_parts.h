@@ -47,7 +47,8 @@ void Offer_Own_Network_Route(frmDocument& window, int16_t i, int16_t distance, c
 
 // Interface i of the router went down: its EIGRP and IS-IS neighbours leave
 // with the routes they gave, every candidate through a line that is down or shut leaves, and
-// the routing table is calculated again at once.
+// the routing table is calculated again at once; so do the IPX candidates and
+// table.
 void Line_Went_Down(Device_Record& device, int16_t i);
 
 // Drops the entries 1..count whose stamp is more than limit seconds old,

@@ -253,7 +253,12 @@ std::string Build_Show_NTP_Associations(const Device_Record& device) {
         case Ntp_State::Synchronised:
             return kCrLf + lines_of({heading, "*~" + device.Ntp.Server + peer_tail, legend});
         case Ntp_State::Unsynchronised:
-            return kCrLf + lines_of({heading, "*-" + device.Ntp.Server + peer_tail, legend});
+            // Configured, never heard: no mark of a synced master, and the
+            // values "show ntp associations detail" and the status give.
+            return kCrLf +
+                   lines_of({heading,
+                             " ~" + device.Ntp.Server + "          0.0.0.0          16     -    64    0     0.0    0.00  16000.",
+                             legend});
         case Ntp_State::None:
             break;
     }

@@ -302,15 +302,26 @@ TEST_F(Ntp_Test, TheClientTakesTheServersRunningTime) {
     EXPECT_EQ(network::Running_Clock_Text(r1.Record.Clock, state.Tick_Count), "10:2:0:1:March:2004");
 }
 
-TEST_F(Ntp_Test, NoAnswerFromAStratum2MasterOrAMismatchedKeyAndTheCutOffEndsThePendingState) {
-    r2.Record.Ntp.Master_Stratum = 2;
+TEST_F(Ntp_Test, AMasterAnswersAtAnyStratum) {
+    // "ntp master" without a stratum, and the lab books' 3 and 5.
+    for (const int16_t stratum : {0, 1, 3, 5}) {
+        r1.Record.Ntp.Time_Text.clear();
+        r2.Record.Ntp.Master_Stratum = stratum;
+        ask("10.12.12.2");
+        EXPECT_EQ(r1.Record.Ntp.Time_Text, "10:0:0:1:March:2004") << stratum;
+        EXPECT_EQ(r1.Record.Console_State, "") << stratum;
+    }
+}
+
+TEST_F(Ntp_Test, NoAnswerFromARouterThatIsNoMasterOrAMismatchedKeyAndTheCutOffEndsThePendingState) {
+    r2.Record.Ntp.Master = kFalse;
     ask("10.12.12.2");
     EXPECT_EQ(r1.Record.Ntp.Time_Text, "");
     EXPECT_EQ(r1.Record.Console_State, "NTP");
     EXPECT_NE(parsecmd::Build_Show_NTP_Status(r1.Record, state.Tick_Count)
                   .find("Clock is unsynchronized, stratum 16, no reference clock"),
               std::string::npos);
-    r2.Record.Ntp.Master_Stratum = 1;
+    r2.Record.Ntp.Master = kTrue;
     r2.Record.Ntp.Authenticate = kTrue;
     r2.Record.Ntp.Authentication_Key_Number = 1;
     r2.Record.Ntp.Authentication_Key = "secret";
@@ -328,6 +339,43 @@ TEST_F(Ntp_Test, NoAnswerFromAStratum2MasterOrAMismatchedKeyAndTheCutOffEndsTheP
     r1.Record.Ntp.Authentication_Key = "secret";
     ask(" 10.12.12.2 ");
     EXPECT_FALSE(r1.Record.Ntp.Time_Text.empty());
+}
+
+// A client whose requests found no way or no answer asks again by itself
+// every fourth tick of the CDP timer (20 s), not only when its console is
+// typed at; the answer leaves a console's other business alone and ends the
+// polls, and a master or a router without a server never polls.
+TEST_F(Ntp_Test, AnUnsynchronisedClientPollsEveryTwentySeconds) {
+    r2.Record.Ntp.Master = kFalse;
+    ask("10.12.12.2");
+    ASSERT_EQ(r1.Record.Ntp.Time_Text, "");
+    r2.Record.Ntp.Master = kTrue;
+    r1.Record.Console_State = "YES-NO";
+    const auto ticks = [&](int n) {
+        for (int k = 0; k < n; ++k) panel.TimerCDP_Work(r1);
+    };
+    ticks(3);
+    EXPECT_EQ(r1.Record.Ntp.Time_Text, "");
+    ticks(1);
+    EXPECT_EQ(r1.Record.Ntp.Time_Text, "10:0:0:1:March:2004");
+    EXPECT_EQ(r1.Record.Console_State, "YES-NO");
+    EXPECT_EQ(r1.Tables.Ntp_Send_Count, 1);  // polls are not the console's sends
+
+    // Synchronised: no more requests, even from a server that has moved on.
+    r2.Record.Clock.Hour = 11;
+    ticks(8);
+    EXPECT_EQ(r1.Record.Ntp.Time_Text, "10:0:0:1:March:2004");
+
+    // Neither a master nor a router without a server asks anyone.
+    for (Device_Record* device : {&r2.Record, &r1.Record}) {
+        device->Ntp.Time_Text.clear();
+        if (device == &r1.Record) device->Ntp.Server.clear();
+    }
+    r2.Record.Ntp.Server = "10.12.12.1";
+    ticks(8);
+    for (int k = 0; k < 8; ++k) panel.TimerCDP_Work(r2);
+    EXPECT_EQ(r1.Record.Ntp.Time_Text, "");
+    EXPECT_EQ(r2.Record.Ntp.Time_Text, "");
 }
 
 TEST_F(Ntp_Test, AMalformedTimeTextLeavesTheClockAsItWas) {

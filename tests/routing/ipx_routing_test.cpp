@@ -11,6 +11,7 @@
 #include "platform/strovan_log.h"
 #include "platform/test_support.h"
 #include "simulator/routing/ipx_routing.h"
+#include "simulator/routing/protocol_parts.h"
 #include "simulator/routing/protocol_reception.h"
 #include "tests/routing/routing_fixture.h"
 
@@ -58,6 +59,12 @@ protected:
         state.set_network(&panel);
         window = &router_window(2, "R2");
         record().Ipx_Routing = kTrue;
+        // Open and up: a line that is down or shut carries no IPX route.
+        for (Interface_Record* port : {&serial0(), &serial1(), &ethernet0()}) {
+            port->Shutdown = kFalse;
+            port->Status = "up";
+            port->Line_Protocol = "up";
+        }
     }
     void TearDown() override {
         Routing_Test::TearDown();
@@ -196,6 +203,57 @@ TEST_F(Ipx_Routing_Test, ConnectedRoutesComeFromUpInterfacesWithAnAddress) {
     EXPECT_EQ(table(), (std::vector<std::string>{"C 4B.000C.1234.5670 0 null", "C 4A.000C.1234.5670 0 null"}));
     EXPECT_EQ(record().Ipx_Routes[2].Out_Interface, "Ethernet0");
     EXPECT_EQ(record().Ipx_Routes[2].Out_Interface_Number, 3);
+}
+
+// A line down or shut keeps nothing: what it had leaves as it goes down
+// (or at the next calculation, however it went down), nothing is learnt or
+// refreshed on it, and its network comes back once it is up.
+TEST_F(Ipx_Routing_Test, ALineDownOrShutKeepsNoIpxRoute) {
+    ipx(serial0(), "4B");
+    ipx(ethernet0(), "4C");
+    const auto fill = [&] {
+        record().Ipx_Learned_Route_Count = 0;
+        routing::Routes_For_IPX_Connected_Interfaces(record());
+        routing::update_ipx_routes(record(), offer(120, "4A.000C.0000.0001", 1, "4B.000C.0000.0001", 1));
+        routing::update_ipx_routes(record(), offer(120, "4E.000C.0000.0001", 1, "4C.000C.0000.0001", 3));
+        routing::Calculate_IPX_Routing_Table(record());
+        ASSERT_EQ(record().Ipx_Route_Count, 4);
+    };
+    const std::vector<std::string> left = {"C 4C.000C.1234.5670 0 null", "R 4E.000C.0000.0001 1 4C.000C.0000.0001"};
+    struct Case {
+        const char* what;
+        const char* line_protocol;
+        int16_t shut;
+        bool told;  // the line timer's seam ran
+    };
+    for (const Case& c : {Case{"line down, told", "down", kFalse, true}, Case{"shut, told", "down", kTrue, true},
+                          Case{"line down, not told", "down", kFalse, false},
+                          Case{"shut while the line reads up", "up", kTrue, false}}) {
+        SCOPED_TRACE(c.what);
+        serial0().Shutdown = kFalse;
+        serial0().Line_Protocol = "up";
+        fill();
+        serial0().Line_Protocol = c.line_protocol;
+        serial0().Shutdown = c.shut;
+        if (c.told) {
+            routing::Line_Went_Down(record(), 1);
+        } else {
+            routing::Calculate_IPX_Routing_Table(record());
+        }
+        EXPECT_EQ(table(), left);
+        EXPECT_EQ(record().Ipx_Learned_Route_Count, 2);
+        // Nothing is taken or refreshed on it meanwhile.
+        routing::update_ipx_routes(record(), offer(120, "4A.000C.0000.0001", 1, "4B.000C.0000.0001", 1));
+        routing::Routes_For_IPX_Connected_Interfaces(record());
+        routing::Routes_For_IPX_RIP(*window);
+        EXPECT_EQ(table(), left);
+    }
+    // Up again: its network is back at the next connected pass.
+    serial0().Shutdown = kFalse;
+    serial0().Line_Protocol = "up";
+    routing::Routes_For_IPX_Connected_Interfaces(record());
+    EXPECT_EQ(table(), (std::vector<std::string>{"C 4C.000C.1234.5670 0 null", "R 4E.000C.0000.0001 1 4C.000C.0000.0001",
+                                                 "C 4B.000C.1234.5670 0 null"}));
 }
 
 TEST_F(Ipx_Routing_Test, TheSenderAppliesSplitHorizonAndAddsItsOwnAddress) {

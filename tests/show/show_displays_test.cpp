@@ -472,8 +472,11 @@ TEST_F(Show_Displays_Test, FlashAndNtpByState) {
     EXPECT_NE(parsecmd::Build_Show_NTP_Status(device(), tick)
                   .find("reference time is 00000000.00000000 (00:00:00.000 UTC Mon Jan 1 1900)\r\n"),
               std::string::npos);
-    EXPECT_NE(cmds_show::Build_Show_NTP_Associations(device()).find("\r\n*-10.0.0.2          .LOCL.            1"),
-              std::string::npos);
+    // Configured and never heard: nothing marks it a synced master.
+    EXPECT_EQ(cmds_show::Build_Show_NTP_Associations(device()),
+              "\r\n      address         ref clock     st  when  poll reach  delay  offset    disp\r\n"
+              " ~10.0.0.2          0.0.0.0          16     -    64    0     0.0    0.00  16000.\r\n"
+              " * master (synced), # master (unsynced), + selected, - candidate, ~ configured\r\n");
     EXPECT_TRUE(cmds_show::Build_Show_NTP_Associations_Detail(device(), tick)
                     .starts_with("\r\n10.0.0.2 configured, insane, invalid, unsynced, stratum 16\r\n"));
 
