@@ -77,7 +77,8 @@ void BM_Replay500Lines(benchmark::State& run) {
         text += "interface fa0/1\r\ndescription Uplink " + std::to_string(i) + "\r\nexit\r\n!\r\n";
     }
     for (auto _ : run) {
-        config_files::LoadRouterConfigFromText(target, text, config_files::Presentation::Quiet);
+        config_files::LoadRouterConfigFromText(target, text, config_files::Presentation::Quiet,
+                                               config_files::Start::Merge);
     }
 }
 BENCHMARK(BM_Replay500Lines)->Unit(benchmark::kMillisecond);

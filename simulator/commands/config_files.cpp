@@ -485,7 +485,7 @@ bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& 
 void Config_File_Dialogues::LoadRouterConfig(frmDocument& window, std::string& myfile) {
     // The console hands over the saved configuration of "copy startup-config
     // running-config" as text.
-    LoadRouterConfigFromText(window, myfile, Presentation::Startup);
+    LoadRouterConfigFromText(window, myfile, Presentation::Startup, Start::Merge);
 }
 
 namespace {

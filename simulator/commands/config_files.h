@@ -77,15 +77,15 @@ bool Sets_Enable_Secret(std::string_view text);
 // Replays a configuration text through the window's console. Each line is
 // prepared as the console prepares a typed one (tabs are blanks); a line the
 // console refuses is refused as typed, with its message hidden.
-void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation,
-                              Start start = Start::Merge);
+// Every caller says which kind of replay it is: the kind decides what
+// becomes of the interfaces' shut state.
+void LoadRouterConfigFromText(frmDocument& window, std::string_view text, Presentation presentation, Start start);
 
 // Replays a file, after a reset to the defaults when overwrite is true (and
-// then always as a boot). A missing or unreadable file changes nothing: the
-// report goes to a message box, or to the console of a telnet client. False
-// when it was not replayed.
-bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite,
-                              Start start = Start::Merge);
+// then always as a boot, whatever start says). A missing or unreadable file
+// changes nothing: the report goes to a message box, or to the console of a
+// telnet client. False when it was not replayed.
+bool LoadRouterConfigFromFile(frmDocument& window, const std::filesystem::path& path, bool overwrite, Start start);
 
 // The console as a device's stands once it has come up (after a reload, or
 // a lab taken up again from its saved set): in user mode and, when its line

@@ -76,7 +76,10 @@ void Config_Menus::load_single_device(bool overwrite) {
     if (window == nullptr) return;
     const std::string path = choose(false, kRouterFiles, kRouterPattern, start_folder());
     if (path.empty()) return;
-    config_files::LoadRouterConfigFromFile(*window, path, overwrite);
+    // Merged, only what the file says changes; over the device, it comes up
+    // from the file as from its saved text.
+    config_files::LoadRouterConfigFromFile(*window, path, overwrite,
+                                           overwrite ? config_files::Start::Boot : config_files::Start::Merge);
 }
 
 void Config_Menus::mnu_save_router_config_Click() {

@@ -312,9 +312,13 @@ void Setup_Output_Conf_Script(frmDocument& window, const std::string& answers_fi
                 add("no ip address");
                 k += 1;
             } else if (line(k + 1) == "yes" && !contains_serial(name)) {
+                // An interface the student configured comes up, as on a
+                // real router: the script opens it before addressing it.
+                add("no shutdown");
                 add("ip address " + line(k + 2) + " " + line(k + 3));
                 k += 4;
             } else if (line(k + 1) == "yes") {
+                add("no shutdown");
                 add("ip address " + line(k + 3) + " " + line(k + 4));
                 k += 5;
             } else {
@@ -419,7 +423,9 @@ void apply_script(frmDocument& window) {
     Device_Record& record = window.Record;
     record.Console_State.clear();
     const fs::path path = script_file(window);
-    config_files::LoadRouterConfigFromFile(window, path, false);
+    // A merge into the device as the reload left it: the script says of
+    // every interface it names whether it is open or shut.
+    config_files::LoadRouterConfigFromFile(window, path, false, config_files::Start::Merge);
     remove_file(path.string());
     record.Startup_Config = global::Build_Running_Config(record);
     // The script ends with "End", which would leave privileged mode open

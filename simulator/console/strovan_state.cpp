@@ -122,6 +122,12 @@ void Strovan_State::Unload_Device_Windows() {
     Devices_Loaded = 0;
 }
 
+void Strovan_State::End_Tftp_Transfer() {
+    if (Tftp_Copy_In == kTrue) Copy_To_Running = kFalse;
+    Tftp_Copy_In = kFalse;
+    Tftp_Copy_Out = kFalse;
+}
+
 Command_Context& Strovan_State::Telnet_Session_Context(int slot) {
     if (slot < 0 || slot > kLastTelnetSlot) {
         strovan_log::log_failure("Telnet Session Context", "", 9, "Subscript out of range");

@@ -135,9 +135,17 @@ public:
     // The text that goes with a console action: the "YES-NO" question, the
     // "LOADING-CONFIG" configuration, the DCE list before interface creation.
     std::string Pending_Action_Text;
+    // A copy into the running configuration under way: the consoles keep
+    // their input lines empty meanwhile. Set by the copy commands and by a
+    // replay; cleared by the replay's end and by End_Tftp_Transfer.
     int16_t Copy_To_Running = 0;  // flag
-    int16_t Tftp_Copy_In = 0;     // flag
-    int16_t Tftp_Copy_Out = 0;    // flag
+    int16_t Tftp_Copy_In = 0;     // flag: the exchange under way is a tftp copy from the server
+    int16_t Tftp_Copy_Out = 0;    // flag: the exchange under way is a tftp copy to the server
+    // The end of a device's ping exchange, a tftp copy's whatever came of it
+    // (its text replayed, a file the server lacks, no server answering): no
+    // transfer stands any more, and a copy from the server that never got
+    // its text leaves no console of the lab without its prompt.
+    void End_Tftp_Transfer();
 
     // ---- Telnet access server --------------------------------------------------
     platform::FixedTable<Telnet_Session, kLastTelnetSlot, 0> Telnet_Sessions;

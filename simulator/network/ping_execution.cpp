@@ -268,8 +268,7 @@ void Network_Part::ip_ping_execute(frmDocument& window) {
         device.Output_Text = result;
     }
 
-    state_.Tftp_Copy_Out = kFalse;
-    state_.Tftp_Copy_In = kFalse;
+    state_.End_Tftp_Transfer();
     device.Console_State.clear();
     device.Output_Ready = kTrue;
     Ping_Reply_Received = 0;

@@ -202,8 +202,7 @@ void Switch_Part::switch_ip_ping_execute(frmDocument& window) {
     }
     device.Output_Ready = kTrue;
     panel.Ping_Reply_Received = 0;
-    state.Tftp_Copy_In = kFalse;
-    state.Tftp_Copy_Out = kFalse;
+    state.End_Tftp_Transfer();
 }
 
 void Switch_Part::resolve_gateway(network::Network_Part& panel, frmDocument& window, const std::string& gateway) {

@@ -668,7 +668,8 @@ void Tool_Windows_Part::Show_Paste_Window() {
     }
     auto model = std::make_unique<shell::frmpasteconfigs>(
         main_.State(), platform::suite_data_folder(), [](frmDocument& window, const std::filesystem::path& file) {
-            config_files::LoadRouterConfigFromFile(window, file, false);
+            // Pasted lines add to the running configuration as typed ones do.
+            config_files::LoadRouterConfigFromFile(window, file, false, config_files::Start::Merge);
         });
     paste_ = new frmpasteconfigs_View(std::move(model));
     paste_->show();

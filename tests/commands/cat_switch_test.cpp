@@ -387,7 +387,7 @@ TEST_F(Cat_Switch_Test, SavedConfigurationReplaysToTheSameSwitch) {
     expect_every_line_parses(saved);
 
     frmDocument& fresh = new_5002();
-    config_files::LoadRouterConfigFromText(fresh, saved, config_files::Presentation::Quiet);
+    config_files::LoadRouterConfigFromText(fresh, saved, config_files::Presentation::Quiet, config_files::Start::Merge);
     const Device_Record& d = fresh.Record;
     EXPECT_EQ(d.Hostname, "core");
     EXPECT_EQ(d.Banner_Motd, "Hello; there");

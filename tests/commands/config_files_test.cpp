@@ -147,7 +147,7 @@ TEST_F(Config_Files_Test, ASavedRouterLoadsIntoAFreshOneWithTheSameSaveForm) {
 
     frmDocument& target = new_2501();
     typed(target, "enable\nconf t\nhostname Old\nend\n");
-    ASSERT_TRUE(config_files::LoadRouterConfigFromFile(target, file, true));
+    ASSERT_TRUE(config_files::LoadRouterConfigFromFile(target, file, true, config_files::Start::Boot));
     EXPECT_EQ(config_files::Save_Form_Text(target.Record), config_files::Save_Form_Text(source.Record));
     EXPECT_TRUE(holds(target.txtout().Text, "Press Enter to Start"));
     EXPECT_EQ(state.Copy_To_Running, 0);
@@ -158,7 +158,7 @@ TEST_F(Config_Files_Test, ReadersAcceptEveryLineEnd) {
     for (const std::string end : {"\r\n", "\n", "\r"}) {
         frmDocument& router = new_2501();
         config_files::LoadRouterConfigFromText(router, "!" + end + "hostname Ends" + end + "end" + end,
-                                               config_files::Presentation::Quiet);
+                                               config_files::Presentation::Quiet, config_files::Start::Merge);
         EXPECT_EQ(router.Record.Hostname, "Ends");
     }
 }
@@ -170,7 +170,7 @@ TEST_F(Config_Files_Test, AByteOrderMarkAndALastLineWithoutItsEndLoad) {
         frmDocument& router = new_2501();
         const std::filesystem::path file = home() / "teacher.rtr";
         ASSERT_TRUE(platform::write_file_replacing(file, "\xEF\xBB\xBFhost Marked\r\nint e0\r\n ip add 10.5.5.1 255.255.255.0" + end));
-        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(router, file, false));
+        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(router, file, false, config_files::Start::Merge));
         EXPECT_EQ(router.Record.Hostname, "Marked");
         EXPECT_EQ(router.Record.Interfaces[1].Ip_Address, "10.5.5.1");
     }
@@ -180,14 +180,14 @@ TEST_F(Config_Files_Test, AMissingOrUnreadableFileChangesNothing) {
     frmDocument& router = new_2501();
     typed(router, "enable\nconf t\nhostname Stay\nend\n");
     const std::filesystem::path missing = home() / "none.rtr";
-    EXPECT_FALSE(config_files::LoadRouterConfigFromFile(router, missing, true));
+    EXPECT_FALSE(config_files::LoadRouterConfigFromFile(router, missing, true, config_files::Start::Boot));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, missing.string() + ": the file could not be found.");
     EXPECT_EQ(boxes.shown()[0].title, "Configuration File Not Found");
 
     const std::filesystem::path folder = home() / "a-folder.rtr";
     std::filesystem::create_directories(folder);
-    EXPECT_FALSE(config_files::LoadRouterConfigFromFile(router, folder, true));
+    EXPECT_FALSE(config_files::LoadRouterConfigFromFile(router, folder, true, config_files::Start::Boot));
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[1].title, "Configuration Not Loaded");
 
@@ -297,7 +297,8 @@ TEST_F(Config_Files_Test, EveryTypedBannerComesBackFromTheSavedForm) {
             const std::string saved = config_files::Save_Form_Text(source.Record);
 
             frmDocument& target = woken(model);
-            config_files::LoadRouterConfigFromText(target, saved, config_files::Presentation::Quiet);
+            config_files::LoadRouterConfigFromText(target, saved, config_files::Presentation::Quiet,
+                                                   config_files::Start::Merge);
             EXPECT_EQ(target.Record.Banner_Motd, banner.stored);
             EXPECT_EQ(target.Record.Hostname, "Edge");
             EXPECT_EQ(target.Record.Console_State, "");
@@ -312,7 +313,7 @@ TEST_F(Config_Files_Test, ATextEndingInsideABannerLeavesTheBannerState) {
     frmDocument& router = new_2501();
     typed(router, "enable\n");
     config_files::LoadRouterConfigFromText(router, "hostname Cut\r\nbanner motd ^C\r\nno end mark\r\n",
-                                           config_files::Presentation::Quiet);
+                                           config_files::Presentation::Quiet, config_files::Start::Merge);
     EXPECT_EQ(router.Record.Console_State, "");
     EXPECT_EQ(router.Record.Banner_Motd, "");
     EXPECT_EQ(router.Typed_Text, "");

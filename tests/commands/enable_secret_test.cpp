@@ -157,7 +157,8 @@ TEST_F(Enable_Secret_Test, OlderSavedFormsLoadToTheSameSecret) {
     for (const auto& [model, saved] : cases) {
         SCOPED_TRACE(model);
         frmDocument& device = woken(model);
-        config_files::LoadRouterConfigFromText(device, saved, config_files::Presentation::Quiet);
+        config_files::LoadRouterConfigFromText(device, saved, config_files::Presentation::Quiet,
+                                               config_files::Start::Merge);
         EXPECT_EQ(device.Record.Enable_Secret, enable_secret::Kept_Text(kSecret));
         EXPECT_EQ(secret_line(device.Record), "enable secret 5 " + enable_secret::Kept_Text(kSecret));
         // The 1912's saved form leaves it in configuration mode.

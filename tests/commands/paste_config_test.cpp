@@ -46,7 +46,8 @@ protected:
     shell::frmpasteconfigs window() {
         return shell::frmpasteconfigs(state, platform::suite_data_folder(),
                                       [](frmDocument& device, const fs::path& file) {
-                                          config_files::LoadRouterConfigFromFile(device, file, false);
+                                          config_files::LoadRouterConfigFromFile(device, file, false,
+                                                                                 config_files::Start::Merge);
                                       });
     }
 };

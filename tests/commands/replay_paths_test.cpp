@@ -6,7 +6,9 @@
 // and leaves every interface shut or open as a real router would: a merge
 // changes only what its lines say; a device that comes up from a text opens
 // the interfaces the text names unless it shuts them, and one it never names
-// keeps its default. Then kept folders touched by an editor: they load
+// keeps its default. The setup dialogue's script and the tftp copies that
+// fail end the same way: every console of the lab goes on at its prompt and
+// the lab still answers. Then kept folders touched by an editor: they load
 // unless a line is really lost.
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include "simulator/routing/routing_services.h"
 #include "simulator/shell/handoff_files.h"
 #include "simulator/shell/paste_config.h"
+#include "simulator/show/running_config.h"
 #include "tests/commands/loaded_lab_fixture.h"
 
 namespace commands_test {
@@ -50,6 +53,12 @@ enum class Path {
     Kept_Lab,        // a kept lab's folder handed in as ./run.sh --resume hands it
     Config_Set,      // Load Multi Devices Configs
     Reload,          // reload, answered No: the device restarts from its saved text
+    Setup_Script,    // the setup dialogue after a reload of the setup lab, its script applied
+    Tftp_No_File,    // copy tftp running-config through its questions, a file the server lacks
+    Tftp_No_Server,  // copy tftp running-config from an address nobody answers at
+    Tftp_No_Host,    // copy tftp running-config from a name that is no known host
+    Startup_From_Tftp_No_File,  // copy tftp startup-config, a file the server lacks
+    Running_To_Tftp_No_Server,  // copy running-config tftp to an address nobody answers at
 };
 
 const char* name_of(Path path) {
@@ -64,6 +73,12 @@ const char* name_of(Path path) {
         case Path::Kept_Lab: return "a kept lab";
         case Path::Config_Set: return "a configuration set";
         case Path::Reload: return "a reload";
+        case Path::Setup_Script: return "the setup dialogue's script";
+        case Path::Tftp_No_File: return "copy tftp running-config, no such file";
+        case Path::Tftp_No_Server: return "copy tftp running-config, no server there";
+        case Path::Tftp_No_Host: return "copy tftp running-config, no such host";
+        case Path::Startup_From_Tftp_No_File: return "copy tftp startup-config, no such file";
+        case Path::Running_To_Tftp_No_Server: return "copy running-config tftp, no server there";
     }
     return "?";
 }
@@ -151,7 +166,8 @@ protected:
             case Path::Pasted: {
                 shell::frmpasteconfigs paste(state, platform::suite_data_folder(),
                                              [](frmDocument& window, const fs::path& file) {
-                                                 config_files::LoadRouterConfigFromFile(window, file, false);
+                                                 config_files::LoadRouterConfigFromFile(
+                                                     window, file, false, config_files::Start::Merge);
                                              });
                 paste.txtconfig = text;
                 paste.cmdok_Click();
@@ -225,6 +241,31 @@ protected:
                 if (!text.empty()) r1().Record.Startup_Config = text;
                 boxes.queue_answer(platform::MessageResult::No);
                 typed("reload\n");
+                break;
+            case Path::Setup_Script:
+                // Neither serial port configured (the lab's 2501 lists
+                // them first), Ethernet0 addressed, selection 2, then
+                // Return to get started.
+                boxes.queue_answer(platform::MessageResult::No);
+                typed("reload\n");
+                ASSERT_EQ(r1().Record.Console_State, "SETUP-WIZARD");
+                r1().Type_Text("yes\nno\nno\nR1\nsesame\nplain\nvtypass\nno\n\n\n\n\n\n"
+                               "no\nno\n\n\n192.168.1.1\n255.255.255.0\n\n\n");
+                break;
+            case Path::Tftp_No_File:
+                typed("copy tftp running-config\n192.168.1.10\nnosuchfile\n");
+                break;
+            case Path::Tftp_No_Server:
+                typed("copy tftp running-config\n192.168.1.99\nr1.cfg\n");
+                break;
+            case Path::Tftp_No_Host:
+                typed("copy tftp running-config\nnohost\nr1.cfg\n");
+                break;
+            case Path::Startup_From_Tftp_No_File:
+                typed("copy tftp startup-config\n192.168.1.10\nnosuchfile\n");
+                break;
+            case Path::Running_To_Tftp_No_Server:
+                typed("copy running-config tftp\n192.168.1.99\nr1.cfg\n");
                 break;
         }
     }
@@ -343,6 +384,102 @@ TEST_F(Replay_Paths_Test, EachWayInLeavesTheShutStateAsARealRouterWould) {
             deliver(path, row.text);
             if (HasFatalFailure()) return;
             EXPECT_EQ(shut_states(), row.expected);
+        }
+    }
+}
+
+// Every replay path and every tftp copy that fails, from R1 with Ethernet0
+// and Serial0 open, saved, then Serial0 shut (the setup lab's router with
+// Ethernet0 open and nothing saved): the configuration afterwards
+// is what was replayed (an interface shut only where the text or the script
+// says so), every console of the lab answers its next command with its
+// prompt, and the station still reaches R1.
+TEST_F(Replay_Paths_Test, EveryReplayPathEndsWithEveryConsoleAtItsPromptAndTheLabAnswering) {
+    struct Row {
+        const char* name;
+        std::vector<Path> paths;
+        std::string text;      // the configuration replayed, where the path takes one
+        std::string expected;  // shut_states() after it
+        std::string hostname;
+        std::string shown;     // on R1's console meanwhile, where the copy has something to say
+    };
+    const std::string as_it_was = "Ethernet0 open, Serial0 shut, Serial1 shut";
+    const std::string text =
+        "hostname CR1\r\ninterface Ethernet0\r\n ip address 192.168.1.1 255.255.255.0\r\ninterface Serial0\r\n"
+        " description Backup\r\ninterface Serial1\r\n ip address 10.0.1.1 255.255.255.252\r\n no shutdown\r\nend\r\n";
+    const std::vector<Row> rows = {
+        {"a merge opens only what its lines open",
+         {Path::Pasted, Path::Merge_File, Path::Copy_Tftp, Path::Copy_Startup},
+         text, "Ethernet0 open, Serial0 shut, Serial1 open", "CR1", ""},
+        {"a device that comes up from the text opens what it names",
+         {Path::Overwrite_File, Path::Start_Set}, text, "Ethernet0 open, Serial0 open, Serial1 open", "CR1", ""},
+        {"a set into the running lab opens what it names", {Path::Config_Set}, text,
+         "Ethernet0 open, Serial0 open, Serial1 open", "CR1", ""},
+        {"the setup script opens the interface it addresses and shuts the others", {Path::Setup_Script}, "",
+         "Ethernet0 open, Serial0 shut, Serial1 shut", "R1", ""},
+        {"a copy of a file the server lacks changes nothing", {Path::Tftp_No_File, Path::Startup_From_Tftp_No_File}, "",
+         as_it_was, "Router", "Error opening tftp://192.168.1.10/nosuchfile"},
+        {"a copy from an address nobody answers at changes nothing",
+         {Path::Tftp_No_Server, Path::Running_To_Tftp_No_Server}, "", as_it_was, "Router",
+         "Error opening tftp://192.168.1.99/r1.cfg"},
+        {"a copy from a name no host has changes nothing", {Path::Tftp_No_Host}, "", as_it_was, "Router",
+         "% Unrecognized host or address, or protocol not running."},
+    };
+    const fs::path setup_lab = lab / "lab6.top";
+    ASSERT_TRUE(platform::write_file_replacing(setup_lab, Topology));
+    for (const Row& row : rows) {
+        for (const Path path : row.paths) {
+            SCOPED_TRACE(std::string(row.name) + ", " + name_of(path));
+            // Only the first router of the setup lab asks the questions.
+            hand_in("[General]\r\nTop=" + (path == Path::Setup_Script ? setup_lab : lab / "lab.top").string() + "\r\n");
+            cable_ready();
+            // The setup lab's router starts with nothing saved, so its
+            // reload comes up with every interface shut.
+            if (path != Path::Setup_Script) {
+                typed("configure terminal\ninterface Serial0\nip address 10.0.0.1 255.255.255.252\nno shutdown\nend\n"
+                      "copy running-config startup-config\n\nconfigure terminal\ninterface Serial0\nshutdown\nend\n");
+                ASSERT_EQ(shut_states(), as_it_was);
+            }
+            const std::string saved = r1().Record.Startup_Config;
+            const std::string station_prompt = pc1().txtin().Text;
+            ASSERT_FALSE(station_prompt.empty());
+            const std::size_t before = r1().txtout().Text.size();
+            deliver(path, row.text);
+            if (HasFatalFailure()) return;
+            // A file's replay starts the screen afresh.
+            const std::string& all = r1().txtout().Text;
+            const std::string screen = all.size() >= before ? all.substr(before) : all;
+            if (!row.shown.empty()) EXPECT_TRUE(holds(screen, row.shown)) << screen;
+            EXPECT_EQ(r1().Record.Hostname, row.hostname);
+            EXPECT_EQ(shut_states(), row.expected);
+            if (path == Path::Setup_Script) {
+                // The script becomes the saved configuration, as it runs.
+                const std::string running = global::Build_Running_Config(r1().Record);
+                EXPECT_EQ(r1().Record.Startup_Config, running);
+                const std::size_t block = running.find("interface Ethernet0");
+                ASSERT_NE(block, std::string::npos) << running;
+                EXPECT_FALSE(holds(running.substr(block, running.find('!', block) - block), " shutdown")) << running;
+            } else if (row.hostname == "Router") {
+                EXPECT_EQ(r1().Record.Startup_Config, saved);
+            }
+
+            // Every console of the lab answers its next command with its
+            // prompt.
+            r1().Type_Text("show clock\n");
+            EXPECT_EQ(r1().txtin().Text, r1().Prompt());
+            EXPECT_EQ(r1().txtin().Text.rfind(row.hostname, 0), 0u) << r1().txtin().Text;
+            pc1().Type_Text("ipconfig\n");
+            EXPECT_EQ(pc1().txtin().Text, station_prompt);
+            // And the lab answers: the station reaches R1 (its address set
+            // again where a handed-in lab started it afresh).
+            pc1().Type_Text("ipconfig /ip 192.168.1.10 255.255.255.0\n");
+            timers.advance(10000);
+            const std::size_t station_before = pc1().txtout().Text.size();
+            pc1().Type_Text("ping 192.168.1.1\n");
+            timers.advance(3000);
+            const std::string pinged = pc1().txtout().Text.substr(station_before);
+            EXPECT_TRUE(holds(pinged, "Packets: Sent = 5, Received = 5")) << pinged;
+            EXPECT_EQ(pc1().txtin().Text, station_prompt);
         }
     }
 }

@@ -557,7 +557,7 @@ TEST_F(Round_Trip_Test, TheJoinedFormsOfOlderFilesAreRead) {
     router.Type_Text("\n");
     config_files::LoadRouterConfigFromText(
         router, "router rip\r\n network 10.0.0.0\r\n distance 9510.0.0.0 0.255.255.255 5 \r\n distribute-list 10inSerial0\r\nend\r\n",
-        config_files::Presentation::Quiet);
+        config_files::Presentation::Quiet, config_files::Start::Merge);
     const std::string running = global::Build_Running_Config(router.Record);
     EXPECT_NE(running.find(" distance 95 10.0.0.0 0.255.255.255 5\r\n"), std::string::npos) << running;
     EXPECT_NE(running.find(" distribute-list 10 in Serial0\r\n"), std::string::npos) << running;

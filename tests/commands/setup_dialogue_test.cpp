@@ -75,7 +75,8 @@ TEST_F(Setup_Dialogue_Test, WholeDialogueAppliesAndSavesTheScript) {
                                "\r\n"
                                "enable password plain\r\nline vty 0 4\r\nlogin\r\npassword vtypass\r\n"
                                "no snmp - server\r\n!\r\nno ip routing\r\n!\r\nInterface Ethernet0\r\n"
-                               "ip address 10.1.1.1 255.255.255.0\r\n!\r\nInterface Serial0\r\nshutdown\r\n"
+                               "no shutdown\r\nip address 10.1.1.1 255.255.255.0\r\n!\r\nInterface Serial0\r\n"
+                               "shutdown\r\n"
                                "no ip address\r\n!\r\nInterface Serial1\r\nshutdown\r\nno ip address\r\n!\r\nEnd\r\n";
     EXPECT_TRUE(holds(shown, script)) << shown;
     EXPECT_EQ(router.txtin().Text, "Enter your selection [2]: ");
@@ -89,7 +90,15 @@ TEST_F(Setup_Dialogue_Test, WholeDialogueAppliesAndSavesTheScript) {
     EXPECT_EQ(router.txtin().Text, "R1>");
     EXPECT_EQ(router.Record.Console_State, "");
     EXPECT_TRUE(holds(router.Record.Startup_Config, "hostname R1"));
-    EXPECT_TRUE(holds(global::Build_Running_Config(router.Record), "ip address 10.1.1.1 255.255.255.0"));
+    // The interface it addressed is open, and saved open; those it was
+    // told not to configure stay shut.
+    const std::string running = global::Build_Running_Config(router.Record);
+    EXPECT_TRUE(holds(running, "interface Ethernet0\r\n ip address 10.1.1.1 255.255.255.0\r\n no ip "
+                               "directed-broadcast\r\n!\r\n"))
+        << running;
+    EXPECT_TRUE(holds(running, "interface Serial0\r\n no ip address\r\n no ip directed-broadcast\r\n shutdown\r\n"))
+        << running;
+    EXPECT_EQ(router.Record.Startup_Config, running);
     // The secret guards privileged mode.
     typed(router, "enable\n");
     EXPECT_EQ(router.txtin().Text, "Password:");

@@ -368,11 +368,13 @@ TEST_F(Switch_Round_Trip_Test, IosSwitchesComeBackFromTheirSavedConfigurationExa
         // one and over a changed one, gives the saved configuration.
         ASSERT_TRUE(config_files::SaveRouterConfig(sw, file(c.model + "b")));
         frmDocument& fresh = woken(c.model);
-        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file(c.model + "b"), false));
+        ASSERT_TRUE(
+            config_files::LoadRouterConfigFromFile(fresh, file(c.model + "b"), false, config_files::Start::Merge));
         EXPECT_EQ(global::Build_Running_Config(fresh.Record), saved);
         frmDocument& other = woken(c.model);
         type_lines(other, {"enable", "configure terminal", "hostname Gone", "vlan 77", "end"});
-        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(other, file(c.model + "b"), true));
+        ASSERT_TRUE(
+            config_files::LoadRouterConfigFromFile(other, file(c.model + "b"), true, config_files::Start::Boot));
         EXPECT_EQ(global::Build_Running_Config(other.Record), saved);
     }
 }
@@ -398,14 +400,14 @@ TEST_F(Switch_Round_Trip_Test, The1912ComesBackFromItsSavedFileExactly) {
     type_lines(sw, k1912Unsaved);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(sw, file("floor2"), true));
+        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(sw, file("floor2"), true, config_files::Start::Boot));
         EXPECT_EQ(config_files::Save_Form_Text(sw.Record), saved);
         EXPECT_EQ(Switch_commands::Build_Switch_Running_Config(sw.Record), shown);
         ASSERT_TRUE(config_files::SaveRouterConfig(sw, file("floor2")));
     }
 
     frmDocument& fresh = woken("1912");
-    ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file("floor2"), false));
+    ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file("floor2"), false, config_files::Start::Merge));
     EXPECT_EQ(config_files::Save_Form_Text(fresh.Record), saved);
     EXPECT_EQ(Switch_commands::Build_Switch_Running_Config(fresh.Record), shown);
 }
@@ -426,7 +428,7 @@ TEST_F(Switch_Round_Trip_Test, The5002ComesBackFromItsSavedSetCommandsExactly) {
     type_lines(sw, k5002Unsaved);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(sw, file("core5"), true));
+        ASSERT_TRUE(config_files::LoadRouterConfigFromFile(sw, file("core5"), true, config_files::Start::Boot));
         EXPECT_EQ(config_files::Save_Form_Text(sw.Record), saved);
         EXPECT_EQ(Cat_Commands::Show_Cat_Config(sw.Record), shown);
         EXPECT_EQ(sw.Record.Interfaces[7].Vlan, "20");
@@ -441,7 +443,7 @@ TEST_F(Switch_Round_Trip_Test, The5002ComesBackFromItsSavedSetCommandsExactly) {
     EXPECT_EQ(sw.Record.Interfaces[2].Trunk_Allowed_Vlans, "1-99");
 
     frmDocument& fresh = enabled_5002();
-    ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file("core5"), false));
+    ASSERT_TRUE(config_files::LoadRouterConfigFromFile(fresh, file("core5"), false, config_files::Start::Merge));
     EXPECT_EQ(config_files::Save_Form_Text(fresh.Record), saved);
     EXPECT_EQ(Cat_Commands::Show_Cat_Config(fresh.Record), shown);
 }

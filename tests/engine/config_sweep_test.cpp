@@ -586,7 +586,8 @@ TEST_F(Config_Sweep_Test, EveryDefaultOnNoFormTakenIsShownSavedAndReplayed) {
         if (refused(printed)) problems.push_back(where + "  [refused: " + printed + "]");
         if (saved.find(form.line + "\r\n") == std::string::npos) problems.push_back(where + "  [not shown]");
         frmDocument& fresh = build(mode->model);
-        config_files::LoadRouterConfigFromText(fresh, saved, config_files::Presentation::Quiet);
+        config_files::LoadRouterConfigFromText(fresh, saved, config_files::Presentation::Quiet,
+                                               config_files::Start::Merge);
         if (config_files::Save_Form_Text(fresh.Record) != saved) problems.push_back(where + "  [not replayed]");
     }
     std::string joined;

@@ -242,7 +242,7 @@ TEST_F(Switch1900, SavedFormReplaysToTheSameSwitch) {
 
     frmDocument& copy = add_switch("1912");
     state.set_dialogues(nullptr);
-    config_files::LoadRouterConfigFromText(copy, saved, config_files::Presentation::Quiet);
+    config_files::LoadRouterConfigFromText(copy, saved, config_files::Presentation::Quiet, config_files::Start::Merge);
     EXPECT_EQ(config_files::Save_Form_Text(copy.Record), saved);
     EXPECT_EQ(copy.Record.Enable_Secret, enable_secret::Kept_Text("ab"));
     EXPECT_EQ(copy.Record.Switch_Settings, sw1.Record.Switch_Settings);
