@@ -52,7 +52,7 @@ void open_again(Lab& lab, Opening way, const std::string& host, const std::strin
             std::filesystem::path(::testing::TempDir()) / ("line_state_" + host + ".cfg");
         std::ofstream(file, std::ios::binary) << lab[host].Record.Startup_Config;
         lab.type(host, {"end"});
-        config_files::LoadRouterConfigFromFile(lab[host], file, true);
+        config_files::LoadRouterConfigFromFile(lab[host], file, true, config_files::Start::Boot);
         lab.type(host, {"", "enable", "configure terminal"});
         std::filesystem::remove(file);
         return;

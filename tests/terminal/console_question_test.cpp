@@ -225,7 +225,8 @@ TEST_P(Console_Question, IsAnsweredOnlyByWhatSomeoneTyped) {
                                                 "_" + c.name + ".rtr");
             std::ofstream(file, std::ios::binary) << "\r\n" << c.replayed;
             net.state.Current_Telnet_Slot = 0;
-            ASSERT_TRUE(config_files::LoadRouterConfigFromFile(net.device(c.device), file, false));
+            ASSERT_TRUE(config_files::LoadRouterConfigFromFile(net.device(c.device), file, false,
+                                                                  config_files::Start::Merge));
             std::filesystem::remove(file);
             net.settle();
             // Every line of it was taken, none by the question.
