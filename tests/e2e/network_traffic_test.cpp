@@ -226,4 +226,69 @@ TEST_F(NetworkTraffic, RoutingTablesAndStaticRoutesOfThreeRoutersInALine) {
     EXPECT_NE(later.find("S    192.168.9.0 [1/0] via 10.99.99.1"), std::string::npos) << later;
 }
 
+// Sends the line; true once the line of the answer that holds the text is
+// followed, after line ends only, by the prompt.
+bool answers_then_prompts(e2e::Telnet_Client& client, const std::string& line, const std::string& answer,
+                          const std::string& prompt) {
+    client.mark();
+    client.send(line + "\r\n");
+    return QTest::qWaitFor(
+        [&] {
+            const std::string seen = client.since_mark();
+            const std::size_t at = seen.find(answer);
+            if (at == std::string::npos) return false;
+            const std::size_t end = seen.find('\n', at);
+            if (end == std::string::npos) return false;
+            const std::size_t next = seen.find_first_not_of("\r\n", end);
+            return next != std::string::npos && seen.compare(next, prompt.size(), prompt) == 0;
+        },
+        5000);
+}
+
+// A tftp copy that fails ends as one that succeeds: the device prints its
+// prompt, and every console of the lab, a client that comes later included,
+// goes on answering with its prompt.
+TEST_F(NetworkTraffic, AFailedTftpCopyLeavesEveryConsoleAnswering) {
+    use_topology(kTwoRouters);
+    start();
+    auto r1 = console_of(1);
+    type_all(*r1, {"enable", "configure terminal", "hostname R1", "interface ethernet 0",
+                   "ip address 192.168.1.1 255.255.255.0", "no shutdown", "end"});
+    auto pc1 = console_of(3);
+    type(*pc1, "ipconfig /ip 192.168.1.10 255.255.255.0");
+    ASSERT_EQ(count_of(e2e::Ping_Until(*pc1, "192.168.1.1", 30), "Reply from 192.168.1.1"), 5u);
+
+    struct Row {
+        const char* command;
+        const char* host;
+        const char* file;
+        const char* answer;
+    };
+    const std::vector<Row> rows = {
+        {"copy tftp running-config", "192.168.1.10", "nosuchfile", "Error opening tftp://192.168.1.10/nosuchfile"},
+        {"copy tftp running-config", "192.168.1.99", "r1.cfg", "Error opening tftp://192.168.1.99/r1.cfg"},
+        {"copy tftp running-config", "nohost", "r1.cfg", "% Unrecognized host or address, or protocol not running."},
+        {"copy tftp startup-config", "192.168.1.10", "nosuchfile", "Error opening tftp://192.168.1.10/nosuchfile"},
+        {"copy running-config tftp", "192.168.1.99", "r1.cfg", "Error opening tftp://192.168.1.99/r1.cfg"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.command) + " " + row.host + " " + row.file);
+        r1->mark();
+        r1->send(std::string(row.command) + "\r\n");
+        ASSERT_TRUE(r1->wait_for("Address or name of remote host []?")) << r1->since_mark();
+        r1->send(std::string(row.host) + "\r\n");
+        ASSERT_TRUE(r1->wait_for(std::string(row.command).find("copy tftp") == 0 ? "Source filename []?"
+                                                                                  : "Destination filename []?"))
+            << r1->since_mark();
+        EXPECT_TRUE(answers_then_prompts(*r1, row.file, row.answer, "R1#")) << r1->since_mark();
+        // Every console answers its next command with its prompt.
+        EXPECT_TRUE(answers_then_prompts(*r1, "show clock", "UTC", "R1#")) << r1->since_mark();
+        EXPECT_TRUE(answers_then_prompts(*pc1, "ipconfig", "Default Gateway", "C:>")) << pc1->since_mark();
+        auto later = e2e::Wait_For_Device_Console(port, 1, "R1#", 10000);
+        ASSERT_TRUE(later);
+        EXPECT_TRUE(answers_then_prompts(*later, "show clock", "UTC", "R1#")) << later->since_mark();
+    }
+    EXPECT_EQ(count_of(e2e::Ping_Until(*pc1, "192.168.1.1", 30), "Reply from 192.168.1.1"), 5u);
+}
+
 }  // namespace

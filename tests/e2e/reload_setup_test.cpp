@@ -1,6 +1,7 @@
 // The reload over telnet to the headless simulator: a router boots back to
 // its saved configuration, and the first router of the lab that asks for it
-// runs the setup dialogue, whose answers become its configuration.
+// runs the setup dialogue, whose answers become its configuration: the
+// interface it addressed comes up and answers.
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,23 @@ TEST_F(Reload_Setup, TheLabsFirstRouterRunsTheSetupDialogue) {
     client->mark();
     client->send("show startup-config\r\n");
     EXPECT_TRUE(client->wait_for("hostname R1")) << client->since_mark();
+
+    // The interface the script addressed came up, and is saved open; the
+    // station on it reaches the router.
+    const std::string brief = e2e::Run_Until(*client, "show ip interface brief", "R1#",
+                                             "Ethernet0              10.1.1.1        YES unset  up                    up", 30);
+    EXPECT_NE(brief.find("Ethernet0              10.1.1.1        YES unset  up                    up"), std::string::npos)
+        << brief;
+    for (const char* shown : {"show running-config", "show startup-config"}) {
+        const std::string text = e2e::Run_To_Prompt(*client, shown, "R1#");
+        const std::size_t block = text.find("interface Ethernet0");
+        ASSERT_NE(block, std::string::npos) << text;
+        EXPECT_EQ(text.substr(block, text.find('!', block) - block).find(" shutdown"), std::string::npos) << text;
+    }
+    auto pc1 = console_of(3);
+    type(*pc1, "ipconfig /ip 10.1.1.2 255.255.255.0");
+    const std::string ping = e2e::Ping_Until(*pc1, "10.1.1.1", 30);
+    EXPECT_EQ(e2e::Count_Of(ping, "Reply from 10.1.1.1"), 5u) << ping;
 
     std::error_code error;
     for (const auto& item : fs::directory_iterator(folders.home(), error)) {
