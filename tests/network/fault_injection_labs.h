@@ -48,6 +48,36 @@ inline void cable_isdn(Lab& lab, const Isdn_End& first, const Isdn_End& second) 
     isdn.Dev2Dial1 = second.number;
 }
 
+// R1 and R2 (2503s) with PCk at 192.168.k.10 on Rk's Ethernet0, and one
+// ISDN cable between their BRIs (R1 5551000, R2 5552000).
+inline void add_bri_pair(Lab& lab) {
+    for (const int k : {1, 2}) {
+        const std::string n = std::to_string(k);
+        lab.add_named_router("R" + n, "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
+        lab.add_named_station("PC" + n, "192.168." + n + ".10", "192.168." + n + ".1");
+        lab.cable(lab["R" + n], "Ethernet0", lab["PC" + n], "Ethernet0", "Ethernet");
+    }
+    cable_isdn(lab, {"R1", "0155510000101", "5551000"}, {"R2", "0155520000101", "5552000"});
+}
+
+// Rk's end of that pair as the lab books set it: the far router's CHAP
+// user, Ethernet0 192.168.k.1/24, and BRI0 172.16.99.k/24 with PPP and
+// CHAP, its SPID, a dialer map to the far BRI marked "broadcast" and
+// dialer group 1, both opened. The dialer list, the idle time and the
+// routing are each lab's own.
+inline void address_bri_end(Lab& lab, int k) {
+    const std::string n = std::to_string(k);
+    const std::string far = k == 1 ? "2" : "1";
+    const std::string host = "R" + n;
+    lab.type(host, {"username R" + far + " password cisco", "isdn switch-type basic-ni"});
+    lab.on_interface(host, "ethernet0", {"ip address 192.168." + n + ".1 255.255.255.0", "no shutdown"});
+    lab.on_interface(host, "bri0",
+                     {"ip address 172.16.99." + n + " 255.255.255.0", "encapsulation ppp", "ppp authentication chap",
+                      "isdn spid1 01555" + n + "0000101",
+                      "dialer map ip 172.16.99." + far + " name R" + far + " broadcast 555" + far + "000",
+                      "dialer-group 1", "no shutdown"});
+}
+
 // Three 2501s cabled in a triangle, R1 S0 - R2 S0, R2 S1 - R3 S0 and
 // R3 S1 - R1 S1, the clock on R1 S0, R2 S1 and R3 S1.
 inline void add_serial_triangle(Lab& lab) {

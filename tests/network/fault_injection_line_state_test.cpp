@@ -328,24 +328,13 @@ TEST(FaultInjectionLineState, ASetPortEnableOpensNoShutFarEnd) {
 std::unique_ptr<Lab> bri_pair() {
     auto lab = std::make_unique<Reloading_Lab>();
     Reloading_Lab& l = *lab;
+    add_bri_pair(l);
     for (const int k : {1, 2}) {
         const std::string n = std::to_string(k);
-        l.add_named_router("R" + n, "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
-        l.add_named_station("PC" + n, "192.168." + n + ".10", "192.168." + n + ".1");
-        l.cable(l["R" + n], "Ethernet0", l["PC" + n], "Ethernet0", "Ethernet");
-    }
-    cable_isdn(l, {"R1", "0155510000101", "5551000"}, {"R2", "0155520000101", "5552000"});
-    for (const int k : {1, 2}) {
-        const std::string n = std::to_string(k);
-        const std::string far = k == 1 ? "2" : "1";
         const std::string host = "R" + n;
-        l.type(host, {"username R" + far + " password cisco", "isdn switch-type basic-ni", "dialer-list 1 protocol ip permit"});
-        l.on_interface(host, "ethernet0", {"ip address 192.168." + n + ".1 255.255.255.0", "no shutdown"});
-        l.on_interface(host, "bri0",
-                       {"ip address 172.16.99." + n + " 255.255.255.0", "encapsulation ppp", "ppp authentication chap",
-                        "isdn spid1 01555" + n + "0000101",
-                        "dialer map ip 172.16.99." + far + " name R" + far + " broadcast 555" + far + "000",
-                        "dialer-group 1", "dialer idle-timeout 60", "no shutdown"});
+        address_bri_end(l, k);
+        l.type(host, {"dialer-list 1 protocol ip permit"});
+        l.on_interface(host, "bri0", {"dialer idle-timeout 60"});
         l.type(host, {"router rip", "network 172.16.0.0", "network 192.168." + n + ".0", "exit"});
         l.exec(host, "write memory");
     }

@@ -298,24 +298,13 @@ enum class Dial_Routing { Rip, Static };
 std::unique_ptr<Lab> dial_books_pair(Dial_Routing routing) {
     auto lab = std::make_unique<Late_Keepalive_Lab>();
     Late_Keepalive_Lab& l = *lab;
-    l.add_named_router("R1", "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
-    l.add_named_router("R2", "2503", {{"ETHERNET", "1"}, {"SERIAL", "2"}, {"BRI", "1"}});
-    l.add_named_station("PC1", "192.168.1.10", "192.168.1.1");
-    l.add_named_station("PC2", "192.168.2.10", "192.168.2.1");
-    l.cable(l["R1"], "Ethernet0", l["PC1"], "Ethernet0", "Ethernet");
-    l.cable(l["R2"], "Ethernet0", l["PC2"], "Ethernet0", "Ethernet");
-    cable_isdn(l, {"R1", "0155510000101", "5551000"}, {"R2", "0155520000101", "5552000"});
+    add_bri_pair(l);
     for (const int k : {1, 2}) {
         const std::string n = std::to_string(k);
         const std::string far = k == 1 ? "2" : "1";
         const std::string host = "R" + n;
-        l.type(host, {"username R" + far + " password cisco", "isdn switch-type basic-ni", "dialer-list 1 protocol ip permit"});
-        l.on_interface(host, "ethernet0", {"ip address 192.168." + n + ".1 255.255.255.0", "no shutdown"});
-        l.on_interface(host, "bri0",
-                       {"ip address 172.16.99." + n + " 255.255.255.0", "encapsulation ppp", "ppp authentication chap",
-                        "isdn spid1 01555" + n + "0000101",
-                        "dialer map ip 172.16.99." + far + " name R" + far + " broadcast 555" + far + "000",
-                        "dialer-group 1", "no shutdown"});
+        address_bri_end(l, k);
+        l.type(host, {"dialer-list 1 protocol ip permit"});
         if (k == 1) l.on_interface(host, "bri0", {"dialer idle-timeout 60"});
         if (routing == Dial_Routing::Rip)
             l.type(host, {"router rip", "version 2", "network 172.16.0.0", "network 192.168." + n + ".0", "exit"});
