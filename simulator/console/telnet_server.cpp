@@ -534,7 +534,6 @@ void Telnet_Access_Server::check_stalled_clients() {
                             (connection.output_full || connection.full_seconds > 0);
         if (!behind) {
             connection.full_seconds = 0;
-    connection.console_waits = false;
             continue;
         }
         connection.full_seconds += kStallCheckMs / 1000;
