@@ -27,6 +27,19 @@ bool printable(int16_t key) { return key >= 32 && key <= 255 && key != 127; }
 
 // ---- Events of the input line ----------------------------------------------------
 
+namespace {
+
+// A window key may come while a client's key waits (a message box): the
+// slot the window's key took is handed back, and that key goes on as its
+// client's once this one is done.
+struct Slot_Keeper {
+    int16_t& slot;
+    const int16_t was;
+    ~Slot_Keeper() { slot = was; }
+};
+
+}  // namespace
+
 void frmDocument::bind_telnet_slot() {
     // The window's own keyboard is one more client of the console line, with
     // a typed line of its own (slot 0): it never types into the line of a
@@ -35,13 +48,7 @@ void frmDocument::bind_telnet_slot() {
 }
 
 void frmDocument::txtin_KeyPress(int16_t& KeyAscii) {
-    // A window key may come while a client's key waits (a message box): that
-    // key goes on as its client's once this one is done.
-    struct Slot_Keeper {
-        int16_t& slot;
-        const int16_t was;
-        ~Slot_Keeper() { slot = was; }
-    } keeper{state_.Current_Telnet_Slot, state_.Current_Telnet_Slot};
+    const Slot_Keeper keeper{state_.Current_Telnet_Slot, state_.Current_Telnet_Slot};
     bind_telnet_slot();
     PArse_KeySTroke(KeyAscii);
     if (KeyAscii == 0) return;
@@ -67,11 +74,7 @@ void frmDocument::txtin_KeyPress(int16_t& KeyAscii) {
 }
 
 void frmDocument::txtin_KeyDown(int16_t KeyCode, int16_t /*Shift*/) {
-    struct Slot_Keeper {
-        int16_t& slot;
-        const int16_t was;
-        ~Slot_Keeper() { slot = was; }
-    } keeper{state_.Current_Telnet_Slot, state_.Current_Telnet_Slot};
+    const Slot_Keeper keeper{state_.Current_Telnet_Slot, state_.Current_Telnet_Slot};
     bind_telnet_slot();
     if (KeyCode >= 112 && KeyCode <= 123) {
         const int n = KeyCode - 111;

@@ -170,6 +170,12 @@ void frmDocument::Show_Input_Line_To_Clients() {
     for (const int16_t slot : client_slots()) draw_own_row(slot);
 }
 
+int16_t frmDocument::typed_caret(int16_t slot, const std::string& line) const {
+    const auto index = static_cast<std::size_t>(slot);
+    if (slot < 0 || index >= typed_carets_.size()) return 0;
+    return static_cast<int16_t>(std::clamp<int>(typed_carets_[index], 0, static_cast<int>(line.size())));
+}
+
 frmDocument::Own_Row frmDocument::own_row(int16_t slot) const {
     // A client whose key this is not sees its own typed line after the
     // prompt (also while a key of another client is running, which may have
@@ -183,12 +189,8 @@ frmDocument::Own_Row frmDocument::own_row(int16_t slot) const {
                           (txtin_.Text.compare(0, prompt.size(), prompt) == 0 ||
                            (keys_running_ > 0 && Record.Console_State.empty()));
     if (!own_line) return {txtin_.Text, prompt_length_of(txtin_.Text), Cursor_Offset};
-    const auto index = static_cast<std::size_t>(slot);
     const std::string line = Pending_Line(slot);
-    const int16_t caret = index < typed_carets_.size()
-                              ? static_cast<int16_t>(std::clamp<int>(typed_carets_[index], 0, static_cast<int>(line.size())))
-                              : int16_t{0};
-    return {prompt + line, prompt.size(), caret};
+    return {prompt + line, prompt.size(), typed_caret(slot, line)};
 }
 
 void frmDocument::draw_own_row(int16_t slot) {
@@ -203,13 +205,9 @@ void frmDocument::show_own_line_to_current_client() {
         return;
     const std::string prompt = Prompt();
     if (txtin_.Text.compare(0, prompt.size(), prompt) != 0) return;
-    const auto index = static_cast<std::size_t>(slot);
     const std::string line = Pending_Line(slot);
     if (line.empty()) return;
-    const int16_t caret = index < typed_carets_.size()
-                              ? static_cast<int16_t>(std::clamp<int>(typed_carets_[index], 0, static_cast<int>(line.size())))
-                              : int16_t{0};
-    draw_client_row(slot, prompt + line, prompt.size(), caret);
+    draw_client_row(slot, prompt + line, prompt.size(), typed_caret(slot, line));
 }
 
 void frmDocument::Show_Line_To_Other_Clients() {

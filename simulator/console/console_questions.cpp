@@ -35,7 +35,7 @@ bool frmDocument::Question_Open() const {
     // to the target (its state may still name the login it passed).
     if (Record.Telnet_Target != 0) return false;
     const std::string& s = Record.Console_State;
-    return s == "EXTENDED-PING" || s == "SETUP-WIZARD" || s == "YES-NO" || s == "BANNER" || s == "DELETE-NVRAM" || s == kNvramQuestionState ||
+    return s == "EXTENDED-PING" || s == "SETUP-WIZARD" || s == "YES-NO" || s == "BANNER" || s == kNvramQuestionState ||
            s == kReloadQuestionState || s == kReloadSaveState || s == kReloadConfirmState ||
            s == kDisconnectConfirmState || s == "TELNET-PASSWORD" || s == "Switch-Password" ||
            s == "Switch-Enable-Password" || text::left(s, 11) == "SKIP-PROMPT" || enable_password_asked(Record);

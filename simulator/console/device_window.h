@@ -410,6 +410,8 @@ private:
         int16_t caret = 0;
     };
     Own_Row own_row(int16_t slot) const;
+    // Where the slot's caret stands in its typed line (which is that line).
+    int16_t typed_caret(int16_t slot, const std::string& line) const;
     // Draws on the client whose key this is its own typed line after the
     // prompt (its key answered a question typed in another line).
     void show_own_line_to_current_client();
