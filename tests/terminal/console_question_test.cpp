@@ -203,17 +203,8 @@ TEST_P(Console_Question, IsAnsweredOnlyByWhatSomeoneTyped) {
             } else {
                 net.type(kCtrlQ, asker);
             }
-            EXPECT_EQ(net.terminal_rows(other).back(), c.prompt) << joined(net.terminal_rows(other));
-            // Nothing stands: what the other types now is a command, run at
-            // once after the prompt.
-            net.type("show clock" + kEnter, other);
-            const std::vector<std::string> rows = net.terminal_rows(other);
-            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
-                return row.rfind(c.prompt, 0) == 0 && text::trim_blanks(row.substr(c.prompt.size())) == "show clock";
-            })) << joined(rows);
-            EXPECT_EQ(rows.back(), c.prompt) << joined(rows);
-            const int next = net.add_client(c.device);
-            EXPECT_EQ(net.terminal_rows(next).back(), c.prompt) << joined(net.terminal_rows(next));
+            // Nothing stands: what the other types now is a command.
+            expect_nothing_stands(net, other, c.device, c.prompt);
             if (c.check_unanswered != nullptr) c.check_unanswered(net);
             break;
         }

@@ -358,4 +358,19 @@ private:
     std::vector<std::unique_ptr<Client>> clients_;
 };
 
+// Nothing stands at the client's console: it shows the prompt, what it
+// types next is a command run at once after the prompt (a 5000's echo ends
+// in a blank), and a client that joins now sees the prompt too.
+inline void expect_nothing_stands(Screen_Network& net, int client, int device, const std::string& prompt) {
+    EXPECT_EQ(net.terminal_rows(client).back(), prompt) << joined(net.terminal_rows(client));
+    net.type("show clock\r\n", client);
+    const std::vector<std::string> rows = net.terminal_rows(client);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+        return row.rfind(prompt, 0) == 0 && text::trim_blanks(row.substr(prompt.size())) == "show clock";
+    })) << joined(rows);
+    EXPECT_EQ(rows.back(), prompt) << joined(rows);
+    const int next = net.add_client(device);
+    EXPECT_EQ(net.terminal_rows(next).back(), prompt) << joined(net.terminal_rows(next));
+}
+
 }  // namespace terminal_test

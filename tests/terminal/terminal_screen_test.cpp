@@ -1057,17 +1057,7 @@ TEST_P(Left_Question, GoesWithItsClientAndTheConsoleServesTheOthers) {
     } else {
         net.close_client(asked);
     }
-    EXPECT_EQ(net.terminal_rows(stayed).back(), c.prompt) << joined(net.terminal_rows(stayed));
-    net.type("show clock" + kEnter, stayed);
-    const std::vector<std::string> rows = net.terminal_rows(stayed);
-    // The command echoed after the prompt (a 5000's ends in a blank).
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
-        return row.rfind(c.prompt, 0) == 0 && text::trim_blanks(row.substr(c.prompt.size())) == "show clock";
-    })) << joined(rows);
-    EXPECT_EQ(rows.back(), c.prompt) << joined(rows);
-
-    const int next = net.add_client(c.device);
-    EXPECT_EQ(net.terminal_rows(next).back(), c.prompt) << joined(net.terminal_rows(next));
+    expect_nothing_stands(net, stayed, c.device, c.prompt);
     if (c.left != nullptr) c.left(net);
     EXPECT_TRUE(net.boxes.shown().empty()) << "a message box stood on the simulator's screen: "
                                            << net.boxes.shown().front().text;
