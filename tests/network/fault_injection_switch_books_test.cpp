@@ -48,15 +48,7 @@ public:
     // A switch as the loader makes it, its console woken and named.
     frmDocument& add_lab_switch(const std::string& host, const std::string& model) {
         switches_.push_back(host);
-        if (model == "5002") {
-            frmDocument& window = add_5002(*this, host);
-            type(host, {"set system name " + host});
-            return window;
-        }
-        frmDocument& window = add_switch(model);
-        name(host, window);
-        type(host, {"", "enable", "configure terminal", "hostname " + host});
-        return window;
+        return fault_injection::add_lab_switch(*this, host, model);
     }
     void link(const std::string& a, const std::string& pa, const std::string& b, const std::string& pb) {
         cable((*this)[a], pa, (*this)[b], pb, "Ethernet");

@@ -30,6 +30,20 @@ inline frmDocument& add_5002(Lab& lab, const std::string& host) {
     return window;
 }
 
+// A switch of any family as the loader makes it, its console woken and
+// named (its tree started from its defaults by the lab's load).
+inline frmDocument& add_lab_switch(Lab& lab, const std::string& host, const std::string& model) {
+    if (model == "5002") {
+        frmDocument& window = add_5002(lab, host);
+        lab.type(host, {"set system name " + host});
+        return window;
+    }
+    frmDocument& window = lab.add_switch(model);
+    lab.name(host, window);
+    lab.type(host, {"", "enable", "configure terminal", "hostname " + host});
+    return window;
+}
+
 // A 5002 display, its pages turned.
 inline std::string cat_show(Lab& lab, const std::string& host, const std::string& command) {
     frmDocument& window = lab[host];
